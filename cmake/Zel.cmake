@@ -1,0 +1,58 @@
+# Shared build settings and the two helpers every folder uses.
+
+set(ZEL_WARNINGS -Wall -Wextra -Wpedantic)
+if(ZEL_WERROR)
+  list(APPEND ZEL_WARNINGS -Werror)
+endif()
+
+if(ZEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Qt is looked for once, by the first folder that needs it.
+macro(zel_find_qt)
+  if(NOT Qt6_FOUND)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
+    set(CMAKE_AUTOMOC ON)
+  endif()
+endmacro()
+
+# zel_add_library(<target> [SHARED] SOURCES <files...> [DEPENDS <targets...>])
+# A static library (or shared with SHARED) whose headers are included from the
+# repository root, as "core/Numbers.h".
+function(zel_add_library target)
+  cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPENDS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${target} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${target} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${ZEL_WARNINGS})
+  if(ARG_DEPENDS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# zel_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])
+# A GoogleTest executable registered with CTest. Tests find the source tree
+# and the laid-out data folder through two compile definitions.
+function(zel_add_test name)
+  if(NOT ZEL_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${ZEL_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    ZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ZEL_TEST_SHARE_DIR="${ZEL_SHARE_DIR}/")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  if(TARGET zel_data)
+    add_dependencies(${name} zel_data)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
