@@ -3,9 +3,19 @@
 // installs the Qt implementation; unattended runs and tests install the
 // headless one, which never blocks.
 
+#include <functional>
 #include <string>
 
 namespace zel {
+
+// What the first-run folders-and-company dialog edits.
+struct FirstRunFolders {
+    std::string RepInstallation;  // shown, not edited
+    std::string RepTravail;
+    std::string RepCatalogues;
+    std::string Societe;
+    std::string Utilisateur;
+};
 
 // Standard message-box style values: an icon value plus a button set.
 namespace MessageStyle {
@@ -50,6 +60,15 @@ public:
     virtual std::string inputValue(const std::string& caption, const std::string& label,
                                    const std::string& comment, const std::string& initial,
                                    int maxLength) = 0;
+
+    // The terms-of-use notice, modal. Returns false when the user quits; the
+    // notice's language tabs may change the language code.
+    virtual bool showTermsOfUse(std::string& langue) = 0;
+    // The first-run folders-and-company dialog, modal, on the proposed values.
+    // Returns false when cancelled; `check` is asked on OK and keeps the dialog
+    // open while it returns false (a folder that could not be created).
+    virtual bool askFirstRunFolders(FirstRunFolders& folders,
+                                    const std::function<bool(FirstRunFolders&)>& check) = 0;
 };
 
 // The implementation in force for this process. Until one is installed, a

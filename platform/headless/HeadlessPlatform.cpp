@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <cstdio>
+
 namespace zel {
 
 namespace {
@@ -20,6 +22,8 @@ int defaultAnswer(int style) {
 
 int HeadlessPlatform::messageBox(const std::string& text, int style, const std::string& title) {
     messages.push_back({text, style, title});
+    if (echoMessages)
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     if (scriptedAnswers.empty())
         return defaultAnswer(style);
     int answer = scriptedAnswers.front();
@@ -39,6 +43,19 @@ std::string HeadlessPlatform::inputValue(const std::string&, const std::string&,
     std::string typed = scriptedInputs.front();
     scriptedInputs.pop_front();
     return typed;
+}
+
+bool HeadlessPlatform::showTermsOfUse(std::string&) {
+    ++termsOfUseShown;
+    return acceptTermsOfUse;
+}
+
+bool HeadlessPlatform::askFirstRunFolders(FirstRunFolders& folders,
+                                          const std::function<bool(FirstRunFolders&)>& check) {
+    ++firstRunFoldersShown;
+    // Nobody can correct a refused folder here: one try, then the dialog is
+    // taken as cancelled.
+    return acceptFirstRunFolders && check(folders);
 }
 
 }  // namespace zel

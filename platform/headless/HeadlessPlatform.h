@@ -28,6 +28,9 @@ public:
     std::string inputValue(const std::string& caption, const std::string& label,
                            const std::string& comment, const std::string& initial,
                            int maxLength) override;
+    bool showTermsOfUse(std::string& langue) override;
+    bool askFirstRunFolders(FirstRunFolders& folders,
+                            const std::function<bool(FirstRunFolders&)>& check) override;
 
     // Answers given, in order, to the next message boxes. Without a scripted
     // answer a box gets the default of its button set: OK, or Cancel where the
@@ -37,11 +40,20 @@ public:
     // Texts typed, in order, into the next value-entry boxes; without one the
     // box is cancelled.
     std::deque<std::string> scriptedInputs;
+    // The terms of use are accepted and the proposed folders taken unless a
+    // test says otherwise.
+    bool acceptTermsOfUse = true;
+    bool acceptFirstRunFolders = true;
+    // Echo each message box to the standard error stream (unattended runs of
+    // the program, where nobody reads the record).
+    bool echoMessages = false;
 
     std::vector<RecordedMessage> messages;
     std::vector<std::string> openedDocuments;
     std::vector<int> progress;
     std::vector<std::string> captions;
+    int termsOfUseShown = 0;
+    int firstRunFoldersShown = 0;
     int beeps = 0;
     int eventPumps = 0;
     bool busyPointer = false;

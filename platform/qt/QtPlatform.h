@@ -20,6 +20,10 @@ public:
     std::string inputValue(const std::string& caption, const std::string& label,
                            const std::string& comment, const std::string& initial,
                            int maxLength) override;
+    // Plain stand-ins; the application's own forms override them.
+    bool showTermsOfUse(std::string& langue) override;
+    bool askFirstRunFolders(FirstRunFolders& folders,
+                            const std::function<bool(FirstRunFolders&)>& check) override;
 
     // The main window hands over its progress bar and caption label once built.
     void attachProgress(QProgressBar* bar, QLabel* caption);

@@ -45,3 +45,15 @@ TEST(HeadlessPlatform, ScopedInstallRestoresPrevious) {
     EXPECT_EQ(inner.beeps, 1);
     EXPECT_EQ(outer.beeps, 1);
 }
+
+TEST(HeadlessPlatform, FirstRunFoldersTakenOnlyWhenTheCheckPasses) {
+    HeadlessPlatform p;
+    FirstRunFolders folders{"/opt/zel/", "/home/u/w/", "/home/u/c/", "Soc", "Me"};
+    int checks = 0;
+    EXPECT_TRUE(p.askFirstRunFolders(folders, [&](FirstRunFolders&) { return ++checks > 0; }));
+    EXPECT_FALSE(p.askFirstRunFolders(folders, [](FirstRunFolders&) { return false; }));
+    p.acceptFirstRunFolders = false;
+    EXPECT_FALSE(p.askFirstRunFolders(folders, [&](FirstRunFolders&) { return ++checks > 0; }));
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(p.firstRunFoldersShown, 3);
+}
