@@ -91,4 +91,51 @@ private:
     std::vector<T> items_;
 };
 
+// A three-dimensional array with bounds of its own in each dimension, indexed a(i, j, k).
+template <class T>
+class BoundedArray3 {
+public:
+    BoundedArray3() = default;
+    BoundedArray3(int lower1, int upper1, int lower2, int upper2, int lower3, int upper3) {
+        redim(lower1, upper1, lower2, upper2, lower3, upper3);
+    }
+
+    void redim(int lower1, int upper1, int lower2, int upper2, int lower3, int upper3) {
+        lower_[0] = lower1;
+        lower_[1] = lower2;
+        lower_[2] = lower3;
+        count_[0] = upper1 >= lower1 ? upper1 - lower1 + 1 : 0;
+        count_[1] = upper2 >= lower2 ? upper2 - lower2 + 1 : 0;
+        count_[2] = upper3 >= lower3 ? upper3 - lower3 + 1 : 0;
+        items_.assign(static_cast<size_t>(count_[0]) * static_cast<size_t>(count_[1]) *
+                          static_cast<size_t>(count_[2]),
+                      T{});
+    }
+
+    T& operator()(int i, int j, int k) { return items_[offset(i, j, k)]; }
+    const T& operator()(int i, int j, int k) const { return items_[offset(i, j, k)]; }
+
+    // Bounds of dimension d, 1 to 3.
+    int lower(int d) const { return lower_[d - 1]; }
+    int upper(int d) const { return lower_[d - 1] + count_[d - 1] - 1; }
+
+    bool operator==(const BoundedArray3&) const = default;
+
+private:
+    size_t offset(int i, int j, int k) const {
+        const int index[3] = {i, j, k};
+        size_t at = 0;
+        for (int d = 0; d < 3; ++d) {
+            if (index[d] < lower_[d] || index[d] >= lower_[d] + count_[d])
+                raiseError(ErrorNumber::SubscriptOutOfRange);
+            at = at * static_cast<size_t>(count_[d]) + static_cast<size_t>(index[d] - lower_[d]);
+        }
+        return at;
+    }
+
+    int lower_[3] = {0, 0, 0};
+    int count_[3] = {0, 0, 0};
+    std::vector<T> items_;
+};
+
 }  // namespace zel
