@@ -16,6 +16,7 @@ const char* textOf(int number) {
     case ErrorNumber::TypeMismatch: return "Type mismatch";
     case ErrorNumber::FileNotFound: return "File not found";
     case ErrorNumber::InputPastEndOfFile: return "Input past end of file";
+    case ErrorNumber::PathFileAccessError: return "Path/File access error";
     case ErrorNumber::PathNotFound: return "Path not found";
     default: return "Application-defined or object-defined error";
     }

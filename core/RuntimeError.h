@@ -27,6 +27,7 @@ constexpr int DivisionByZero = 11;
 constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
 constexpr int InputPastEndOfFile = 62;
+constexpr int PathFileAccessError = 75;
 constexpr int PathNotFound = 76;
 }  // namespace ErrorNumber
 

@@ -3,7 +3,9 @@
 // unit of force and of length in which values are shown and typed.
 
 #include "core/BoundedArray.h"
+#include "core/Numbers.h"
 
+#include <concepts>
 #include <string>
 
 namespace zel {
@@ -17,5 +19,53 @@ struct DisplayUnits {
     int UniteForce = 2;     // 0 N, 1 daN, 2 kN
     int UniteLongueur = 0;  // 0 mm, 1 cm, 2 m
 };
+
+// Fills the four tables: N, daN, kN and mm, cm, m with the factors 10, 1, 0.01
+// (Singles) that take daN and cm to each unit.
+void InitialiserUnites(DisplayUnits& units);
+
+// The display text of an internal value in the current display units: the
+// value times the force factor to the power pF and the length factor to the
+// power pL (force (1, 0), length (0, 1), stress (1, -2), moment (1, 1)), kept
+// as a Single and written by FormaterNombre. An index outside 0..2 or tables
+// not filled raise "Subscript out of range" to the caller.
+std::string ConvertirUnites(const DisplayUnits& units, float value, float pF, float pL);
+// The internal value of a display value: value / (length factor^pL x force
+// factor^pF), as a Single. On an error it beeps, shows "[CINVERUNITES]:" and
+// the error text and returns 0.
+float CINVERUNITES(const DisplayUnits& units, float value, float pF, float pL);
+
+// The fixed-width text of every number written to a file: one blank, then the
+// value formatted with the mask (see Format in core/Numbers.h), right-aligned
+// in as many characters as the mask has (a longer text is written whole),
+// with "." as decimal mark whatever the locale: 1.35 with "0.000" gives
+// " 1.350", 7 with "###0" gives "    7".
+std::string FormaterValeur(double value, const std::string& mask);
+std::string FormaterValeur(float value, const std::string& mask);
+template <std::integral T>
+std::string FormaterValeur(T value, const std::string& mask) {
+    return FormaterValeur(static_cast<double>(value), mask);
+}
+
+// The display text of a number with a precision that follows its magnitude:
+// 0.5 -> "0.5", 3 -> "3.", 6000 -> "6000.", 0.0005 -> "5.E-04", 2000000 -> "2.E+06".
+std::string FormaterNombre(double value);
+std::string FormaterNombre(float value);
+template <std::integral T>
+std::string FormaterNombre(T value) {
+    return FormaterNombre(static_cast<double>(value));
+}
+
+// The decimal mark of the current C locale ("," in French or German, ".").
+std::string localeDecimalMark();
+
+// The number typed in a box: the trimmed text, with "." or the locale's
+// decimal mark, read whole; 0 for an empty text, a text that is not wholly a
+// number ("1,500" in an English locale, "12 abc") and on any error. A typed
+// number is never read as its leading part.
+double LireValeur(const std::string& text);
+// True when LireValeur reads the text whole as a number: "1.5" in any locale,
+// "1,5" where "," is the decimal mark; False for an empty or blank text.
+bool EstNumerique(const std::string& text);
 
 }  // namespace zel

@@ -1,0 +1,33 @@
+#pragma once
+// Whole-file reading and writing, and the file tests the program shares.
+//
+// Saving never destroys the old file before the new one is complete: the new
+// contents go to a temporary file in the same folder, which is flushed to
+// disk and then renamed over the old file. A failure at any step removes the
+// temporary file, leaves the old file as it was and raises an error.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// The bytes of a file; raises "File not found" when it cannot be read.
+std::vector<uint8_t> readAllBytes(const std::string& path);
+// Replaces the file (or creates it) with these bytes, as described above;
+// raises "Path/File access error" on failure. The file keeps its permissions.
+void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+void writeAllBytes(const std::string& path, const std::string& bytes);
+
+// True when the path names something whose attributes can be read, unless it
+// is a folder with no further attribute: a folder counts as a file only when
+// it is read-only (no write permission for its owner), as the old platform's
+// attribute test gave it. False for "", a missing or an unreadable path.
+bool FichierExiste(const std::string& path);
+// True when the path names a file or a folder.
+bool CheminExiste(const std::string& path);
+// Deletes the file when FichierExiste says it exists; a failure of the
+// deletion raises "Path/File access error" to the caller.
+void SupprimerFichier(const std::string& path);
+
+}  // namespace zel

@@ -1,0 +1,35 @@
+#include "core/Text.h"
+
+namespace zel {
+
+std::string LTrim(std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string RTrim(std::string_view text) {
+    size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+
+std::string UCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+std::string replaceFirst(std::string_view text, std::string_view what, std::string_view with) {
+    std::string result(text);
+    if (what.empty())
+        return result;
+    size_t at = result.find(what);
+    if (at != std::string::npos)
+        result.replace(at, what.size(), with);
+    return result;
+}
+
+}  // namespace zel

@@ -1,0 +1,138 @@
+#include "core/TextFile.h"
+
+#include "core/Files.h"
+#include "core/RuntimeError.h"
+
+#include <cstdint>
+
+namespace zel {
+
+namespace {
+
+// Windows-1252 code points of the bytes 0x80 to 0x9F; the five bytes the code
+// page leaves undefined keep their C1 control value, as Windows maps them.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    size_t i = 0, n = bytes.size();
+    while (i < n) {
+        auto b = static_cast<uint8_t>(bytes[i]);
+        size_t length;
+        char32_t c;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            c = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > n)
+            return false;
+        for (size_t k = 1; k < length; ++k) {
+            auto t = static_cast<uint8_t>(bytes[i + k]);
+            if ((t & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (t & 0x3F);
+        }
+        // Overlong forms, surrogates and code points beyond U+10FFFF.
+        if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+            (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string decodeText(std::string_view bytes) {
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    if (isValidUtf8(bytes))
+        return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char ch : bytes) {
+        auto b = static_cast<uint8_t>(ch);
+        appendUtf8(out, b >= 0x80 && b <= 0x9F ? Cp1252High[b - 0x80] : char32_t{b});
+    }
+    return out;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = text.size();
+        size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r')
+            --stop;
+        lines.emplace_back(text.substr(start, stop - start));
+        start = next;
+    }
+    return lines;
+}
+
+std::vector<std::string> readTextLines(const std::string& path) {
+    std::vector<uint8_t> bytes = readAllBytes(path);
+    return splitLines(
+        decodeText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+}
+
+TextReader::TextReader(const std::string& path) : lines_(readTextLines(path)) {}
+
+TextReader::TextReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+std::string TextReader::readLine() {
+    if (atEnd())
+        raiseError(ErrorNumber::InputPastEndOfFile);
+    return lines_[next_++];
+}
+
+TextWriter::TextWriter(std::string path) : path_(std::move(path)) {}
+
+void TextWriter::write(std::string_view text) { contents_ += text; }
+
+void TextWriter::writeLine(std::string_view text) {
+    contents_ += text;
+    contents_ += "\r\n";
+}
+
+void TextWriter::commit() { writeAllBytes(path_, contents_); }
+
+void writeTextLines(const std::string& path, const std::vector<std::string>& lines) {
+    TextWriter writer(path);
+    for (const auto& line : lines)
+        writer.writeLine(line);
+    writer.commit();
+}
+
+}  // namespace zel

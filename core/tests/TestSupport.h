@@ -1,0 +1,59 @@
+#pragma once
+// Helpers of the core tests: a scratch folder and a scoped C locale.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace zel::test {
+
+// A fresh folder under the system's temporary folder, removed with its contents.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zel-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a scratch folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // The folder with a final "/", as the program's folder variables end.
+    std::string folder() const { return path_ + "/"; }
+    std::string file(const std::string& name) const { return folder() + name; }
+
+private:
+    std::string path_;
+};
+
+// Switches the C locale for the lifetime of the object and restores the old one.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const char* name) {
+        const char* current = std::setlocale(LC_ALL, nullptr);
+        previous_ = current ? current : "C";
+        active_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ScopedLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    std::string previous_;
+    bool active_ = false;
+};
+
+// The locales the number tests run under; ./test generates the two others.
+inline const char* const TestLocales[] = {"C", "fr_FR.UTF-8", "de_DE.UTF-8", "en_US.UTF-8"};
+
+}  // namespace zel::test
