@@ -1,0 +1,274 @@
+#include "libs/resolvp/Resolvp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <random>
+#include <vector>
+
+// Fortran LAPACK and BLAS, with gfortran's hidden lengths of character arguments.
+extern "C" {
+void dsygvx_(const int32_t* itype, const char* jobz, const char* range, const char* uplo,
+             const int32_t* n, double* a, const int32_t* lda, double* b, const int32_t* ldb,
+             const double* vl, const double* vu, const int32_t* il, const int32_t* iu,
+             const double* abstol, int32_t* m, double* w, double* z, const int32_t* ldz,
+             double* work, const int32_t* lwork, int32_t* iwork, int32_t* ifail, int32_t* info,
+             std::size_t, std::size_t, std::size_t);
+void dpbtrf_(const char* uplo, const int32_t* n, const int32_t* kd, double* ab,
+             const int32_t* ldab, int32_t* info, std::size_t);
+void dstevx_(const char* jobz, const char* range, const int32_t* n, double* d, double* e,
+             const double* vl, const double* vu, const int32_t* il, const int32_t* iu,
+             const double* abstol, int32_t* m, double* w, double* z, const int32_t* ldz,
+             double* work, int32_t* iwork, int32_t* ifail, int32_t* info, std::size_t,
+             std::size_t);
+void dtbsv_(const char* uplo, const char* trans, const char* diag, const int32_t* n,
+            const int32_t* k, const double* a, const int32_t* lda, double* x,
+            const int32_t* incx, std::size_t, std::size_t, std::size_t);
+void dsbmv_(const char* uplo, const int32_t* n, const int32_t* k, const double* alpha,
+            const double* a, const int32_t* lda, const double* x, const int32_t* incx,
+            const double* beta, double* y, const int32_t* incy, std::size_t);
+void dgemv_(const char* trans, const int32_t* m, const int32_t* n, const double* alpha,
+            const double* a, const int32_t* lda, const double* x, const int32_t* incx,
+            const double* beta, double* y, const int32_t* incy, std::size_t);
+double ddot_(const int32_t* n, const double* x, const int32_t* incx, const double* y,
+             const int32_t* incy);
+double dnrm2_(const int32_t* n, const double* x, const int32_t* incx);
+}
+
+namespace zel::resolvp {
+
+namespace {
+
+const int32_t kOne = 1;
+
+void report(const ProgressReport& progress, int32_t percent) {
+  if (progress) progress(percent);
+}
+
+// The checks DSYGVX makes on the arguments it shares with both routines.
+int32_t checkArguments(int32_t vectors, int32_t range, int32_t n, int32_t il, int32_t iu) {
+  if (vectors != 0 && vectors != 1) return -1;
+  if (range != 0 && range != 1) return -2;
+  if (n < 0) return -3;
+  if (range == 1) {
+    if (il < 1 || il > std::max(1, n)) return -8;
+    if (iu < std::min(n, il) || iu > n) return -9;
+  }
+  return 0;
+}
+
+// Lanczos iteration with full reorthogonalisation on C = L^-1 A L^-T, where
+// B = L L^T, for the largest eigenvalue of C, which is that of the pencil.
+// A buckling pencil has its wanted eigenvalue at the top of a spectrum that
+// crowds towards 0, so a few tens of steps give it to full accuracy.
+class BandLanczos {
+ public:
+  BandLanczos(int32_t n, int32_t kd, const double* ab, const double* lb)
+      : n_(n), kd_(kd), ldab_(kd + 1), ab_(ab), lb_(lb), tmp_(static_cast<std::size_t>(n)) {}
+
+  // Largest eigenvalue to the tolerance; its B-normalised vector into x when
+  // x is given. Returns false when the iteration did not converge.
+  bool solve(double abstol, double& lambda, double* x, const ProgressReport& progress) {
+    const int32_t maxSteps = std::min<int32_t>(n_, 300);
+    const auto un = static_cast<std::size_t>(n_);
+    std::vector<double> q(un * static_cast<std::size_t>(maxSteps + 1));
+    std::vector<double> alpha, beta, h(static_cast<std::size_t>(maxSteps + 1)), w(un);
+    std::vector<double> s(static_cast<std::size_t>(maxSteps));
+
+    // A fixed start makes every run of one model give the same digits.
+    std::mt19937 generator(20061);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    for (auto& value : w) value = uniform(generator);
+    double norm = dnrm2_(&n_, w.data(), &kOne);
+    for (std::size_t i = 0; i < un; ++i) q[i] = w[i] / norm;
+
+    double scale = 0.0;
+    double firstResidual = -1.0;
+    int32_t lastPercent = 0;
+    report(progress, 0);
+    for (int32_t j = 0; j < maxSteps; ++j) {
+      double* qj = &q[static_cast<std::size_t>(j) * un];
+      applyOperator(qj, w.data());
+      double a = ddot_(&n_, qj, &kOne, w.data(), &kOne);
+      for (std::size_t i = 0; i < un; ++i) w[i] -= a * qj[i];
+      if (j > 0) {
+        const double* previous = qj - un;
+        for (std::size_t i = 0; i < un; ++i) w[i] -= beta.back() * previous[i];
+      }
+      // Twice is enough (Kahan-Parlett) to keep the basis orthogonal.
+      const int32_t columns = j + 1;
+      const double one = 1.0, zero = 0.0, minusOne = -1.0;
+      for (int pass = 0; pass < 2; ++pass) {
+        dgemv_("T", &n_, &columns, &one, q.data(), &n_, w.data(), &kOne, &zero, h.data(), &kOne,
+               1);
+        dgemv_("N", &n_, &columns, &minusOne, q.data(), &n_, h.data(), &kOne, &one, w.data(),
+               &kOne, 1);
+        a += h[static_cast<std::size_t>(j)];
+      }
+      alpha.push_back(a);
+      const double b = dnrm2_(&n_, w.data(), &kOne);
+
+      double bound = std::abs(a) + b + (j > 0 ? beta.back() : 0.0);
+      scale = std::max(scale, bound);
+      double theta = 0.0;
+      if (!topRitzPair(alpha, beta, theta, s)) return false;
+      const double residual = b * std::abs(s[static_cast<std::size_t>(j)]);
+      double target = 1e-10 * scale;
+      if (abstol > 0.0) target = std::min(target, abstol);
+      const double tolerance = std::max(target, 100.0 * std::numeric_limits<double>::epsilon() * scale);
+
+      if (residual <= tolerance) {
+        lambda = theta;
+        if (x != nullptr) ritzVector(q, columns, s, x);
+        report(progress, 100);
+        return true;
+      }
+      if (firstResidual < 0.0) firstResidual = residual;
+      if (firstResidual > tolerance && residual < firstResidual) {
+        const double done = std::log(firstResidual / residual) / std::log(firstResidual / tolerance);
+        const auto percent = static_cast<int32_t>(std::clamp(done, 0.0, 0.99) * 100.0);
+        if (percent > lastPercent) {
+          lastPercent = percent;
+          report(progress, percent);
+        }
+      }
+      beta.push_back(b);
+      double* next = qj + un;
+      for (std::size_t i = 0; i < un; ++i) next[i] = w[i] / b;
+    }
+    return false;
+  }
+
+ private:
+  // y = L^-1 A L^-T x.
+  void applyOperator(const double* x, double* y) {
+    std::copy(x, x + n_, tmp_.begin());
+    dtbsv_("L", "T", "N", &n_, &kd_, lb_, &ldab_, tmp_.data(), &kOne, 1, 1, 1);
+    const double one = 1.0, zero = 0.0;
+    dsbmv_("L", &n_, &kd_, &one, ab_, &ldab_, tmp_.data(), &kOne, &zero, y, &kOne, 1);
+    dtbsv_("L", "N", "N", &n_, &kd_, lb_, &ldab_, y, &kOne, 1, 1, 1);
+  }
+
+  // The largest eigenvalue of the tridiagonal Lanczos matrix and its vector.
+  static bool topRitzPair(const std::vector<double>& alpha, const std::vector<double>& beta,
+                          double& theta, std::vector<double>& s) {
+    const auto k = static_cast<int32_t>(alpha.size());
+    std::vector<double> d(alpha), e(beta);
+    e.push_back(0.0);
+    std::vector<double> work(5 * alpha.size());
+    std::vector<int32_t> iwork(5 * alpha.size()), ifail(alpha.size());
+    const double unused = 0.0;
+    const double abstol = 2.0 * std::numeric_limits<double>::min();
+    int32_t found = 0, info = 0;
+    double value = 0.0;
+    dstevx_("V", "I", &k, d.data(), e.data(), &unused, &unused, &k, &k, &abstol, &found, &value,
+            s.data(), &k, work.data(), iwork.data(), ifail.data(), &info, 1, 1);
+    if (info != 0 || found != 1) return false;
+    theta = value;
+    return true;
+  }
+
+  // x = L^-T Q s, the eigenvector of the pencil with x^T B x = 1.
+  void ritzVector(const std::vector<double>& q, int32_t columns, const std::vector<double>& s,
+                  double* x) {
+    const double one = 1.0, zero = 0.0;
+    dgemv_("N", &n_, &columns, &one, q.data(), &n_, s.data(), &kOne, &zero, x, &kOne, 1);
+    dtbsv_("L", "T", "N", &n_, &kd_, lb_, &ldab_, x, &kOne, 1, 1, 1);
+  }
+
+  int32_t n_, kd_, ldab_;
+  const double* ab_;
+  const double* lb_;
+  std::vector<double> tmp_;
+};
+
+// Expands a lower band matrix into a full column-major one.
+std::vector<double> expandBand(int32_t n, int32_t kd, const double* ab) {
+  const auto un = static_cast<std::size_t>(n);
+  std::vector<double> full(un * un, 0.0);
+  for (int32_t j = 0; j < n; ++j) {
+    for (int32_t i = j; i <= std::min(n - 1, j + kd); ++i) {
+      const double value = ab[static_cast<std::size_t>(i - j) +
+                              static_cast<std::size_t>(j) * static_cast<std::size_t>(kd + 1)];
+      full[static_cast<std::size_t>(i) + static_cast<std::size_t>(j) * un] = value;
+      full[static_cast<std::size_t>(j) + static_cast<std::size_t>(i) * un] = value;
+    }
+  }
+  return full;
+}
+
+}  // namespace
+
+void RESONVP(int32_t& vectors, int32_t& range, int32_t& n, double* a, double* b, double& vl,
+             double& vu, int32_t& il, int32_t& iu, double& abstol, int32_t& m, double* w,
+             double* z, double* work, int32_t& lwork, int32_t* iwork, int32_t* ifail,
+             int32_t& info, const ProgressReport& progress) {
+  m = 0;
+  info = checkArguments(vectors, range, n, il, iu);
+  if (info != 0) return;
+  report(progress, 0);
+  const int32_t itype = 1;
+  const int32_t lda = std::max<int32_t>(1, n);
+  dsygvx_(&itype, vectors == 1 ? "V" : "N", range == 1 ? "I" : "A", "L", &n, a, &lda, b, &lda,
+          &vl, &vu, &il, &iu, &abstol, &m, w, z, &lda, work, &lwork, iwork, ifail, &info, 1, 1,
+          1);
+  if (info == 0) report(progress, 100);
+}
+
+void RESONVPBAND(int32_t& vectors, int32_t& range, int32_t& n, int32_t& kd, double* ab,
+                 double* bb, double& vl, double& vu, int32_t& il, int32_t& iu, double& abstol,
+                 int32_t& m, double* w, double* z, int32_t& info,
+                 const ProgressReport& progress) {
+  m = 0;
+  info = checkArguments(vectors, range, n, il, iu);
+  if (info == 0 && kd < 0) info = -4;
+  if (info != 0) return;
+  if (n == 0) return;
+
+  // Percentages go out increasing only, whichever way the result is found.
+  int32_t lastPercent = -1;
+  const ProgressReport increasing = [&](int32_t percent) {
+    if (percent > lastPercent) {
+      lastPercent = percent;
+      report(progress, percent);
+    }
+  };
+  const auto denseSolve = [&](const double* bandA, const double* bandB) {
+    std::vector<double> fullA = expandBand(n, kd, bandA), fullB = expandBand(n, kd, bandB);
+    const auto un = static_cast<std::size_t>(n);
+    std::vector<double> fullZ(vectors == 1 ? un * un : 1), work(8 * un);
+    std::vector<int32_t> iwork(5 * un), ifail(un);
+    int32_t lwork = 8 * n;
+    RESONVP(vectors, range, n, fullA.data(), fullB.data(), vl, vu, il, iu, abstol, m, w,
+            fullZ.data(), work.data(), lwork, iwork.data(), ifail.data(), info, increasing);
+    if (vectors == 1 && info == 0)
+      std::copy(fullZ.begin(), fullZ.begin() + static_cast<std::ptrdiff_t>(un) * m, z);
+  };
+  if (range != 1 || il != n || iu != n) {
+    denseSolve(ab, bb);
+    return;
+  }
+
+  const std::vector<double> keptA(ab, ab + static_cast<std::size_t>(n) * static_cast<std::size_t>(kd + 1));
+  const std::vector<double> keptB(bb, bb + keptA.size());
+  const int32_t ldab = kd + 1;
+  int32_t factorInfo = 0;
+  dpbtrf_("L", &n, &kd, bb, &ldab, &factorInfo, 1);
+  if (factorInfo != 0) {
+    info = n + factorInfo;
+    return;
+  }
+  BandLanczos lanczos(n, kd, ab, bb);
+  double lambda = 0.0;
+  if (lanczos.solve(abstol, lambda, vectors == 1 ? z : nullptr, increasing)) {
+    w[0] = lambda;
+    m = 1;
+    return;
+  }
+  // A crowded top of the spectrum can outlast the iteration: the dense
+  // driver is slow on large orders but always gets there.
+  denseSolve(keptA.data(), keptB.data());
+}
+
+}  // namespace zel::resolvp

@@ -1,0 +1,100 @@
+#include "ltbsolver/tests/BeamModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zel::vrillo::test {
+namespace {
+
+TEST(CriticalMoment, UniformMomentOnForkSupportsMatchesTheClosedForm) {
+  // L = 600 cm: pi^2 E Iz / L^2 = 9.8696 x 2.1e6 x 603.8 / 360 000 = 34 762 daN;
+  // Iw / Iz = 208.51 cm2, L^2 G It / (pi^2 E Iz) = 467.48 cm2;
+  // Mcr = 34 762 x sqrt(675.99) = 903 800 daN.cm (90.4 kN.m).
+  EXPECT_NEAR(uniformMomentMcr(600.0), 9.038e5, 0.001 * 9.038e5);
+  for (int16_t elements : {20, 300}) {
+    BeamModel beam(elements, 600.0f);
+    ASSERT_EQ(beam.run(), ExecReussi) << beam.TextERROR;
+    EXPECT_EQ(beam.TextERROR, "");
+    const double mcr = beam.VP * std::abs(beam.MomMaxdaNcm);
+    EXPECT_NEAR(mcr, uniformMomentMcr(600.0), 0.001 * uniformMomentMcr(600.0)) << elements;
+  }
+}
+
+TEST(CriticalMoment, MidSpanRestraintHalvesTheBucklingLength) {
+  // Lateral displacement and twist held at mid-span: each half buckles as a
+  // fork-supported span of 300 cm. pi^2 E Iz / 300^2 = 139 050 daN;
+  // sqrt(208.51 + 116.87) = 18.038 cm; Mcr = 2 508 200 daN.cm.
+  EXPECT_NEAR(uniformMomentMcr(300.0), 2.5082e6, 0.001 * 2.5082e6);
+  for (int16_t elements : {20, 60}) {
+    BeamModel beam(elements, 600.0f);
+    beam.fork(elements / 2 + 1);
+    ASSERT_EQ(beam.run(), ExecReussi) << beam.TextERROR;
+    EXPECT_NEAR(beam.VP * std::abs(beam.MomMaxdaNcm), uniformMomentMcr(300.0),
+                0.001 * uniformMomentMcr(300.0));
+  }
+}
+
+TEST(CriticalMoment, UniformLoadAtThreeHeightsMatchesTheC1C2Formula) {
+  // Simply supported, uniform load w, fork supports: NCCI SN003 (EN 1993-1-1
+  // 6.3.2.2 background) with C1 = 1.127, C2 = 0.454:
+  // Mcr = C1 pi^2 E Iz / L^2 [sqrt(Iw/Iz + L^2 G It/(pi^2 E Iz) + (C2 zg)^2) - C2 zg].
+  // L = 600 cm, zg = +15 cm (top flange), 0, -15 cm (bottom flange):
+  //   top:    1.127 x 34 762 x (sqrt(675.99 + 46.38) - 6.81) =   786 200 daN.cm
+  //   centre: 1.127 x 34 762 x 26.000                        = 1 018 600 daN.cm
+  //   bottom: 1.127 x 34 762 x (26.877 + 6.81)               = 1 319 700 daN.cm
+  struct Case {
+    float zg;
+    double mcr;
+  };
+  for (const Case& c : {Case{15.0f, 7.862e5}, Case{0.0f, 1.0186e6}, Case{-15.0f, 1.3197e6}}) {
+    BeamModel beam(40, 600.0f);
+    const double w = 1.0;  // daN/cm downwards
+    beam.uniformLoadMoments(w);
+    beam.addLineLoad(-1.0f, 0.0f, -1.0f, 600.0f, c.zg);
+    ASSERT_EQ(beam.run(), ExecReussi) << beam.TextERROR;
+    // The largest end moment is the mid-span one, w L^2 / 8 = 45 000 daN.cm.
+    EXPECT_NEAR(beam.MomMaxdaNcm, 45000.0f, 1.0f);
+    EXPECT_NEAR(beam.xfMomMax, 0.5f, 1e-6f);
+    EXPECT_NEAR(beam.VP * beam.MomMaxdaNcm, c.mcr, 0.02 * c.mcr) << c.zg;
+  }
+}
+
+TEST(CriticalMoment, ModeIsNormalisedToOne) {
+  // Uniform moment: v and theta follow sin(pi x / L), largest at mid-span.
+  BeamModel beam(20, 600.0f);
+  ASSERT_EQ(beam.run(), ExecReussi);
+  ASSERT_EQ(beam.Vector.size(), 4u * 21u + 1u);
+  EXPECT_EQ(beam.Vector[0], 0.0f);
+  float largest = 0.0f;
+  for (float value : beam.Vector) largest = std::max(largest, std::abs(value));
+  EXPECT_EQ(largest, 1.0f);
+  // At the supports v and theta are held.
+  EXPECT_NEAR(beam.Vector[1], 0.0f, 1e-6f);
+  EXPECT_NEAR(beam.Vector[2], 0.0f, 1e-6f);
+  // Mid-span node 11: v is at its peak (the largest term is v or theta).
+  const float v = beam.Vector[4 * 10 + 1], theta = beam.Vector[4 * 10 + 2];
+  EXPECT_EQ(std::max(std::abs(v), std::abs(theta)), 1.0f);
+  // Quarter point (node 6): sin(pi / 4) of the mid-span value.
+  EXPECT_NEAR(beam.Vector[4 * 5 + 1] / v, std::sqrt(0.5), 1e-4);
+  EXPECT_NEAR(beam.Vector[4 * 5 + 2] / theta, std::sqrt(0.5), 1e-4);
+}
+
+TEST(CriticalMoment, ProgressReachesBothControlsInIncreasingSteps) {
+  BeamModel beam(300, 600.0f);
+  ASSERT_EQ(beam.run(), ExecReussi);
+  const auto& percents = beam.receiver.messages;
+  ASSERT_GE(percents.size(), 2u);
+  for (std::size_t i = 1; i < percents.size(); ++i) EXPECT_GT(percents[i], percents[i - 1]);
+  EXPECT_EQ(percents.back(), 100);
+  // The progress control shows each percentage before the receiver gets it.
+  ASSERT_EQ(beam.progress.texts.size(), percents.size());
+  for (std::size_t i = 0; i < percents.size(); ++i)
+    EXPECT_EQ(beam.progress.texts[i], std::to_string(percents[i]) + " %");
+  // Events are processed once at the set-up, at each report and after the solution.
+  EXPECT_EQ(beam.receiver.events, static_cast<int>(percents.size()) + 2);
+  EXPECT_EQ(beam.progress.events, 0);
+}
+
+}  // namespace
+}  // namespace zel::vrillo::test
