@@ -1,0 +1,150 @@
+#include "analysis/GlobalAnalysis.h"
+
+#include "AnalysisFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zel {
+namespace {
+
+using essai::Calcul;
+using essai::poutre;
+
+constexpr double EI = 2.1e6 * essai::InertieAcier;  // daN.cm2
+
+// Variable load case 1 as a surface load on the given lengths: 0.03 daN/cm2
+// over the tributary width of 100 cm gives q = 3 daN/cm.
+constexpr double Q = 3.0;
+void chargeVariable(ProjectData& p, std::initializer_list<int> longueurs) {
+    for (int l : longueurs)
+        p.Chargements[2].ChargesSurfaciques(l, 1) = 0.03;
+}
+
+TEST(GlobalAnalysis, SimplySupportedSpanUnderUniformLoad) {
+    ProjectData p = poutre();
+    chargeVariable(p, {1});
+    Calcul c(p);
+    ASSERT_EQ(c.analyser(1), 0);
+    const auto& r = c.resultats;
+    ASSERT_EQ(c.modele.NombreNoeuds, 61);
+    const int milieu = 31;
+    // R = qL/2 = 3 x 600 / 2 = 900 daN at each support, nothing elsewhere.
+    EXPECT_NEAR(r.ReactionsCas(2, 1, 1), 900, 1e-6);
+    EXPECT_NEAR(r.ReactionsCas(2, 1, 61), 900, 1e-6);
+    EXPECT_NEAR(r.ReactionsCas(2, 1, milieu), 0, 1e-9);
+    // M = qL^2/8 = 3 x 600^2 / 8 = 135000 daN.cm at mid-span, 0 at the ends.
+    EXPECT_NEAR(r.MomentsCas(2, 1, Calcul::pointAvant(milieu)), 135000, 1e-3);
+    EXPECT_NEAR(r.MomentsCas(2, 1, Calcul::pointApres(milieu)), 135000, 1e-3);
+    EXPECT_NEAR(r.MomentsCas(2, 1, 1), 0, 1e-3);
+    EXPECT_NEAR(r.MomentsCas(2, 1, 120), 0, 1e-3);
+    // M(x) = q x (L - x) / 2 at x = 150: 3 x 150 x 450 / 2 = 101250.
+    EXPECT_NEAR(r.MomentsCas(2, 1, Calcul::pointApres(16)), 101250, 1e-3);
+    // Shear, the negative slope of M: -qL/2 at the left support, +qL/2 at the right.
+    EXPECT_NEAR(r.EffortsTranchantsCas(2, 1, 1), -900, 1e-6);
+    EXPECT_NEAR(r.EffortsTranchantsCas(2, 1, 120), 900, 1e-6);
+    // 5 q L^4 / (384 EI) = 5 x 3 x 600^4 / (384 x 2.1e10) = 0.241071 cm, downward.
+    EXPECT_NEAR(r.FlechesCas(2, 1, milieu), -5 * Q * std::pow(600.0, 4) / (384 * EI), 1e-9);
+    EXPECT_NEAR(r.FlechesCas(2, 1, milieu), -0.241071, 1e-6);
+    EXPECT_NEAR(r.FlechesCas(2, 1, 1), 0, 1e-12);
+    // Points 2e and 2e + 1 share an abscissa.
+    EXPECT_EQ(r.NombrePoints, 120);
+    EXPECT_DOUBLE_EQ(r.AbscissesPoints[60], r.AbscissesPoints[61]);
+    EXPECT_NEAR(r.AbscissesPoints[120], 600, 1e-9);
+}
+
+TEST(GlobalAnalysis, SimplySupportedSpanUnderPointLoad) {
+    // P = 1000 daN at a = 200 cm, b = 400 cm of a 600 cm span.
+    ProjectData p = poutre();
+    p.Chargements[2].XConcentrees(1, 1) = 200;
+    p.Chargements[2].FConcentrees(1, 1) = 1000;
+    Calcul c(p);
+    ASSERT_EQ(c.analyser(1), 0);
+    const auto& r = c.resultats;
+    const int sous = c.noeudA(200);
+    ASSERT_EQ(sous, 21);
+    // R1 = P b / L = 666.667, R2 = P a / L = 333.333.
+    EXPECT_NEAR(r.ReactionsCas(2, 1, 1), 2000.0 / 3, 1e-6);
+    EXPECT_NEAR(r.ReactionsCas(2, 1, 61), 1000.0 / 3, 1e-6);
+    // M = P a b / L = 1000 x 200 x 400 / 600 = 133333.3 daN.cm.
+    EXPECT_NEAR(r.MomentsCas(2, 1, Calcul::pointAvant(sous)), 400000.0 / 3, 1e-3);
+    // The shear jumps by P under the load: -R1 on its left, +R2 on its right.
+    EXPECT_NEAR(r.EffortsTranchantsCas(2, 1, Calcul::pointAvant(sous)), -2000.0 / 3, 1e-6);
+    EXPECT_NEAR(r.EffortsTranchantsCas(2, 1, Calcul::pointApres(sous)), 1000.0 / 3, 1e-6);
+    // Deflection under the load P a^2 b^2 / (3 EI L)
+    // = 1000 x 200^2 x 400^2 / (3 x 2.1e10 x 600) = 0.169312 cm.
+    EXPECT_NEAR(r.FlechesCas(2, 1, sous), -0.169312, 1e-6);
+}
+
+struct CasConsoles {
+    const char* nom;
+    double gauche, droite;  // cantilever lengths a and b, cm
+    int disposition;
+    double reactionGauche, reactionDroite;  // daN
+    double momentGauche, momentDroite;      // at the cantilever roots, daN.cm
+};
+
+// q = 3 daN/cm, L = 600 cm.
+const CasConsoles ConsolesSousDispositions[] = {
+    // All loaded: R_A = q (L + a)^2 / 2L = 3 x 750^2 / 1200 = 1406.25;
+    // R_B = q (L^2 - a^2) / 2L = 3 x (360000 - 22500) / 1200 = 843.75;
+    // root moment -q a^2 / 2 = -3 x 150^2 / 2 = -33750.
+    {"left, all loaded", 150, 0, 1, 1406.25, 843.75, -33750, 0},
+    // Main span only: qL/2 = 900 each, no moment at the root.
+    {"left, span only", 150, 0, 2, 900, 900, 0, 0},
+    // Cantilever only: R_A = q a (2L + a) / 2L = 3 x 150 x 1350 / 1200 = 506.25;
+    // R_B = -q a^2 / 2L = -56.25 (uplift).
+    {"left, cantilever only", 150, 0, 3, 506.25, -56.25, -33750, 0},
+    // Both cantilevers (a = 150, b = 100), all loaded:
+    // R_B = q ((L + b)^2 - a^2) / 2L = 3 x (490000 - 22500) / 1200 = 1168.75;
+    // R_A = q (a + L + b) - R_B = 2550 - 1168.75 = 1381.25;
+    // roots -q a^2 / 2 = -33750 and -q b^2 / 2 = -15000.
+    {"both, all loaded", 150, 100, 1, 1381.25, 1168.75, -33750, -15000},
+    {"both, span only", 150, 100, 2, 900, 900, 0, 0},
+    // Cantilevers only: R_B = (q b (L + b/2) - q a^2 / 2) / L
+    // = (3 x 100 x 650 - 33750) / 600 = 268.75; R_A = q (a + b) - R_B = 481.25.
+    {"both, cantilevers only", 150, 100, 3, 481.25, 268.75, -33750, -15000},
+};
+
+TEST(GlobalAnalysis, SpanWithCantileversUnderEachPattern) {
+    for (const auto& cas : ConsolesSousDispositions) {
+        SCOPED_TRACE(cas.nom);
+        ProjectData p = poutre(1, cas.gauche, 600, cas.droite);
+        chargeVariable(p, {0, 1, 2});
+        Calcul c(p);
+        ASSERT_EQ(c.analyser(1), 0);
+        const auto& r = c.resultats;
+        const int a = c.noeudA(cas.gauche), b = c.noeudA(cas.gauche + 600);
+        ASSERT_GT(a, 1);
+        ASSERT_GT(b, a);
+        EXPECT_NEAR(r.ReactionsCas(2, cas.disposition, a), cas.reactionGauche, 1e-5);
+        EXPECT_NEAR(r.ReactionsCas(2, cas.disposition, b), cas.reactionDroite, 1e-5);
+        EXPECT_NEAR(r.MomentsCas(2, cas.disposition, Calcul::pointAvant(a)), cas.momentGauche,
+                    1e-3);
+        EXPECT_NEAR(r.MomentsCas(2, cas.disposition, Calcul::pointApres(a)), cas.momentGauche,
+                    1e-3);
+        EXPECT_NEAR(r.MomentsCas(2, cas.disposition, Calcul::pointAvant(b)), cas.momentDroite,
+                    1e-3);
+        // The free tips carry no moment and no reaction.
+        EXPECT_NEAR(r.MomentsCas(2, cas.disposition, 1), 0, 1e-3);
+        EXPECT_NEAR(r.ReactionsCas(2, cas.disposition, 1), 0, 1e-9);
+    }
+}
+
+TEST(GlobalAnalysis, CantileverTipDeflection) {
+    // Cantilever only loaded (pattern 3), a = 150, L = 600: the tip moves down
+    // by q a^4 / 8EI + theta a, the root rotating by the root moment
+    // M = q a^2 / 2 acting on the span, theta = M L / 3EI:
+    // 3 x 150^4 / (8 x 2.1e10) + (33750 x 600 / (3 x 2.1e10)) x 150
+    // = 0.0090402 + 0.0482143 = 0.0572545 cm.
+    ProjectData p = poutre(1, 150);
+    chargeVariable(p, {0, 1});
+    Calcul c(p);
+    ASSERT_EQ(c.analyser(1), 0);
+    EXPECT_NEAR(c.resultats.FlechesCas(2, 3, 1), -0.0572545, 1e-6);
+    // Span only (pattern 2): the tip lifts by the end rotation of the span
+    // q L^3 / 24EI x a = 3 x 600^3 / (24 x 2.1e10) x 150 = 0.192857 cm.
+    EXPECT_NEAR(c.resultats.FlechesCas(2, 2, 1), 0.192857, 1e-6);
+}
+
+}  // namespace
+}  // namespace zel
