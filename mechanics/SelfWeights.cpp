@@ -2,6 +2,7 @@
 
 #include "core/Flag.h"
 #include "core/RuntimeError.h"
+#include "mechanics/SectionConstants.h"
 
 #include <cmath>
 
@@ -12,10 +13,9 @@ namespace {
 constexpr double SteelDensity = 7850.0;    // kg/m3
 constexpr double KilogramWeight = 0.981;   // daN per kg, as the stored weights use it
 constexpr double EncasementDensity = 25.0;  // kN/m3, whatever the slab concrete density
-// Areas of the root fillets: four fillets (4 - pi) r2 and two (4 - pi) r2 / 2,
-// with the constants the stored weights were computed with.
-constexpr double FourFillets = 0.8584074;
-constexpr double TwoFillets = 0.4292037;
+// Areas of the root fillets over r2: four fillets and the two of a T.
+constexpr double FourFillets = AireCongesR2;
+constexpr double TwoFillets = AireCongesR2 / 2;
 
 // Rounded half up: the integer part of x + 0.5.
 double roundHalfUp(double x) { return std::floor(x + 0.5); }
