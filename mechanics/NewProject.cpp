@@ -1,9 +1,9 @@
 #include "mechanics/NewProject.h"
 
 #include "core/Flag.h"
+#include "core/Numbers.h"
 #include "mechanics/SelfWeights.h"
 
-#include <cmath>
 #include <optional>
 
 namespace zel {
@@ -158,7 +158,7 @@ void InitialiserConnexionTravee(ProjectData& p, int i) {
         c.NombresConnecteurs[z] = 0;
         c.OrientationsHILTI[z] = 0;
     }
-    const int count = static_cast<int>(std::floor(length / spacing - 0.51)) + 1;
+    const int count = static_cast<int>(Int(length / spacing - 0.51)) + 1;
     c.NombresConnecteurs[1] = count < 0 ? 0 : count;
 }
 

@@ -1,6 +1,7 @@
 #include "mechanics/SelfWeights.h"
 
 #include "core/Flag.h"
+#include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "mechanics/SectionConstants.h"
 
@@ -18,7 +19,7 @@ constexpr double FourFillets = AireCongesR2;
 constexpr double TwoFillets = AireCongesR2 / 2;
 
 // Rounded half up: the integer part of x + 0.5.
-double roundHalfUp(double x) { return std::floor(x + 0.5); }
+double roundHalfUp(double x) { return Int(x + 0.5); }
 
 // Weight per unit length of a steel area (cm2), rounded to 0.1 daN/m, in daN/cm.
 double steelWeight(double area) {
