@@ -1,0 +1,85 @@
+#pragma once
+// Language texts and keyed messages. Every text the user reads comes from the
+// language file of the current language, "ZEL_" + code + ".MSG" in the
+// installation folder: captions by position in the lines after a section
+// marker ("#ZEL", "#PAGENOTE", ...), messages by a capitalised key on a line
+// "KEY : text".
+
+#include <string>
+#include <vector>
+
+namespace zel {
+
+struct RunState;
+
+// Where the language files are. The location is a property of the process,
+// like the installed platform, not of a project: start-up sets it once (and
+// the language dialogs change Langue), tests point it at their own folder.
+// Every message and section reader of the program reads it here, so that no
+// caller has to thread the installation folder through to show a message.
+struct LanguageFiles {
+    std::string RepInstallation;  // ends with "/"
+    std::string Langue = "F";     // "F", "UK", "D" or "E"
+
+    // RepInstallation + "ZEL_" + code + ".MSG"; Message trims the code, the
+    // section readers take it as it stands.
+    std::string path(bool trimCode = true) const;
+};
+LanguageFiles& languageFiles();
+
+// Sets the language files for the lifetime of the object (tests).
+class ScopedLanguageFiles {
+public:
+    ScopedLanguageFiles(std::string folder, std::string langue);
+    ~ScopedLanguageFiles();
+    ScopedLanguageFiles(const ScopedLanguageFiles&) = delete;
+    ScopedLanguageFiles& operator=(const ScopedLanguageFiles&) = delete;
+
+private:
+    LanguageFiles previous_;
+};
+
+// The message-box style value of a kind: "S" 16, "?" 32, "!" 48, "i" 64, else 0.
+int styleOfKind(const std::string& kind);
+
+// The text of a key in lines of a language file: the rest, trimmed, of the
+// first line whose part before its first colon (at the second character or
+// later), trimmed, equals the key, case counting; "" when no line has it.
+std::string textOfKey(const std::vector<std::string>& lines, const std::string& key);
+
+// The keyed message box: the text of the key, its first "$" replaced by the
+// trimmed detail when that is not blank, in a box of the kind's icon and the
+// buttons asked for (0 OK, 1 OK and Cancel, 3 Yes, No and Cancel, 4 Yes and
+// No), with the product title; returns the button pressed. A key the file does
+// not hold gives an empty box with the same buttons.
+//
+// When the language file is missing or cannot be read, the box still asks the
+// question: it names the file that failed and the key (with the detail) and
+// shows the buttons asked for, so that a caller testing Yes or Cancel gets the
+// user's answer and never a silent one (after a "[Message]:" box when the read
+// raised an error).
+int Message(const std::string& kind, int buttons, const std::string& key,
+            const std::string& detail = "");
+
+// The lines of a section of the current language file, read as every section
+// reader does: the lines that follow the first line beginning with the marker.
+struct SectionLines {
+    bool found = false;              // the marker is in the file
+    bool complete = false;           // all the lines asked for were read
+    std::vector<std::string> lines;  // the lines read, whole, in order
+};
+// Reads `count` lines after the marker. A missing marker is no error (found
+// false, nothing read): the owner keeps its texts. A run-time error (no file,
+// end of file inside the section) beeps and shows "[procedure]:" with the
+// error text; the lines read before it are handed back (complete false).
+SectionLines LireSectionMSG(const std::string& marker, int count,
+                            const std::string& procedure = "LireMSG");
+
+// Lines of the "#PAGENOTE" section.
+constexpr int PageFrameLines = 13;
+
+// Reads the page-frame texts of "#PAGENOTE" into the run state; sets
+// LanguePageNote to the language only when all 13 lines were read.
+void LireMSGGlobal(RunState& state);
+
+}  // namespace zel

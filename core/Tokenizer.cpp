@@ -1,0 +1,61 @@
+#include "core/Tokenizer.h"
+
+#include <algorithm>
+
+namespace zel {
+
+void DecoupeurLigne::DefinirSeparateurs(int mode) {
+    if (mode == 1)
+        Separateurs = {' ', '=', '\t'};
+    else if (mode == 2)
+        Separateurs = {'/'};
+}
+
+bool DecoupeurLigne::EstSeparateur(char c) const {
+    return std::find(Separateurs.begin(), Separateurs.end(), c) != Separateurs.end();
+}
+
+void DecoupeurLigne::AjouterMot(const std::string& token, BoundedArray<std::string>& tokens,
+                                int& count) {
+    ++count;
+    if (count == 1)
+        tokens.redim(1, 1);
+    else
+        tokens.redimPreserve(count);
+    tokens[count] = token;
+}
+
+void DecoupeurLigne::DecouperLigne(const std::string& line, int mode,
+                                   BoundedArray<std::string>& tokens, int& count) {
+    DefinirSeparateurs(mode);
+    count = 0;
+    const size_t n = line.size();
+    size_t start = 0;  // first character of the current token
+    bool inside = false;
+    for (size_t p = 0; p < n; ++p) {
+        char c = line[p];
+        if (EstSeparateur(c)) {
+            if (inside)
+                AjouterMot(line.substr(start, p - start), tokens, count);
+            inside = false;
+        } else if (EstMarqueCommentaire(c)) {
+            if (inside)
+                AjouterMot(line.substr(start, p - start), tokens, count);
+            return;
+        } else if (!EstMarqueReste(c)) {
+            if (!inside)
+                start = p;
+            if (p == n - 1)
+                AjouterMot(line.substr(start), tokens, count);
+            inside = true;
+        } else {
+            if (inside)
+                AjouterMot(line.substr(start, p - start), tokens, count);
+            if (p + 1 < n)
+                AjouterMot(line.substr(p + 1), tokens, count);
+            return;
+        }
+    }
+}
+
+}  // namespace zel
