@@ -5,23 +5,13 @@
 
 #include "core/ErrorBox.h"
 #include "core/RuntimeError.h"
+#include "mechanics/tests/SectionFixtures.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 
 namespace zel {
 namespace {
-
-// IPE 300: h 30, b 15, tw 0.71, tf 1.07, r 1.5 cm.
-ProfilAcier ipe300() {
-    ProfilAcier p;
-    p.Hauteur = 30;
-    p.Largeur = 15;
-    p.EpaisseurAme = 0.71;
-    p.EpaisseurSemelle = 1.07;
-    p.RayonRaccord = 1.5;
-    return p;
-}
 
 // Profile with fillets: Aa = 0.8584074 x 2.25 + 27.86 x 0.71 + 2 x 15 x 1.07 = 53.812 cm2;
 // Ia = (2 x 15 x 1.07^3 + 0.71 x 27.86^3) / 12 + 32.1 x 14.465^2
@@ -219,15 +209,8 @@ TEST(BarresEnrobage, DepthsBelowTheTopOfTheProfile) {
     EXPECT_NEAR(barres[3].aire, 2 * 3 * 3.1415926 / 4, 1e-12);  // 2 m pi d^2 / 4
 }
 
-ProfilAcier soudeAileMince() {
-    // h 50, b 40, tw 1, tf 1, r 0: flange outstand c/t = 39 / 2 = 19.5.
-    ProfilAcier p;
-    p.Hauteur = 50;
-    p.Largeur = 40;
-    p.EpaisseurAme = 1;
-    p.EpaisseurSemelle = 1;
-    return p;
-}
+// h 50, b 40, tw 1, tf 1, r 0: flange outstand c/t = 39 / 2 = 19.5.
+ProfilAcier soudeAileMince() { return profilLamine(50, 40, 1, 1, 0); }
 
 TEST(InertieMixteClasse4, EffectiveCompressionFlange) {
     // S355: epsilon = sqrt(235 / 355) = 0.813617; 19.5 > 14 epsilon = 11.39, class 4.

@@ -2,6 +2,7 @@
 #include "mechanics/ProfileProperties.h"
 
 #include "core/RuntimeError.h"
+#include "mechanics/tests/SectionFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 
 namespace zel {
 namespace {
-
-ProfilAcier profil(double h, double b, double tw, double tf, double r) {
-    ProfilAcier p;
-    p.Hauteur = h;
-    p.Largeur = b;
-    p.EpaisseurAme = tw;
-    p.EpaisseurSemelle = tf;
-    p.RayonRaccord = r;
-    return p;
-}
 
 // Published values of EN 10365 rolled sections (section tables give four
 // significant figures). The fillet terms of the routine are the exact ones
@@ -44,7 +35,7 @@ void attendu(double calcule, double publie, const char* quoi, const char* nom) {
 
 TEST(CaracteristiquesProfil, RolledProfilesMatchThePublishedTables) {
     for (const auto& t : profilsPublies) {
-        ProfilAcier p = profil(t.h, t.b, t.tw, t.tf, t.r);
+        ProfilAcier p = profilLamine(t.h, t.b, t.tw, t.tf, t.r);
         CaracteristiquesProfil(p, 0, 0, 1.2);
         attendu(p.Aire, t.A, "A", t.nom);
         attendu(p.InertieY, t.Iy, "Iy", t.nom);
@@ -59,6 +50,57 @@ TEST(CaracteristiquesProfil, RolledProfilesMatchThePublishedTables) {
         // Doubly symmetric: the centroid at mid-height.
         EXPECT_NEAR(p.CentreGravite, t.h / 2, 1e-9) << t.nom;
     }
+}
+
+TEST(CaracteristiquesProfil, PlateUnderTheBottomFlange) {
+    // IPE 300 with a plate 16 x 1.2 (19.2 cm2 at 0.6):
+    //   A = 53.812 + 19.2 = 73.012; zG = (53.812 x 16.2 + 19.2 x 0.6) / 73.012 = 12.09766
+    //   Iy = 8356.109 + 53.812 x 4.10234^2 + 16 x 1.2^3 / 12 + 19.2 x 11.49766^2 = 11802.19
+    //   Wel = 11802.19 / (31.2 - 12.09766) = 617.84 at the top, 11802.19 / 12.09766 = 975.58
+    //   at the bottom; Iz = 603.778 + 16^3 x 1.2 / 12 = 1013.38;
+    //   Iw: I1 = 15^3 x 1.07 / 12 = 300.94, I2 = 300.94 + 409.6 = 710.54,
+    //   zb = (15 x 1.07^2 - 16 x 1.2^2) / 2 / 35.25 = -0.083213,
+    //   Iw = 300.94 x 710.54 / 1011.48 x (30 - 0.535 + 0.083213)^2 = 184574;
+    //   Av = 73.012 - 32.1 + 3.71 x 1.07 = 44.882 (the plate enters through A).
+    // It, Wpl,y and Wpl,z ignore the plate.
+    ProfilAcier p = ipe300();
+    CaracteristiquesProfil(p, 16, 1.2, 1.2);
+    EXPECT_NEAR(p.Aire, 73.012017, 1e-5);
+    EXPECT_NEAR(p.CentreGravite, 12.097662, 1e-5);
+    EXPECT_NEAR(p.InertieY, 11802.193, 1e-2);
+    EXPECT_NEAR(p.ModuleElastiqueSup, 617.840, 1e-3);
+    EXPECT_NEAR(p.ModuleElastiqueInf, 975.576, 1e-3);
+    EXPECT_NEAR(p.InertieZ, 1013.378, 1e-3);
+    EXPECT_NEAR(p.InertieGauchissement, 184574.03, 1e-1);
+    EXPECT_NEAR(p.AireCisaillement, 44.881717, 1e-5);
+    EXPECT_NEAR(p.InertieTorsion, 20.118, 1e-3);
+    EXPECT_NEAR(p.ModulePlastiqueY, 628.356, 1e-3);
+    EXPECT_NEAR(p.ModulePlastiqueZ, 125.219, 1e-3);
+}
+
+TEST(CaracteristiquesProfil, ShearAreaAtLeastEtaTimesTheWeb) {
+    // h 100, b 30, tw 1, tf 2, r 0: A - 2 b tf + (tw + 2 r) tf = 98 < 1.2 x 96 x 1 = 115.2.
+    ProfilAcier p = profilLamine(100, 30, 1, 2, 0);
+    CaracteristiquesProfil(p, 0, 0, 1.2);
+    EXPECT_NEAR(p.AireCisaillement, 115.2, 1e-9);
+    // With eta 1.0 the web gives 96 < 98: the rolled formula holds. Only the
+    // shear area moves with eta.
+    ProfilAcier q = profilLamine(100, 30, 1, 2, 0);
+    CaracteristiquesProfil(q, 0, 0, 1.0);
+    EXPECT_NEAR(q.AireCisaillement, 98, 1e-9);
+    q.AireCisaillement = p.AireCisaillement;
+    EXPECT_EQ(q, p);
+}
+
+TEST(CaracteristiquesProfil, ZeroDimensionsRaiseAndKeepTheOldValues) {
+    ProfilAcier p = ipe300();
+    CaracteristiquesProfil(p, 0, 0, 1.2);
+    const ProfilAcier avant = p;
+    p.Hauteur = p.Largeur = p.EpaisseurAme = p.EpaisseurSemelle = p.RayonRaccord = 0;
+    EXPECT_THROW(CaracteristiquesProfil(p, 0, 0, 1.2), RuntimeError);
+    EXPECT_EQ(p.Aire, avant.Aire);
+    EXPECT_EQ(p.InertieY, avant.InertieY);
+    EXPECT_EQ(p.InertieGauchissement, avant.InertieGauchissement);
 }
 
 }  // namespace

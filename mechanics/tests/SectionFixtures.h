@@ -1,0 +1,21 @@
+#pragma once
+// Rolled profiles shared by the section tests.
+
+#include "core/Records.h"
+
+namespace zel {
+
+inline ProfilAcier profilLamine(double h, double b, double tw, double tf, double r) {
+    ProfilAcier p;
+    p.Hauteur = h;
+    p.Largeur = b;
+    p.EpaisseurAme = tw;
+    p.EpaisseurSemelle = tf;
+    p.RayonRaccord = r;
+    return p;
+}
+
+// IPE 300: h 30, b 15, tw 0.71, tf 1.07, r 1.5 cm.
+inline ProfilAcier ipe300() { return profilLamine(30, 15, 0.71, 1.07, 1.5); }
+
+}  // namespace zel
