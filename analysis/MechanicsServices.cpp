@@ -4,24 +4,18 @@
 #include "mechanics/CompositeSection.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/Materials.h"
+#include "mechanics/SelfWeights.h"
 
 namespace zel {
 
-ProprietesAcier SectionsMecanique::sectionAcier(const ProjectData& projet, int phase,
-                                                double largeurPlat, double epaisseurPlat,
-                                                double coefficientEnrobage) {
+ProprietesSectionAcier SectionsMecanique::sectionAcier(const ProjectData& projet, int phase,
+                                                       double largeurPlat, double epaisseurPlat,
+                                                       double coefficientEnrobage) {
     ProprietesSectionAcier s;
     double n = coefficientEnrobage;
     CaracteristiquesSectionAcier(projet, phase, projet.Profil, largeurPlat, epaisseurPlat,
                                  projet.ArmaturesPoutre, n, s);
-    ProprietesAcier r;
-    r.Aire = s.Aire;
-    r.InertieY = s.InertieY;
-    r.InertieZ = s.InertieZ;
-    r.Torsion = s.InertieTorsion;
-    r.Gauchissement = s.InertieGauchissement;
-    r.BetaZ = s.BetaZ;
-    return r;
+    return s;
 }
 
 double SectionsMecanique::inertieMixte(const ProjectData& projet, const PlatRenfort& plat,
@@ -58,6 +52,16 @@ double SectionsMecanique::coefficientEquivalence(const ProjectData& projet,
                                                  double fck, double ecm, double densite) {
     return CoefficientEquivalence(projet, materiau, duree, "G", fck, ecm, densite);
 }
+
+double SectionsMecanique::poidsPropreProfil(const ProjectData& projet) {
+    return PoidsPropreProfil(projet);
+}
+
+double SectionsMecanique::poidsPropreEnrobage(const ProjectData& projet) {
+    return PoidsPropreEnrobage(projet);
+}
+
+double SectionsMecanique::poidsPropreTole(const ProjectData& projet) { return PoidsPropreTole(projet); }
 
 double SectionsMecanique::effetRetrait(const ProjectData& projet, const PlatRenfort& plat) {
     return EffetRetrait(projet, plat);

@@ -8,11 +8,7 @@ namespace zel {
 
 class SectionsMecanique : public ServicesSections {
 public:
-    // The self weights of the profile, its encasement and the plate, daN/cm.
-    SectionsMecanique(double poidsProfil, double poidsEnrobage, double poidsTole)
-        : poidsProfil_(poidsProfil), poidsEnrobage_(poidsEnrobage), poidsTole_(poidsTole) {}
-
-    ProprietesAcier sectionAcier(const ProjectData& projet, int phase, double largeurPlat,
+    ProprietesSectionAcier sectionAcier(const ProjectData& projet, int phase, double largeurPlat,
                                  double epaisseurPlat, double coefficientEnrobage) override;
     double inertieMixte(const ProjectData& projet, const PlatRenfort& plat, double largeurEfficace,
                         double hauteurCoucheInferieure, double aireArmatures,
@@ -23,13 +19,10 @@ public:
     double moduleBeton(double fck, double densite) override;
     double coefficientEquivalence(const ProjectData& projet, const std::string& materiau,
                                   int duree, double fck, double ecm, double densite) override;
-    double poidsPropreProfil(const ProjectData&) override { return poidsProfil_; }
-    double poidsPropreEnrobage(const ProjectData&) override { return poidsEnrobage_; }
-    double poidsPropreTole(const ProjectData&) override { return poidsTole_; }
+    double poidsPropreProfil(const ProjectData& projet) override;
+    double poidsPropreEnrobage(const ProjectData& projet) override;
+    double poidsPropreTole(const ProjectData& projet) override;
     double effetRetrait(const ProjectData& projet, const PlatRenfort& plat) override;
-
-private:
-    double poidsProfil_, poidsEnrobage_, poidsTole_;
 };
 
 }  // namespace zel

@@ -17,12 +17,12 @@ int dureeCharge(int phase, int mode, int cas) {
     return 0;
 }
 
-void donnerAcier(ModeleAnalyse& m, int e, const ProprietesAcier& s) {
+void donnerAcier(ModeleAnalyse& m, int e, const ProprietesSectionAcier& s) {
     m.AiresElements[e] = s.Aire;
     m.InertiesElements[e] = s.InertieY;
     m.InertiesZElements[e] = s.InertieZ;
-    m.TorsionElements[e] = s.Torsion;
-    m.GauchissementElements[e] = s.Gauchissement;
+    m.TorsionElements[e] = s.InertieTorsion;
+    m.GauchissementElements[e] = s.InertieGauchissement;
     m.BetaZElements[e] = s.BetaZ;
 }
 
@@ -75,18 +75,18 @@ void CaracteristiquesSections(const ProjectData& p, ServicesSections& services, 
     }
 
     if (p.TypePoutre >= 3 && p.TypePoutre <= 6) {
-        ProprietesAcier s;
+        ProprietesSectionAcier s;
         s.Aire = p.PoutreIntegree.Aire;
         s.InertieY = p.PoutreIntegree.InertieY;
         for (int e = 1; e <= nombreElements; ++e)
             donnerAcier(m, e, s);
         return;
     }
-    const ProprietesAcier acier = services.sectionAcier(p, phase, 0, 0, ne);
+    const ProprietesSectionAcier acier = services.sectionAcier(p, phase, 0, 0, ne);
     for (int e = 1; e <= nombreElements; ++e)
         donnerAcier(m, e, acier);
     if ((p.TypePoutre == 1 || p.TypePoutre == 2) && plat) {
-        const ProprietesAcier avecPlat = services.sectionAcier(
+        const ProprietesSectionAcier avecPlat = services.sectionAcier(
             p, phase, renfort.LargeurRenfort, renfort.EpaisseurRenfort, ne);
         for (int e = 1; e <= nombreElements; ++e) {
             const double x = milieu(e);

@@ -5,20 +5,11 @@
 // properties are given outright.
 
 #include "core/ProjectData.h"
+#include "mechanics/AnalysisSection.h"
 
 #include <string>
 
 namespace zel {
-
-// Properties of the steel beam (with plate and encasement), steel-equivalent, cm.
-struct ProprietesAcier {
-    double Aire = 0;
-    double InertieY = 0;
-    double InertieZ = 0;
-    double Torsion = 0;
-    double Gauchissement = 0;
-    double BetaZ = 0;
-};
 
 class ServicesSections {
 public:
@@ -26,7 +17,7 @@ public:
 
     // The steel beam with a flange plate of the given width and thickness (0
     // and 0 for none) and the modular ratio of its encasement (-1 for none).
-    virtual ProprietesAcier sectionAcier(const ProjectData& projet, int phase, double largeurPlat,
+    virtual ProprietesSectionAcier sectionAcier(const ProjectData& projet, int phase, double largeurPlat,
                                          double epaisseurPlat, double coefficientEnrobage) = 0;
     // Second moment of the composite section transformed to steel; fissure -1
     // cracked (bars, no concrete), +1 uncracked.

@@ -32,9 +32,9 @@ inline double inertieNonFissuree(double n) { return InertieAcier + 1e6 / n; }
 
 class SectionsDonnees : public ServicesSections {
 public:
-    ProprietesAcier sectionAcier(const ProjectData&, int, double largeurPlat, double,
+    ProprietesSectionAcier sectionAcier(const ProjectData&, int, double largeurPlat, double,
                                  double) override {
-        ProprietesAcier s;
+        ProprietesSectionAcier s;
         s.Aire = AireAcier;
         s.InertieY = largeurPlat > 0 ? InertieAvecPlat : InertieAcier;
         s.InertieZ = 500;
