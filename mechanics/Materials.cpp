@@ -1,42 +1,16 @@
 #include "mechanics/Materials.h"
 
+#include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "mechanics/CompositeSection.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/SectionConstants.h"
 
 #include <array>
-#include <cctype>
 
 namespace zel {
 
 namespace {
-
-// The leading number of a short text, "." as decimal mark whatever the locale,
-// blanks skipped, 0 when there is none.
-double nombreEnTete(const std::string& texte) {
-    size_t i = 0;
-    while (i < texte.size() && texte[i] == ' ')
-        ++i;
-    double valeur = 0;
-    double echelle = 0;
-    for (; i < texte.size(); ++i) {
-        char c = texte[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            if (echelle == 0) {
-                valeur = valeur * 10 + (c - '0');
-            } else {
-                valeur += (c - '0') * echelle;
-                echelle /= 10;
-            }
-        } else if (c == '.' && echelle == 0) {
-            echelle = 0.1;
-        } else {
-            break;
-        }
-    }
-    return valeur;
-}
 
 // Thickness bounds are compared as the 32-bit values the catalogues hold, so
 // that a thickness equal to a bound falls on the lower step whichever way the
@@ -73,7 +47,7 @@ double coucheInferieureAvecHpg(const ProjectData& projet) {
 double ResistanceBetonClasse(const std::string& classe) {
     if (classe.empty() || classe[0] != 'C')
         return 0;
-    return nombreEnTete(classe.substr(1, 2)) * 10;
+    return Val(classe.substr(1, 2)) * 10;
 }
 
 double ModuleBeton(double fck, double densite) {
