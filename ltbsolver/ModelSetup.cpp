@@ -273,6 +273,8 @@ void SolveMcr(SolverState& state, int16_t& NB, float& E, float& G, std::vector<f
     for (int n = 1; n <= NNodes; ++n)
       if (arg(ZR, n) != 0.0f)
         ShiftRestraintHeight(NNodes, n, state.GlobalStiffness, state.GlobalGeometric, arg(ZR, n));
+    requireFinite(state.GlobalStiffness);
+    requireFinite(state.GlobalGeometric);
 
     state.StageCode = StageNodalRestraints;
     for (int n = 1; n <= NNodes; ++n) {

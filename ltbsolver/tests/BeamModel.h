@@ -4,6 +4,7 @@
 // held, warping free) in a hot-rolled IPE 300 under a uniform moment.
 
 #include "ltbsolver/LTBSolver.h"
+#include "ltbsolver/ModelSetup.h"
 
 #include <cmath>
 #include <cstdint>
@@ -104,6 +105,13 @@ struct BeamModel {
     double sum = 0.0;
     for (int e = 1; e <= NB; ++e) sum += XLONG[static_cast<std::size_t>(e)];
     return sum;
+  }
+
+  // The body of Exec alone, keeping the model it builds.
+  void solve(SolverState& state) {
+    SolveMcr(state, NB, E, G, XLONG, XIZ, XIT, XIW, XBETAZ, KT, KVP, KTP, RV, RTX, RTZ, RTXX, ZR,
+             XM1, XM2, NF, NQ, FF, XLF, ZFF, QQ1, XLq1, QQ2, XLq2, ZQQ, tolerance, NoVectP,
+             Txt_Recepteur, Txt_Progress, MomMaxdaNcm, xfMomMax, VP, Vector);
   }
 
   int16_t run() {
