@@ -233,6 +233,21 @@ TEST(InertieMixteClasse4, EffectiveCompressionFlange) {
     EXPECT_NEAR(r.inertie, 57420.495, 1e-2);
 }
 
+TEST(InertieMixteClasse4, WholeSlabCountsEvenWithTheAxisInIt) {
+    // beff 300, n 6: Ac = 600 cm2 at 56; zel = (600 x 56 + 26.877 x 49.5 + 40 x 0.5
+    // + 48 x 25) / 714.877 = 50.56871, inside the slab, yet the whole 12 cm count
+    // and no box is shown: I = 300 x 12^3 / 72 + 600 x 5.43129^2
+    // + 26.877 (1/12 + 1.06871^2) + 40 (1/12 + 50.06871^2) + 48^3 / 12 + 48 x 25.56871^2 = 165807.07.
+    HeadlessPlatform ecran;
+    ScopedPlatform installe(ecran);
+    Resultat r;
+    InertieMixteClasse4(soudeAileMince(), {}, 3550, dalle(300, 12, 0, 0, 0, 6), 1, r.zel,
+                        r.inertie);
+    EXPECT_NEAR(r.zel, 50.568715, 1e-5);
+    EXPECT_NEAR(r.inertie, 165807.075, 1e-2);
+    EXPECT_TRUE(ecran.messages.empty());
+}
+
 TEST(InertieMixteClasse4, PlateOnlyWhenPresentAndNeedsARatio) {
     // A flange that is not class 4 keeps its full width: with r = 0 and the
     // axis below the slab the section is the one of the general routine.
