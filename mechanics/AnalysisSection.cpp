@@ -118,9 +118,10 @@ void CaracteristiquesSectionAcier(const ProjectData& projet, int phase, const Pr
             aireBarres += barre.aire;
             momentBarres += barre.aire * (barre.profondeur - tf);
         }
-        // First moments about the underside of the top flange: the flange above,
-        // the rest of the profile (its centroid h/2 - tf below, less the flange
-        // above), the plate and the bars below.
+        // First moments about the underside of the top flange, of the flange
+        // above it and of all that lies below: the profile less its top flange
+        // (Aa (h/2 - tf) for the whole profile, plus the b tf^2 / 2 the flange
+        // takes off it on the other side), the plate and the bars.
         const double dessus = b * tf * tf / 2;
         const double dessous = aire * (h / 2 - tf) + dessus + ap * (h - tf + tp / 2) + momentBarres;
         const double aireAcier = aire + ap + aireBarres;
