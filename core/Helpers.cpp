@@ -21,7 +21,8 @@ void Attendre(double seconds) {
     const std::time_t start = std::time(nullptr);
     for (;;) {
         platform().processEvents();
-        if (std::difftime(std::time(nullptr), start) >= seconds)
+        // Written so that a NaN ends the wait instead of never ending it.
+        if (!(std::difftime(std::time(nullptr), start) < seconds))
             return;
         // The window system gets its events; the wait does not spin the processor.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

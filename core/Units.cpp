@@ -97,14 +97,14 @@ std::optional<double> typedNumber(const std::string& text) {
 
 }  // namespace
 
-std::string ConvertirUnites(const DisplayUnits& units, float value, float pF, float pL) {
-    float display = toSingle(value * conversionFactor(units, pF, pL));
+std::string ConvertirUnites(const DisplayUnits& units, double value, float pF, float pL) {
+    float display = toSingle(toSingle(value) * conversionFactor(units, pF, pL));
     return FormaterNombre(display);
 }
 
-float CINVERUNITES(const DisplayUnits& units, float value, float pF, float pL) {
+float CINVERUNITES(const DisplayUnits& units, double value, float pF, float pL) {
     return guarded("CINVERUNITES", 0.0f, [&] {
-        return toSingle(checkedDivide(value, conversionFactor(units, pF, pL)));
+        return toSingle(checkedDivide(toSingle(value), conversionFactor(units, pF, pL)));
     });
 }
 

@@ -27,13 +27,14 @@ void InitialiserUnites(DisplayUnits& units);
 // The display text of an internal value in the current display units: the
 // value times the force factor to the power pF and the length factor to the
 // power pL (force (1, 0), length (0, 1), stress (1, -2), moment (1, 1)), kept
-// as a Single and written by FormaterNombre. An index outside 0..2 or tables
-// not filled raise "Subscript out of range" to the caller.
-std::string ConvertirUnites(const DisplayUnits& units, float value, float pF, float pL);
+// as a Single and written by FormaterNombre. The value is taken as a Single.
+// An index outside 0..2 or tables not filled raise "Subscript out of range"
+// to the caller, a value beyond the Single range "Overflow".
+std::string ConvertirUnites(const DisplayUnits& units, double value, float pF, float pL);
 // The internal value of a display value: value / (length factor^pL x force
 // factor^pF), as a Single. On an error it beeps, shows "[CINVERUNITES]:" and
 // the error text and returns 0.
-float CINVERUNITES(const DisplayUnits& units, float value, float pF, float pL);
+float CINVERUNITES(const DisplayUnits& units, double value, float pF, float pL);
 
 // The fixed-width text of every number written to a file: one blank, then the
 // value formatted with the mask (see Format in core/Numbers.h), right-aligned

@@ -69,12 +69,14 @@ TEST(Helpers, WaitLetsEventsThroughUntilTheSecondsHaveTurned) {
     ScopedPlatform scoped(headless);
     Attendre(0);
     EXPECT_EQ(headless.eventPumps, 1);
+    Attendre(std::nan(""));  // ends at once instead of never
+    EXPECT_EQ(headless.eventPumps, 2);
     auto start = std::chrono::steady_clock::now();
     Attendre(1);
     double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // The clock counts whole seconds: from just over 0 to 1 second.
     EXPECT_LE(elapsed, 1.5);
-    EXPECT_GT(headless.eventPumps, 1);
+    EXPECT_GT(headless.eventPumps, 3);
 }
 
 TEST(Helpers, CellUnderThePointWithStrictBorders) {

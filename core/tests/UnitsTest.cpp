@@ -77,9 +77,12 @@ TEST(Units, TablesNotFilledOrAnIndexOutOfRange) {
     DisplayUnits wrong = unitsIn(3, 0);
     EXPECT_THROW(ConvertirUnites(wrong, 1, 1, 0), RuntimeError);
     EXPECT_EQ(CINVERUNITES(wrong, 1, 1, 0), 0.0f);
-    ASSERT_EQ(headless.messages.size(), 2u);
+    EXPECT_THROW(ConvertirUnites(unitsIn(0, 0), 1e300, 1, 0), RuntimeError);
+    EXPECT_EQ(CINVERUNITES(unitsIn(0, 0), 1e300, 1, 0), 0.0f);
+    ASSERT_EQ(headless.messages.size(), 3u);
     EXPECT_EQ(headless.messages[0].text, "[CINVERUNITES]:Subscript out of range");
-    EXPECT_EQ(headless.beeps, 2);
+    EXPECT_EQ(headless.messages[2].text, "[CINVERUNITES]:Overflow");
+    EXPECT_EQ(headless.beeps, 3);
 }
 
 TEST(Units, FormaterValeurWritesAFixedWidthFieldWithAPoint) {
