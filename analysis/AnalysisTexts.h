@@ -14,4 +14,8 @@ struct TextesAnalyse {
     const std::string& operator[](int n) const { return Textes[n]; }
 };
 
+// Reads the texts from the language file in force; a file without the
+// section leaves them as they are.
+void LireTextesAnalyse(TextesAnalyse& textes);
+
 }  // namespace zel

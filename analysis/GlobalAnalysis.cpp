@@ -117,6 +117,7 @@ int analyser(EnvironnementAnalyse& env, int phase, bool imprimer) {
     ModeleAnalyse& m = env.modele;
     Results& r = env.resultats;
 
+    LireTextesAnalyse(env.textes);
     GenererMaillage(p, m);
     DefinirAppuis(p, m, phase);
     const int termes =

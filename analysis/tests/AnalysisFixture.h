@@ -6,6 +6,7 @@
 #include "analysis/GlobalAnalysis.h"
 #include "analysis/LoadCases.h"
 #include "analysis/SectionServices.h"
+#include "core/Messages.h"
 #include "core/ProjectData.h"
 #include "core/Results.h"
 #include "core/RunState.h"
@@ -86,13 +87,15 @@ inline ProjectData poutre(int type = 1, double consoleGauche = 0, double portee 
 struct Calcul {
     explicit Calcul(ProjectData projet) : projet(std::move(projet)) {
         etat.ModeAutomatique = -1;
-        for (int i = 1; i <= 22; ++i)
-            textes.Textes[i] = "T" + std::to_string(i);
     }
 
-    int analyser(int phase, bool imprimer = false) {
+    // Analyses the phase with the load cases of DefinirCasACalculer, or with
+    // the table as the test left it.
+    int analyser(int phase, bool imprimer = false, bool definirCas = true) {
         ScopedPlatform installee(plateforme);
-        DefinirCasACalculer(projet, resultats, phase);
+        ScopedLanguageFiles langue(ZEL_TEST_SHARE_DIR, "UK");
+        if (definirCas)
+            DefinirCasACalculer(projet, resultats, phase);
         EnvironnementAnalyse env{projet, reglages, etat, resultats, sections, modele, textes,
                                  imprimer ? &note : nullptr,
                                  [this](int phase) { phasesCritiques.push_back(phase); }, {}};
