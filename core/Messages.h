@@ -4,6 +4,13 @@
 // installation folder: captions by position in the lines after a section
 // marker ("#ZEL", "#PAGENOTE", ...), messages by a capitalised key on a line
 // "KEY : text".
+//
+// The files are data/msg/ZEL_F.MSG, ZEL_UK.MSG, ZEL_D.MSG and ZEL_E.MSG. A
+// test (core/tests/LanguageKeysTest.cpp) finds in the sources every key given
+// to Message and every section read with LireSectionMSG, and fails when one
+// of the four files lacks it or has fewer lines than its reader reads: write
+// the key, the marker and the line count as literals, or declare those built
+// at run time in a comment as that test describes.
 
 #include <string>
 #include <vector>
