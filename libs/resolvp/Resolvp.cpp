@@ -72,7 +72,9 @@ class BandLanczos {
   bool solve(double abstol, double& lambda, double* x, const ProgressReport& progress) {
     const int32_t maxSteps = std::min<int32_t>(n_, 300);
     const auto un = static_cast<std::size_t>(n_);
-    std::vector<double> q(un * static_cast<std::size_t>(maxSteps + 1));
+    // The basis grows a column a step: only the pages used are touched.
+    std::vector<double> q(un);
+    q.reserve(un * static_cast<std::size_t>(maxSteps + 1));
     std::vector<double> alpha, beta, h(static_cast<std::size_t>(maxSteps + 1)), w(un);
     std::vector<double> s(static_cast<std::size_t>(maxSteps));
 
@@ -96,25 +98,32 @@ class BandLanczos {
         const double* previous = qj - un;
         for (std::size_t i = 0; i < un; ++i) w[i] -= beta.back() * previous[i];
       }
-      // Twice is enough (Kahan-Parlett) to keep the basis orthogonal.
+      // Full reorthogonalisation against the basis; a second pass only when
+      // the first cancelled much of the vector (Daniel-Gragg-Kaufman-Stewart).
       const int32_t columns = j + 1;
       const double one = 1.0, zero = 0.0, minusOne = -1.0;
+      double b = dnrm2_(&n_, w.data(), &kOne);
       for (int pass = 0; pass < 2; ++pass) {
         dgemv_("T", &n_, &columns, &one, q.data(), &n_, w.data(), &kOne, &zero, h.data(), &kOne,
                1);
         dgemv_("N", &n_, &columns, &minusOne, q.data(), &n_, h.data(), &kOne, &one, w.data(),
                &kOne, 1);
         a += h[static_cast<std::size_t>(j)];
+        const double before = b;
+        b = dnrm2_(&n_, w.data(), &kOne);
+        if (b > std::sqrt(0.5) * before) break;
       }
       alpha.push_back(a);
-      const double b = dnrm2_(&n_, w.data(), &kOne);
 
       double bound = std::abs(a) + b + (j > 0 ? beta.back() : 0.0);
       scale = std::max(scale, bound);
       double theta = 0.0;
       if (!topRitzPair(alpha, beta, theta, s)) return false;
       const double residual = b * std::abs(s[static_cast<std::size_t>(j)]);
-      double target = 1e-10 * scale;
+      // The residual bounds the error of the Ritz value; relative to the
+      // value itself, so that a large eigenvalue of the other sign does not
+      // loosen it.
+      double target = 1e-9 * std::abs(theta);
       if (abstol > 0.0) target = std::min(target, abstol);
       const double tolerance = std::max(target, 100.0 * std::numeric_limits<double>::epsilon() * scale);
 
@@ -134,7 +143,8 @@ class BandLanczos {
         }
       }
       beta.push_back(b);
-      double* next = qj + un;
+      q.resize(q.size() + un);
+      double* next = &q[static_cast<std::size_t>(j + 1) * un];
       for (std::size_t i = 0; i < un; ++i) next[i] = w[i] / b;
     }
     return false;
