@@ -18,4 +18,13 @@ inline ProfilAcier profilLamine(double h, double b, double tw, double tf, double
 // IPE 300: h 30, b 15, tw 0.71, tf 1.07, r 1.5 cm.
 inline ProfilAcier ipe300() { return profilLamine(30, 15, 0.71, 1.07, 1.5); }
 
+// A plate present under the bottom flange.
+inline PlatRenfort platRenfort(double largeur, double epaisseur) {
+    PlatRenfort p;
+    p.RenfortPresent = -1;
+    p.LargeurRenfort = largeur;
+    p.EpaisseurRenfort = epaisseur;
+    return p;
+}
+
 }  // namespace zel
