@@ -60,6 +60,24 @@ TEST(CriticalMoment, UniformLoadAtThreeHeightsMatchesTheC1C2Formula) {
   }
 }
 
+TEST(CriticalMoment, MonosymmetryRaisesOneSenseAndLowersTheOther) {
+  // Uniform moment with the Wagner coefficient betaZ = zj (C3 = 1):
+  // Mcr = pi^2 E Iz / L^2 [sqrt(Iw/Iz + L^2 G It/(pi^2 E Iz) + zj^2) +- zj].
+  // zj = 8 cm: sqrt(675.99 + 64) = 27.203; 34 762 x 35.203 = 1 223 700 and
+  // 34 762 x 19.203 = 667 540 daN.cm. A positive XM reaches the element as
+  // m = -XM, so its Wagner term -2 betaZ m destabilises: the lower value.
+  struct Case {
+    float moment;
+    double mcr;
+  };
+  for (const Case& c : {Case{1e5f, 6.6754e5}, Case{-1e5f, 1.2237e6}}) {
+    BeamModel beam(40, 600.0f, c.moment);
+    std::fill(beam.XBETAZ.begin() + 1, beam.XBETAZ.end(), 8.0f);
+    ASSERT_EQ(beam.run(), ExecReussi);
+    EXPECT_NEAR(beam.VP * std::abs(c.moment), c.mcr, 0.001 * c.mcr) << c.moment;
+  }
+}
+
 TEST(CriticalMoment, ModeIsNormalisedToOne) {
   // Uniform moment: v and theta follow sin(pi x / L), largest at mid-span.
   BeamModel beam(20, 600.0f);
