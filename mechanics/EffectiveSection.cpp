@@ -62,7 +62,6 @@ void SectionEfficaceClasse4(const ProfilAcier& profil, double fy, const PlatRenf
     const bool platCompte = br * tr > 0;
 
     const double epsilon = checkedSqrt(checkedDivide(2350, fy));
-    const double epsilonPlat = platCompte ? checkedSqrt(checkedDivide(2350, fyRenfort)) : 1;
 
     // Compression flange: the top one in sagging, the bottom one in hogging.
     const double debord = b - tw - 2 * r;
@@ -78,6 +77,7 @@ void SectionEfficaceClasse4(const ProfilAcier& profil, double fy, const PlatRenf
         if (!platCompte) {
             bp = 0;
         } else {
+            const double epsilonPlat = checkedSqrt(checkedDivide(2350, fyRenfort));
             const double elancementInterne = checkedDivide(std::min(br, b), tr);
             const double rhoP =
                 elancementInterne <= 42 * epsilonPlat

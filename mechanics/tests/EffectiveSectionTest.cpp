@@ -133,6 +133,22 @@ TEST(EffectiveSectionTest, SlabBarsCountInHogging) {
     EXPECT_NEAR(zel, 15, 1e-9);
 }
 
+TEST(EffectiveSectionTest, WebWhollyInCompression) {
+    // h 60, b 20, tw 0.5, tf 1, r 1, S355, hogging with 250 cm2 of bars at
+    // 60 + 12 - 4 = 68: A0 = 319.858, z0 = 59.70064, above the straight web
+    // (2 to 58), so the whole web is compressed: psi = (58 - 59.70064) /
+    // (59.70064 - 2) = 0.029474; k = 8.2 / 1.079474 = 7.59630;
+    // lambda = 112 / (28.4 x 0.81362 x sqrt(7.5963)) = 1.75865;
+    // rho = (1.75865 - 0.055 x 3.029474) / 1.75865^2 = 0.51475;
+    // beff = 0.51475 x 56 = 28.8257, be1 = 2 x 28.8257 / 4.970526 = 11.5987 beside
+    // the bottom flange, be2 = 17.2271; A = 306.271, zel = 61.14310, I = 106 659.87.
+    double zel = 0, I = 0;
+    SectionEfficaceClasse4(profilLamine(60, 20, 0.5, 1, 1), 3550, PlatRenfort{}, 0, 12, 250, 4, -1e6,
+                           zel, I);
+    EXPECT_NEAR(zel, 61.14310, 1e-4);
+    EXPECT_NEAR(I, 106659.87, 0.01);
+}
+
 // EN 1993-1-5 4.4(2): rho = 1 up to the plateau, then the formula, never above 1.
 TEST(EffectiveSectionTest, ReductionFactors) {
     struct Cas {

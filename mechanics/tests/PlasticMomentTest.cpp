@@ -110,6 +110,12 @@ Coupe enrobeeAvecLitIntermediaire(double position) {
     return c;
 }
 
+Coupe enrobeeBasse() {
+    Coupe c = enrobeeAvecLitIntermediaire(1);
+    c.armatures.EnrobageSemelles = 15;
+    return c;
+}
+
 // Where the axis falls among the root fillets, the search stops once the
 // forces balance within a thousandth of the fillets' yield force
 // (0.8584 x 1.5^2 x 2350 / 1000 = 4.5 daN), which may leave the axis up to
@@ -184,6 +190,13 @@ TEST(PlasticMomentTest, SaggingAxisInEveryZone) {
         // M about z = 1.921946e6.
         {"intermediate layer below the axis", enrobeeAvecLitIntermediaire(10), 16.27317, 1e-5,
          1.921946e6, 250},
+        // The bottom layer raised to 1.07 + 15 + 0.8 + 0.6 = 17.47 and the
+        // intermediate one lowered to 1.07 + 1 = 2.07: with both in tension the
+        // axis would sit at 16.27317, under the bottom layer, which is then
+        // compressed and left out; the intermediate layer stays in tension:
+        // z = (120 335.9 - 6829.5) / 5766.3 = 19.68422, M about z = 1.737377e6.
+        {"intermediate layer under the bottom one", enrobeeBasse(), 19.68422, 1e-5, 1.737377e6,
+         250},
     };
     verifier(cas, positif);
 }
