@@ -1,6 +1,7 @@
 #include "analysis/GlobalAnalysis.h"
 
 #include "AnalysisFixture.h"
+#include "analysis/MechanicsServices.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,54 @@ TEST(GlobalAnalysis, CantileverTipDeflection) {
     // Span only (pattern 2): the tip lifts by the end rotation of the span
     // q L^3 / 24EI x a = 3 x 600^3 / (24 x 2.1e10) x 150 = 0.192857 cm.
     EXPECT_NEAR(c.resultats.FlechesCas(2, 2, 1), 0.192857, 1e-6);
+}
+
+TEST(GlobalAnalysis, SimplySupportedSpanUnderTriangularLoad) {
+    // Line load rising from 0 to q = 3 daN/cm over the 600 cm span:
+    // R1 = qL/6 = 300, R2 = qL/3 = 600; M(L/2) = qL^2/12 - qL^2/48 = qL^2/16
+    // = 67500 daN.cm; deflection at mid-span 5 q L^4 / (768 EI) = 0.120536 cm.
+    ProjectData p = poutre();
+    auto& v = p.Chargements[2];
+    v.XoLineiques(1, 1) = 0;
+    v.XeLineiques(1, 1) = 600;
+    v.QeLineiques(1, 1) = 3;
+    Calcul c(p);
+    ASSERT_EQ(c.analyser(1), 0);
+    const auto& r = c.resultats;
+    EXPECT_NEAR(r.ReactionsCas(2, 1, 1), 300, 1e-6);
+    EXPECT_NEAR(r.ReactionsCas(2, 1, 61), 600, 1e-6);
+    EXPECT_NEAR(r.MomentsCas(2, 1, Calcul::pointAvant(31)), 67500, 1e-3);
+    EXPECT_NEAR(r.FlechesCas(2, 1, 31), -0.120536, 1e-6);
+}
+
+TEST(GlobalAnalysis, SteelBeamOnTheProgramSections) {
+    // IPE 300 (h 30, b 15, tw 0.71, tf 1.07, r 1.5 cm): I_y = 8356 cm4 and
+    // A = 53.81 cm2 (EN 10365). Weight 53.81 x 7850 / 10000 x 0.981
+    // = 41.4 daN/m, so R = 0.414 x 600 / 2 = 124.2 daN under the self weight.
+    // Under q = 3 daN/cm: 5 q L^4 / (384 E I) = 1.944e12 / (384 x 2.1e6 x 8356)
+    // = 0.28851 cm.
+    ProjectData p = poutre();
+    p.Profil.Hauteur = 30;
+    p.Profil.Largeur = 15;
+    p.Profil.LargeurSemelleSuperieure = 15;
+    p.Profil.EpaisseurAme = 0.71;
+    p.Profil.EpaisseurSemelle = 1.07;
+    p.Profil.RayonRaccord = 1.5;
+    chargeVariable(p, {1});
+    Calcul c(p);
+    SectionsMecanique sections;
+    ScopedPlatform installee(c.plateforme);
+    ScopedLanguageFiles langue(ZEL_TEST_SHARE_DIR, "F");
+    DefinirCasACalculer(c.projet, c.resultats, 1);
+    EnvironnementAnalyse env{c.projet, c.reglages, c.etat, c.resultats, sections, c.modele,
+                             c.textes, nullptr, {}, {}};
+    ASSERT_EQ(AnalyseGlobale(env, 1, 0), 0);
+    EXPECT_NEAR(c.resultats.FlechesCas(2, 1, 31), -0.28851, 0.28851 * 0.002);
+    EXPECT_NEAR(c.modele.InertiesElements[1], 8356, 8356 * 0.002);
+    EXPECT_NEAR(c.resultats.ReactionsCas(0, 1, 1), 124.2, 1e-6);
+    EXPECT_EQ(c.resultats.NomsCas[0], "Poids propre");
+    EXPECT_EQ(c.resultats.NomsCas[2], "Charges variables n°1");
+    EXPECT_TRUE(c.plateforme.messages.empty());
 }
 
 }  // namespace
