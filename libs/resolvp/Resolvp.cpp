@@ -58,6 +58,13 @@ int32_t checkArguments(int32_t vectors, int32_t range, int32_t n, int32_t il, in
   return 0;
 }
 
+// Where a Lanczos run got to: its largest Ritz value, the residual norm that
+// bounds its distance to an eigenvalue, and a bound of the spectral radius.
+struct RitzEstimate {
+  bool converged = false;
+  double theta = 0.0, residual = 0.0, scale = 0.0;
+};
+
 // Lanczos iteration with full reorthogonalisation on C = L^-1 A L^-T, where
 // B = L L^T, for the largest eigenvalue of C, which is that of the pencil.
 // A buckling pencil has its wanted eigenvalue at the top of a spectrum that
@@ -67,10 +74,11 @@ class BandLanczos {
   BandLanczos(int32_t n, int32_t kd, const double* ab, const double* lb)
       : n_(n), kd_(kd), ldab_(kd + 1), ab_(ab), lb_(lb), tmp_(static_cast<std::size_t>(n)) {}
 
-  // Largest eigenvalue to the tolerance; its B-normalised vector into x when
-  // x is given. Returns false when the iteration did not converge.
-  bool solve(double abstol, double& lambda, double* x, const ProgressReport& progress) {
-    const int32_t maxSteps = std::min<int32_t>(n_, 300);
+  // Largest eigenvalue to the tolerance in at most maxSteps steps; on
+  // convergence its B-normalised vector goes into x when x is given.
+  RitzEstimate solve(int32_t maxSteps, double abstol, double* x, const ProgressReport& progress) {
+    maxSteps = std::min(n_, maxSteps);
+    RitzEstimate estimate;
     const auto un = static_cast<std::size_t>(n_);
     // The basis grows a column a step: only the pages used are touched.
     std::vector<double> q(un);
@@ -118,8 +126,11 @@ class BandLanczos {
       double bound = std::abs(a) + b + (j > 0 ? beta.back() : 0.0);
       scale = std::max(scale, bound);
       double theta = 0.0;
-      if (!topRitzPair(alpha, beta, theta, s)) return false;
+      if (!topRitzPair(alpha, beta, theta, s)) return estimate;
       const double residual = b * std::abs(s[static_cast<std::size_t>(j)]);
+      estimate.theta = theta;
+      estimate.residual = residual;
+      estimate.scale = scale;
       // The residual bounds the error of the Ritz value; relative to the
       // value itself, so that a large eigenvalue of the other sign does not
       // loosen it.
@@ -128,10 +139,9 @@ class BandLanczos {
       const double tolerance = std::max(target, 100.0 * std::numeric_limits<double>::epsilon() * scale);
 
       if (residual <= tolerance) {
-        lambda = theta;
         if (x != nullptr) ritzVector(q, columns, s, x);
-        report(progress, 100);
-        return true;
+        estimate.converged = true;
+        return estimate;
       }
       if (firstResidual < 0.0) firstResidual = residual;
       if (firstResidual > tolerance && residual < firstResidual) {
@@ -147,7 +157,7 @@ class BandLanczos {
       double* next = &q[static_cast<std::size_t>(j + 1) * un];
       for (std::size_t i = 0; i < un; ++i) next[i] = w[i] / b;
     }
-    return false;
+    return estimate;
   }
 
  private:
@@ -260,8 +270,8 @@ void RESONVPBAND(int32_t& vectors, int32_t& range, int32_t& n, int32_t& kd, doub
     return;
   }
 
-  const std::vector<double> keptA(ab, ab + static_cast<std::size_t>(n) * static_cast<std::size_t>(kd + 1));
-  const std::vector<double> keptB(bb, bb + keptA.size());
+  const std::size_t bandSize = static_cast<std::size_t>(n) * static_cast<std::size_t>(kd + 1);
+  const std::vector<double> keptA(ab, ab + bandSize), keptB(bb, bb + bandSize);
   const int32_t ldab = kd + 1;
   int32_t factorInfo = 0;
   dpbtrf_("L", &n, &kd, bb, &ldab, &factorInfo, 1);
@@ -269,15 +279,67 @@ void RESONVPBAND(int32_t& vectors, int32_t& range, int32_t& n, int32_t& kd, doub
     info = n + factorInfo;
     return;
   }
-  BandLanczos lanczos(n, kd, ab, bb);
-  double lambda = 0.0;
-  if (lanczos.solve(abstol, lambda, vectors == 1 ? z : nullptr, increasing)) {
-    w[0] = lambda;
+  double* x = vectors == 1 ? z : nullptr;
+  const RitzEstimate first = BandLanczos(n, kd, ab, bb).solve(30, abstol, x, increasing);
+  if (first.converged) {
+    w[0] = first.theta;
     m = 1;
+    increasing(100);
     return;
   }
-  // A crowded top of the spectrum can outlast the iteration: the dense
-  // driver is slow on large orders but always gets there.
+
+  // The top of the spectrum is crowded against the spread of the rest (as
+  // when the beam hardly buckles at all): shift and invert. S = sigma B - A
+  // is positive definite exactly when sigma lies above the largest
+  // eigenvalue, so its band Cholesky factor tells on which side of it a
+  // sigma falls. The Ritz value lies below; sigma climbs from it until S
+  // factorises, and bisection then closes in from both sides. With sigma
+  // just above the largest eigenvalue, the pencil (B, S), whose eigenvalues
+  // are 1 / (sigma - lambda), has its largest far clear of the others.
+  std::vector<double> shifted(bandSize);
+  const auto factorShifted = [&](double sigma) {
+    for (std::size_t i = 0; i < bandSize; ++i) shifted[i] = sigma * keptB[i] - keptA[i];
+    int32_t factor = 0;
+    dpbtrf_("L", &n, &kd, shifted.data(), &ldab, &factor, 1);
+    return factor == 0;
+  };
+  const double smallest = std::max(1e-12 * first.scale, std::numeric_limits<double>::min());
+  double below = first.theta;
+  double step = std::max({first.residual, 1e-3 * std::abs(first.theta), smallest});
+  double above = below + step;
+  bool bracketed = false;
+  for (int attempt = 0; attempt < 200 && !bracketed; ++attempt, step *= 4.0) {
+    above = below + step;
+    bracketed = factorShifted(above);
+  }
+  for (int halving = 0; bracketed && halving < 60; ++halving) {
+    if (above - below <= std::max(1e-3 * std::abs(above), smallest)) break;
+    const double middle = below + (above - below) / 2;
+    if (factorShifted(middle)) {
+      above = middle;
+    } else {
+      below = middle;
+    }
+  }
+  if (bracketed && factorShifted(above)) {
+    const RitzEstimate inverted =
+        BandLanczos(n, kd, keptB.data(), shifted.data()).solve(300, 0.0, x, increasing);
+    if (inverted.converged && inverted.theta > 0.0) {
+      w[0] = above - 1.0 / inverted.theta;
+      m = 1;
+      if (x != nullptr) {
+        // The vector came normalised against S; bring it to x^T B x = 1.
+        std::vector<double> bx(static_cast<std::size_t>(n));
+        const double one = 1.0, zero = 0.0;
+        dsbmv_("L", &n, &kd, &one, keptB.data(), &ldab, x, &kOne, &zero, bx.data(), &kOne, 1);
+        const double norm = std::sqrt(ddot_(&n, x, &kOne, bx.data(), &kOne));
+        for (int32_t i = 0; i < n; ++i) x[i] /= norm;
+      }
+      increasing(100);
+      return;
+    }
+  }
+  // The dense driver is slow on large orders but always gets there.
   denseSolve(keptA.data(), keptB.data());
 }
 

@@ -42,8 +42,22 @@ BeamModel everyFeature() {
   return beam;
 }
 
+// The top flange held laterally at every node and compressed: the beam
+// hardly buckles, and its largest eigenvalue sits among the crowd near 0.
+BeamModel heldCompressionFlange() {
+  BeamModel beam(20, 600.0f, 1e5f);
+  for (std::size_t node = 1; node <= 21; ++node) {
+    beam.RV[node] = -1.0;
+    beam.RTX[node] = 2e4;
+    beam.ZR[node] = 15.0f;
+  }
+  beam.fork(1);
+  beam.fork(21);
+  return beam;
+}
+
 TEST(Pencil, BandSolutionAgreesWithTheDenseLapackDriver) {
-  for (BeamModel beam : {everyFeature(), BeamModel(20, 600.0f)}) {
+  for (BeamModel beam : {everyFeature(), BeamModel(20, 600.0f), heldCompressionFlange()}) {
     SolverState state;
     beam.solve(state);
     ASSERT_EQ(state.StageCode, ExecReussi) << state.ErrorText;

@@ -40,8 +40,8 @@ Found largestBand(BandPencil p, int32_t vectors = 1, double abstol = 0.0) {
 }
 
 // The second-difference matrix tridiag(-1, 2, -1) against the identity.
-// Its eigenvalues crowd at the top as n grows: at n = 400 the iteration does
-// not separate them in its steps and the dense driver takes over.
+// Its eigenvalues crowd at the top as n grows: at n = 400 the plain
+// iteration does not separate them and the shifted one takes over.
 BandPencil secondDifference(int32_t n) {
   BandPencil p(n, 1);
   for (int i = 1; i <= n; ++i) {
@@ -133,6 +133,27 @@ TEST(ResolvpBand, AgreesWithTheDenseRoutineOnAnIndefinitePencil) {
     dot += band.z[i] * bz;
   }
   EXPECT_NEAR(std::abs(dot), 1.0, 1e-8);
+}
+
+TEST(ResolvpBand, CrowdedTopAmongALargeSpreadIsFoundByShifting) {
+  // Diagonal pencil: 400 eigenvalues 1e-6 (1 - (i - 1) 1e-4), packed just
+  // below the largest (i = 1: 1e-6), against one eigenvalue of -1 (i = 200):
+  // too close for the plain iteration, found after shifting and inverting.
+  const int32_t n = 401;
+  BandPencil p(n, 0);
+  for (int i = 1; i <= n; ++i) {
+    p.at(p.b, i, i) = 1.0 + i % 7;
+    const double lambda = i == 200 ? -1.0 : 1e-6 * (1.0 - (i - 1) * 1e-4);
+    p.at(p.a, i, i) = lambda * p.at(p.b, i, i);
+  }
+  Found f = largestBand(p);
+  ASSERT_EQ(f.info, 0);
+  EXPECT_NEAR(f.w[0], 1e-6, 1e-9 * 1e-6);
+  // Its vector is e1 scaled to x^T B x = 1, B(1, 1) = 2.
+  EXPECT_NEAR(std::abs(f.z[0]), std::sqrt(0.5), 1e-6);
+  for (int i = 1; i < n; ++i) EXPECT_NEAR(f.z[static_cast<std::size_t>(i)], 0.0, 1e-6);
+  for (std::size_t i = 1; i < f.percents.size(); ++i) EXPECT_GT(f.percents[i], f.percents[i - 1]);
+  EXPECT_EQ(f.percents.back(), 100);
 }
 
 TEST(ResolvpBand, ReportsIncreasingPercentagesEndingAtOneHundred) {
