@@ -279,23 +279,9 @@ void RESONVPBAND(int32_t& vectors, int32_t& range, int32_t& n, int32_t& kd, doub
     info = n + factorInfo;
     return;
   }
-  double* x = vectors == 1 ? z : nullptr;
-  const RitzEstimate first = BandLanczos(n, kd, ab, bb).solve(30, abstol, x, increasing);
-  if (first.converged) {
-    w[0] = first.theta;
-    m = 1;
-    increasing(100);
-    return;
-  }
-
-  // The top of the spectrum is crowded against the spread of the rest (as
-  // when the beam hardly buckles at all): shift and invert. S = sigma B - A
-  // is positive definite exactly when sigma lies above the largest
-  // eigenvalue, so its band Cholesky factor tells on which side of it a
-  // sigma falls. The Ritz value lies below; sigma climbs from it until S
-  // factorises, and bisection then closes in from both sides. With sigma
-  // just above the largest eigenvalue, the pencil (B, S), whose eigenvalues
-  // are 1 / (sigma - lambda), has its largest far clear of the others.
+  // S = sigma B - A is positive definite exactly when sigma lies above the
+  // largest eigenvalue, so its band Cholesky factor tells on which side of
+  // it a sigma falls.
   std::vector<double> shifted(bandSize);
   const auto factorShifted = [&](double sigma) {
     for (std::size_t i = 0; i < bandSize; ++i) shifted[i] = sigma * keptB[i] - keptA[i];
@@ -303,7 +289,26 @@ void RESONVPBAND(int32_t& vectors, int32_t& range, int32_t& n, int32_t& kd, doub
     dpbtrf_("L", &n, &kd, shifted.data(), &ldab, &factor, 1);
     return factor == 0;
   };
+
+  double* x = vectors == 1 ? z : nullptr;
+  const RitzEstimate first = BandLanczos(n, kd, ab, bb).solve(30, abstol, x, increasing);
   const double smallest = std::max(1e-12 * first.scale, std::numeric_limits<double>::min());
+  // A converged Ritz value is an eigenvalue; it is the largest when nothing
+  // lies above it, which one factorisation just above it confirms.
+  if (first.converged &&
+      factorShifted(first.theta + std::max(1e-6 * std::abs(first.theta), smallest))) {
+    w[0] = first.theta;
+    m = 1;
+    increasing(100);
+    return;
+  }
+
+  // The top of the spectrum is crowded against the spread of the rest (as
+  // when the beam hardly buckles at all): shift and invert. The Ritz value
+  // lies below the largest eigenvalue; sigma climbs from it until S
+  // factorises, and bisection then closes in from both sides. With sigma
+  // just above the largest eigenvalue, the pencil (B, S), whose eigenvalues
+  // are 1 / (sigma - lambda), has its largest far clear of the others.
   double below = first.theta;
   double step = std::max({first.residual, 1e-3 * std::abs(first.theta), smallest});
   double above = below + step;
