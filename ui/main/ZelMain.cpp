@@ -1,10 +1,50 @@
-// The program's entry point.
+// The program's entry point: chooses the platform of the run and follows the
+// start-up road.
 
+#include "core/Application.h"
 #include "core/ErrorBox.h"
+#include "core/StartUp.h"
+#include "mechanics/NewProject.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-    std::fprintf(stderr, "%s: the interactive program is not available yet.\n", zel::ProductTitle);
-    return 1;
+namespace {
+
+zel::RoutesDemarrage routesDuProgramme() {
+    zel::RoutesDemarrage routes;
+    routes.InitialiserDonnees = [](zel::Application& app) {
+        zel::InitialiserDonnees(app.project, app.run, app.settings);
+    };
+    routes.signalerIndisponible = [](const std::string& what) {
+        std::fprintf(stderr, "%s: the %s is not available yet.\n", zel::ProductTitle, what.c_str());
+    };
+    return routes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    zel::LigneDeCommande ligne = zel::analyserLigneDeCommande(arguments);
+    zel::Application app;
+    zel::RoutesDemarrage routes = routesDuProgramme();
+
+    // The unattended modes show no window and never wait for anybody: their
+    // messages go to the standard error stream.
+    if (ligne.tables || ligne.automatique) {
+        zel::HeadlessPlatform headless;
+        headless.echoMessages = true;
+        zel::ScopedPlatform scope(headless);
+        return zel::Main(arguments, app, routes);
+    }
+    QApplication application(argc, argv);
+    zel::QtPlatform qt;
+    zel::ScopedPlatform scope(qt);
+    return zel::Main(arguments, app, routes);
 }

@@ -1,0 +1,161 @@
+#include "core/Files.h"
+#include "core/Folders.h"
+#include "core/RunState.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "core/TextFile.h"
+#include "core/Units.h"
+#include "core/tests/TestSupport.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace zel;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Reads a settings file of the given lines (after the product line) with a
+// "/DEV" run, so that no notice is shown, from a folder of the test's own.
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder / "DEV");
+        ::setenv("ZEL_INSTALL_DIR", ZEL_TEST_SHARE_DIR, 1);
+        run.RepApplicationData = (folder / "").string();
+        run.ModeDeveloppement = -1;
+        run.VersionProgramme = "3.65";
+        InitialiserUnites(settings.Unites);
+    }
+    std::string path() const { return (folder / "DEV" / "WQT365.INI").string(); }
+    bool read(std::vector<std::string> lines) {
+        lines.insert(lines.begin(), "Orvelle - v3.65");
+        writeTextLines(path(), lines);
+        return LireINI(settings, run, coefficients);
+    }
+
+    test::ScratchFolder scratch;
+    fs::path folder = scratch.folder();
+    HeadlessPlatform ui;
+    ScopedPlatform scope{ui};
+    Settings settings;
+    RunState run;
+    CoefficientsPartiels coefficients;
+};
+
+}  // namespace
+
+TEST_F(SettingsFileTest, KeysAreReadWhateverTheirCaseAndBlanks) {
+    ASSERT_TRUE(read({"  gammaq = 1.6", "GammaGMax=1.4", ": GAMMAC=9", "no equal sign", "",
+                      "GAMMAV=1.3", "Eta = 1.0", "dump=2.5", "Fenetre=1",
+                      "RepTravail=/Home/User/Projets", "RepCatalogues = /Cat/"}));
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaQ, 1.6);
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaGSup, 1.4);
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaC, 1.5);  // the comment line is ignored
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaV1, 1.3);
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaV2, 1.3);
+    EXPECT_EQ(settings.Eta, 1.0);
+    EXPECT_EQ(settings.Dump, 2);  // 2.5 rounds half to even
+    EXPECT_EQ(settings.Fenetre, 1);
+    // Folders keep their case and get their final separator.
+    EXPECT_EQ(run.RepTravail, "/Home/User/Projets/");
+    EXPECT_EQ(run.RepCatalogues, "/Cat/");
+    // The project's factors hold the built-in defaults, not the file's.
+    EXPECT_EQ(coefficients.GammaQ, 1.5);
+    EXPECT_EQ(coefficients.GammaMElastique, 1.0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SettingsFileTest, FirstLanguageOtherThanFrenchWins) {
+    ASSERT_TRUE(read({"Langue=uk", "LANGUE=D"}));
+    EXPECT_EQ(run.Langue, "UK");
+}
+
+TEST_F(SettingsFileTest, UnitsAndNoteOptionsTakeOnlyTheirOwnValues) {
+    struct Case {
+        std::vector<std::string> lines;
+        int force, length;
+        int options[3];
+    } cases[] = {
+        {{"UniteForce=dan", "UniteLongueur=CM"}, 1, 1, {0, 0, 0}},
+        {{"UniteForce=kn", "UniteLongueur=metres"}, 2, 0, {0, 0, 0}},
+        {{"UniteForce=tonnes", "OPTIONSRESULTATS=10"}, 2, 0, {0, 0, 0}},
+        {{"OptionsResultats=101"}, 2, 0, {-1, 0, -1}},
+        {{"OPTIONSRESULTATS=1x1"}, 2, 0, {-1, 0, -1}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(read(c.lines));
+        EXPECT_EQ(settings.Unites.UniteForce, c.force) << c.lines[0];
+        EXPECT_EQ(settings.Unites.UniteLongueur, c.length) << c.lines[0];
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_EQ(settings.OptionsResultats[i], c.options[i]) << c.lines[0];
+    }
+}
+
+TEST_F(SettingsFileTest, UnknownKeyIsNamedOnceAndReadingGoesOn) {
+    ASSERT_TRUE(read({"Couleur = bleu", "GammaQ=1.7"}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("COULEUR"), std::string::npos);
+    EXPECT_EQ(ui.messages[0].style, MessageStyle::Exclamation);
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaQ, 1.7);
+}
+
+TEST_F(SettingsFileTest, WorkFolderLineIsAppendedOnceThenReplaced) {
+    ASSERT_TRUE(read({"RepTravail=/old/", "Langue=F"}));
+    ModifierINI(run, "/new/");
+    std::vector<std::string> lines = readTextLines(path());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines.back(), "RepApp=/new/");
+    ModifierINI(run, "/newer/");
+    lines = readTextLines(path());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines.back(), "RepApp=/newer/");
+    // The appended line wins over the older "RepTravail=" line.
+    ASSERT_TRUE(LireINI(settings, run, coefficients));
+    EXPECT_EQ(run.RepTravail, "/newer/");
+}
+
+TEST_F(SettingsFileTest, WriterGivesTheTwentyTwoLinesAndNothingElse) {
+    run.RepINI = (folder / "DEV" / "").string();
+    run.RepInstallation = "/opt/zel/";
+    run.RepTravail = "/w/";
+    run.RepCatalogues = "/c/";
+    run.Langue = "D";
+    settings.Societe = "Soc";
+    settings.Utilisateur = "Me";
+    settings.Unites.UniteForce = 1;
+    settings.Unites.UniteLongueur = 2;
+    EcrireINI(settings, run, CoefficientsPartielsIntegres());
+    std::vector<std::string> lines = readTextLines(path());
+    const std::vector<std::string> expected = {
+        "Orvelle - v3.65", "RepInstallation=/opt/zel/", "RepTravail=/w/", "RepCatalogues=/c/",
+        "Langue=D", "Societe=Soc", "Utilisateur=Me", "UniteForce=daN", "UniteLongueur=m",
+        "Fenetre=0", "GammaGSup = 1.350", "GammaGInf = 1.000", "GammaQ    = 1.500",
+        "GammaM0   = 1.000", "GammaM1   = 1.000", "GammaM2   = 1.250", "GammaC    = 1.500",
+        "GammaS    = 1.150", "GammaAP   = 1.100", "GammaMfi  = 1.000", "GammaMfis = 1.000",
+        "GammaMfic = 1.000"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(readAllBytes(path()).back(), '\n');
+}
+
+TEST_F(SettingsFileTest, FolderCreationOnlyForAbsolutePathsAndOneLevel) {
+    EXPECT_FALSE(CreerRepertoire("relative/folder"));
+    EXPECT_FALSE(CreerRepertoire("C:\\Projets"));
+    EXPECT_TRUE(ui.messages.empty());
+
+    ui.scriptedAnswers = {Answer::Ok};
+    EXPECT_TRUE(CreerRepertoire((folder / "one" / "").string()));
+    EXPECT_TRUE(fs::is_directory(folder / "one"));
+
+    ui.scriptedAnswers = {Answer::Cancel};
+    EXPECT_FALSE(CreerRepertoire((folder / "two").string()));
+    EXPECT_FALSE(fs::exists(folder / "two"));
+
+    ui.scriptedAnswers = {Answer::Ok};
+    ui.messages.clear();
+    EXPECT_FALSE(CreerRepertoire((folder / "missing" / "deeper").string()));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text.rfind("[CreerRepertoire]:", 0), 0u);
+}

@@ -1,0 +1,253 @@
+#include "core/Files.h"
+#include "core/Folders.h"
+#include "core/SettingsFile.h"
+#include "core/StartUp.h"
+#include "core/TextFile.h"
+#include "core/tests/TestSupport.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace zel;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A home of its own for each test: the per-user folder, the documents folder
+// and the settings file all live under a temporary folder.
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(home / "Documents");
+        ::setenv("HOME", home.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        ::unsetenv("XDG_DOCUMENTS_DIR");
+        ::setenv("ZEL_INSTALL_DIR", ZEL_TEST_SHARE_DIR, 1);
+        routes.InitialiserDonnees = [this](Application&) { ++newProjects; };
+        routes.AfficherFenetrePrincipale = [this](Application&) {
+            ++mainWindows;
+            return 0;
+        };
+        routes.signalerIndisponible = [this](const std::string& what) { missing.push_back(what); };
+    }
+    fs::path perUser() const { return home / "data" / "Ostravik WQT"; }
+    fs::path settingsFile() const { return perUser() / "WQT365.INI"; }
+    void writeSettings(const std::vector<std::string>& lines) {
+        fs::create_directories(perUser());
+        writeTextLines(settingsFile().string(), lines);
+    }
+    int run(std::vector<std::string> arguments) { return Main(arguments, app, routes); }
+
+    test::ScratchFolder scratch;
+    fs::path home = scratch.folder();
+    HeadlessPlatform ui;
+    ScopedPlatform scope{ui};
+    Application app;
+    RoutesDemarrage routes;
+    int newProjects = 0;
+    int mainWindows = 0;
+    std::vector<std::string> missing;
+};
+
+const std::vector<std::string> ValidSettings = {"Orvelle - v3.65", "RepTravail=/w/", "Langue=UK"};
+
+}  // namespace
+
+TEST(CommandLine, SwitchesAreWholeCaseSensitiveArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        bool dev, automatic, edit, tables;
+        std::string autoPath, rest;
+    } cases[] = {
+        {{}, false, false, false, false, "", ""},
+        {{"/DEV", "/p/x.ZEL"}, true, false, false, false, "", "/p/x.ZEL"},
+        {{"/home/user/DEVIS/x.ZEL"}, false, false, false, false, "", "/home/user/DEVIS/x.ZEL"},
+        {{"/mnt/AUTOS/x.ZEL"}, false, false, false, false, "", "/mnt/AUTOS/x.ZEL"},
+        {{"/dev", "x.ZEL"}, false, false, false, false, "", "/dev x.ZEL"},
+        {{"/AUTO"}, false, true, false, false, "", ""},
+        {{"/AUTO:/p/a b.ZEL"}, false, true, false, false, "/p/a b.ZEL", "/p/a b.ZEL"},
+        {{"/AUTO:", "/p/x.ZEL"}, false, true, false, false, "/p/x.ZEL", ""},
+        {{"/EDIT", "/p/x.ZEL"}, false, false, true, false, "", "/p/x.ZEL"},
+        {{"before", "\\TABLE", " /c/t.INI "}, false, false, false, true, "", "/c/t.INI"},
+    };
+    for (const auto& c : cases) {
+        LigneDeCommande l = analyserLigneDeCommande(c.args);
+        SCOPED_TRACE(c.rest);
+        EXPECT_EQ(l.developpement, c.dev);
+        EXPECT_EQ(l.automatique, c.automatic);
+        EXPECT_EQ(l.edition, c.edit);
+        EXPECT_EQ(l.tables, c.tables);
+        EXPECT_EQ(l.cheminAutomatique, c.autoPath);
+        if (!c.automatic || c.autoPath.empty()) {
+            EXPECT_EQ(l.reste, c.rest);
+        }
+    }
+}
+
+TEST(CommandLine, VersionRunsMinorAndRevisionTogether) {
+    EXPECT_EQ(versionProgramme(3, 6, 5), "3.65");
+}
+
+TEST_F(StartUpTest, TablesRoadTouchesNoFolderNorSettings) {
+    std::string control;
+    int mode = -1;
+    routes.TraitementTables = [&](Application&, const std::string& path, int m) {
+        control = path;
+        mode = m;
+    };
+    EXPECT_EQ(run({"ignored", "\\TABLE", "/c/TABLESWQT.INI"}), StatutSortie::Succes);
+    EXPECT_EQ(control, "/c/TABLESWQT.INI");
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(newProjects, 1);
+    EXPECT_FALSE(fs::exists(home / "data"));
+    EXPECT_EQ(mainWindows, 0);
+}
+
+TEST_F(StartUpTest, RoadOfAMissingSubsystemSaysSoAndFails) {
+    EXPECT_EQ(run({"\\TABLE", "/c/t.INI"}), StatutSortie::Indisponible);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0], "tables mode");
+    EXPECT_FALSE(fs::exists(home / "data"));
+
+    missing.clear();
+    routes.AfficherFenetrePrincipale = nullptr;
+    writeSettings(ValidSettings);
+    EXPECT_EQ(run({}), StatutSortie::Indisponible);
+    EXPECT_EQ(missing, std::vector<std::string>{"main window"});
+}
+
+TEST_F(StartUpTest, FirstStartCreatesPerUserFolderAndDefaultSettings) {
+    // The two proposed folders under Documents are missing: both creations are confirmed.
+    ui.scriptedAnswers = {Answer::Ok, Answer::Ok};
+    EXPECT_EQ(run({}), 0);
+    EXPECT_EQ(ui.termsOfUseShown, 1);
+    EXPECT_EQ(ui.firstRunFoldersShown, 1);
+    EXPECT_EQ(mainWindows, 1);
+    EXPECT_TRUE(fs::is_directory(home / "Documents" / "Ostravik WQT" / "Databases"));
+    EXPECT_EQ(app.run.RepApplicationData, (perUser() / "").string());
+    EXPECT_EQ(app.run.RepTravail, (home / "Documents" / "Ostravik WQT" / "").string());
+
+    std::vector<std::string> lines = readTextLines(settingsFile().string());
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "Orvelle - v3.65");
+    EXPECT_EQ(lines[4], "Langue=F");
+    EXPECT_EQ(lines[5], "Societe=...");
+    EXPECT_EQ(lines[7], "UniteForce=kN");
+    EXPECT_EQ(lines[8], "UniteLongueur=mm");
+    EXPECT_EQ(lines[10], "GammaGSup = 1.350");
+    EXPECT_EQ(lines[21], "GammaMfic = 1.000");
+    EXPECT_EQ(app.project.Coefficients.GammaM2, 1.25);
+    EXPECT_EQ(app.settings.Eta, 1.2);
+}
+
+TEST_F(StartUpTest, ForeignOlderOrEmptySettingsAreReplacedThroughFirstRun) {
+    fs::create_directories(home / "Documents" / "Ostravik WQT" / "Databases");
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        bool kept;
+    } cases[] = {
+        {"same version", {"Orvelle - v3.65", "Langue=UK"}, true},
+        {"newer version", {"Orvelle - v3.70", "Langue=UK"}, true},
+        {"older version", {"Orvelle - v3.6", "Langue=UK"}, false},
+        {"no version", {"Orvelle", "Langue=UK"}, false},
+        {"foreign", {"Other program - v3.65", "Langue=UK"}, false},
+        {"empty", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessPlatform local;
+        ScopedPlatform s(local);
+        writeSettings(c.lines);
+        if (c.lines.empty())
+            writeAllBytes(settingsFile().string(), std::string());
+        app = Application{};
+        EXPECT_EQ(run({"/EDIT"}), StatutSortie::Echec);  // no project: ends after the settings
+        EXPECT_EQ(local.firstRunFoldersShown, c.kept ? 0 : 1);
+        EXPECT_EQ(local.termsOfUseShown, 0);  // a switch suppresses the notice
+        EXPECT_EQ(app.run.Langue, c.kept ? "UK" : "F");
+        EXPECT_EQ(readTextLines(settingsFile().string()).size(), c.kept ? c.lines.size() : 22u);
+    }
+}
+
+TEST_F(StartUpTest, QuittingTheNoticeOrCancellingTheFoldersEndsWithoutSettings) {
+    ui.acceptTermsOfUse = false;
+    EXPECT_EQ(run({}), 0);
+    EXPECT_EQ(ui.firstRunFoldersShown, 0);
+    EXPECT_EQ(mainWindows, 0);
+
+    ui.acceptTermsOfUse = true;
+    ui.acceptFirstRunFolders = false;
+    EXPECT_EQ(run({}), 0);
+    EXPECT_FALSE(fs::exists(settingsFile()));
+    EXPECT_EQ(mainWindows, 0);
+}
+
+TEST_F(StartUpTest, EditOfAMissingFileEndsAtOnceWithABeep) {
+    writeSettings(ValidSettings);
+    EXPECT_EQ(run({"/EDIT", (home / "missing.ZEL").string()}), StatutSortie::Echec);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(mainWindows, 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(StartUpTest, UnreadableProjectOpensANewOneAfterItsMessage) {
+    writeSettings(ValidSettings);
+    std::string project = (home / "bad.ZEL").string();
+    writeTextLines(project, {"garbage"});
+    routes.LireZEL = [](Application&, const std::string&) { return false; };
+    EXPECT_EQ(run({"/EDIT", "\"" + project + "\""}), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(project), std::string::npos);
+    EXPECT_EQ(ui.messages[0].style, MessageStyle::Exclamation);
+    EXPECT_EQ(mainWindows, 1);
+    EXPECT_EQ(newProjects, 2);  // after the settings, and after the failed reading
+}
+
+TEST_F(StartUpTest, ReadableProjectGoesToTheNoteViewerInEditMode) {
+    writeSettings(ValidSettings);
+    std::string project = (home / "good.ZEL").string();
+    writeTextLines(project, {"ok"});
+    std::string read;
+    int viewers = 0;
+    routes.LireZEL = [&](Application&, const std::string& path) {
+        read = path;
+        return true;
+    };
+    routes.AfficherEdition = [&](Application&) { ++viewers; };
+    EXPECT_EQ(run({"/EDIT", project}), 0);
+    EXPECT_EQ(read, project);
+    EXPECT_EQ(viewers, 1);
+    EXPECT_EQ(mainWindows, 0);
+}
+
+TEST_F(StartUpTest, LowerCaseSwitchStaysPartOfThePath) {
+    writeSettings(ValidSettings);
+    EXPECT_EQ(run({"/dev", "x.ZEL"}), 0);
+    EXPECT_EQ(app.run.FichierProjet, "/dev x.ZEL");
+    EXPECT_EQ(app.run.ModeDeveloppement, 0);
+    EXPECT_EQ(ui.termsOfUseShown, 1);
+    EXPECT_EQ(mainWindows, 1);
+}
+
+TEST_F(StartUpTest, AutomaticRoadGetsItsPathAndNeverOpensTheWindow) {
+    writeSettings(ValidSettings);
+    std::string path;
+    routes.TraitementAutomatique = [&](Application&, const std::string& p) { path = p; };
+    EXPECT_EQ(run({"/AUTO:/p/x.ZEL"}), 0);
+    EXPECT_EQ(path, "/p/x.ZEL");
+    EXPECT_EQ(mainWindows, 0);
+    EXPECT_EQ(ui.termsOfUseShown, 0);
+}
+
+TEST_F(StartUpTest, DevelopmentFoldersLiveUnderThePerUserFolder) {
+    fs::create_directories(home / "Documents" / "Ostravik WQT");
+    EXPECT_EQ(run({"/DEV"}), 0);
+    EXPECT_EQ(app.run.RepINI, (perUser() / "DEV" / "").string());
+    EXPECT_TRUE(fs::exists(perUser() / "DEV" / "WQT365.INI"));
+    EXPECT_EQ(app.run.RepCatalogues, (perUser() / "DEV" / "Databases" / "").string());
+    EXPECT_EQ(ui.termsOfUseShown, 0);
+}

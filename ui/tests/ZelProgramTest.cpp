@@ -1,0 +1,59 @@
+// The program run as a process, on the roads that open no window.
+
+#include "core/TextFile.h"
+#include "core/tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ZelProgram : public ::testing::Test {
+protected:
+    fs::path perUser() const { return home / "data" / "Ostravik WQT"; }
+
+    // Runs zel with the given arguments (each quoted) and returns its exit status.
+    int zel(const std::vector<std::string>& arguments) {
+        std::string command = "env HOME='" + home.string() + "' XDG_DATA_HOME='" +
+                              (home / "data").string() + "' ZEL_INSTALL_DIR='" +
+                              ZEL_TEST_SHARE_DIR + "' QT_QPA_PLATFORM=offscreen '" +
+                              ZEL_PROGRAM + "'";
+        for (const std::string& a : arguments)
+            command += " '" + a + "'";
+        command += " </dev/null 2>'" + (home / "stderr.txt").string() + "'";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    zel::test::ScratchFolder scratch;
+    fs::path home = scratch.folder();
+};
+
+}  // namespace
+
+TEST_F(ZelProgram, TablesModeTouchesNoFolderAndSaysItIsNotBuiltYet) {
+    EXPECT_EQ(zel({"\\TABLE", (home / "TABLESWQT.INI").string()}), 2);
+    EXPECT_FALSE(fs::exists(home / "data"));
+    EXPECT_NE(zel::readTextLines((home / "stderr.txt").string()).at(0).find("tables mode"),
+              std::string::npos);
+}
+
+TEST_F(ZelProgram, EditOfAMissingProjectEndsAtOnce) {
+    fs::create_directories(perUser());
+    zel::writeTextLines((perUser() / "WQT365.INI").string(), {"Orvelle - v3.65", "Langue=UK"});
+    EXPECT_EQ(zel({"/EDIT", (home / "missing.ZEL").string()}), 1);
+    EXPECT_TRUE(fs::exists(perUser() / "WQT365.INI"));
+}
+
+TEST_F(ZelProgram, AutomaticModeOnAFreshAccountWritesTheDefaultSettings) {
+    // The proposed work and catalogue folders exist, so nothing needs confirming.
+    fs::create_directories(home / "Documents" / "Ostravik WQT" / "Databases");
+    EXPECT_EQ(zel({"/AUTO:" + (home / "x.ZEL").string()}), 2);
+    auto lines = zel::readTextLines((perUser() / "WQT365.INI").string());
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "Orvelle - v3.65");
+}
