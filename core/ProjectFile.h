@@ -1,0 +1,48 @@
+#pragma once
+// The project file "*.ZEL": every design variable in a fixed order of titled
+// blocks, one value per line, then the calculation note after "RESULTATS"
+// when the results are valid. Beside it, "*.RST" is a byte copy of the
+// diagram file of the last calculation.
+
+#include "core/ProjectData.h"
+#include "core/Records.h"
+#include "core/RunState.h"
+#include "core/Settings.h"
+
+#include <string>
+
+namespace zel {
+
+// Files of the per-user application-data folder that a project file carries:
+// the calculation note and the binary diagram file. One spelling each, used by
+// every reader, writer and deleter of them.
+constexpr const char* NomFichierNote = "RESULTAT.TMP";
+constexpr const char* NomFichierDiagrammes = "resultat.rst";
+
+// Writes the project (with the note when state.ResultatsValides) to path and
+// copies the diagram file beside it. The old file at path is replaced only once
+// the new one is complete. True when written; on failure shows "[EcrireZEL]:",
+// sets state.DonneesEnregistrees false and returns false.
+bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,
+               RunState& state);
+
+// Reads the project file at path, of the current or of any earlier version,
+// into a copy of nouveauProjet, a project set to the new-project defaults by
+// the caller: what the file of an older version does not hold takes its
+// default, never a value of the project read before. That copy replaces the
+// project, and the file's display units those of the settings, only when the
+// whole file was read; a file that holds a note restores it and the diagram
+// file. False when the file is missing (no message), the user declines a newer
+// version, or the file is not a readable project (after its message); the
+// project in memory is then as it was.
+bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, RunState& state,
+             const ProjectData& nouveauProjet);
+
+// Mode "W": the diagram file to the companion ".RST" of the project file at
+// path; mode "R": the companion to the diagram file. Never reports.
+void CopierResultats(const std::string& path, const std::string& mode, const RunState& state);
+
+// Completes the grade data of a section read from a file older than 3.19.
+void ConvertirNuanceAcier(ProfilAcier& profil);
+
+}  // namespace zel

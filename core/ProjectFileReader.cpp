@@ -1,0 +1,704 @@
+// Reader of the project file, current and older layouts, chosen by the
+// version in the first line. The file is read whole into a fresh project set
+// to the new-project defaults, which replaces the project in memory only when
+// everything was read: a bad file never leaves a half-read project behind.
+
+#include "core/ErrorBox.h"
+#include "core/Flag.h"
+#include "core/Files.h"
+#include "core/Numbers.h"
+#include "core/Messages.h"
+#include "platform/Platform.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+#include "core/Units.h"
+#include "core/ProjectFile.h"
+#include "core/RuntimeError.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+namespace {
+
+bool holds(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
+bool holdsOui(const std::string& s) { return holds(s, "OUI"); }
+bool isOui(const std::string& s) { return Trim(s) == "OUI"; }
+
+// The items of the file as the old platform's sequential input read them: a
+// whole line; a number that ends at a blank, a comma or the line end; a word
+// that ends at a comma or the line end. Reading past the last line raises
+// "Input past end of file"; a number that is not one raises "Type mismatch".
+class Items {
+public:
+    explicit Items(const std::vector<std::string>& lines) : lines_(lines) {}
+
+    std::string line() {
+        need();
+        std::string s = lines_[row_].substr(col_);
+        nextLine();
+        return s;
+    }
+
+    double number() {
+        skipBlanksAndLineEnds();
+        const std::string& s = lines_[row_];
+        const size_t start = col_;
+        while (col_ < s.size() && s[col_] != ' ' && s[col_] != ',')
+            ++col_;
+        const double v = parse(s.substr(start, col_ - start));
+        endOfItem();
+        return v;
+    }
+
+    int integer() { return toInteger(number()); }
+
+    // A count of items that follow, each on a line of its own at least: more
+    // than the lines left cannot be right, and is refused before anything is
+    // sized by it.
+    int count(int most) {
+        const int n = integer();
+        if (n < 0 || n > most || static_cast<size_t>(n) > lines_.size() - row_)
+            raiseError(ErrorNumber::SubscriptOutOfRange);
+        return n;
+    }
+
+    std::string word() {
+        need();
+        const std::string& s = lines_[row_];
+        while (col_ < s.size() && s[col_] == ' ')
+            ++col_;
+        const size_t start = col_;
+        while (col_ < s.size() && s[col_] != ',')
+            ++col_;
+        std::string w = s.substr(start, col_ - start);
+        if (col_ < s.size())
+            ++col_;  // the comma
+        if (col_ >= s.size())
+            nextLine();
+        return w;
+    }
+
+    // Every line not read yet.
+    std::vector<std::string> rest() {
+        std::vector<std::string> r(lines_.begin() + static_cast<long>(row_), lines_.end());
+        row_ = lines_.size();
+        return r;
+    }
+
+private:
+    void need() const {
+        if (row_ >= lines_.size())
+            raiseError(ErrorNumber::InputPastEndOfFile);
+    }
+    void nextLine() {
+        ++row_;
+        col_ = 0;
+    }
+    void skipBlanksAndLineEnds() {
+        for (;;) {
+            need();
+            const std::string& s = lines_[row_];
+            while (col_ < s.size() && s[col_] == ' ')
+                ++col_;
+            if (col_ < s.size())
+                return;
+            nextLine();
+        }
+    }
+    // After a number: blanks, then one comma, and the line end is consumed.
+    void endOfItem() {
+        const std::string& s = lines_[row_];
+        while (col_ < s.size() && s[col_] == ' ')
+            ++col_;
+        if (col_ < s.size() && s[col_] == ',')
+            ++col_;
+        if (col_ >= s.size())
+            nextLine();
+    }
+    // A decimal number with "." as mark, an optional sign and exponent; an
+    // empty field is 0. Anything else, or a value beyond a Single, is refused.
+    static double parse(const std::string& t) {
+        if (t.empty())
+            return 0;
+        const NumberReading n = readLeadingNumber(t);
+        if (!n.whole)
+            raiseError(ErrorNumber::TypeMismatch);
+        toSingle(n.value);
+        return n.value;
+    }
+
+    const std::vector<std::string>& lines_;
+    size_t row_ = 0;
+    size_t col_ = 0;
+};
+
+// Bounds of the counts a file may hold.
+constexpr int ZonesMax = 3;
+constexpr int MaintiensMax = 12;
+constexpr int CountMax = 32767;
+
+struct Reading {
+    Items in;
+    std::string version;  // decimal text of the file's version, "0" for the oldest layout
+    const RunState& state;
+    ProjectData p;
+    int uniteForce = 0;
+    int uniteLongueur = 0;
+
+    // The layout of files after version x / up to version x, compared as exact
+    // decimals (the leading number of the version text, 0 when none).
+    bool after(const char* x) const { return compareVersions(version, x) > 0; }
+    bool upTo(const char* x) const { return !after(x); }
+    bool exists(int length) const { return p.Portees[length] > 0; }
+};
+
+bool slimFloorWithPlate(int typePoutre) { return typePoutre >= 3 && typePoutre <= 5; }
+
+// The version of the first line: the four characters after " - v" of a line
+// that names the product, without blanks; "0", the oldest layout, otherwise.
+std::string versionOf(const std::string& first) {
+    const size_t at = first.find(" - v");
+    if ((!holds(first, ProductTitle) && !holds(first, "OSTREL Beams")) || at == std::string::npos)
+        return "0";
+    std::string version = first.substr(at + 4, 4);
+    version.erase(std::remove(version.begin(), version.end(), ' '), version.end());
+    return version;
+}
+
+void header(Reading& r) {
+    for (std::string* s : {&r.p.SocieteProjet, &r.p.NomAffaire, &r.p.ReferenceAffaire,
+                           &r.p.ReferenceElement, &r.p.NomCalculateur})
+        *s = r.in.line();
+    r.in.line();  // title
+    r.uniteForce = r.in.integer();
+    r.uniteLongueur = r.in.integer();
+}
+
+void factors(Reading& r) {
+    CoefficientsPartiels& c = r.p.Coefficients;
+    r.in.line();
+    for (double* v : {&c.GammaGSup, &c.GammaGInf, &c.GammaQ, &c.GammaM0, &c.GammaM1, &c.GammaM2,
+                      &c.GammaC, &c.GammaS, &c.GammaV1})
+        *v = r.in.number();
+    c.GammaV2 = r.after("3.469") ? r.in.number() : c.GammaV1;
+    c.GammaAP = r.in.number();
+    if (r.after("2.99"))
+        for (double* v : {&c.GammaMfi, &c.GammaMfis, &c.GammaMfic})
+            *v = r.in.number();
+}
+
+void general(Reading& r) {
+    ProjectData& p = r.p;
+    const std::string title = r.in.line();
+    if (r.after("1.31"))
+        p.TypePoutre = r.in.integer();
+    else
+        p.TypePoutre = (r.state.ModeAutomatique || r.state.ModeEdition) &&
+                               Trim(title) == "POUTRE ACIER"
+                           ? 1
+                           : 2;
+    p.NombreTravees = r.in.integer();
+    for (int i = 0; i <= p.NombreTravees; ++i)
+        p.Portees[i] = r.in.number();
+    p.Portees[2] = r.in.number();
+    p.AbscisseCoupe = p.Portees[1] / 2 + p.Portees[0];
+    p.PoutreDeRive = toFlag(holdsOui(r.in.line()));
+    p.PoutreEnrobee = toFlag(holdsOui(r.in.line()));
+    p.LargeursDisponibles[0] = r.in.number();
+    p.LargeursDisponibles[1] = r.in.number();
+    p.LargeursParticipantes[0] = r.in.number();
+    p.LargeursParticipantes[1] = r.in.number();
+}
+
+void slab(Reading& r) {
+    ProjectData& p = r.p;
+    r.in.line();
+    p.DallePresente = r.after("1.31") ? toFlag(isOui(r.in.line())) : FlagTrue;
+    p.TypeDalle = r.in.integer();
+    p.EpaisseurDalle = r.in.number();
+    switch (p.TypeDalle) {
+    case 1:
+        p.EpaisseurPredalle = r.in.number();
+        break;
+    case 2: {
+        BacAcier& b = p.Bac;
+        b.Nom = r.in.line();
+        for (double* v : {&b.LargeurB1, &b.LargeurB2, &b.Entraxe, &b.Hauteur})
+            *v = r.in.number();
+        b.HauteurHpg = r.after("3.6") ? r.in.number() : 0;
+        for (double* v : {&b.Epaisseur, &b.Masse, &b.LimiteElastique})
+            *v = r.in.number();
+        p.OrientationBac = r.in.integer();
+        b.PrePerce = toFlag(holdsOui(r.in.line()));
+        if (p.OrientationBac == 1)
+            p.BacInterrompu = toFlag(holdsOui(r.in.line()));
+        break;
+    }
+    case 3:
+        p.HauteurRenformis = r.in.number();
+        break;
+    case 4:
+        if (r.after("2.99")) {
+            p.BacIntegre.Nom = r.in.line();
+            p.BacIntegre.Epaisseur = r.in.number();
+            p.BacIntegre.Poids = r.in.number();
+        }
+        break;
+    default:
+        break;
+    }
+    r.in.line();
+    p.PourcentageArmatures = r.in.number();
+    p.PositionArmatures = r.in.number();
+}
+
+void section(Reading& r) {
+    ProfilAcier& s = r.p.Profil;
+    r.in.line();
+    if (r.after("3.205")) {
+        s.VersionCatalogue = r.in.line().substr(0, 7);
+        s.VersionCatalogue.resize(7, ' ');
+    }
+    s.Serie = r.in.line();
+    s.Nom = r.in.line();
+    s.Nuance = r.in.line();
+    if (r.upTo("3.19")) {
+        ConvertirNuanceAcier(s);
+    } else {
+        CourbeReduction& c = s.Courbe;
+        s.Qualite = r.in.line();
+        s.Norme = r.in.line();
+        c.Nom = r.in.line();
+        c.CodeDisponibilite = r.in.integer();
+        c.IndiceNorme = r.in.integer();
+        c.NombrePaliers = r.in.count(CountMax);
+        c.Paliers.redim(1, c.NombrePaliers);
+        for (PalierEpaisseur& step : c.Paliers) {
+            step.Epaisseur = r.in.number();
+            step.fy = r.in.number();
+            step.fu = r.in.number();
+        }
+        c.EpaisseurMax = r.in.number();
+    }
+    s.Hauteur = r.in.number();
+    s.Largeur = r.in.number();
+    if (r.after("3.51")) {
+        s.Debord = r.in.number();
+        s.LargeurSemelleSuperieure = r.p.TypePoutre == 6 ? s.Largeur - 2 * s.Debord : s.Largeur;
+    } else {
+        s.Debord = 0;
+        s.LargeurSemelleSuperieure = s.Largeur;
+    }
+    s.EpaisseurAme = r.in.number();
+    s.EpaisseurSemelle = r.in.number();
+    s.RayonRaccord = r.in.number();
+    if (r.after("2.99"))
+        s.HauteurTe = r.in.number();
+}
+
+void plate(Reading& r) {
+    ProjectData& p = r.p;
+    PlatRenfort& plat = p.Renfort;
+    if (r.upTo("3.19"))
+        r.in.word();
+    const bool present = holdsOui(r.in.word());
+    plat.RenfortPresent = toFlag(present);
+    if (!present && !slimFloorWithPlate(p.TypePoutre)) {
+        plat.LongueurRenfort = plat.LargeurRenfort = plat.EpaisseurRenfort = 0;
+        if (p.TypePoutre == 6)
+            p.PoutreIntegree.LargeurAppui = r.in.number();
+        return;
+    }
+    plat.NuanceRenfort = r.in.line();
+    plat.LongueurRenfort = r.in.number();
+    plat.LargeurRenfort = r.in.number();
+    plat.EpaisseurRenfort = r.in.number();
+    if (slimFloorWithPlate(p.TypePoutre))
+        p.PoutreIntegree.LargeurAppui = r.in.number();
+}
+
+void encasement(Reading& r) {
+    ArmaturesEnrobage& a = r.p.ArmaturesPoutre;
+    if (r.after("2.99")) {
+        r.in.line();
+        a.DiametreCadres = r.in.number();
+        a.EnrobageParement = r.in.number();
+        a.EnrobageSemelles = r.in.number();
+        a.PositionLitIntermediaire = r.in.number();
+        for (int i = 0; i <= 2; ++i) {
+            a.DiametresLitSuperieur[i] = r.in.number();
+            a.NombresLitSuperieur[i] = r.in.integer();
+            a.DiametresLitIntermediaire[i] = r.in.number();
+            a.NombresLitIntermediaire[i] = r.in.integer();
+            a.DiametresLitInferieur[i] = r.in.number();
+            a.NombresLitInferieur[i] = r.in.integer();
+        }
+        return;
+    }
+    // The older layout: one bar of diameter d at cover c in each bottom corner.
+    const double d = r.in.number();
+    r.in.number();
+    const double c = r.after("1.31") ? r.in.number() : 0;
+    r.in.number();
+    a.DiametreCadres = 0.6;
+    a.EnrobageParement = c - 0.6 - d / 2;
+    a.EnrobageSemelles = 2;
+    a.PositionLitIntermediaire = r.p.Profil.Hauteur / 3;
+    for (int i = 0; i <= 2; ++i) {
+        a.DiametresLitSuperieur[i] = i == 0 ? 0.8 : 0;
+        a.DiametresLitIntermediaire[i] = 0;
+        a.DiametresLitInferieur[i] = i == 0 ? d : 0;
+        a.NombresLitSuperieur[i] = 0;
+        a.NombresLitIntermediaire[i] = 0;
+        a.NombresLitInferieur[i] = i == 0 ? 1 : 0;
+    }
+}
+
+void materials(Reading& r) {
+    ProjectData& p = r.p;
+    r.in.line();
+    p.BetonDalle = r.in.line();
+    p.DensiteBeton = r.in.number();
+    p.RetraitBeton = r.in.number();
+    if (p.PoutreEnrobee)
+        p.BetonEnrobage = r.in.line();
+    const std::string cement = Trim(r.in.line());
+    p.ClasseCiment = cement.empty() ? " " : cement.substr(0, 1);
+    p.HumiditeRelative = r.in.number();
+    p.FyArmatures = r.in.number();
+}
+
+void connection(Reading& r) {
+    ProjectData& p = r.p;
+    ConnecteurCisaillement& c = p.Connecteur;
+    r.in.line();
+    c.NomConnecteur = r.in.line();
+    c.DiametreConnecteur = r.in.number();
+    c.HauteurConnecteur = r.in.number();
+    c.FyConnecteur = r.in.number();
+    c.FuConnecteur = r.in.number();
+    const bool hilti = holds(c.NomConnecteur, "HILTI");
+    if (hilti) {
+        for (int i = 1; i <= 4; ++i)
+            c.ResistancesHILTI[i] = r.in.number();
+        c.DiametreConnecteur = c.FyConnecteur = c.FuConnecteur = 0;
+    }
+    for (int l = 0; l <= 2; ++l) {
+        if (!r.exists(l))
+            continue;
+        ConnexionTravee& z = p.Connexions[l];
+        z.NombreZones = r.in.count(ZonesMax);
+        for (int i = 1; i <= z.NombreZones; ++i) {
+            z.LongueursZones[i] = r.in.number();
+            z.EspacementsZones[i] = r.in.number();
+            z.NombresRangees[i] = r.in.integer();
+            z.NombresConnecteurs[i] = r.in.integer();
+            if (hilti)
+                z.OrientationsHILTI[i] = r.in.integer();
+        }
+    }
+}
+
+void restraints(Reading& r) {
+    ProjectData& p = r.p;
+    if (r.upTo("1.31")) {
+        p.MaintienContinu = FlagFalse;
+        for (MaintiensTravee& m : p.Maintiens) {
+            m.NombreMaintiens = 2;
+            m.PositionsMaintiens[1] = 0;
+            m.TypesMaintiens[1] = 2;
+            m.PositionsMaintiens[2] = 1;
+            m.TypesMaintiens[2] = 2;
+        }
+        return;
+    }
+    r.in.line();
+    p.MaintienContinu = toFlag(isOui(r.in.line()));
+    if (p.MaintienContinu)
+        return;
+    for (MaintiensTravee& m : p.Maintiens) {
+        m.NombreMaintiens = r.in.count(MaintiensMax);
+        for (int i = 1; i <= m.NombreMaintiens; ++i) {
+            m.PositionsMaintiens[i] = r.in.number();
+            m.TypesMaintiens[i] = r.in.integer();
+        }
+    }
+}
+
+void propping(Reading& r) {
+    ProjectData& p = r.p;
+    EtaiementConstruction& e = p.Etaiement;
+    r.in.line();
+    e.TypeEtaiement = r.in.integer();
+    if (e.TypeEtaiement != 2)
+        return;
+    e.NombreEtais[1] = r.in.integer();
+    if (p.Portees[0] > 0)
+        e.ConsoleGaucheEtayee = toFlag(holdsOui(r.in.line()));
+    if (p.Portees[2] > 0)
+        e.ConsoleDroiteEtayee = toFlag(holdsOui(r.in.line()));
+}
+
+// Table sizes the data model holds; a file with more is not a project file of ours.
+constexpr int SurfaciquesMax = 2;
+constexpr int LineiquesMax = 3;
+constexpr int ConcentreesMax = 10;
+
+struct NotConforming {};
+
+void loads(Reading& r) {
+    ProjectData& p = r.p;
+    r.in.line();
+    int nS = 2, nL = 3, nP = 5;
+    if (r.after("1.31")) {
+        nS = r.in.integer();
+        nL = r.in.integer();
+        nP = r.in.integer();
+        if (nS < 0 || nS > SurfaciquesMax || nL < 0 || nL > LineiquesMax || nP < 0 ||
+            nP > ConcentreesMax)
+            throw NotConforming{};
+    }
+    auto clearConstructionLoads = [&] {
+        for (int l = 0; l <= 2; ++l)
+            for (int i = 1; i <= nP; ++i)
+                for (int k = 1; k <= 3; ++k)
+                    p.ChargesConcentreesConstruction(l, i, k) = 0;
+    };
+    if (r.upTo("1.499")) {
+        p.ChargeConstruction = r.in.number();
+        clearConstructionLoads();
+    } else if (r.upTo("2.039") && (p.TypePoutre != 2 || p.Etaiement.TypeEtaiement == 1)) {
+        p.ChargeConstruction = 0;
+        clearConstructionLoads();
+    } else {
+        p.ChargeConstruction = r.in.number();
+        for (int l = 0; l <= 2; ++l)
+            if (r.exists(l))
+                for (int i = 1; i <= nP; ++i)
+                    for (int k = 1; k <= 3; ++k)
+                        p.ChargesConcentreesConstruction(l, i, k) = r.in.number();
+    }
+    for (CasDeCharges& cas : p.Chargements) {
+        cas.CasActif = toFlag(holdsOui(r.in.line()));
+        cas.NomCas = r.in.line();
+        cas.Psi0 = r.in.number();
+        if (r.after("2.99")) {
+            cas.Psi1 = r.in.number();
+            cas.Psi2 = r.in.number();
+        }
+        for (int l = 0; l <= 2; ++l) {
+            if (!r.exists(l))
+                continue;
+            for (int i = 1; i <= nS; ++i)
+                cas.ChargesSurfaciques(l, i) = r.in.number();
+            for (int i = 1; i <= nL; ++i) {
+                cas.XoLineiques(l, i) = r.in.number();
+                cas.QoLineiques(l, i) = r.in.number();
+                cas.XeLineiques(l, i) = r.in.number();
+                cas.QeLineiques(l, i) = r.in.number();
+            }
+            for (int i = 1; i <= nP; ++i) {
+                cas.XConcentrees(l, i) = r.in.number();
+                cas.FConcentrees(l, i) = r.in.number();
+            }
+        }
+    }
+}
+
+void vibrations(Reading& r) {
+    ParametresHIVOSS& h = r.p.DonneesHIVOSS;
+    if (r.upTo("3.59") || !holdsOui(UCase(r.in.line()))) {
+        h.ApplicationHIVOSS = FlagFalse;
+        return;
+    }
+    h.ApplicationHIVOSS = FlagTrue;
+    h.IndiceCombinaison = r.in.integer();
+    h.CasQ = r.in.integer();
+    h.Utilisation = r.in.integer();
+    h.FauxPlafond = toFlag(holdsOui(UCase(r.in.line())));
+    h.ChapeFlottante = toFlag(holdsOui(UCase(r.in.line())));
+    h.AmortissementD1 = r.in.integer();
+    h.IndiceMobilier = r.in.integer();
+    h.AmortissementD2 = r.in.integer();
+    h.AmortissementD3 = r.in.integer();
+}
+
+void curve(Reading& r, int& count, BoundedArray2<double>& points) {
+    r.in.line();
+    count = r.in.count(CountMax);
+    if (count < 1)
+        return;
+    points.redim(0, 1, 0, count - 1);
+    for (int i = 0; i < count; ++i) {
+        points(0, i) = r.in.number();
+        points(1, i) = r.in.number();
+    }
+}
+
+void fire(Reading& r) {
+    ProjectData& p = r.p;
+    ParametresFeu& f = p.DonneesFeu;
+    if (r.upTo("2.99"))
+        return;
+    if (!holdsOui(UCase(r.in.line()))) {
+        f.CalculFeu = FlagFalse;
+        return;
+    }
+    f.CalculFeu = FlagTrue;
+    f.ChoixMethode = r.in.integer();
+    f.TypeMateriau = r.in.integer();
+    f.ParametreMateriau = r.in.number();
+    f.EpaisseurProtection = r.in.number();
+    f.DureeExigee = Trim(r.in.line());
+    if (r.after("3.029"))
+        f.OrigineMateriau = r.in.integer();
+    std::string material = r.in.line();
+    const size_t hash = material.find('#');
+    if (hash != std::string::npos) {
+        f.FabricantProtection = Trim(material.substr(hash + 1));
+        material.resize(hash);
+    }
+    f.MateriauProtection = Trim(material);
+    f.ConfigProtection = r.in.integer();
+    f.CoefficientConvection = r.in.integer();
+    if (slimFloorWithPlate(p.TypePoutre)) {
+        const std::string bars = r.in.line();
+        if (!holds(UCase(Trim(bars)), "ARMATURES FEU")) {
+            // The older layout: one bar, its diameter alone on the line.
+            f.NombreArmaturesFeu = 1;
+            f.DiametreArmaturesFeu = Val(bars);
+        } else {
+            f.NombreArmaturesFeu = r.in.integer();
+            f.DiametreArmaturesFeu = r.in.number();
+        }
+        f.XArmaturesFeu = r.in.number();
+        f.YArmaturesFeu = r.in.number();
+    }
+    curve(r, f.NombrePointsCp, p.CourbeCp);
+    curve(r, f.NombrePointsLambda, p.CourbeLambda);
+    curve(r, f.NombrePointsRho, p.CourbeRho);
+}
+
+void combinationRows(Reading& r, BoundedArray<Combinaison>& rows) {
+    r.in.line();  // the count, fixed by the data model
+    for (Combinaison& c : rows) {
+        c.Active = toFlag(holdsOui(r.in.line()));
+        for (int i = 1; i <= 3; ++i)
+            c.Facteurs[i] = r.in.number();
+    }
+}
+
+void combinations(Reading& r) {
+    ProjectData& p = r.p;
+    r.in.line();
+    Combinaison& c = p.CombinaisonsConstruction[1];
+    r.in.line();
+    c.Active = toFlag(holdsOui(r.in.line()));
+    for (int i = 1; i <= 3; ++i)
+        c.Facteurs[i] = r.in.number();
+    combinationRows(r, p.CombinaisonsELU);
+    combinationRows(r, p.CombinaisonsELS);
+    if (r.after("2.99"))
+        combinationRows(r, p.CombinaisonsFEU);
+}
+
+void body(Reading& r) {
+    header(r);
+    factors(r);
+    general(r);
+    slab(r);
+    section(r);
+    plate(r);
+    if (r.p.PoutreEnrobee)
+        encasement(r);
+    materials(r);
+    connection(r);
+    restraints(r);
+    propping(r);
+    loads(r);
+    vibrations(r);
+    fire(r);
+    combinations(r);
+}
+
+
+}  // namespace
+
+bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, RunState& state,
+             const ProjectData& nouveauProjet) {
+    if (!FichierExiste(path)) {
+        state.ResultatsValides = FlagFalse;
+        return false;
+    }
+    try {
+        const std::vector<std::string> lines = readTextLines(path);
+        Reading r{Items(lines), "0", state, nouveauProjet};
+        const std::string first = r.in.line();
+        r.version = versionOf(first);
+        if (compareVersions(r.version, state.VersionProgramme) > 0 &&
+            Message("?", MessageStyle::OkCancel, "FICHIERZELVERSIONPLUSRECENTE",
+                    FormaterValeur(Val(r.version), "0.00")) !=
+                Answer::Ok)
+            return false;
+        try {
+            body(r);
+        } catch (const NotConforming&) {
+            state.ResultatsValides = FlagFalse;
+            Message("!", MessageStyle::Ok, "FICHIERNONCONFORME", path);
+            return false;
+        }
+        const bool withNote = holds(r.in.line(), "RESULTATS");
+        if (withNote)
+            writeTextLines(state.RepApplicationData + NomFichierNote, r.in.rest());
+
+        project = std::move(r.p);
+        settings.Unites.UniteForce = r.uniteForce;
+        settings.Unites.UniteLongueur = r.uniteLongueur;
+        state.ResultatsValides = toFlag(withNote);
+        if (withNote)
+            CopierResultats(path, "R", state);
+        state.DonneesEnregistrees = FlagTrue;
+        return true;
+    } catch (const std::exception& e) {
+        state.ResultatsValides = FlagFalse;
+        showProcedureError("LireZEL", e);
+        return false;
+    }
+}
+
+void ConvertirNuanceAcier(ProfilAcier& profil) {
+    struct Grade {
+        const char* nuance;
+        const char* qualite;
+        double fy1, fu1, fy2, fu2;  // N/mm2, steps from 0.3 cm and from 4.0 cm
+    };
+    static const Grade grades[] = {
+        {"S235", "JR/JO/J2", 235, 360, 215, 360},
+        {"S275", "JR/JO/J2", 275, 430, 255, 410},
+        {"S355", "JR/JO/J2/K2", 355, 510, 335, 470},
+        {"S460", "M/ML", 460, 540, 430, 530},
+    };
+    const Grade* grade = nullptr;
+    for (const Grade& g : grades)
+        if (profil.Nuance == g.nuance)
+            grade = &g;
+    CourbeReduction& c = profil.Courbe;
+    if (grade)
+        profil.Qualite = grade->qualite;
+    profil.Norme = "EC3";
+    c.Nom = "EC3";
+    c.CodeDisponibilite = 1;
+    c.IndiceNorme = 1;
+    c.NombrePaliers = 2;
+    c.Paliers.redim(1, 2);
+    c.EpaisseurMax = 8.0;
+    if (grade) {
+        c.Paliers[1] = {0.3, grade->fy1, grade->fu1};
+        c.Paliers[2] = {4.0, grade->fy2, grade->fu2};
+    }
+}
+
+}  // namespace zel

@@ -1,0 +1,470 @@
+// Writer of the project file: the blocks in file order, each value on its
+// line in the fixed-width form of FormaterValeur, then the note or the end
+// marker. The whole file is built in memory and saved in one step, so a
+// failure part-way never touches the file already on disk.
+
+#include "core/ErrorBox.h"
+#include "core/Flag.h"
+#include "core/Files.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+#include "core/Units.h"
+#include "core/ProjectFile.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+namespace {
+
+constexpr const char* MasqueReel = "#######0.000000";
+
+bool isHilti(const ConnecteurCisaillement& c) {
+    return c.NomConnecteur.find("HILTI") != std::string::npos;
+}
+
+// Text of a fixed-length field: cut or filled with blanks to its width.
+std::string fixedWidth(const std::string& s, size_t width) {
+    std::string r = s.substr(0, std::min(s.size(), width));
+    r.resize(width, ' ');
+    return r;
+}
+
+class Lines {
+public:
+    void text(const std::string& s) { lines_.push_back(s); }
+    // One blank and the value with six decimals, right-aligned in 15.
+    void real(double v) { lines_.push_back(real_(v)); }
+    void masked(double v, const char* mask) { lines_.push_back(FormaterValeur(v, mask)); }
+    // " 5 " or "-5 ", as the old platform printed an Integer.
+    void integer(int v) { lines_.push_back(integer_(v)); }
+    // The mask alone, no blank in front and no width.
+    void plain(int v, const char* mask) { lines_.push_back(Format(v, mask)); }
+
+    static std::string real_(double v) { return FormaterValeur(v, MasqueReel); }
+    static std::string integer_(int v) {
+        return (v < 0 ? std::string{} : std::string{" "}) + std::to_string(v) + " ";
+    }
+
+    std::vector<std::string>& all() { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+const char* yes(int flag, const char* oui, const char* non) { return flag ? oui : non; }
+
+void header(Lines& out, const ProjectData& p, const RunState& state) {
+    out.text(std::string(ProductTitle) + " - v" + state.VersionProgramme);
+    for (const std::string* s :
+         {&p.SocieteProjet, &p.NomAffaire, &p.ReferenceAffaire, &p.ReferenceElement,
+          &p.NomCalculateur})
+        out.text(Trim(*s));
+}
+
+void factors(Lines& out, const CoefficientsPartiels& c) {
+    out.text("Coefficients partiels de sécurité");
+    for (double v : {c.GammaGSup, c.GammaGInf, c.GammaQ, c.GammaM0, c.GammaM1, c.GammaM2,
+                     c.GammaC, c.GammaS, c.GammaV1, c.GammaV2, c.GammaAP, c.GammaMfi,
+                     c.GammaMfis, c.GammaMfic})
+        out.real(v);
+}
+
+void general(Lines& out, const ProjectData& p) {
+    out.text("Paramètres généraux");
+    out.masked(p.TypePoutre, "###0");
+    out.masked(p.NombreTravees, "###0");
+    for (int i = 0; i <= p.NombreTravees; ++i)
+        out.real(p.Portees[i]);
+    out.real(p.Portees[2]);
+    out.text(std::string("Poutre de rive :") + yes(p.PoutreDeRive, " OUI", " NON"));
+    out.text(std::string("Poutre enrobée :") + yes(p.PoutreEnrobee, " OUI", " NON"));
+    out.real(p.LargeursDisponibles[0]);
+    out.real(p.LargeursDisponibles[1]);
+    out.real(p.LargeursParticipantes[0]);
+    out.real(p.LargeursParticipantes[1]);
+}
+
+void slab(Lines& out, const ProjectData& p) {
+    out.text("Dalle");
+    out.text(yes(p.DallePresente, "   OUI", "   NON"));
+    out.masked(p.TypeDalle, "###0");
+    out.real(p.EpaisseurDalle);
+    switch (p.TypeDalle) {
+    case 1:
+        out.real(p.EpaisseurPredalle);
+        break;
+    case 2: {
+        const BacAcier& b = p.Bac;
+        out.text(b.Nom);
+        for (double v : {b.LargeurB1, b.LargeurB2, b.Entraxe, b.Hauteur, b.HauteurHpg,
+                         b.Epaisseur, b.Masse, b.LimiteElastique})
+            out.real(v);
+        out.masked(p.OrientationBac, "###0");
+        out.text(std::string("Bac pré-percé : ") + yes(b.PrePerce, " OUI", " NON"));
+        if (p.OrientationBac == 1)
+            out.text(std::string("Bac interrompu : ") + yes(p.BacInterrompu, "OUI", "NON"));
+        break;
+    }
+    case 3:
+        out.real(p.HauteurRenformis);
+        break;
+    case 4:
+        out.text(p.BacIntegre.Nom);
+        out.real(p.BacIntegre.Epaisseur);
+        out.real(p.BacIntegre.Poids);
+        break;
+    default:
+        break;
+    }
+    out.text("Armatures");
+    out.real(p.PourcentageArmatures);
+    out.real(p.PositionArmatures);
+}
+
+void section(Lines& out, const ProfilAcier& s) {
+    out.text("Section");
+    out.text(fixedWidth(s.VersionCatalogue, 7));
+    for (const std::string* t : {&s.Serie, &s.Nom, &s.Nuance, &s.Qualite, &s.Norme, &s.Courbe.Nom})
+        out.text(*t);
+    out.integer(s.Courbe.CodeDisponibilite);
+    out.integer(s.Courbe.IndiceNorme);
+    out.masked(s.Courbe.NombrePaliers, "0");
+    for (int i = 1; i <= s.Courbe.NombrePaliers; ++i) {
+        const PalierEpaisseur& step = s.Courbe.Paliers[i];
+        out.text(Lines::real_(step.Epaisseur) + "," + Lines::real_(step.fy) + "," +
+                 Lines::real_(step.fu));
+    }
+    out.real(s.Courbe.EpaisseurMax);
+    for (double v : {s.Hauteur, s.Largeur, s.Debord, s.EpaisseurAme, s.EpaisseurSemelle,
+                     s.RayonRaccord, s.HauteurTe})
+        out.real(v);
+}
+
+bool slimFloorWithPlate(int typePoutre) { return typePoutre >= 3 && typePoutre <= 5; }
+
+void plate(Lines& out, const ProjectData& p) {
+    const PlatRenfort& r = p.Renfort;
+    if (r.RenfortPresent || slimFloorWithPlate(p.TypePoutre)) {
+        out.text("Renfort semelle : OUI");
+        out.text(r.NuanceRenfort);
+        out.real(r.LongueurRenfort);
+        out.real(r.LargeurRenfort);
+        out.real(r.EpaisseurRenfort);
+        if (slimFloorWithPlate(p.TypePoutre))
+            out.real(p.PoutreIntegree.LargeurAppui);
+    } else if (p.TypePoutre == 6) {
+        out.text("Renfort semelle : YLM");
+        out.real(p.PoutreIntegree.LargeurAppui);
+    } else {
+        out.text("Renfort semelle : NON");
+    }
+}
+
+void encasement(Lines& out, const ArmaturesEnrobage& a) {
+    out.text("Armatures de la poutre partiellement enrobée");
+    out.real(a.DiametreCadres);
+    out.real(a.EnrobageParement);
+    out.real(a.EnrobageSemelles);
+    out.real(a.PositionLitIntermediaire);
+    for (int i = 0; i <= 2; ++i) {
+        out.text(Lines::real_(a.DiametresLitSuperieur[i]) +
+                 FormaterValeur(a.NombresLitSuperieur[i], "###0"));
+        out.text(Lines::real_(a.DiametresLitIntermediaire[i]) +
+                 FormaterValeur(a.NombresLitIntermediaire[i], "###0"));
+        out.text(Lines::real_(a.DiametresLitInferieur[i]) +
+                 FormaterValeur(a.NombresLitInferieur[i], "###0"));
+    }
+}
+
+void materials(Lines& out, const ProjectData& p) {
+    out.text("Matériaux");
+    out.text(p.BetonDalle);
+    out.masked(p.DensiteBeton, "#####0.00");
+    out.masked(p.RetraitBeton, "#####0");
+    if (p.PoutreEnrobee)
+        out.text(p.BetonEnrobage);
+    out.text(fixedWidth(p.ClasseCiment, 1));
+    out.real(p.HumiditeRelative);
+    out.real(p.FyArmatures);
+}
+
+bool exists(const ProjectData& p, int length) { return p.Portees[length] > 0; }
+
+void connection(Lines& out, const ProjectData& p) {
+    const ConnecteurCisaillement& c = p.Connecteur;
+    const bool hilti = isHilti(c);
+    out.text("Connexion");
+    out.text(c.NomConnecteur);
+    for (double v : {c.DiametreConnecteur, c.HauteurConnecteur, c.FyConnecteur, c.FuConnecteur})
+        out.real(v);
+    if (hilti)
+        for (int i = 1; i <= 4; ++i)
+            out.real(c.ResistancesHILTI[i]);
+    for (int l = 0; l <= 2; ++l) {
+        if (!exists(p, l))
+            continue;
+        const ConnexionTravee& z = p.Connexions[l];
+        out.masked(z.NombreZones, "####0");
+        for (int i = 1; i <= z.NombreZones; ++i) {
+            out.real(z.LongueursZones[i]);
+            out.real(z.EspacementsZones[i]);
+            out.masked(z.NombresRangees[i], "####0");
+            out.masked(z.NombresConnecteurs[i], "####0");
+            if (hilti)
+                out.masked(z.OrientationsHILTI[i], "####0");
+        }
+    }
+}
+
+void restraints(Lines& out, const ProjectData& p) {
+    out.text("Maintien latéraux");
+    out.text(yes(p.MaintienContinu, "   OUI", "   NON"));
+    if (p.MaintienContinu)
+        return;
+    for (int l = 0; l <= 2; ++l) {
+        const MaintiensTravee& m = p.Maintiens[l];
+        out.masked(m.NombreMaintiens, "####0");
+        for (int i = 1; i <= m.NombreMaintiens; ++i)
+            out.text(FormaterValeur(m.PositionsMaintiens[i], "#######0.00000000") +
+                     FormaterValeur(m.TypesMaintiens[i], "####0"));
+    }
+}
+
+void propping(Lines& out, const ProjectData& p) {
+    const EtaiementConstruction& e = p.Etaiement;
+    out.text("Etaiement");
+    out.masked(e.TypeEtaiement, "####0");
+    if (e.TypeEtaiement != 2)
+        return;
+    out.masked(e.NombreEtais[1], "####0");
+    if (p.Portees[0] > 0)
+        out.text(std::string("Etaiement Console G :") + yes(e.ConsoleGaucheEtayee, " OUI", " NON"));
+    if (p.Portees[2] > 0)
+        out.text(std::string("Etaiement Console D :") + yes(e.ConsoleDroiteEtayee, " OUI", " NON"));
+}
+
+// Loads per length and case the file holds: surface, line and point loads.
+constexpr int ChargesSurfaciquesParLongueur = 2;
+constexpr int ChargesLineiquesParLongueur = 3;
+constexpr int ChargesConcentreesParLongueur = 10;
+
+void loads(Lines& out, const ProjectData& p) {
+    out.text("Charges");
+    out.masked(ChargesSurfaciquesParLongueur, "####0");
+    out.masked(ChargesLineiquesParLongueur, "####0");
+    out.masked(ChargesConcentreesParLongueur, "####0");
+    out.real(p.ChargeConstruction);
+    for (int l = 0; l <= 2; ++l) {
+        if (!exists(p, l))
+            continue;
+        for (int i = 1; i <= ChargesConcentreesParLongueur; ++i)
+            out.text(Lines::real_(p.ChargesConcentreesConstruction(l, i, 1)) +
+                     Lines::real_(p.ChargesConcentreesConstruction(l, i, 2)) +
+                     Lines::real_(p.ChargesConcentreesConstruction(l, i, 3)));
+    }
+    for (int c = 1; c <= 3; ++c) {
+        const CasDeCharges& cas = p.Chargements[c];
+        out.text("* CAS n°" + FormaterValeur(c, "0") + " : " + yes(cas.CasActif, "OUI", "NON"));
+        out.text(cas.NomCas);
+        out.real(cas.Psi0);
+        out.real(cas.Psi1);
+        out.real(cas.Psi2);
+        for (int l = 0; l <= 2; ++l) {
+            if (!exists(p, l))
+                continue;
+            for (int i = 1; i <= ChargesSurfaciquesParLongueur; ++i)
+                out.real(cas.ChargesSurfaciques(l, i));
+            for (int i = 1; i <= ChargesLineiquesParLongueur; ++i) {
+                out.real(cas.XoLineiques(l, i));
+                out.real(cas.QoLineiques(l, i));
+                out.real(cas.XeLineiques(l, i));
+                out.real(cas.QeLineiques(l, i));
+            }
+            for (int i = 1; i <= ChargesConcentreesParLongueur; ++i) {
+                out.real(cas.XConcentrees(l, i));
+                out.real(cas.FConcentrees(l, i));
+            }
+        }
+    }
+}
+
+void vibrations(Lines& out, const ParametresHIVOSS& h) {
+    if (!h.ApplicationHIVOSS) {
+        out.text("Données HIVOSS      : NON");
+        return;
+    }
+    out.text("Données HIVOSS      : OUI");
+    out.plain(h.IndiceCombinaison, "0");
+    out.plain(h.CasQ, "0");
+    out.plain(h.Utilisation, "0");
+    out.text(std::string("Faux-Plafond    : ") + yes(h.FauxPlafond, "OUI", "NON"));
+    out.text(std::string("Chape flottante : ") + yes(h.ChapeFlottante, "OUI", "NON"));
+    out.plain(h.AmortissementD1, "0");
+    out.plain(h.IndiceMobilier, "0");
+    out.plain(h.AmortissementD2, "0");
+    out.plain(h.AmortissementD3, "0");
+}
+
+void curve(Lines& out, const char* title, int count, const BoundedArray2<double>& points) {
+    out.text(title);
+    out.integer(count);
+    for (int i = 0; i < count; ++i)
+        out.text(Lines::real_(points(0, i)) + Lines::real_(points(1, i)));
+}
+
+void fire(Lines& out, const ProjectData& p) {
+    const ParametresFeu& f = p.DonneesFeu;
+    out.text(std::string("Calcul incendie : ") + yes(f.CalculFeu, "OUI", "NON"));
+    if (!f.CalculFeu)
+        return;
+    out.integer(f.ChoixMethode);
+    out.integer(f.TypeMateriau);
+    out.real(f.ParametreMateriau);
+    out.real(f.EpaisseurProtection);
+    out.text(f.DureeExigee);
+    out.integer(f.OrigineMateriau);
+    if (f.OrigineMateriau == 1 && !Trim(f.FabricantProtection).empty())
+        out.text(f.MateriauProtection + " # " + f.FabricantProtection);
+    else
+        out.text(f.MateriauProtection);
+    out.integer(f.ConfigProtection);
+    out.integer(f.CoefficientConvection);
+    if (slimFloorWithPlate(p.TypePoutre)) {
+        out.text("Armatures feu");
+        out.plain(f.NombreArmaturesFeu, "####0");
+        out.real(f.DiametreArmaturesFeu);
+        out.real(f.XArmaturesFeu);
+        out.real(f.YArmaturesFeu);
+    }
+    curve(out, "Courbe Température-Cp", f.NombrePointsCp, p.CourbeCp);
+    curve(out, "Courbe Température-Lambda", f.NombrePointsLambda, p.CourbeLambda);
+    curve(out, "Courbe Température-Rho", f.NombrePointsRho, p.CourbeRho);
+}
+
+void combinationRows(Lines& out, const char* name, const BoundedArray<Combinaison>& rows) {
+    out.text(std::string(" Nombre de combinaisons ") + name + " : " +
+             FormaterValeur(rows.size(), "0"));
+    for (int r = rows.lower(); r <= rows.upper(); ++r) {
+        out.text(std::string(" Combinaison ") + name + " " + FormaterValeur(r, "000") + " : " +
+                 yes(rows[r].Active, "OUI", "NON"));
+        for (int i = 1; i <= 3; ++i)
+            out.real(rows[r].Facteurs[i]);
+    }
+}
+
+void combinations(Lines& out, const ProjectData& p) {
+    out.text("Combinaisons");
+    const Combinaison& c = p.CombinaisonsConstruction[1];
+    out.text(" Nombre de combinaisons Construction : " + FormaterValeur(1, "0"));
+    out.text(std::string(" Combinaison Construction : ") + yes(c.Active, "OUI", "NON"));
+    for (int i = 1; i <= 3; ++i)
+        out.real(c.Facteurs[i]);
+    combinationRows(out, "ELU", p.CombinaisonsELU);
+    combinationRows(out, "ELS", p.CombinaisonsELS);
+    combinationRows(out, "FEU", p.CombinaisonsFEU);
+}
+
+std::vector<std::string> projectLines(const ProjectData& p, const Settings& settings,
+                                      const RunState& state) {
+    Lines out;
+    header(out, p, state);
+    out.text("Unités");
+    out.text(FormaterValeur(settings.Unites.UniteForce, "###0") +
+             FormaterValeur(settings.Unites.UniteLongueur, "###0"));
+    factors(out, p.Coefficients);
+    general(out, p);
+    slab(out, p);
+    section(out, p.Profil);
+    plate(out, p);
+    if (p.PoutreEnrobee)
+        encasement(out, p.ArmaturesPoutre);
+    materials(out, p);
+    connection(out, p);
+    restraints(out, p);
+    propping(out, p);
+    loads(out, p);
+    vibrations(out, p.DonneesHIVOSS);
+    fire(out, p);
+    combinations(out, p);
+    return std::move(out.all());
+}
+
+}  // namespace
+
+bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,
+               RunState& state) {
+    try {
+        std::vector<std::string> lines = projectLines(project, settings, state);
+        if (state.ResultatsValides) {
+            lines.push_back("RESULTATS");
+            const std::vector<std::string> note =
+                readTextLines(state.RepApplicationData + NomFichierNote);
+            lines.insert(lines.end(), note.begin(), note.end());
+        } else {
+            lines.push_back("FIN DES DONNEES");
+        }
+        writeTextLines(path, lines);
+    } catch (const std::exception& e) {
+        state.DonneesEnregistrees = FlagFalse;
+        showProcedureError("EcrireZEL", e);
+        return false;
+    }
+    if (state.ResultatsValides)
+        CopierResultats(path, "W", state);
+    for (int& defined : state.DonneesDefinies)
+        defined = FlagTrue;
+    state.DonneesEnregistrees = FlagTrue;
+    return true;
+}
+
+}  // namespace zel
+
+namespace zel {
+
+namespace {
+
+void removeQuietly(const std::string& path) {
+    try {
+        SupprimerFichier(path);
+    } catch (const std::exception&) {
+    }
+}
+
+// A byte copy that replaces the target only once complete. A failed copy
+// leaves no target, so that no stale diagrams are ever shown.
+void copyOver(const std::string& source, const std::string& target) {
+    try {
+        writeAllBytes(target, readAllBytes(source));
+    } catch (const std::exception&) {
+        removeQuietly(target);
+    }
+}
+
+}  // namespace
+
+void CopierResultats(const std::string& path, const std::string& mode, const RunState& state) {
+    const std::string file = Trim(path);
+    if (file.empty() || !FichierExiste(path) || UCase(file.substr(file.size() - std::min<size_t>(4, file.size()))) != ".ZEL")
+        return;
+    const std::string companion = file.substr(0, file.size() - 4) + ".RST";
+    const std::string diagrams = state.RepApplicationData + NomFichierDiagrammes;
+    // A missing source removes the target: the diagrams of another
+    // calculation must never pass for those of this project.
+    if (mode == "R") {
+        if (FichierExiste(companion))
+            copyOver(companion, diagrams);
+        else
+            removeQuietly(diagrams);
+    } else if (mode == "W") {
+        if (FichierExiste(diagrams))
+            copyOver(diagrams, companion);
+        else
+            removeQuietly(companion);
+    }
+}
+
+}  // namespace zel

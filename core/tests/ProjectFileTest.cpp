@@ -1,0 +1,1377 @@
+#include "core/Files.h"
+#include "core/Flag.h"
+#include "core/Numbers.h"
+#include "core/Messages.h"
+#include "core/ProjectFile.h"
+#include "core/TextFile.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace zel;
+using zel::test::ScratchFolder;
+
+namespace {
+
+std::string readBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+[[maybe_unused]] void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary);
+    f << bytes;
+}
+
+// A program with its per-user folder, its settings and a headless window system.
+struct Program {
+    ScratchFolder dir;
+    HeadlessPlatform ui;
+    ScopedPlatform scoped{ui};
+    ScopedLanguageFiles language{ZEL_SOURCE_DIR "/data/msg/", "UK"};
+    Settings settings;
+    RunState state;
+
+    Program() {
+        std::filesystem::create_directory(dir.file("appdata"));
+        state.RepApplicationData = dir.file("appdata/");
+        state.VersionProgramme = "3.65";
+        settings.Societe = "Bureau Nord";
+        settings.Utilisateur = "A. Martin";
+        CoefficientsPartiels& c = settings.CoefficientsDefaut;
+        c = {1.35, 1.0, 1.5, 1.0, 1.0, 1.25, 1.5, 1.25, 1.25, 1.15, 1.0, 1.0, 1.0, 1.0, 1.0};
+        settings.Unites.UniteForce = 2;
+        settings.Unites.UniteLongueur = 0;
+    }
+
+    // The project a file is read into. The new-project defaults belong to a
+    // higher layer; a few values of theirs stand here, so that what an older
+    // file lacks shows as this project's value.
+    ProjectData newProject() const {
+        ProjectData p;
+        p.NombreTravees = 1;
+        p.Portees[1] = 600;
+        p.Coefficients = settings.CoefficientsDefaut;
+        p.Profil.VersionCatalogue = "       ";
+        p.Profil.HauteurTe = 13.5;
+        for (CasDeCharges& cas : p.Chargements)
+            cas.Psi0 = cas.Psi1 = cas.Psi2 = 0.9;
+        p.DonneesFeu.OrigineMateriau = 0;
+        p.DonneesFeu.DureeExigee = "R15";
+        p.CombinaisonsFEU[1].Facteurs[1] = 1;
+        return p;
+    }
+    std::string note() const { return state.RepApplicationData + NomFichierNote; }
+    std::string diagrams() const { return state.RepApplicationData + NomFichierDiagrammes; }
+};
+
+// Every block filled: composite beam on a perpendicular deck, both
+// cantilevers, three zones, restraints, props, loads, vibration and fire data.
+ProjectData everyBlock(Program& program) {
+    ProjectData p = program.newProject();
+    p.Coefficients = program.settings.CoefficientsDefaut;
+    p.SocieteProjet = "Bureau Nord";
+    p.NomAffaire = "Halle 4, Lille";
+    p.ReferenceAffaire = "H4-2026";
+    p.ReferenceElement = "Poutre P12";
+    p.NomCalculateur = "A. Martin";
+    p.TypePoutre = 2;
+    p.NombreTravees = 1;
+    p.Portees[0] = 150;
+    p.Portees[1] = 750;
+    p.Portees[2] = 120.5;
+    p.PoutreDeRive = FlagTrue;
+    p.PoutreEnrobee = FlagTrue;
+    p.LargeursDisponibles[0] = 200;
+    p.LargeursDisponibles[1] = 250;
+    p.LargeursParticipantes[0] = 100;
+    p.LargeursParticipantes[1] = 125;
+    p.DallePresente = FlagTrue;
+    p.TypeDalle = 2;
+    p.EpaisseurDalle = 14;
+    p.Bac = {"Nervure 60/207", 6.2, 10.1, 20.7, 5.8, 0.5, 0.075, 8.53, 3500, FlagTrue};
+    p.OrientationBac = 1;
+    p.BacInterrompu = FlagTrue;
+    p.PourcentageArmatures = 0.4;
+    p.PositionArmatures = 4;
+    ProfilAcier& s = p.Profil;
+    s.VersionCatalogue = "2011.01";
+    s.Serie = "IPE";
+    s.Nom = "IPE 300";
+    s.Nuance = "S355";
+    s.Qualite = "JR/J0/J2/K2";
+    s.Norme = "EN 10025-2";
+    s.Courbe.Nom = "EN 10025-2";
+    s.Courbe.CodeDisponibilite = 1;
+    s.Courbe.IndiceNorme = 3;
+    s.Courbe.NombrePaliers = 3;
+    s.Courbe.Paliers.redim(1, 3);
+    s.Courbe.Paliers[1] = {0.3, 355, 510};
+    s.Courbe.Paliers[2] = {1.6, 345, 470};
+    s.Courbe.Paliers[3] = {4.0, 335, 470};
+    s.Courbe.EpaisseurMax = 10;
+    s.Hauteur = 30;
+    s.Largeur = 15;
+    s.Debord = 0;
+    s.EpaisseurAme = 0.71;
+    s.EpaisseurSemelle = 1.07;
+    s.RayonRaccord = 1.5;
+    s.HauteurTe = 15;
+    p.Renfort = {FlagTrue, 300, 12, 1, "S275"};
+    ArmaturesEnrobage& a = p.ArmaturesPoutre;
+    a.DiametreCadres = 0.8;
+    a.EnrobageParement = 3;
+    a.EnrobageSemelles = 2.5;
+    a.PositionLitIntermediaire = 10;
+    for (int i = 0; i <= 2; ++i) {
+        a.DiametresLitSuperieur[i] = 1.0 + i;
+        a.NombresLitSuperieur[i] = 2;
+        a.DiametresLitIntermediaire[i] = 0.5 * i;
+        a.NombresLitIntermediaire[i] = i;
+        a.DiametresLitInferieur[i] = 1.6;
+        a.NombresLitInferieur[i] = 3 - i;
+    }
+    p.BetonDalle = "C30/37";
+    p.BetonEnrobage = "C35/45";
+    p.DensiteBeton = 24.5;
+    p.RetraitBeton = 325;
+    p.ClasseCiment = "R";
+    p.HumiditeRelative = 70;
+    p.FyArmatures = 5000;
+    p.Connecteur.NomConnecteur = "Goujon 19x100";
+    p.Connecteur.DiametreConnecteur = 1.9;
+    p.Connecteur.HauteurConnecteur = 10;
+    p.Connecteur.FyConnecteur = 3500;
+    p.Connecteur.FuConnecteur = 4500;
+    for (int l = 0; l <= 2; ++l) {
+        ConnexionTravee& z = p.Connexions[l];
+        z.NombreZones = 3;
+        for (int i = 1; i <= 3; ++i)
+            z.LongueursZones[i] = p.Portees[l] / 3, z.EspacementsZones[i] = 15 + 5 * i,
+            z.NombresRangees[i] = i, z.NombresConnecteurs[i] = 4 * i;
+    }
+    p.MaintienContinu = FlagFalse;
+    for (int l = 0; l <= 2; ++l) {
+        MaintiensTravee& m = p.Maintiens[l];
+        m.NombreMaintiens = 3 + l;
+        for (int i = 1; i <= m.NombreMaintiens; ++i)
+            m.PositionsMaintiens[i] = (i - 1) / double(m.NombreMaintiens - 1),
+            m.TypesMaintiens[i] = i % 2 ? 2 : -1;
+    }
+    p.Etaiement.TypeEtaiement = 2;
+    p.Etaiement.NombreEtais[1] = 3;
+    p.Etaiement.ConsoleGaucheEtayee = FlagTrue;
+    p.Etaiement.ConsoleDroiteEtayee = FlagFalse;
+    p.ChargeConstruction = 0.0075;
+    for (int l = 0; l <= 2; ++l)
+        for (int i = 1; i <= 10; ++i)
+            p.ChargesConcentreesConstruction(l, i, 1) = 10 * i,
+                                            p.ChargesConcentreesConstruction(l, i, 2) = 50 + l,
+                                            p.ChargesConcentreesConstruction(l, i, 3) = -2.5 * i;
+    for (int c = 1; c <= 3; ++c) {
+        CasDeCharges& cas = p.Chargements[c];
+        cas.CasActif = FlagTrue;
+        cas.NomCas = c == 1 ? "Charges permanentes" : "Exploitation, catégorie " + std::to_string(c);
+        cas.Psi0 = 0.7, cas.Psi1 = 0.5, cas.Psi2 = 0.3;
+        for (int l = 0; l <= 2; ++l) {
+            cas.ChargesSurfaciques(l, 1) = 0.0035 * c, cas.ChargesSurfaciques(l, 2) = 0.0001;
+            for (int i = 1; i <= 3; ++i)
+                cas.XoLineiques(l, i) = i, cas.QoLineiques(l, i) = 0.25 * c,
+                cas.XeLineiques(l, i) = 100 + i, cas.QeLineiques(l, i) = 0.5;
+            for (int i = 1; i <= 10; ++i)
+                cas.XConcentrees(l, i) = 7.5 * i, cas.FConcentrees(l, i) = 1000 * c + i;
+        }
+    }
+    p.DonneesHIVOSS = {FlagTrue, 3, 1, 7, FlagTrue, FlagFalse, 2, 7, 4, 1};
+    ParametresFeu& f = p.DonneesFeu;
+    f.CalculFeu = FlagTrue;
+    f.ChoixMethode = 0;
+    f.TypeMateriau = 2;
+    f.ParametreMateriau = 450;
+    f.EpaisseurProtection = 20;
+    f.DureeExigee = "R90";
+    f.OrigineMateriau = 1;
+    f.MateriauProtection = "Plaque silicate";
+    f.FabricantProtection = "Fabricant Y";
+    f.ConfigProtection = 1;
+    f.CoefficientConvection = 35;
+    f.NombrePointsCp = 3;
+    p.CourbeCp.redim(0, 1, 0, 2);
+    for (int i = 0; i < 3; ++i)
+        p.CourbeCp(0, i) = 20 + 400 * i, p.CourbeCp(1, i) = 600 + 150.25 * i;
+    f.NombrePointsLambda = 1;
+    p.CourbeLambda.redim(0, 1, 0, 0);
+    p.CourbeLambda(0, 0) = 20, p.CourbeLambda(1, 0) = 0.12;
+    f.NombrePointsRho = 2;
+    p.CourbeRho.redim(0, 1, 0, 1);
+    p.CourbeRho(0, 0) = 20, p.CourbeRho(1, 0) = 300, p.CourbeRho(0, 1) = 1200,
+                   p.CourbeRho(1, 1) = 290;
+    p.PoutreIntegree.LargeurAppui = 7;
+    for (auto* rows : {&p.CombinaisonsConstruction, &p.CombinaisonsELU})
+        for (Combinaison& c : *rows)
+            c.Active = FlagTrue, c.Facteurs[1] = 1.35, c.Facteurs[2] = 1.5, c.Facteurs[3] = 1.5;
+    p.CombinaisonsELU[3].Active = FlagFalse;
+    p.CombinaisonsFEU[2].Active = FlagTrue;
+    p.CombinaisonsELS[3].Active = FlagTrue;
+    return p;
+}
+
+// A slim-floor beam on precast floor units, with a nailed connector, a plate
+// and fire bars.
+ProjectData slimFloorOf(const ProjectData& composite) {
+    ProjectData p = composite;
+    p.TypePoutre = 4;
+    p.PoutreEnrobee = FlagFalse;
+    p.TypeDalle = 4;
+    p.BacIntegre = {"Dalle alvéolée 20", 20, 0.028};
+    p.Renfort.RenfortPresent = FlagFalse;  // written as present all the same for types 3 to 5
+    p.PoutreIntegree.LargeurAppui = 8;
+    p.Connecteur.NomConnecteur = "HILTI X-HVB 110";
+    p.Connecteur.DiametreConnecteur = p.Connecteur.FyConnecteur = p.Connecteur.FuConnecteur = 0;
+    for (int i = 1; i <= 4; ++i)
+        p.Connecteur.ResistancesHILTI[i] = 2000 + 100 * i;
+    for (int l = 0; l <= 2; ++l)
+        for (int i = 1; i <= 3; ++i)
+            p.Connexions[l].OrientationsHILTI[i] = i % 2;
+    p.DonneesFeu.NombreArmaturesFeu = 2;
+    p.DonneesFeu.DiametreArmaturesFeu = 2.5;
+    p.DonneesFeu.XArmaturesFeu = 6;
+    p.DonneesFeu.YArmaturesFeu = 4.5;
+    return p;
+}
+
+// The n lines that follow the first line equal to title.
+std::vector<std::string> linesAfter(const std::vector<std::string>& lines, const std::string& title,
+                                    size_t n) {
+    auto at = std::find(lines.begin(), lines.end(), title);
+    if (at == lines.end() || static_cast<size_t>(lines.end() - at) <= n)
+        return {"(no block " + title + ")"};
+    return {at + 1, at + 1 + static_cast<long>(n)};
+}
+
+ProjectData slimFloor(Program& program) { return slimFloorOf(everyBlock(program)); }
+
+std::string writeFile(Program& program, const ProjectData& p, const std::string& name) {
+    const std::string path = program.dir.file(name);
+    EXPECT_TRUE(EcrireZEL(path, p, program.settings, program.state));
+    return path;
+}
+
+}  // namespace
+
+// A project is written, read back and written again without a byte changed.
+TEST(ProjectFile, WrittenReadAndWrittenAgainByteForByte) {
+    struct Case {
+        const char* name;
+        ProjectData (*make)(Program&);
+        bool withNote;
+    } cases[] = {
+        {"every block", everyBlock, true},
+        {"slim floor", slimFloor, false},
+        {"YLM on planks",
+         [](Program& g) {
+             ProjectData p = everyBlock(g);
+             p.TypePoutre = 6, p.TypeDalle = 1, p.EpaisseurPredalle = 5, p.PoutreEnrobee = 0;
+             p.Renfort.RenfortPresent = 0, p.Renfort.LongueurRenfort = 0;
+             p.Renfort.LargeurRenfort = p.Renfort.EpaisseurRenfort = 0;
+             p.Profil.Debord = 4, p.Profil.LargeurSemelleSuperieure = 7;
+             return p;
+         },
+         false},
+        {"steel beam, haunch, parallel deck off",
+         [](Program& g) {
+             ProjectData p = everyBlock(g);
+             p.TypePoutre = 1, p.TypeDalle = 3, p.HauteurRenformis = 6, p.Portees[0] = 0;
+             p.Etaiement.TypeEtaiement = 1, p.DonneesFeu.CalculFeu = 0;
+             p.DonneesHIVOSS.ApplicationHIVOSS = 0;
+             p.Renfort = {0, 0, 0, 0, p.Renfort.NuanceRenfort};
+             return p;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const ProjectData original = c.make(program);
+        program.state.ResultatsValides = toFlag(c.withNote);
+        const std::vector<std::string> note = {"<TITRE>Note de calculs", "",
+                                               "Moment résistant : 312.5 kN.m",
+                                               "FIN DES DONNEES", "RESULTATS"};
+        writeTextLines(program.note(), note);
+        const std::string first = writeFile(program, original, "a.ZEL");
+        std::filesystem::remove(program.note());
+
+        ProjectData read = program.newProject();
+        read.Profil.Nom = "un autre profil";
+        program.state.ResultatsValides = FlagFalse;
+        ASSERT_TRUE(LireZEL(first, read, program.settings, program.state, program.newProject()));
+        EXPECT_EQ(program.state.ResultatsValides, toFlag(c.withNote));
+        if (c.withNote) {
+            EXPECT_EQ(readTextLines(program.note()), note);
+        }
+        const std::string second = writeFile(program, read, "b.ZEL");
+        EXPECT_EQ(readBytes(first), readBytes(second));
+        EXPECT_TRUE(program.ui.messages.empty());
+
+        // What the file holds comes back as it was.
+        EXPECT_EQ(read.Chargements[2].NomCas, original.Chargements[2].NomCas);
+        EXPECT_EQ(read.Profil.Courbe, original.Profil.Courbe);
+        EXPECT_EQ(read.Connexions[1], original.Connexions[1]);
+        EXPECT_EQ(read.DonneesHIVOSS.ApplicationHIVOSS, original.DonneesHIVOSS.ApplicationHIVOSS);
+        EXPECT_DOUBLE_EQ(read.ChargeConstruction, original.ChargeConstruction);
+    }
+}
+
+// The blocks as laid out line by line. A real value is one blank and the
+// value with six decimals right-aligned in 15 characters; "###0" gives one
+// blank and the value in 4; an Integer line is " n ".
+TEST(ProjectFile, BlocksAreWrittenLineByLine) {
+    Program program;
+    const std::string path = writeFile(program, everyBlock(program), "p.ZEL");
+    const std::string bytes = readBytes(path);
+    // Every line ends in CR LF.
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'),
+              std::count(bytes.begin(), bytes.end(), '\r'));
+    EXPECT_EQ(bytes.find("\r\n"), bytes.find('\n') - 1);
+    const std::vector<std::string> lines = readTextLines(path);
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8),
+              (std::vector<std::string>{"Orvelle - v3.65", "Bureau Nord", "Halle 4, Lille",
+                                        "H4-2026", "Poutre P12", "A. Martin", "Unités",
+                                        "    2    0"}));
+    const struct Block {
+        const char* title;
+        std::vector<std::string> expected;
+    } blocks[] = {
+        {"Coefficients partiels de sécurité",
+         {"        1.350000", "        1.000000", "        1.500000"}},
+        // TypePoutre, NombreTravees, Portees(0), (1), then (2) twice.
+        {"Paramètres généraux",
+         {"    2", "    1", "      150.000000", "      750.000000", "      120.500000",
+          "Poutre de rive : OUI", "Poutre enrobée : OUI", "      200.000000",
+          "      250.000000", "      100.000000", "      125.000000", "Dalle"}},
+        {"Dalle",
+         {"   OUI", "    2", "       14.000000", "Nervure 60/207", "        6.200000",
+          "       10.100000", "       20.700000", "        5.800000", "        0.500000",
+          "        0.075000", "        8.530000", "     3500.000000", "    1",
+          "Bac pré-percé :  OUI", "Bac interrompu : OUI", "Armatures", "        0.400000",
+          "        4.000000", "Section"}},
+        {"Section",
+         {"2011.01", "IPE", "IPE 300", "S355", "JR/J0/J2/K2", "EN 10025-2", "EN 10025-2", " 1 ",
+          " 3 ", " 3", "        0.300000,      355.000000,      510.000000",
+          "        1.600000,      345.000000,      470.000000",
+          "        4.000000,      335.000000,      470.000000", "       10.000000",
+          "       30.000000", "       15.000000", "        0.000000", "        0.710000",
+          "        1.070000", "        1.500000", "       15.000000", "Renfort semelle : OUI",
+          "S275", "      300.000000", "       12.000000", "        1.000000",
+          "Armatures de la poutre partiellement enrobée"}},
+        // Diameter as a real value, then the count with "###0".
+        {"Armatures de la poutre partiellement enrobée",
+         {"        0.800000", "        3.000000", "        2.500000", "       10.000000",
+          "        1.000000    2", "        0.000000    0", "        1.600000    3",
+          "        2.000000    2", "        0.500000    1", "        1.600000    2"}},
+        // DensiteBeton "#####0.00", RetraitBeton "#####0", BetonEnrobage, ClasseCiment.
+        {"Matériaux",
+         {"C30/37", "     24.50", "    325", "C35/45", "R", "       70.000000",
+          "     5000.000000", "Connexion", "Goujon 19x100", "        1.900000",
+          "       10.000000", "     3500.000000", "     4500.000000", "     3",
+          "       50.000000", "       20.000000", "     1", "     4"}},
+        // Position "#######0.00000000" then kind "####0".
+        {"Maintien latéraux",
+         {"   NON", "     3", "        0.00000000     2", "        0.50000000    -1",
+          "        1.00000000     2", "     4"}},
+        {"Etaiement",
+         {"     2", "     3", "Etaiement Console G : OUI", "Etaiement Console D : NON",
+          "Charges", "     2", "     3", "    10", "        0.007500",
+          "       10.000000       50.000000       -2.500000"}},
+        {"Charges permanentes",
+         {"        0.700000", "        0.500000", "        0.300000", "        0.003500",
+          "        0.000100", "        1.000000", "        0.250000", "      101.000000"}},
+        {"Données HIVOSS      : OUI",
+         {"3", "1", "7", "Faux-Plafond    : OUI", "Chape flottante : NON", "2", "7", "4", "1",
+          "Calcul incendie : OUI", " 0 ", " 2 ", "      450.000000", "       20.000000", "R90",
+          " 1 ", "Plaque silicate # Fabricant Y", " 1 ", " 35 ", "Courbe Température-Cp", " 3 ",
+          "       20.000000      600.000000", "      420.000000      750.250000",
+          "      820.000000      900.500000", "Courbe Température-Lambda", " 1 ",
+          "       20.000000        0.120000", "Courbe Température-Rho", " 2 "}},
+        {"Combinaisons",
+         {" Nombre de combinaisons Construction :  1", " Combinaison Construction : OUI"}},
+    };
+    for (const Block& b : blocks) {
+        SCOPED_TRACE(b.title);
+        EXPECT_EQ(linesAfter(lines, b.title, b.expected.size()), b.expected);
+    }
+    // Load case 1: "* CAS n°", the number with its blank, " : ", the flag.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "* CAS n° 1 : OUI"), lines.end());
+    EXPECT_EQ(linesAfter(lines, " Nombre de combinaisons ELU :  4", 5),
+              (std::vector<std::string>{" Combinaison ELU  001 : OUI", "        1.350000",
+                                        "        1.500000", "        1.500000",
+                                        " Combinaison ELU  002 : OUI"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " Nombre de combinaisons FEU :  3"),
+              lines.end());
+    EXPECT_EQ(lines.back(), "FIN DES DONNEES");
+}
+
+// The conditional rows of the layout, case by case.
+TEST(ProjectFile, ConditionalRows) {
+    struct Case {
+        const char* name;
+        void (*change)(ProjectData&);
+        const char* title;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"solid slab: type and thickness only",
+         [](ProjectData& p) { p.TypeDalle = 0; }, "Dalle",
+         {"   OUI", "    0", "       14.000000", "Armatures"}},
+        {"parallel deck: no interrupted-deck row",
+         [](ProjectData& p) { p.OrientationBac = 0; }, "        8.530000",
+         {"     3500.000000", "    0", "Bac pré-percé :  OUI", "Armatures"}},
+        {"slim floor: plate whatever RenfortPresent holds, with the bearing width",
+         [](ProjectData& p) { p = slimFloorOf(p); }, "        1.070000",
+         {"        1.500000", "       15.000000", "Renfort semelle : OUI", "S275", "      300.000000",
+          "       12.000000", "        1.000000", "        8.000000", "Matériaux"}},
+        {"HILTI: four resistances and an orientation per zone",
+         [](ProjectData& p) { p = slimFloorOf(p); }, "HILTI X-HVB 110",
+         {"        0.000000", "       10.000000", "        0.000000", "        0.000000",
+          "     2100.000000", "     2200.000000", "     2300.000000", "     2400.000000", "     3",
+          "       50.000000", "       20.000000", "     1", "     4", "     1"}},
+        {"slim floor: fire bars",
+         [](ProjectData& p) { p = slimFloorOf(p); }, "Armatures feu",
+         {"2", "        2.500000", "        6.000000", "        4.500000",
+          "Courbe Température-Cp"}},
+        {"YLM: no plate, the bearing width",
+         [](ProjectData& p) { p.TypePoutre = 6, p.Renfort.RenfortPresent = 0; }, "        1.070000",
+         {"        1.500000", "       15.000000", "Renfort semelle : YLM", "        7.000000", "Armatures de la poutre partiellement enrobée"}},
+        {"steel beam without plate",
+         [](ProjectData& p) { p.TypePoutre = 1, p.Renfort.RenfortPresent = 0; }, "        1.070000",
+         {"        1.500000", "       15.000000", "Renfort semelle : NON"}},
+        {"continuous restraint", [](ProjectData& p) { p.MaintienContinu = FlagTrue; },
+         "Maintien latéraux", {"   OUI", "Etaiement"}},
+        {"no fire: one line",
+         [](ProjectData& p) { p.DonneesFeu.CalculFeu = 0; }, "Calcul incendie : NON",
+         {"Combinaisons"}},
+        {"no vibration data: one line",
+         [](ProjectData& p) { p.DonneesHIVOSS.ApplicationHIVOSS = 0; }, "Données HIVOSS      : NON",
+         {"Calcul incendie : OUI"}},
+        {"generic material: no maker",
+         [](ProjectData& p) { p.DonneesFeu.OrigineMateriau = 0; }, "R90",
+         {" 0 ", "Plaque silicate", " 1 "}},
+        {"no cantilevers: no zones, loads or props of them, three restraint groups",
+         [](ProjectData& p) { p.Portees[0] = p.Portees[2] = 0; }, "     4500.000000",
+         {"     3", "      250.000000", "       20.000000", "     1", "     4", "      250.000000",
+          "       25.000000", "     2", "     8", "      250.000000", "       30.000000", "     3",
+          "    12", "Maintien latéraux", "   NON", "     3"}},
+        {"no cantilevers: props of the main span only",
+         [](ProjectData& p) { p.Portees[0] = p.Portees[2] = 0; }, "Etaiement",
+         {"     2", "     3", "Charges"}},
+        {"not propped: the type alone", [](ProjectData& p) { p.Etaiement.TypeEtaiement = 0; },
+         "Etaiement", {"     0", "Charges"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        ProjectData p = everyBlock(program);
+        c.change(p);
+        const std::vector<std::string> lines = readTextLines(writeFile(program, p, "c.ZEL"));
+        EXPECT_EQ(linesAfter(lines, c.title, c.expected.size()), c.expected);
+    }
+}
+
+namespace {
+
+// A project file written by hand in the layouts of every version. A line
+// followed by a tab and conditions is in the file only where they all hold:
+// ">x" in files after version x, "<=x" in files up to x; "propped" and "fully"
+// pick the lines of a beam with props (type 2) or fully propped (type 1).
+// Numbers may share a line: the reader takes each as an item of its own.
+const char* const OldLayouts = R"(Orvelle - v{V}
+  Bureau Nord
+Halle 4
+H4-2026
+Poutre P12
+A. Martin
+Unités
+    1    2
+Coefficients partiels de sécurité
+1.35
+1.0
+1.5
+1.0
+1.0
+1.25
+1.5
+1.15
+1.25
+1.3	>3.469
+1.0
+1.1	>2.99
+1.2	>2.99
+1.3	>2.99
+Paramètres généraux	>1.31
+POUTRE ACIER	<=1.31
+    2	>1.31
+    1
+150
+600
+0
+Poutre de rive : OUI
+Poutre enrobée : OUI
+200
+250
+100
+125
+Dalle
+   OUI	>1.31
+    2
+14
+Nervure 60/207
+6.2
+10.1
+20.7
+5.8
+0.5	>3.6
+0.075
+8.53
+3500
+    1
+Bac pré-percé :  OUI
+Bac interrompu : OUI
+Armatures
+0.4
+4
+Section
+2011.01	>3.205
+IPE
+IPE 300
+S235
+JR	>3.19
+EN 10025-2	>3.19
+EN 10025-2	>3.19
+ 1 	>3.19
+ 2 	>3.19
+ 2	>3.19
+0.3,235,360	>3.19
+4.0, 215, 360	>3.19
+15	>3.19
+30
+15
+0.5	>3.51
+0.71
+1.07
+1.5
+15	>2.99
+S235	<=3.19
+Renfort semelle : OUI
+S275
+300
+12
+1
+Armatures de la poutre partiellement enrobée	>2.99
+0.8	>2.99
+3	>2.99
+2.5	>2.99
+10	>2.99
+1.2    2	>2.99
+0    0	>2.99
+1.6    3	>2.99
+0    0	>2.99
+0    0	>2.99
+0    0	>2.99
+0    0	>2.99
+0    0	>2.99
+0    0	>2.99
+1.6	<=2.99
+99	<=2.99
+4	>1.31,<=2.99
+99	<=2.99
+Matériaux
+C30/37
+    25.00
+   300
+C25/30
+  R
+80
+5000
+Connexion
+Goujon 19x100
+1.9
+10
+4500
+5000
+    1
+150
+15
+1
+10
+    2
+300
+20
+2
+15
+300
+25
+1
+12
+Maintien latéraux	>1.31
+   NON	>1.31
+    2	>1.31
+0.0    2	>1.31
+1.0    2	>1.31
+    3	>1.31
+0.0    2	>1.31
+0.5    1	>1.31
+1.0    2	>1.31
+    0	>1.31
+Etaiement
+    2	propped
+    3	propped
+Etaiement Console G : OUI	propped
+    1	fully
+Charges
+    2	>1.31
+    3	>1.31
+   10	>1.31
+0.0075	construction
+100 500 200  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0	construction points
+300 1000 2000  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  7 8 9	construction points
+* CAS n° 1 : OUI
+Permanentes
+1
+1	>2.99
+1	>2.99
+0.01 0.02
+0 0.5 150 0.5  0 0 0 0  0 0 0 0
+75 100  0 0  0 0  0 0  0 0	<=1.31
+75 100  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
+0.03 0.04
+0 0.6 600 0.6  0 0 0 0  0 0 0 0
+300 2000  0 0  0 0  0 0  450 600	<=1.31
+300 2000  0 0  0 0  0 0  450 600  0 0  0 0  0 0  0 0  590 10	>1.31
+* CAS n° 2 : OUI
+Bureaux
+0.7
+0.5	>2.99
+0.3	>2.99
+0.025 0
+0 0 0 0  0 0 0 0  0 0 0 0
+0 0  0 0  0 0  0 0  0 0	<=1.31
+0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
+0.025 0
+0 0 0 0  0 0 0 0  0 0 0 0
+0 0  0 0  0 0  0 0  0 0	<=1.31
+0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
+* CAS n° 3 : NON
+Neige
+0.5
+0.2	>2.99
+0	>2.99
+0 0
+0 0 0 0  0 0 0 0  0 0 0 0
+0 0  0 0  0 0  0 0  0 0	<=1.31
+0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
+0 0
+0 0 0 0  0 0 0 0  0 0 0 0
+0 0  0 0  0 0  0 0  0 0	<=1.31
+0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
+Données HIVOSS      : OUI	>3.59
+3	>3.59
+1	>3.59
+5	>3.59
+Faux-Plafond    : oui	>3.59
+Chape flottante : NON	>3.59
+1	>3.59
+6	>3.59
+0	>3.59
+1	>3.59
+Calcul incendie : OUI	>2.99
+ 0 	>2.99
+ 2 	>2.99
+450	>2.99
+20	>2.99
+  R60  	>2.99
+ 1 	>3.029
+ Plaque silicate  #  Fabricant Y 	>2.99
+ 1 	>2.99
+ 25 	>2.99
+Courbe Température-Cp	>2.99
+ 2 	>2.99
+20 600	>2.99
+1000 1200	>2.99
+Courbe Température-Lambda	>2.99
+ 0 	>2.99
+Courbe Température-Rho	>2.99
+ 1 	>2.99
+20, 300	>2.99
+Combinaisons
+ Nombre de combinaisons Construction :  1
+ Combinaison Construction : OUI
+1.35 1.5 0
+ Nombre de combinaisons ELU :  4
+ Combinaison ELU  001 : OUI
+1.35 1.5 1.05
+ Combinaison ELU  002 : NON
+1.35 1.05 1.5
+ Combinaison ELU  003 : OUI
+1.0 1.5 1.05
+ Combinaison ELU  004 : NON
+1.0 1.05 1.5
+ Nombre de combinaisons ELS :  4
+ Combinaison ELS  001 : OUI
+1 1 0
+ Combinaison ELS  002 : NON
+1 0 1
+ Combinaison ELS  003 : NON
+1 1 1
+ Combinaison ELS  004 : OUI
+1 0.5 0.5
+ Nombre de combinaisons FEU :  3	>2.99
+ Combinaison FEU  001 : NON	>2.99
+1 0.5 0	>2.99
+ Combinaison FEU  002 : OUI	>2.99
+1 0.3 0	>2.99
+ Combinaison FEU  003 : NON	>2.99
+1 0 0.3	>2.99
+RESULTATS
+<TITRE>Note
+Ligne 2 de la note
+)";
+
+bool holdsFor(const std::string& condition, const std::string& version, bool fullyPropped) {
+    if (condition.rfind("<=", 0) == 0)
+        return compareVersions(version, condition.substr(2)) <= 0;
+    if (condition[0] == '>')
+        return compareVersions(version, condition.substr(1)) > 0;
+    if (condition == "propped")
+        return !fullyPropped;
+    if (condition == "fully")
+        return fullyPropped;
+    // The construction loads: none in files from 1.499 up to 2.039 for a
+    // fully propped beam; no point loads up to 1.499.
+    const bool skipped = fullyPropped && compareVersions(version, "1.499") > 0 &&
+                         compareVersions(version, "2.039") <= 0;
+    if (condition == "construction")
+        return !skipped;
+    if (condition == "construction points")
+        return !skipped && compareVersions(version, "1.499") > 0;
+    ADD_FAILURE() << "condition " << condition;
+    return false;
+}
+
+std::string oldLayout(const std::string& version, bool fullyPropped = false) {
+    std::istringstream in(OldLayouts);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        const size_t tab = line.find('\t');
+        bool keep = true;
+        if (tab != std::string::npos) {
+            std::istringstream conditions(line.substr(tab + 1));
+            for (std::string c; std::getline(conditions, c, ',');)
+                keep = keep && holdsFor(c, version, fullyPropped);
+            line.resize(tab);
+        }
+        if (line == "Orvelle - v{V}")
+            line = "Orvelle - v" + version;
+        if (keep)
+            out += line + "\r\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+// Files of every layout, at each version where the layout changed, read into
+// the values the layout gives them.
+TEST(ProjectFile, OlderVersionsAreReadAtEachThreshold) {
+    for (const char* version : {"1.2", "1.31", "1.32", "1.49", "1.50", "2.03", "2.04", "2.99",
+                                "3.00", "3.02", "3.03", "3.19", "3.20", "3.21", "3.46", "3.47",
+                                "3.51", "3.52", "3.59", "3.6", "3.61", "3.65"}) {
+        SCOPED_TRACE(version);
+        Program program;
+        const auto after = [&](const char* x) { return compareVersions(version, x) > 0; };
+        const std::string path = program.dir.file("old.zel");
+        writeBytes(path, oldLayout(version));
+        writeBytes(program.diagrams(), "diagrams of another project");
+        const ProjectData fresh = program.newProject();
+        ProjectData p = everyBlock(program);  // the project read before: none of it stays
+        ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_TRUE(program.ui.messages.empty());
+        EXPECT_EQ(program.state.DonneesEnregistrees, FlagTrue);
+        EXPECT_EQ(program.settings.Unites.UniteForce, 1);
+        EXPECT_EQ(program.settings.Unites.UniteLongueur, 2);
+        // Header lines are kept whole.
+        EXPECT_EQ(p.SocieteProjet, "  Bureau Nord");
+        EXPECT_EQ(p.NomCalculateur, "A. Martin");
+
+        const CoefficientsPartiels& c = p.Coefficients;
+        EXPECT_DOUBLE_EQ(c.GammaV1, 1.25);
+        EXPECT_DOUBLE_EQ(c.GammaV2, after("3.469") ? 1.3 : 1.25);  // else = GammaV1
+        EXPECT_DOUBLE_EQ(c.GammaAP, 1.0);
+        EXPECT_DOUBLE_EQ(c.GammaMfic, after("2.99") ? 1.3 : fresh.Coefficients.GammaMfic);
+
+        // The interactive program opens an old steel beam as a composite one.
+        EXPECT_EQ(p.TypePoutre, 2);
+        EXPECT_DOUBLE_EQ(p.Portees[0], 150);
+        EXPECT_DOUBLE_EQ(p.AbscisseCoupe, 450);  // 600 / 2 + 150
+        EXPECT_EQ(p.PoutreDeRive, FlagTrue);
+        EXPECT_DOUBLE_EQ(p.LargeursParticipantes[1], 125);
+
+        EXPECT_EQ(p.DallePresente, FlagTrue);
+        EXPECT_EQ(p.Bac.Nom, "Nervure 60/207");
+        EXPECT_DOUBLE_EQ(p.Bac.HauteurHpg, after("3.6") ? 0.5 : 0);
+        EXPECT_DOUBLE_EQ(p.Bac.Epaisseur, 0.075);
+        EXPECT_DOUBLE_EQ(p.Bac.LimiteElastique, 3500);
+        EXPECT_EQ(p.Bac.PrePerce, FlagTrue);
+        EXPECT_EQ(p.BacInterrompu, FlagTrue);
+        EXPECT_DOUBLE_EQ(p.PositionArmatures, 4);
+
+        const ProfilAcier& s = p.Profil;
+        EXPECT_EQ(s.VersionCatalogue, after("3.205") ? "2011.01" : fresh.Profil.VersionCatalogue);
+        EXPECT_EQ(s.Nom, "IPE 300");
+        // Up to 3.19 the grade data are completed from the grade name: S235
+        // gives 235/360 N/mm2 from 0.3 cm and 215/360 from 4 cm, up to 8 cm.
+        EXPECT_EQ(s.Qualite, after("3.19") ? "JR" : "JR/JO/J2");
+        EXPECT_EQ(s.Norme, after("3.19") ? "EN 10025-2" : "EC3");
+        ASSERT_EQ(s.Courbe.NombrePaliers, 2);
+        EXPECT_EQ(s.Courbe.Paliers[1], (PalierEpaisseur{0.3, 235, 360}));
+        EXPECT_EQ(s.Courbe.Paliers[2], (PalierEpaisseur{4.0, 215, 360}));
+        EXPECT_DOUBLE_EQ(s.Courbe.EpaisseurMax, after("3.19") ? 15 : 8);
+        EXPECT_EQ(s.Courbe.IndiceNorme, after("3.19") ? 2 : 1);
+        EXPECT_DOUBLE_EQ(s.Debord, after("3.51") ? 0.5 : 0);
+        EXPECT_DOUBLE_EQ(s.LargeurSemelleSuperieure, 15);  // not a YLM beam
+        EXPECT_DOUBLE_EQ(s.RayonRaccord, 1.5);
+        EXPECT_DOUBLE_EQ(s.HauteurTe, after("2.99") ? 15 : fresh.Profil.HauteurTe);
+
+        EXPECT_EQ(p.Renfort, (PlatRenfort{FlagTrue, 300, 12, 1, "S275"}));
+
+        const ArmaturesEnrobage& a = p.ArmaturesPoutre;
+        if (after("2.99")) {
+            EXPECT_DOUBLE_EQ(a.EnrobageParement, 3);
+            EXPECT_DOUBLE_EQ(a.DiametresLitSuperieur[0], 1.2);
+            EXPECT_EQ(a.NombresLitInferieur[0], 3);
+        } else {
+            // One bar d = 1.6 at cover c (4, or 0 up to 1.31): EnrobageParement
+            // = c - 0.6 - d / 2; the intermediate layer at a third of h = 30.
+            EXPECT_DOUBLE_EQ(a.EnrobageParement, after("1.31") ? 4 - 0.6 - 0.8 : -0.6 - 0.8);
+            EXPECT_DOUBLE_EQ(a.DiametreCadres, 0.6);
+            EXPECT_DOUBLE_EQ(a.EnrobageSemelles, 2);
+            EXPECT_DOUBLE_EQ(a.PositionLitIntermediaire, 10);
+            EXPECT_DOUBLE_EQ(a.DiametresLitSuperieur[0], 0.8);
+            EXPECT_DOUBLE_EQ(a.DiametresLitInferieur[0], 1.6);
+            EXPECT_DOUBLE_EQ(a.DiametresLitInferieur[1], 0);
+            EXPECT_EQ(a.NombresLitInferieur[0], 1);
+            EXPECT_EQ(a.NombresLitSuperieur[0], 0);
+        }
+
+        EXPECT_EQ(p.BetonEnrobage, "C25/30");
+        EXPECT_EQ(p.ClasseCiment, "R");
+        EXPECT_DOUBLE_EQ(p.FyArmatures, 5000);
+        EXPECT_EQ(p.Connexions[0].NombreZones, 1);
+        EXPECT_EQ(p.Connexions[1].NombreZones, 2);
+        EXPECT_EQ(p.Connexions[1].NombresConnecteurs[2], 12);
+
+        if (after("1.31")) {
+            EXPECT_EQ(p.Maintiens[1].NombreMaintiens, 3);
+            EXPECT_EQ(p.Maintiens[1].TypesMaintiens[2], 1);
+            EXPECT_EQ(p.Maintiens[2].NombreMaintiens, 0);
+        } else {
+            for (const MaintiensTravee& m : p.Maintiens) {
+                EXPECT_EQ(m.NombreMaintiens, 2);
+                EXPECT_DOUBLE_EQ(m.PositionsMaintiens[2], 1);
+                EXPECT_EQ(m.TypesMaintiens[1], 2);
+            }
+        }
+        EXPECT_EQ(p.Etaiement.NombreEtais[1], 3);
+        EXPECT_EQ(p.Etaiement.ConsoleGaucheEtayee, FlagTrue);
+
+        EXPECT_DOUBLE_EQ(p.ChargeConstruction, 0.0075);
+        EXPECT_DOUBLE_EQ(p.ChargesConcentreesConstruction(0, 1, 3), after("1.499") ? 200 : 0);
+        EXPECT_DOUBLE_EQ(p.ChargesConcentreesConstruction(1, 10, 1), after("1.499") ? 7 : 0);
+        const CasDeCharges& g = p.Chargements[1];
+        EXPECT_EQ(g.NomCas, "Permanentes");
+        EXPECT_DOUBLE_EQ(g.Psi1, after("2.99") ? 1 : fresh.Chargements[1].Psi1);
+        EXPECT_DOUBLE_EQ(g.ChargesSurfaciques(1, 2), 0.04);
+        EXPECT_DOUBLE_EQ(g.QeLineiques(1, 1), 0.6);
+        EXPECT_DOUBLE_EQ(g.XConcentrees(1, 5), 450);
+        // Five point loads per length up to 1.31, ten after.
+        EXPECT_DOUBLE_EQ(g.XConcentrees(1, 10), after("1.31") ? 590 : 0);
+        EXPECT_EQ(p.Chargements[3].CasActif, FlagFalse);
+        EXPECT_DOUBLE_EQ(p.Chargements[3].Psi0, 0.5);
+
+        const ParametresHIVOSS& h = p.DonneesHIVOSS;
+        EXPECT_EQ(h.ApplicationHIVOSS, toFlag(after("3.59")));
+        if (after("3.59")) {
+            EXPECT_EQ(h, (ParametresHIVOSS{FlagTrue, 3, 1, 5, FlagTrue, FlagFalse, 1, 6, 0, 1}));
+        }
+
+        const ParametresFeu& f = p.DonneesFeu;
+        if (after("2.99")) {
+            EXPECT_EQ(f.CalculFeu, FlagTrue);
+            EXPECT_EQ(f.TypeMateriau, 2);
+            EXPECT_EQ(f.DureeExigee, "R60");
+            EXPECT_EQ(f.OrigineMateriau, after("3.029") ? 1 : fresh.DonneesFeu.OrigineMateriau);
+            EXPECT_EQ(f.MateriauProtection, "Plaque silicate");
+            EXPECT_EQ(f.FabricantProtection, "Fabricant Y");
+            EXPECT_EQ(f.CoefficientConvection, 25);
+            EXPECT_EQ(f.NombrePointsCp, 2);
+            EXPECT_DOUBLE_EQ(p.CourbeCp(1, 1), 1200);
+            // A count of 0 leaves the curve of a new project, not the one
+            // of the project read before.
+            EXPECT_EQ(f.NombrePointsLambda, 0);
+            EXPECT_EQ(p.CourbeLambda, fresh.CourbeLambda);
+            EXPECT_DOUBLE_EQ(p.CourbeRho(1, 0), 300);
+            EXPECT_EQ(p.CombinaisonsFEU[2].Active, FlagTrue);
+            EXPECT_DOUBLE_EQ(p.CombinaisonsFEU[3].Facteurs[3], 0.3);
+        } else {
+            EXPECT_EQ(f, fresh.DonneesFeu);
+            EXPECT_EQ(p.CombinaisonsFEU, fresh.CombinaisonsFEU);
+        }
+        EXPECT_EQ(p.CombinaisonsConstruction[1].Active, FlagTrue);
+        EXPECT_EQ(p.CombinaisonsELU[3].Active, FlagTrue);
+        EXPECT_DOUBLE_EQ(p.CombinaisonsELU[4].Facteurs[2], 1.05);
+        EXPECT_EQ(p.CombinaisonsELS[4].Active, FlagTrue);
+
+        // The note is restored; the file has no companion, so the diagram
+        // file of another project is gone.
+        EXPECT_EQ(program.state.ResultatsValides, FlagTrue);
+        EXPECT_EQ(readTextLines(program.note()),
+                  (std::vector<std::string>{"<TITRE>Note", "Ligne 2 de la note"}));
+        EXPECT_FALSE(std::filesystem::exists(program.diagrams()));
+    }
+}
+
+// Up to 1.31 the beam kind is not in the file: the unattended and note-only
+// modes take "POUTRE ACIER" as a steel beam.
+TEST(ProjectFile, OldSteelBeamInTheUnattendedModes) {
+    struct Case {
+        int automatique, edition, expected;
+    } cases[] = {{0, 0, 2}, {FlagTrue, 0, 1}, {0, FlagTrue, 1}};
+    for (const Case& c : cases) {
+        Program program;
+        program.state.ModeAutomatique = c.automatique;
+        program.state.ModeEdition = c.edition;
+        const std::string path = program.dir.file("old.ZEL");
+        writeBytes(path, oldLayout("1.31"));
+        ProjectData p = program.newProject();
+        ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_EQ(p.TypePoutre, c.expected);
+    }
+}
+
+// From 1.499 up to 2.039 a fully propped beam has no construction loads in
+// its file: they are 0.
+TEST(ProjectFile, FullyProppedBeamOfVersion2) {
+    for (const char* version : {"2.03", "2.04"}) {
+        SCOPED_TRACE(version);
+        Program program;
+        const std::string path = program.dir.file("old.ZEL");
+        writeBytes(path, oldLayout(version, true));
+        ProjectData p = everyBlock(program);
+        ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        const bool held = compareVersions(version, "2.039") > 0;
+        EXPECT_EQ(p.Etaiement.TypeEtaiement, 1);
+        EXPECT_DOUBLE_EQ(p.ChargeConstruction, held ? 0.0075 : 0);
+        EXPECT_DOUBLE_EQ(p.ChargesConcentreesConstruction(1, 1, 2), held ? 1000 : 0);
+        EXPECT_DOUBLE_EQ(p.Chargements[1].Psi0, 1);
+    }
+}
+
+namespace {
+
+// What a failed read must leave as it was: the project and the units.
+struct Snapshot {
+    ProjectData project;
+    int force, length;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const ProjectData& p, const Settings& s) {
+    return {p, s.Unites.UniteForce, s.Unites.UniteLongueur};
+}
+
+}  // namespace
+
+// A file that is not a whole project is refused with the reader's box, and
+// the project in memory is left exactly as it was.
+TEST(ProjectFile, BadFilesAreRefusedAndTheProjectStays) {
+    Program program;
+    const std::string good = writeFile(program, everyBlock(program), "good.ZEL");
+    const std::vector<std::string> lines = readTextLines(good);
+    ProjectData p = slimFloor(program);
+    const Snapshot before = snapshot(p, program.settings);
+    const std::string path = program.dir.file("bad.ZEL");
+
+    std::vector<std::pair<std::string, std::string>> files = {
+        {"empty", ""},
+        {"blank lines", "\r\n\r\n\r\n"},
+        {"not a project", "Lorem ipsum\r\ndolor sit amet\r\n"},
+        {"binary", std::string("\x00\xff\x10\x80\x81\xfe\r\n\x01", 9)},
+    };
+    // Cut after each line but the last.
+    for (size_t n = 1; n < lines.size(); ++n) {
+        std::string text;
+        for (size_t i = 0; i < n; ++i)
+            text += lines[i] + "\r\n";
+        files.push_back({"cut after line " + std::to_string(n), text});
+    }
+    writeTextLines(program.note(), {"note of the project in memory"});
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        writeBytes(path, text);
+        program.ui.messages.clear();
+        program.state.ResultatsValides = FlagTrue;
+        program.state.DonneesEnregistrees = FlagFalse;
+        EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_TRUE(snapshot(p, program.settings) == before);
+        EXPECT_EQ(program.state.ResultatsValides, FlagFalse);
+        EXPECT_EQ(program.state.DonneesEnregistrees, FlagFalse);
+        EXPECT_EQ(readTextLines(program.note()),
+                  std::vector<std::string>{"note of the project in memory"});
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text.rfind("[LireZEL]:", 0), 0u);
+    }
+}
+
+// Counts beyond what the data model holds are refused before anything is
+// sized by them.
+TEST(ProjectFile, CountsBeyondTheirBoundsAreRefused) {
+    struct Case {
+        const char* name;
+        const char* after;  // the change is made at the first line equal to `line` after this one
+        const char* line;
+        const char* replacement;
+        const char* message;  // part of the box
+    } cases[] = {
+        {"four zones", "Connexion", "     3", "     4", "[LireZEL]:"},
+        {"negative zones", "Connexion", "     3", "    -1", "[LireZEL]:"},
+        {"thirteen restraints", "Maintien latéraux", "     3", "    13", "[LireZEL]:"},
+        {"steps beyond the file", "Section", " 3", " 30000", "[LireZEL]:"},
+        {"negative steps", "Section", " 3", " -3", "[LireZEL]:"},
+        {"huge curve", "Courbe Température-Cp", " 3 ", " 32767 ", "[LireZEL]:"},
+        {"Integer overflow", "Courbe Température-Cp", " 3 ", " 40000 ", "[LireZEL]:"},
+        {"two spans", "Paramètres généraux", "    1", "    5", "[LireZEL]:"},
+        // The warning names the file.
+        {"eleven point loads", "Charges", "    10", "    11", "bad.ZEL"},
+        {"three surface loads", "Charges", "     2", "     3", "bad.ZEL"},
+        {"negative line loads", "Charges", "     3", "    -3", "bad.ZEL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const std::string good = writeFile(program, everyBlock(program), "good.ZEL");
+        std::vector<std::string> lines = readTextLines(good);
+        auto at = std::find(std::find(lines.begin(), lines.end(), std::string(c.after)),
+                            lines.end(), std::string(c.line));
+        ASSERT_NE(at, lines.end());
+        *at = c.replacement;
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\r\n";
+        const std::string path = program.dir.file("bad.ZEL");
+        writeBytes(path, text);
+        ProjectData p = program.newProject();
+        const Snapshot before = snapshot(p, program.settings);
+        EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_TRUE(snapshot(p, program.settings) == before);
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_NE(program.ui.messages[0].text.find(c.message), std::string::npos)
+            << program.ui.messages[0].text;
+    }
+}
+
+// Random changes of a good file: each is read whole or refused, never a
+// crash, a hang or a half-read project.
+TEST(ProjectFile, MutatedFilesAreReadWholeOrRefused) {
+    Program program;
+    const std::string good = writeFile(program, everyBlock(program), "good.ZEL");
+    const std::vector<std::string> lines = readTextLines(good);
+    const std::string path = program.dir.file("mutant.ZEL");
+    std::mt19937 random(20261214);
+    const auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    const char* const garbage[] = {"x", "", "-1", "99999", "1e39", "3.5e", "--2", ",", "OUI", " 12 abc",
+                                   "\xff\xfe", "NaN", "inf", "32767", "-32768"};
+    const auto start = std::chrono::steady_clock::now();
+    int refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20))
+            break;
+        std::vector<std::string> m = lines;
+        for (int k = 1 + static_cast<int>(pick(3)); k > 0; --k) {
+            const size_t at = 1 + pick(m.size() - 1);
+            switch (pick(5)) {
+            case 0: m.erase(m.begin() + static_cast<long>(at)); break;
+            case 1: m.insert(m.begin() + static_cast<long>(at), m[pick(m.size())]); break;
+            case 2: m[at] = garbage[pick(std::size(garbage))]; break;
+            case 3:
+                if (!m[at].empty())
+                    m[at][pick(m[at].size())] = static_cast<char>(pick(256));
+                break;
+            default: m.resize(at); break;
+            }
+        }
+        std::string text;
+        for (const std::string& l : m)
+            text += l + "\r\n";
+        writeBytes(path, text);
+        ProjectData p = slimFloor(program);
+        const Snapshot before = snapshot(p, program.settings);
+        program.ui.messages.clear();
+        if (!LireZEL(path, p, program.settings, program.state, program.newProject())) {
+            ++refused;
+            EXPECT_TRUE(snapshot(p, program.settings) == before) << "round " << round;
+            EXPECT_EQ(program.ui.messages.size(), 1u) << "round " << round;
+        }
+        program.settings.Unites.UniteForce = 2, program.settings.Unites.UniteLongueur = 0;
+    }
+    EXPECT_GT(refused, 0);
+}
+
+// A file of a newer program asks before it is read: Cancel changes nothing.
+TEST(ProjectFile, NewerVersionAsksFirst) {
+    struct Case {
+        const char* version;
+        int answer;  // 0: no question expected
+        bool read;
+        const char* detail;  // the version with the mask "0.00"
+    } cases[] = {{"3.65", 0, true, ""},
+                 {"3.70", Answer::Cancel, false, "(v3.70)"},
+                 {"3.70", Answer::Ok, true, "(v3.70)"},
+                 {"4.1", Answer::Ok, true, "(v4.10)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + std::to_string(c.answer));
+        Program program;
+        ProjectData p = everyBlock(program);
+        std::string text = readBytes(writeFile(program, p, "new.ZEL"));
+        text.replace(text.find("3.65"), 4, c.version);
+        const std::string path = program.dir.file("newer.ZEL");
+        writeBytes(path, text);
+        ProjectData read = program.newProject();
+        const Snapshot before = snapshot(read, program.settings);
+        program.state.ResultatsValides = FlagTrue;
+        program.state.DonneesEnregistrees = FlagFalse;
+        if (c.answer)
+            program.ui.scriptedAnswers.push_back(c.answer);
+        EXPECT_EQ(LireZEL(path, read, program.settings, program.state, program.newProject()), c.read);
+        ASSERT_EQ(program.ui.messages.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            // A question with OK and Cancel, the file's version in it.
+            EXPECT_EQ(program.ui.messages[0].style, MessageStyle::Question + MessageStyle::OkCancel);
+            EXPECT_NE(program.ui.messages[0].text.find(c.detail), std::string::npos)
+                << program.ui.messages[0].text;
+        }
+        if (c.read) {
+            EXPECT_EQ(read.NomAffaire, p.NomAffaire);
+            EXPECT_EQ(program.state.DonneesEnregistrees, FlagTrue);
+        } else {
+            EXPECT_TRUE(snapshot(read, program.settings) == before);
+            EXPECT_EQ(program.state.ResultatsValides, FlagTrue);
+            EXPECT_EQ(program.state.DonneesEnregistrees, FlagFalse);
+        }
+    }
+}
+
+TEST(ProjectFile, MissingFileIsFalseWithoutMessage) {
+    Program program;
+    ProjectData p = program.newProject();
+    program.state.ResultatsValides = FlagTrue;
+    EXPECT_FALSE(LireZEL(program.dir.file("none.ZEL"), p, program.settings, program.state, program.newProject()));
+    EXPECT_FALSE(LireZEL("", p, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(program.state.ResultatsValides, FlagFalse);
+    EXPECT_TRUE(program.ui.messages.empty());
+}
+
+// A save that fails leaves the file already on disk as it was.
+TEST(ProjectFile, FailedSaveKeepsTheOldFile) {
+    struct Case {
+        const char* name;
+        std::string (*target)(Program&);
+        bool results;
+    } cases[] = {
+        {"target is a folder",
+         [](Program& g) {
+             std::filesystem::create_directory(g.dir.file("folder.ZEL"));
+             return g.dir.file("folder.ZEL");
+         },
+         false},
+        {"folder missing", [](Program& g) { return g.dir.file("missing/p.ZEL"); }, false},
+        {"note file missing", [](Program& g) { return g.dir.file("p.ZEL"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const std::string path = c.target(program);
+        const bool existed = std::filesystem::is_regular_file(path) ||
+                             !std::filesystem::exists(path);
+        if (existed && std::filesystem::exists(std::filesystem::path(path).parent_path()))
+            writeBytes(path, "the good file\r\n");
+        const std::string old = readBytes(path);
+        program.state.ResultatsValides = toFlag(c.results);
+        program.state.DonneesEnregistrees = FlagTrue;
+        EXPECT_FALSE(EcrireZEL(path, everyBlock(program), program.settings, program.state));
+        EXPECT_EQ(readBytes(path), old);
+        EXPECT_EQ(program.state.DonneesEnregistrees, FlagFalse);
+        EXPECT_EQ(program.state.DonneesDefinies[3], FlagFalse);
+        EXPECT_EQ(program.state.ResultatsValides, toFlag(c.results));
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text.rfind("[EcrireZEL]:", 0), 0u);
+        EXPECT_EQ(program.ui.beeps, 1);
+        // Nothing else is left in the folder.
+        int files = 0;
+        for (const auto& e : std::filesystem::directory_iterator(program.dir.folder()))
+            files += e.is_regular_file();
+        EXPECT_EQ(files, std::filesystem::is_regular_file(path) ? 1 : 0);
+    }
+}
+
+TEST(ProjectFile, SuccessfulSaveMarksTheProjectSaved) {
+    Program program;
+    program.state.DonneesEnregistrees = FlagFalse;
+    writeFile(program, program.newProject(), "p.ZEL");
+    EXPECT_EQ(program.state.DonneesEnregistrees, FlagTrue);
+    for (int i = 0; i <= 11; ++i)
+        EXPECT_EQ(program.state.DonneesDefinies[i], FlagTrue);
+}
+
+// The diagram file travels with the project in its ".RST" companion.
+TEST(ProjectFile, DiagramsTravelInTheCompanionFile) {
+    Program program;
+    const ProjectData p = everyBlock(program);
+    writeTextLines(program.note(), {"note"});
+    writeBytes(program.diagrams(), std::string("\x02\x00\x01\x00diagrams\r\n", 14));
+    const std::string diagrams = readBytes(program.diagrams());
+
+    // Saved with results: the companion is a byte copy.
+    program.state.ResultatsValides = FlagTrue;
+    const std::string path = writeFile(program, p, "beam.zel");
+    const std::string companion = program.dir.file("beam.RST");
+    EXPECT_EQ(readBytes(companion), diagrams);
+
+    // Read back: the diagram file is restored from the companion.
+    std::filesystem::remove(program.diagrams());
+    ProjectData read = program.newProject();
+    ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(readBytes(program.diagrams()), diagrams);
+
+    // Saved without valid results: the companion stays as it was.
+    program.state.ResultatsValides = FlagFalse;
+    writeBytes(program.diagrams(), "newer diagrams");
+    writeFile(program, p, "beam.zel");
+    EXPECT_EQ(readBytes(companion), diagrams);
+
+    // A file without results leaves the diagram file alone.
+    ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(program.state.ResultatsValides, FlagFalse);
+    EXPECT_EQ(readBytes(program.diagrams()), "newer diagrams");
+
+    // Results without diagrams: no stale companion is left to be shown later.
+    program.state.ResultatsValides = FlagTrue;
+    std::filesystem::remove(program.diagrams());
+    writeFile(program, p, "beam.zel");
+    EXPECT_FALSE(std::filesystem::exists(companion));
+}
+
+TEST(ProjectFile, CompanionOnlyBesideAProjectFile) {
+    Program program;
+    writeBytes(program.diagrams(), "diagrams");
+    const std::string other = program.dir.file("beam.txt");
+    writeBytes(other, "x");
+    CopierResultats(other, "W", program.state);
+    CopierResultats(program.dir.file("absent.ZEL"), "W", program.state);
+    CopierResultats("   ", "W", program.state);
+    CopierResultats(program.dir.file("Z"), "W", program.state);
+    const std::string zel = program.dir.file("beam.ZEL");
+    writeBytes(zel, "x");
+    CopierResultats(zel, "X", program.state);
+    EXPECT_FALSE(std::filesystem::exists(program.dir.file("beam.RST")));
+    EXPECT_FALSE(std::filesystem::exists(program.dir.file("absent.RST")));
+    CopierResultats(zel, "W", program.state);
+    EXPECT_EQ(readBytes(program.dir.file("beam.RST")), "diagrams");
+}
+
+// Grade data of files before 3.19, from the grade name alone.
+TEST(ProjectFile, GradeDataOfOldFiles) {
+    struct Case {
+        const char* nuance;
+        const char* qualite;
+        PalierEpaisseur step1, step2;
+    } cases[] = {
+        {"S235", "JR/JO/J2", {0.3, 235, 360}, {4.0, 215, 360}},
+        {"S275", "JR/JO/J2", {0.3, 275, 430}, {4.0, 255, 410}},
+        {"S355", "JR/JO/J2/K2", {0.3, 355, 510}, {4.0, 335, 470}},
+        {"S460", "M/ML", {0.3, 460, 540}, {4.0, 430, 530}},
+        {"S420", "keeps", {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nuance);
+        ProfilAcier s;
+        s.Nuance = c.nuance;
+        s.Qualite = "keeps";
+        s.Courbe.NombrePaliers = 5;
+        s.Courbe.Paliers.redim(1, 5);
+        ConvertirNuanceAcier(s);
+        EXPECT_EQ(s.Qualite, c.qualite);
+        EXPECT_EQ(s.Norme, "EC3");
+        EXPECT_EQ(s.Courbe.Nom, "EC3");
+        EXPECT_EQ(s.Courbe.CodeDisponibilite, 1);
+        EXPECT_EQ(s.Courbe.IndiceNorme, 1);
+        EXPECT_EQ(s.Courbe.NombrePaliers, 2);
+        ASSERT_EQ(s.Courbe.Paliers.upper(), 2);
+        EXPECT_EQ(s.Courbe.Paliers[1], c.step1);
+        EXPECT_EQ(s.Courbe.Paliers[2], c.step2);
+        EXPECT_DOUBLE_EQ(s.Courbe.EpaisseurMax, 8.0);
+    }
+}
+
+// A nailed connector has no shank: its diameter and strengths read as 0.
+TEST(ProjectFile, NailedConnectorHasNoShank) {
+    Program program;
+    ProjectData p = slimFloor(program);
+    p.Connecteur.DiametreConnecteur = 1.9, p.Connecteur.FyConnecteur = 3500;
+    p.Connecteur.FuConnecteur = 4500;
+    const std::string path = writeFile(program, p, "hilti.ZEL");
+    ProjectData read = program.newProject();
+    ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()));
+    EXPECT_DOUBLE_EQ(read.Connecteur.DiametreConnecteur, 0);
+    EXPECT_DOUBLE_EQ(read.Connecteur.FyConnecteur, 0);
+    EXPECT_DOUBLE_EQ(read.Connecteur.FuConnecteur, 0);
+    EXPECT_DOUBLE_EQ(read.Connecteur.HauteurConnecteur, 10);
+    EXPECT_DOUBLE_EQ(read.Connecteur.ResistancesHILTI[4], 2400);
+    EXPECT_EQ(read.Connexions[2].OrientationsHILTI[3], 1);
+}
+
+// Files of the Windows program are in its code page: their texts come in
+// as the same characters.
+TEST(ProjectFile, OldFileInTheWindowsCodePage) {
+    Program program;
+    std::string text = oldLayout("3.00");
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+            text.replace(at, from.size(), to), at += to.size();
+    };
+    replace("Halle 4", "Entrepôt frigorifique");
+    replace("Permanentes", "Poids propre et équipements");
+    // UTF-8 to Windows-1252 for the few letters used here.
+    replace("\xc3\xa9", "\xe9");
+    replace("\xc3\xa8", "\xe8");
+    replace("\xc3\xb4", "\xf4");
+    replace("\xc2\xb0", "\xb0");
+    const std::string path = program.dir.file("old.ZEL");
+    writeBytes(path, text);
+    ProjectData p = program.newProject();
+    ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(p.NomAffaire, "Entrepôt frigorifique");
+    EXPECT_EQ(p.Chargements[1].NomCas, "Poids propre et équipements");
+    EXPECT_EQ(p.PoutreEnrobee, FlagTrue);
+}
