@@ -173,8 +173,11 @@ void header(Reading& r) {
                            &r.p.ReferenceElement, &r.p.NomCalculateur})
         *s = r.in.line();
     r.in.line();  // title
+    // Indices of the unit tables (0 to 2), which every displayed value uses.
     r.uniteForce = r.in.integer();
     r.uniteLongueur = r.in.integer();
+    if (r.uniteForce < 0 || r.uniteForce > 2 || r.uniteLongueur < 0 || r.uniteLongueur > 2)
+        raiseError(ErrorNumber::SubscriptOutOfRange);
 }
 
 void factors(Reading& r) {

@@ -1054,6 +1054,7 @@ TEST(ProjectFile, CountsBeyondTheirBoundsAreRefused) {
         const char* replacement;
         const char* message;  // part of the box
     } cases[] = {
+        {"unknown display unit", "Unités", "    2    0", "    2    3", "[LireZEL]:"},
         {"four zones", "Connexion", "     3", "     4", "[LireZEL]:"},
         {"negative zones", "Connexion", "     3", "    -1", "[LireZEL]:"},
         {"thirteen restraints", "Maintien latéraux", "     3", "    13", "[LireZEL]:"},
