@@ -1,5 +1,6 @@
 #include "core/StartUp.h"
 
+#include "core/ErrorBox.h"
 #include "core/Files.h"
 #include "core/Folders.h"
 #include "core/Messages.h"
@@ -160,6 +161,11 @@ int Main(const std::vector<std::string>& arguments, Application& app,
         return demarrer(ligne, app, routes);
     } catch (const FinProgramme& fin) {
         return fin.status;
+    } catch (const std::exception& e) {
+        // An error no step trapped (the old note file cannot be deleted, ...)
+        // ends the start with its box rather than with a crash.
+        showProcedureError("Main", e);
+        return StatutSortie::Echec;
     }
 }
 

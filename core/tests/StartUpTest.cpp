@@ -2,6 +2,7 @@
 #include "core/Folders.h"
 #include "core/SettingsFile.h"
 #include "core/StartUp.h"
+#include "core/RuntimeError.h"
 #include "core/TextFile.h"
 #include "core/tests/TestSupport.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -250,4 +251,13 @@ TEST_F(StartUpTest, DevelopmentFoldersLiveUnderThePerUserFolder) {
     EXPECT_TRUE(fs::exists(perUser() / "DEV" / "WQT365.INI"));
     EXPECT_EQ(app.run.RepCatalogues, (perUser() / "DEV" / "Databases" / "").string());
     EXPECT_EQ(ui.termsOfUseShown, 0);
+}
+
+TEST_F(StartUpTest, UntrappedErrorEndsTheStartWithItsBox) {
+    writeSettings(ValidSettings);
+    routes.InitialiserDonnees = [](Application&) { checkedDivide(1, 0); };
+    EXPECT_EQ(run({}), StatutSortie::Echec);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "[Main]:Division by zero");
+    EXPECT_EQ(mainWindows, 0);
 }
