@@ -280,12 +280,14 @@ int AppliquerCharges(const ProjectData& p, ServicesSections& services, const Tex
         const double dm = services.effetRetrait(p, p.Renfort) - m0;
         const double xs = (p.Portees[1] - p.Renfort.LongueurRenfort) / 2 + p.Portees[0];
         const double xe = xs + p.Renfort.LongueurRenfort;
+        // Added to what the node holds: a plate that ends at an end of the
+        // beam changes the end moment there from M0 to M1.
         const double tolerance = p.Portees[1] / 1000;
         for (int i = 1; i <= n; ++i) {
             if (std::fabs(c.x(i) - xs) < tolerance)
-                m.ForcesNodales[3 * i] = -dm;
+                m.ForcesNodales[3 * i] -= dm;
             if (std::fabs(c.x(i) - xe) < tolerance) {
-                m.ForcesNodales[3 * i] = dm;
+                m.ForcesNodales[3 * i] += dm;
                 return 0;
             }
         }

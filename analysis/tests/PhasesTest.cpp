@@ -111,6 +111,25 @@ TEST(Phases, ModularRatioFollowsTheLoadDuration) {
     EXPECT_NEAR(c.resultats.FlechesCas(0, 1, 31), -0.0157710, 1e-6);
 }
 
+TEST(Phases, ShrinkageOfAPlateOverTheWholeSpan) {
+    // The plate covers the whole 600 cm span, so every section shrinks with
+    // the plate: the moment is M1 = 1.3e5 daN.cm from end to end, not the
+    // change M1 - M0 = 0.3e5 alone; mid-span deflection M1 L^2 / 8EI
+    // = 1.3e5 x 600^2 / (8 x 2.1e6 x 57619.05) = 0.0483471 cm (n = 21).
+    ProjectData p = poutre(2);
+    p.Renfort.RenfortPresent = -1;
+    p.Renfort.LongueurRenfort = 600;
+    Calcul c(p);
+    c.sections.retrait = 1e5;
+    c.sections.retraitAvecPlat = 1.3e5;
+    ASSERT_EQ(c.analyser(1), 0);
+    const auto& r = c.resultats;
+    EXPECT_NEAR(r.MomentsCas(4, 1, 1), 1.3e5, 1e-3);
+    EXPECT_NEAR(r.MomentsCas(4, 1, Calcul::pointAvant(31)), 1.3e5, 1e-3);
+    EXPECT_NEAR(r.MomentsCas(4, 1, 120), 1.3e5, 1e-3);
+    EXPECT_NEAR(r.FlechesCas(4, 1, 31), -0.0483471, 1e-6);
+}
+
 struct ZoneFissuree {
     const char* nom;
     double consoleGauche, consoleDroite;
