@@ -44,10 +44,11 @@ double ResistanceGoujonDallePleine(const ProjectData& projet, const ConnecteurCi
     const double d = goujon.DiametreConnecteur;
     const double rapport = goujon.HauteurConnecteur / d;
     const double alpha = rapport >= 4 ? 1.0 : 0.2 * (rapport + 1);
-    const double acier = 0.8 * std::min(goujon.FuConnecteur, fuMax) * PiSection * d * d / 4 /
-                         projet.Coefficients.GammaV1;
-    const double beton = 0.29 * alpha * d * d * checkedSqrt(fck * ecm) /
-                         projet.Coefficients.GammaV2;
+    const double acier = checkedDivide(
+        0.8 * std::min(goujon.FuConnecteur, fuMax) * PiSection * d * d / 4,
+        projet.Coefficients.GammaV1);
+    const double beton = checkedDivide(0.29 * alpha * d * d * checkedSqrt(fck * ecm),
+                                       projet.Coefficients.GammaV2);
     return std::min(acier, beton);
 }
 
@@ -120,12 +121,12 @@ bool VerifierConnecteur(const ProjectData& projet, const ConnecteurCisaillement&
     if (projet.TypeDalle != 2)
         return valide;
     // Projection of the nailed connector above the deck.
-    const double r = LargeurNervure(bac) / hp;
+    const double r = checkedDivide(LargeurNervure(bac), hp);
     const double depassement = h - hp;
     if (r < 1.8) {
         if ((r <= 1 && depassement < 5) || (r > 1 && depassement < 3.5))
             valide = false;
-        if (h / hp < 1.7)
+        if (checkedDivide(h, hp) < 1.7)
             valide = false;
     } else if (depassement < 3.5) {
         valide = false;
@@ -208,7 +209,7 @@ bool VerifierRepartitionConnecteurs(const ProjectData& projet, const Settings& r
         const BacAcier& bac = projet.Bac;
         double pas = 5.0;
         if (projet.TypeDalle == 2 && (bac.Hauteur > 5.1 || projet.OrientationBac == 1) &&
-            LargeurNervure(bac) / bac.Entraxe <= 0.6)
+            checkedDivide(LargeurNervure(bac), bac.Entraxe) <= 0.6)
             pas = 10.0;
         for (int j = 1; j <= connexion.NombreZones; ++j) {
             const int orientation = connexion.OrientationsHILTI[j];
@@ -260,7 +261,7 @@ float ResistanceConnecteur(const ProjectData& projet, const ConnecteurCisailleme
                 return 0;
             const double b0 = LargeurNervure(bac);
             const double hp = bac.Hauteur;
-            const double r = b0 / hp;
+            const double r = checkedDivide(b0, hp);
             double kr;
             if (r <= 1) {
                 kr = 0.6 * r;
@@ -297,7 +298,7 @@ float ResistanceConnecteur(const ProjectData& projet, const ConnecteurCisailleme
         if (BacPerpendiculaireContinu(projet)) {
             // EN 1994-1-1 6.6.4.2: fu <= 450 N/mm2, k_t of (6.23) bounded by Table 6.2.
             const double p = ResistanceGoujonDallePleine(projet, connecteur, 4500, fck, ecm);
-            double kt = 0.7 * (b0 / hp) * (h / hp - 1);
+            double kt = 0.7 * checkedDivide(b0, hp) * (h / hp - 1);
             if (rangees > 1)
                 kt /= std::sqrt(2.0);
             kt = std::min(kt, PlafondKt(rangees, bac.Epaisseur, bac.PrePerce != 0));
@@ -306,7 +307,7 @@ float ResistanceConnecteur(const ProjectData& projet, const ConnecteurCisailleme
         // EN 1994-1-1 6.6.4.1: k_l of (6.22) with h_sc <= h_p + 75 mm.
         const double p = ResistanceGoujonDallePleine(projet, connecteur, 5000, fck, ecm);
         const double hsc = std::min(h, hp + 7.5);
-        const double kl = std::min(0.6 * (b0 / hp) * (hsc / hp - 1), 1.0);
+        const double kl = std::min(0.6 * checkedDivide(b0, hp) * (hsc / hp - 1), 1.0);
         return static_cast<float>(kl * p);
     }
     default:

@@ -3,6 +3,8 @@
 // a message has no detail).
 
 #include "mechanics/ShearConnectors.h"
+
+#include "core/RuntimeError.h"
 #include "mechanics/tests/ConnectorFixtures.h"
 #include "mechanics/tests/KeyedMessageRecorder.h"
 
@@ -354,6 +356,29 @@ TEST(VerifierRepartitionConnecteurs, NailedRowsAcrossTheFlange) {
         {"transverse orientation", cas_(0, 20, 5.8, 1), {{600, 20.7, 1, 1}}, true, {}},
     };
     VerifierTous(std::begin(cas), std::end(cas));
+}
+
+// A deck of no height or of no rib pitch under the rules of a nailed connector
+// is a division by zero that goes up to the caller's handler.
+TEST(ConnectorChecks, NailedConnectorOnADeckWithoutHeightOrPitchGoesToTheCaller) {
+    auto numeroErreur = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    KeyedMessageRecorder boites(Cles);
+    ProjectData p = Projet();
+    p.Connecteur = Cloue(10.5);
+    EXPECT_EQ(numeroErreur([&] { VerifierConnecteur(p, p.Connecteur, Bac(6.2, 10.1, 0)); }),
+              ErrorNumber::DivisionByZero);
+    p.Profil.Largeur = 20;
+    p.Bac.Entraxe = 0;
+    EXPECT_EQ(numeroErreur([&] { Repartir(p, Repartition({{600, 20.7, 2}})); }),
+              ErrorNumber::DivisionByZero);
+    EXPECT_EQ(boites.vus(), Textes{});
 }
 
 TEST(VerifierRepartitionConnecteurs, UnattendedRunShowsNoTransverseBox) {

@@ -3,6 +3,8 @@
 // (6.22), (6.23) and Table 6.2, with pi = 3.1415926 and gamma_V = 1.25.
 
 #include "mechanics/ShearConnectors.h"
+
+#include "core/RuntimeError.h"
 #include "mechanics/tests/ConnectorFixtures.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +180,40 @@ TEST(ResistanceConnecteur, NoneOnPrecastFloorUnits) {
     const ProjectData p = Projet(4);
     EXPECT_EQ(ResistanceConnecteur(p, Goujon(1.9, 10, 4500), 0, 1, p.Bac, FckC25, EcmC25, 25), 0);
     EXPECT_EQ(ResistanceConnecteur(p, Cloue(10.5), 0, 1, p.Bac, FckC25, EcmC25, 25), 0);
+}
+
+// A deck of no height or a partial factor of 0 is a division by zero that goes
+// up to the caller's handler, never a resistance.
+TEST(ResistanceConnecteur, DivisionByZeroGoesToTheCaller) {
+    struct Cas {
+        const char* quoi;
+        ConnecteurCisaillement connecteur;
+        int orientation;  // OrientationBac
+        double hp;
+        double gammaV1, gammaV2;
+    } cas[] = {
+        {"stud, deck across, no height", Goujon(1.9, 10), 1, 0, 1.25, 1.25},
+        {"stud, deck along, no height", Goujon(1.9, 10), 0, 0, 1.25, 1.25},
+        {"nailed, deck across, no height", Cloue(10.5), 1, 0, 1.25, 1.25},
+        {"nailed, deck along, no height", Cloue(10.5), 0, 0, 1.25, 1.25},
+        {"stud, gamma_V1 of 0", Goujon(1.9, 10), 1, 5.8, 0, 1.25},
+        {"stud, gamma_V2 of 0", Goujon(1.9, 10), 0, 5.8, 1.25, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ProjectData p = Projet(2);
+        p.OrientationBac = c.orientation;
+        p.Coefficients.GammaV1 = c.gammaV1;
+        p.Coefficients.GammaV2 = c.gammaV2;
+        const BacAcier bac = Bac(6.2, 10.1, c.hp);
+        int numero = 0;
+        try {
+            ResistanceConnecteur(p, c.connecteur, 0, 1, bac, FckC25, EcmC25, 25);
+        } catch (const RuntimeError& e) {
+            numero = e.number();
+        }
+        EXPECT_EQ(numero, ErrorNumber::DivisionByZero);
+    }
 }
 
 TEST(ResistanceConnecteur, NameMarksTheNailedConnector) {
