@@ -68,6 +68,12 @@ std::vector<uint8_t> readAllBytes(const std::string& path) {
 void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (path.empty())
         accessError();
+    // A read-only file is never replaced: writing into it failed on the old
+    // platform, and a rename over it would silently bypass that protection.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ((old.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0))
+        accessError();
     std::string temporary = path + ".XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0)

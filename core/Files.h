@@ -15,7 +15,9 @@ namespace zel {
 // The bytes of a file; raises "File not found" when it cannot be read.
 std::vector<uint8_t> readAllBytes(const std::string& path);
 // Replaces the file (or creates it) with these bytes, as described above;
-// raises "Path/File access error" on failure. The file keeps its permissions.
+// raises "Path/File access error" on failure. The file keeps its permissions;
+// a read-only file (no write permission for its owner, or none for this
+// process) is refused and left as it is.
 void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 void writeAllBytes(const std::string& path, const std::string& bytes);
 

@@ -138,6 +138,23 @@ TEST(TextFile, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(readRaw(scratch.file("busy/inside")), "x");
 }
 
+TEST(TextFile, AReadOnlyFileIsNeverReplaced) {
+    // Writing into a read-only file failed on the old platform ("Path/File
+    // access error"); a rename over it must not bypass that protection, even
+    // for a user whose rights would allow it.
+    test::ScratchFolder scratch;
+    std::string path = scratch.file("signed.ZEL");
+    writeRaw(path, "signed design\r\n");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(errorNumberOf([&] { writeTextLines(path, {"changed"}); }),
+              ErrorNumber::PathFileAccessError);
+    EXPECT_EQ(errorNumberOf([&] { appendToBinaryFile(path, {1, 2}); }),
+              ErrorNumber::PathFileAccessError);
+    EXPECT_EQ(readRaw(path), "signed design\r\n");
+    EXPECT_EQ(entriesIn(scratch.folder()), 1u);  // no temporary file left
+    ::chmod(path.c_str(), 0644);
+}
+
 TEST(BinaryFile, LittleEndianLayoutOfEachType) {
     BinaryWriter w;
     w.writeInteger(-2);                // FE FF
