@@ -244,7 +244,10 @@ void MomentPlastiquePositif(const ProfilAcier& Profil, double FySemelles, double
                    ameSansConge * (b - tw) * fe) {
         // Axis in the straight web. Equal flanges and fillet pairs cancel out
         // of the balance; a bar layer above the axis is compressed and left
-        // out, which raises the axis, so the layers are looked at again.
+        // out, which raises the axis, so the layers are looked at from the
+        // highest down. When leaving a layer out would raise the axis past
+        // it, the layer would be in tension again: the axis stays at the
+        // layer, whose bars carry only the force that balances the section.
         const double diviseur = (b - tw) * fe + 2 * tw * fw;
         auto axe = [&] {
             return checkedDivide(Nc + (2 * tR + h) * tw * fw + (H - tf) * (b - tw) * fe - N(Plat) -
@@ -252,18 +255,22 @@ void MomentPlastiquePositif(const ProfilAcier& Profil, double FySemelles, double
                                  diviseur);
         };
         z = axe();
-        if (p[LitIntermediaire].A > 0 && z < p[LitIntermediaire].z) {
-            p[LitIntermediaire].A = 0;
-            z = axe();
-        }
-        if (p[LitInferieur].A > 0 && z < p[LitInferieur].z) {
-            p[LitInferieur].A = 0;
-            z = axe();
-        }
-        // An intermediate layer placed at or below the bottom one.
-        if (p[LitIntermediaire].A > 0 && z < p[LitIntermediaire].z) {
-            p[LitIntermediaire].A = 0;
-            z = axe();
+        const bool intermediaireEnHaut = p[LitIntermediaire].z > p[LitInferieur].z;
+        const int lits[] = {intermediaireEnHaut ? LitIntermediaire : LitInferieur,
+                            intermediaireEnHaut ? LitInferieur : LitIntermediaire};
+        for (const int lit : lits) {
+            if (p[lit].A <= 0)
+                continue;
+            if (z >= p[lit].z)
+                break;
+            p[lit].A = 0;
+            const double sansLit = axe();
+            if (sansLit > p[lit].z) {
+                z = p[lit].z;
+                p[lit].A = checkedDivide((sansLit - z) * diviseur, p[lit].f);
+                break;
+            }
+            z = sansLit;
         }
         p[Enrobage].A = (H - tf - z) * (b - tw);
         p[Enrobage].z = (H - tf + z) / 2;

@@ -116,6 +116,16 @@ Coupe enrobeeBasse() {
     return c;
 }
 
+// Encased bars with the concrete strength 0 (as in fire): a bottom layer of 2
+// bars of 20 mm each side of the web (A8 = 4 x pi x 2^2 / 4 = 12.566 cm2,
+// N8 = 54 636.4 daN) at tf + cover 3 + stirrup 0.8 + d/2 = 5.87 cm.
+Coupe barresSansBeton() {
+    Coupe c = enrobee();
+    c.fckEnrobage = 0;
+    c.armatures.DiametresLitInferieur[0] = 2.0;
+    return c;
+}
+
 // Where the axis falls among the root fillets, the search stops once the
 // forces balance within a thousandth of the fillets' yield force
 // (0.8584 x 1.5^2 x 2350 / 1000 = 4.5 daN), which may leave the axis up to
@@ -192,11 +202,22 @@ TEST(PlasticMomentTest, SaggingAxisInEveryZone) {
          1.921946e6, 250},
         // The bottom layer raised to 1.07 + 15 + 0.8 + 0.6 = 17.47 and the
         // intermediate one lowered to 1.07 + 1 = 2.07: with both in tension the
-        // axis would sit at 16.27317, under the bottom layer, which is then
-        // compressed and left out; the intermediate layer stays in tension:
-        // z = (120 335.9 - 6829.5) / 5766.3 = 19.68422, M about z = 1.737377e6.
-        {"intermediate layer under the bottom one", enrobeeBasse(), 19.68422, 1e-5, 1.737377e6,
-         250},
+        // axis would sit at 16.27317, under the bottom layer; without the
+        // bottom layer it would sit at (120 335.9 - 6829.5) / 5766.3 = 19.68422,
+        // above it, where the layer is in tension again. So the axis stays at
+        // the layer, 17.47, which carries only the balance
+        // 5766.3 x (19.68422 - 17.47) = 12 767.8 of its 19 669.1 daN; the
+        // intermediate layer stays in tension; M about z = 1.751513e6.
+        {"intermediate layer under the bottom one", enrobeeBasse(), 17.47, 1e-5, 1.751513e6, 250},
+        // Without concrete: with the bars in tension 2 tw fy z = h tw fy - N8
+        // gives z = 15 - 54 636.4 / 3337 = -1.373, under the layer; without
+        // them z = 15, above it. The axis stays at the layer (5.87), which
+        // carries 3337 x (15 - 5.87) = 30 466.8 daN. M about z: compression
+        // 37 717.5 x 23.595 + 2269.4 x 22.7249 + 1668.5 x 23.06^2 / 2 =
+        // 889 944.4 + 51 572.3 + 443 623.8; tension 1668.5 x 4.8^2 / 2 +
+        // 2269.4 x 4.4649 + 37 717.5 x 5.335 = 19 221.1 + 10 132.8 + 201 222.9;
+        // M = 1 615 717.3.
+        {"bottom layer that holds the axis", barresSansBeton(), 5.87, 1e-5, 1.615717e6, 250},
     };
     verifier(cas, positif);
 }
