@@ -78,6 +78,34 @@ TEST(CriticalMoment, MonosymmetryRaisesOneSenseAndLowersTheOther) {
   }
 }
 
+TEST(CriticalMoment, TensionFlangeHeldAtEveryNodeTwistsAboutTheRestrainedAxis) {
+  // Lateral restraint at every node on the tension flange, a = 15 cm from the
+  // shear centre, uniform moment, forks at the ends: v = z theta, so with
+  // theta = sin(pi x / L) the strain energy 1/2 int (E Iz z^2 + E Iw) theta''^2
+  // + G It theta'^2 balances the work M a int theta'^2 at the
+  // restrained-axis buckling moment
+  //   Mcr = [(E Iz a^2 + E Iw) pi^2 / L^2 + G It] / (2 a).
+  // L = 600 cm: pi^2 / L^2 = 2.741557e-5 cm-2;
+  //   E Iz a^2 pi^2 / L^2 = 1.26798e9 x 225 x 2.741557e-5 = 7.821576e6;
+  //   E Iw pi^2 / L^2     = 2.6439e11 x 2.741557e-5       = 7.248503e6;
+  //   G It                = 807 692.3 x 20.12             = 1.625077e7;
+  //   Mcr = 3.132085e7 / 30 = 1 044 028 daN.cm.
+  // Sagging moments are positive: hogging holds the top flange in tension,
+  // sagging the bottom one.
+  struct Case {
+    float moment, height;
+  };
+  for (const Case& c : {Case{-1e5f, 15.0f}, Case{1e5f, -15.0f}}) {
+    BeamModel beam(60, 600.0f, c.moment);
+    for (std::size_t node = 1; node <= 61; ++node) {
+      beam.RV[node] = -1.0;
+      beam.ZR[node] = c.height;
+    }
+    ASSERT_EQ(beam.run(), ExecReussi) << beam.TextERROR;
+    EXPECT_NEAR(beam.VP * std::abs(c.moment), 1.044028e6, 0.001 * 1.044028e6) << c.height;
+  }
+}
+
 TEST(CriticalMoment, ModeIsNormalisedToOne) {
   // Uniform moment: v and theta follow sin(pi x / L), largest at mid-span.
   BeamModel beam(20, 600.0f);
