@@ -2,6 +2,7 @@
 
 #include "core/ErrorBox.h"
 #include "core/Files.h"
+#include "core/ProjectFile.h"
 #include "core/Folders.h"
 #include "core/Messages.h"
 #include "core/ProgramEnd.h"
@@ -70,7 +71,7 @@ int demarrer(const LigneDeCommande& ligne, Application& app, const RoutesDemarra
 
     if (!run.ModeAutomatique && !run.ModeDeveloppement && !run.ModeEdition && routes.AfficherAccueil)
         routes.AfficherAccueil(app);
-    SupprimerFichier(run.RepApplicationData + "RESULTAT.TMP");
+    SupprimerFichier(run.RepApplicationData + NomFichierNote);
     suivre(routes, routes.InitialiserDonnees, "new-project defaults", app);
     LireMSGGlobal(run);
 

@@ -3,6 +3,7 @@
 
 #include "core/Application.h"
 #include "core/ErrorBox.h"
+#include "core/ProjectFile.h"
 #include "core/StartUp.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -20,6 +21,13 @@ zel::RoutesDemarrage routesDuProgramme() {
     zel::RoutesDemarrage routes;
     routes.InitialiserDonnees = [](zel::Application& app) {
         zel::InitialiserDonnees(app.project, app.run, app.settings);
+    };
+    routes.LireZEL = [](zel::Application& app, const std::string& path) {
+        // The reader fills a new project, so that nothing of the project in
+        // memory survives into the one read.
+        zel::Application blank = app;
+        zel::InitialiserDonnees(blank.project, blank.run, blank.settings);
+        return zel::LireZEL(path, app.project, app.settings, app.run, blank.project);
     };
     routes.signalerIndisponible = [](const std::string& what) {
         std::fprintf(stderr, "%s: the %s is not available yet.\n", zel::ProductTitle, what.c_str());
