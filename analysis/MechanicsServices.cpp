@@ -10,11 +10,10 @@ namespace zel {
 
 ProprietesSectionAcier SectionsMecanique::sectionAcier(const ProjectData& projet, int phase,
                                                        double largeurPlat, double epaisseurPlat,
-                                                       double coefficientEnrobage) {
+                                                       double& coefficientEnrobage) {
     ProprietesSectionAcier s;
-    double n = coefficientEnrobage;
     CaracteristiquesSectionAcier(projet, phase, projet.Profil, largeurPlat, epaisseurPlat,
-                                 projet.ArmaturesPoutre, n, s);
+                                 projet.ArmaturesPoutre, coefficientEnrobage, s);
     return s;
 }
 

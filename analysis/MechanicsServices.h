@@ -9,7 +9,7 @@ namespace zel {
 class SectionsMecanique : public ServicesSections {
 public:
     ProprietesSectionAcier sectionAcier(const ProjectData& projet, int phase, double largeurPlat,
-                                 double epaisseurPlat, double coefficientEnrobage) override;
+                                 double epaisseurPlat, double& coefficientEnrobage) override;
     double inertieMixte(const ProjectData& projet, const PlatRenfort& plat, double largeurEfficace,
                         double hauteurCoucheInferieure, double aireArmatures,
                         double coefficientDalle, double coefficientEnrobage,

@@ -17,8 +17,10 @@ public:
 
     // The steel beam with a flange plate of the given width and thickness (0
     // and 0 for none) and the modular ratio of its encasement (-1 for none).
+    // Outside phase 0 an encased section writes the long-term ratio back into
+    // coefficientEnrobage, and the caller's next call uses it.
     virtual ProprietesSectionAcier sectionAcier(const ProjectData& projet, int phase, double largeurPlat,
-                                         double epaisseurPlat, double coefficientEnrobage) = 0;
+                                         double epaisseurPlat, double& coefficientEnrobage) = 0;
     // Second moment of the composite section transformed to steel; fissure -1
     // cracked (bars, no concrete), +1 uncracked.
     virtual double inertieMixte(const ProjectData& projet, const PlatRenfort& plat,

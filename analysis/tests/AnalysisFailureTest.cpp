@@ -17,7 +17,7 @@ using essai::poutre;
 class SectionsSouples : public essai::SectionsDonnees {
 public:
     explicit SectionsSouples(double inertie) : inertie_(inertie) {}
-    ProprietesSectionAcier sectionAcier(const ProjectData&, int, double, double, double) override {
+    ProprietesSectionAcier sectionAcier(const ProjectData&, int, double, double, double&) override {
         ProprietesSectionAcier s;
         s.Aire = inertie_ > 0 ? 100 : 0;
         s.InertieY = inertie_;

@@ -33,8 +33,13 @@ inline double inertieNonFissuree(double n) { return InertieAcier + 1e6 / n; }
 
 class SectionsDonnees : public ServicesSections {
 public:
-    ProprietesSectionAcier sectionAcier(const ProjectData&, int, double largeurPlat, double,
-                                 double) override {
+    ProprietesSectionAcier sectionAcier(const ProjectData&, int phase, double largeurPlat, double,
+                                 double& coefficientEnrobage) override {
+        // As the mechanics do: outside phase 0 an encased section hands back
+        // the long-term ratio.
+        ratiosEnrobage.push_back(coefficientEnrobage);
+        if (phase != 0 && coefficientEnrobage > 0)
+            coefficientEnrobage = CoefficientLongTerme;
         ProprietesSectionAcier s;
         s.Aire = AireAcier;
         s.InertieY = largeurPlat > 0 ? InertieAvecPlat : InertieAcier;
@@ -59,6 +64,7 @@ public:
         return plat.RenfortPresent != 0 ? retraitAvecPlat : retrait;
     }
 
+    std::vector<double> ratiosEnrobage;  // the ratio each steel section was asked with
     double poidsProfil = 0;
     double poidsTole = 0;
     double retrait = 0;

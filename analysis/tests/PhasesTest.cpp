@@ -227,5 +227,21 @@ TEST(Phases, PlateGivesItsSectionWhereItLies) {
     EXPECT_DOUBLE_EQ(m.InertiesElements[46], essai::InertieAcier);
 }
 
+TEST(Phases, PlatedElementsOfAnEncasedBeamTakeTheLongTermRatio) {
+    // The first steel section of a phase other than 0 writes the long-term
+    // ratio of the encasement back; the section with the plate is asked with it.
+    ProjectData p = poutre(1);
+    p.PoutreEnrobee = -1;
+    p.Renfort.RenfortPresent = -1;
+    p.Renfort.LongueurRenfort = 300;
+    p.Renfort.LargeurRenfort = 20;
+    p.Renfort.EpaisseurRenfort = 1;
+    Calcul c(p);
+    ASSERT_EQ(c.analyser(1), 0);
+    const auto& ratios = c.sections.ratiosEnrobage;
+    ASSERT_GE(ratios.size(), 2u);
+    EXPECT_EQ(ratios[ratios.size() - 1], essai::CoefficientLongTerme);
+}
+
 }  // namespace
 }  // namespace zel
