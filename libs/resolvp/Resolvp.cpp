@@ -46,14 +46,19 @@ void report(const ProgressReport& progress, int32_t percent) {
   if (progress) progress(percent);
 }
 
-// The checks DSYGVX makes on the arguments it shares with both routines.
-int32_t checkArguments(int32_t vectors, int32_t range, int32_t n, int32_t il, int32_t iu) {
+// The checks DSYGVX makes on the arguments it shares with both routines;
+// kd, when given, follows n. A failure is minus the argument's place in the
+// routine's own list.
+int32_t checkArguments(int32_t vectors, int32_t range, int32_t n, const int32_t* kd, int32_t il,
+                       int32_t iu) {
   if (vectors != 0 && vectors != 1) return -1;
   if (range != 0 && range != 1) return -2;
   if (n < 0) return -3;
+  if (kd != nullptr && *kd < 0) return -4;
+  const int32_t ilPlace = kd != nullptr ? 9 : 8;
   if (range == 1) {
-    if (il < 1 || il > std::max(1, n)) return -8;
-    if (iu < std::min(n, il) || iu > n) return -9;
+    if (il < 1 || il > std::max(1, n)) return -ilPlace;
+    if (iu < std::min(n, il) || iu > n) return -(ilPlace + 1);
   }
   return 0;
 }
@@ -225,7 +230,7 @@ void RESONVP(int32_t& vectors, int32_t& range, int32_t& n, double* a, double* b,
              double* z, double* work, int32_t& lwork, int32_t* iwork, int32_t* ifail,
              int32_t& info, const ProgressReport& progress) {
   m = 0;
-  info = checkArguments(vectors, range, n, il, iu);
+  info = checkArguments(vectors, range, n, nullptr, il, iu);
   if (info != 0) return;
   report(progress, 0);
   const int32_t itype = 1;
@@ -241,8 +246,7 @@ void RESONVPBAND(int32_t& vectors, int32_t& range, int32_t& n, int32_t& kd, doub
                  int32_t& m, double* w, double* z, int32_t& info,
                  const ProgressReport& progress) {
   m = 0;
-  info = checkArguments(vectors, range, n, il, iu);
-  if (info == 0 && kd < 0) info = -4;
+  info = checkArguments(vectors, range, n, &kd, il, iu);
   if (info != 0) return;
   if (n == 0) return;
 

@@ -174,20 +174,23 @@ TEST(ResolvpBand, FailuresComeBackInInfo) {
   EXPECT_EQ(f.info, 5 + 3);
   EXPECT_EQ(f.m, 0);
 
-  // Illegal arguments, numbered as in the argument list.
-  BandPencil q = secondDifference(4);
-  int32_t vectors = 2, range = 1, n = 4, kd = 1, il = 4, iu = 4, m = 7, info = 0;
-  double vl = 0, vu = 0, abstol = 0;
-  std::vector<double> w(4), z(4);
-  RESONVPBAND(vectors, range, n, kd, q.a.data(), q.b.data(), vl, vu, il, iu, abstol, m,
-              w.data(), z.data(), info, {});
-  EXPECT_EQ(info, -1);
-  EXPECT_EQ(m, 0);
-  vectors = 1;
-  il = 5;
-  RESONVPBAND(vectors, range, n, kd, q.a.data(), q.b.data(), vl, vu, il, iu, abstol, m,
-              w.data(), z.data(), info, {});
-  EXPECT_EQ(info, -8);
+  // Illegal arguments, numbered as in the argument list: vectors 1st, kd
+  // 4th, il 9th and iu 10th; the first illegal one is reported.
+  struct Case {
+    int32_t vectors, kd, il, iu, info;
+  };
+  for (const Case& c : {Case{2, 1, 4, 4, -1}, Case{1, -1, 4, 4, -4}, Case{1, 1, 5, 4, -9},
+                        Case{1, 1, 4, 5, -10}, Case{1, -1, 5, 4, -4}}) {
+    BandPencil q = secondDifference(4);
+    int32_t vectors = c.vectors, range = 1, n = 4, kd = c.kd, il = c.il, iu = c.iu, m = 7,
+            info = 0;
+    double vl = 0, vu = 0, abstol = 0;
+    std::vector<double> w(4), z(4);
+    RESONVPBAND(vectors, range, n, kd, q.a.data(), q.b.data(), vl, vu, il, iu, abstol, m,
+                w.data(), z.data(), info, {});
+    EXPECT_EQ(info, c.info) << c.vectors << " " << c.kd << " " << c.il << " " << c.iu;
+    EXPECT_EQ(m, 0);
+  }
 }
 
 TEST(ResolvpBand, OtherSelectionsGoThroughTheDenseDriver) {
