@@ -29,10 +29,16 @@ std::string withoutFinalSeparator(std::string folder) {
     return folder;
 }
 
-// Creates one folder level; raises with the system's reason on failure.
+// Creates one folder level; raises with the system's reason on failure. A
+// folder that appeared meanwhile is fine; a file standing under the name is not.
 void createOneLevel(const std::string& path) {
-    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
-        throw std::runtime_error(std::strerror(errno));
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return;
+    int reason = errno;
+    struct stat info {};
+    if (reason == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return;
+    throw std::runtime_error(std::strerror(reason));
 }
 
 }  // namespace

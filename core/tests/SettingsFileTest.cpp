@@ -158,4 +158,13 @@ TEST_F(SettingsFileTest, FolderCreationOnlyForAbsolutePathsAndOneLevel) {
     EXPECT_FALSE(CreerRepertoire((folder / "missing" / "deeper").string()));
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].text.rfind("[CreerRepertoire]:", 0), 0u);
+
+    // A file already standing under the name is no folder created.
+    writeTextLines((folder / "taken").string(), {"a file"});
+    ui.scriptedAnswers = {Answer::Ok};
+    ui.messages.clear();
+    EXPECT_FALSE(CreerRepertoire((folder / "taken" / "").string()));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text.rfind("[CreerRepertoire]:", 0), 0u);
+    EXPECT_TRUE(fs::is_regular_file(folder / "taken"));
 }
