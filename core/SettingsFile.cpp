@@ -102,9 +102,10 @@ bool accepterDossiers(FirstRunFolders& entries, Settings& settings, RunState& ru
             return true;
         });
     }
-    if (!Trim(entries.Societe).empty())
+    // An empty box keeps the name; a box of blanks alone gives an empty one.
+    if (!entries.Societe.empty())
         settings.Societe = Trim(entries.Societe);
-    if (!Trim(entries.Utilisateur).empty())
+    if (!entries.Utilisateur.empty())
         settings.Utilisateur = Trim(entries.Utilisateur);
     EcrireINI(settings, run, coefficients);
     return true;

@@ -187,6 +187,39 @@ TEST_F(StartUpTest, QuittingTheNoticeOrCancellingTheFoldersEndsWithoutSettings) 
     EXPECT_EQ(mainWindows, 0);
 }
 
+TEST_F(StartUpTest, FirstRunNamesAreTrimmedAndABlankOnlyNameIsEmpty) {
+    // The folders dialog: a box holding only blanks gives an empty name, an
+    // empty box keeps "...", any other text is stored trimmed.
+    struct NamingPlatform : HeadlessPlatform {
+        std::string societe, utilisateur;
+        bool askFirstRunFolders(FirstRunFolders& folders,
+                                const std::function<bool(FirstRunFolders&)>& check) override {
+            folders.Societe = societe;
+            folders.Utilisateur = utilisateur;
+            return HeadlessPlatform::askFirstRunFolders(folders, check);
+        }
+    };
+    fs::create_directories(home / "Documents" / "Ostravik WQT" / "Databases");
+    struct Case {
+        std::string societe, utilisateur, expectedSociete, expectedUtilisateur;
+    } cases[] = {
+        {"   ", "", "", "..."},
+        {"  Acier SA ", " Dupont  ", "Acier SA", "Dupont"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.societe);
+        fs::remove(perUser() / "DEV" / "WQT365.INI");  // a first start each time
+        NamingPlatform naming;
+        naming.societe = c.societe;
+        naming.utilisateur = c.utilisateur;
+        ScopedPlatform s(naming);
+        app = Application{};
+        EXPECT_EQ(run({"/DEV"}), 0);
+        EXPECT_EQ(app.settings.Societe, c.expectedSociete);
+        EXPECT_EQ(app.settings.Utilisateur, c.expectedUtilisateur);
+    }
+}
+
 TEST_F(StartUpTest, EditOfAMissingFileEndsAtOnceWithABeep) {
     writeSettings(ValidSettings);
     EXPECT_EQ(run({"/EDIT", (home / "missing.ZEL").string()}), StatutSortie::Echec);
