@@ -128,8 +128,10 @@ void premierDemarrage(Settings& settings, RunState& run, const CoefficientsParti
     bool accepted = platform().askFirstRunFolders(entries, [&](FirstRunFolders& edited) {
         return accepterDossiers(edited, settings, run, coefficients);
     });
+    // The user's Cancel ends the program; an unattended run that could not set
+    // up its folders did not do what it was asked, and says so by its status.
     if (!accepted)
-        throw FinProgramme{0};
+        throw FinProgramme{run.ModeAutomatique ? 1 : 0};
 }
 
 double nombre(const std::string& value) { return Val(value); }

@@ -187,6 +187,15 @@ TEST_F(StartUpTest, QuittingTheNoticeOrCancellingTheFoldersEndsWithoutSettings) 
     EXPECT_EQ(mainWindows, 0);
 }
 
+TEST_F(StartUpTest, UnattendedStartThatCannotSetUpItsFoldersFails) {
+    // Nobody answers the folder-creation question of an unattended run: the
+    // start ends without settings, and its status must not say success.
+    routes.TraitementAutomatique = [](Application&, const std::string&) {};
+    EXPECT_EQ(run({"/AUTO:/p/x.ZEL"}), StatutSortie::Echec);
+    EXPECT_EQ(ui.firstRunFoldersShown, 1);
+    EXPECT_FALSE(fs::exists(settingsFile()));
+}
+
 TEST_F(StartUpTest, FirstRunNamesAreTrimmedAndABlankOnlyNameIsEmpty) {
     // The folders dialog: a box holding only blanks gives an empty name, an
     // empty box keeps "...", any other text is stored trimmed.
