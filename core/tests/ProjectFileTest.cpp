@@ -988,6 +988,40 @@ TEST(ProjectFile, FullyProppedBeamOfVersion2) {
     }
 }
 
+// The layout is chosen by the four characters after " - v" of a first line
+// that names the program under either title; any other first line is read
+// as the oldest layout, without a question.
+TEST(ProjectFile, FirstLineChoosesTheLayout) {
+    const struct Case {
+        const char* first;
+        const char* layout;  // the version whose layout the file holds
+    } cases[] = {
+        {"OSTREL Beams - v3.65", "3.65"},
+        {"OSTREL Beams - v2.50", "2.50"},
+        // " 3.6" without its blank: the file is up to 3.6, no HauteurHpg.
+        {"Orvelle - v 3.61", "3.6"},
+        // "3.46" of "3.4695": up to 3.469, no second gamma_V.
+        {"Orvelle - v3.4695", "3.46"},
+        {"Orvelle v3.65", "0"},
+        {"Poutre mixte - v3.65", "0"},
+        {"", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        Program program;
+        std::string text = oldLayout(c.layout);
+        text.replace(0, text.find("\r\n"), c.first);
+        const std::string path = program.dir.file("first.ZEL");
+        writeBytes(path, text);
+        ProjectData p = program.newProject();
+        ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_TRUE(program.ui.messages.empty());
+        EXPECT_EQ(p.NomAffaire, "Halle 4");
+        EXPECT_EQ(p.Chargements[3].NomCas, "Neige");
+        EXPECT_EQ(p.CombinaisonsELS[4].Active, FlagTrue);
+    }
+}
+
 namespace {
 
 // What a failed read must leave as it was: the project and the units.
