@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/ProgramEnd.h"
+#include "core/RuntimeError.h"
 #include "core/RunState.h"
 #include "core/Settings.h"
 #include "core/Text.h"
@@ -227,6 +228,11 @@ CoefficientsPartiels CoefficientsPartielsIntegres() {
 bool LireINI(Settings& settings, RunState& run, CoefficientsPartiels& coefficients) {
     try {
         reglerValeursParDefaut(settings, run, coefficients);
+        // Without the per-user folder (its creation failed and said why) the
+        // settings would be read and written in whatever folder the program
+        // was started from: that is no place for them.
+        if (run.RepApplicationData.empty())
+            raiseError(ErrorNumber::PathNotFound);
         if (run.ModeDeveloppement) {
             // The development folders live under the per-user folder.
             run.RepINI = run.RepApplicationData + "DEV/";

@@ -229,6 +229,25 @@ TEST_F(StartUpTest, FirstRunNamesAreTrimmedAndABlankOnlyNameIsEmpty) {
     }
 }
 
+TEST_F(StartUpTest, WithoutAPerUserFolderTheSettingsAreNotReadAndNoWindowOpens) {
+    // No home at all: the per-user folder cannot be set up, and the settings
+    // must not land in whatever folder the program was started from.
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    fs::path started = fs::current_path();
+    fs::create_directories(home / "cwd");
+    fs::current_path(home / "cwd");
+    int status = run({});
+    fs::current_path(started);
+    EXPECT_EQ(status, StatutSortie::Echec);
+    EXPECT_TRUE(fs::is_empty(home / "cwd"));
+    EXPECT_EQ(ui.firstRunFoldersShown, 0);
+    EXPECT_EQ(mainWindows, 0);
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[0].text.rfind("[CreerApplicationData]:", 0), 0u);
+    EXPECT_EQ(ui.messages[1].text.rfind("[LireINI]:", 0), 0u);
+}
+
 TEST_F(StartUpTest, EditOfAMissingFileEndsAtOnceWithABeep) {
     writeSettings(ValidSettings);
     EXPECT_EQ(run({"/EDIT", (home / "missing.ZEL").string()}), StatutSortie::Echec);
