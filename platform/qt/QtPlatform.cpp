@@ -138,11 +138,10 @@ bool QtPlatform::askFirstRunFolders(FirstRunFolders& folders,
         edited.RepCatalogues = catalogues->text().toStdString();
         edited.Societe = societe->text().toStdString();
         edited.Utilisateur = utilisateur->text().toStdString();
+        // A refused folder has already beeped; the dialog stays open.
         if (check(edited)) {
             folders = edited;
             dialog.accept();
-        } else {
-            QApplication::beep();
         }
     });
     return dialog.exec() == QDialog::Accepted;
