@@ -165,33 +165,133 @@ TEST(GlobalAnalysis, SimplySupportedSpanUnderTriangularLoad) {
     EXPECT_NEAR(r.FlechesCas(2, 1, 31), -0.120536, 1e-6);
 }
 
-TEST(GlobalAnalysis, SteelBeamOnTheProgramSections) {
-    // IPE 300 (h 30, b 15, tw 0.71, tf 1.07, r 1.5 cm): I_y = 8356 cm4 and
-    // A = 53.81 cm2 (EN 10365). Weight 53.81 x 7850 / 10000 x 0.981
-    // = 41.4 daN/m, so R = 0.414 x 600 / 2 = 124.2 daN under the self weight.
-    // Under q = 3 daN/cm: 5 q L^4 / (384 E I) = 1.944e12 / (384 x 2.1e6 x 8356)
-    // = 0.28851 cm.
-    ProjectData p = poutre();
-    p.Profil.Hauteur = 30;
-    p.Profil.Largeur = 15;
-    p.Profil.LargeurSemelleSuperieure = 15;
-    p.Profil.EpaisseurAme = 0.71;
-    p.Profil.EpaisseurSemelle = 1.07;
-    p.Profil.RayonRaccord = 1.5;
-    chargeVariable(p, {1});
-    Calcul c(p);
+// IPE 300: h 30, b 15, tw 0.71, tf 1.07, r 1.5 cm; I_y = 8356 cm4 and
+// A = 53.81 cm2 (EN 10365).
+void profilIpe300(ProfilAcier& s) {
+    s.Hauteur = 30;
+    s.Largeur = 15;
+    s.LargeurSemelleSuperieure = 15;
+    s.EpaisseurAme = 0.71;
+    s.EpaisseurSemelle = 1.07;
+    s.RayonRaccord = 1.5;
+}
+
+// Analyses the phase on the cross-section mechanics of the program rather
+// than on the fixture's given sections, with the French texts.
+int analyserSurLaMecanique(Calcul& c, int phase) {
     SectionsMecanique sections;
     ScopedPlatform installee(c.plateforme);
     ScopedLanguageFiles langue(ZEL_TEST_SHARE_DIR, "F");
-    DefinirCasACalculer(c.projet, c.resultats, 1);
+    DefinirCasACalculer(c.projet, c.resultats, phase);
     EnvironnementAnalyse env{c.projet, c.reglages, c.etat, c.resultats, sections, c.modele,
                              c.textes, nullptr, {}, {}};
-    ASSERT_EQ(AnalyseGlobale(env, 1, 0), 0);
+    return AnalyseGlobale(env, phase, 0);
+}
+
+TEST(GlobalAnalysis, SteelBeamOnTheProgramSections) {
+    // Weight of the IPE 300: 53.81 x 7850 / 10000 x 0.981 = 41.4 daN/m, so
+    // R = 0.414 x 600 / 2 = 124.2 daN under the self weight.
+    // Under q = 3 daN/cm: 5 q L^4 / (384 E I) = 1.944e12 / (384 x 2.1e6 x 8356)
+    // = 0.28851 cm.
+    ProjectData p = poutre();
+    profilIpe300(p.Profil);
+    chargeVariable(p, {1});
+    Calcul c(p);
+    ASSERT_EQ(analyserSurLaMecanique(c, 1), 0);
     EXPECT_NEAR(c.resultats.FlechesCas(2, 1, 31), -0.28851, 0.28851 * 0.002);
     EXPECT_NEAR(c.modele.InertiesElements[1], 8356, 8356 * 0.002);
     EXPECT_NEAR(c.resultats.ReactionsCas(0, 1, 1), 124.2, 1e-6);
     EXPECT_EQ(c.resultats.NomsCas[0], "Poids propre");
     EXPECT_EQ(c.resultats.NomsCas[2], "Charges variables n°1");
+    EXPECT_TRUE(c.plateforme.messages.empty());
+}
+
+// Composite IPE 300 under a solid slab 12 cm C25/30, span 600 cm, final phase.
+//
+// Modular ratios (E_a = 210000 MPa):
+//   E_cm = 22000 (f_cm / 10)^0.3 = 22000 x 3.3^0.3 = 31475.8 MPa (EN 1992-1-1
+//   Table 3.1, f_cm = 25 + 8 = 33), n0 = 210000 / 31475.8 = 6.6718
+//   (EN 1994-1-1 5.4.2.2).
+//   Creep (EN 1992-1-1 Annex B; RH 80, h0 = 120 mm, t0 = 28 d, t = 7300 d):
+//   phi_RH = 1 + 0.2 / (0.1 x 120^(1/3)) = 1.40548, beta(f_cm) = 16.8 / sqrt(33)
+//   = 2.92450, beta(t0) = 1 / (0.1 + 28^0.2) = 0.48845, phi0 = 2.00769;
+//   beta_H = 1.5 (1 + 0.96^18) 120 + 250 = 516.33, beta_c = (7272 / 7788.33)^0.3
+//   = 0.97963; phi = 1.96680. n_L = n0 (1 + 1.1 phi) = 21.1061 (psi_L 1.1).
+// Effective width (EN 1994-1-1 5.4.1.2), b_i = 100 cm a side (half the 200 cm
+// available, the project default): b_e = min(L_e / 8, b_i) = 75, so 150 cm over
+// the middle half; at the supports beta = 0.55 + 0.025 x 600 / 75 = 0.75,
+// 112.5 cm, rising linearly to 150 at L / 4.
+// Transformed section at mid-span, slab top at 0, steel centroid at 27 cm:
+//   short term, b/n0 = 22.483: the axis in the slab at x with
+//   22.483 x^2 / 2 = 53.81 (27 - x), x = 9.2243 cm;
+//   I = 8356 + 53.81 x 17.7757^2 + 22.483 x 9.2243^3 / 3 = 31240.68 cm4.
+//   long term, b/n_L = 7.1069: A_c = 85.283, A = 139.09 cm2; axis at
+//   (85.283 x 6 + 53.81 x 27) / 139.09 = 14.124 cm, in the web;
+//   I = 8356 + 53.81 x 12.876^2 + 7.1069 x 12^3 / 12 + 85.283 x 8.124^2
+//   = 23929.30 cm4.
+// (I = 31241.27 and 23929.59 with the profile's A = 53.812 and I_y = 8355.96
+// from its dimensions and root fillets, which the mechanics take: 0.002 % apart.)
+//
+// The analysis gives each 10 cm element the width at its middle, so the
+// narrower end quarters make the beam a little softer than a uniform one:
+// virtual work, the sum over the 60 elements of the integral of M m / (E I_e),
+// puts the mid-span deflection 0.219 % (short term) and 0.324 % (long term)
+// above 5 q L^4 / (384 E I).
+struct CasMixte {
+    const char* nom;
+    int cas;
+    double q;               // uniform load, daN/cm
+    double inertie;         // transformed I at mid-span, cm4
+    double flecheUniforme;  // 5 q L^4 / (384 E I), cm
+    double fleche;          // with the end widths, cm
+};
+
+const CasMixte CasPoutreMixte[] = {
+    // 0.03 daN/cm2 over 200 cm: 5 x 6 x 600^4 / (384 x 2.1e6 x 31240.68) = 0.154332.
+    {"variable, short term", 2, 6, 31240.68, 0.154332, 0.154670},
+    // 0.01 daN/cm2 over 200 cm: 5 x 2 x 600^4 / (384 x 2.1e6 x 23929.30) = 0.067162.
+    {"permanent, long term", 1, 2, 23929.30, 0.067162, 0.067380},
+    // Slab 0.03 daN/cm2 over 200 cm plus the profile 0.414 daN/cm:
+    // 5 x 6.414 x 600^4 / (384 x 2.1e6 x 23929.30) = 0.215389.
+    {"self weight, long term", 0, 6.414, 23929.30, 0.215389, 0.216087},
+};
+
+TEST(GlobalAnalysis, CompositeBeamOnTheProgramSections) {
+    ProjectData p = poutre(2);
+    profilIpe300(p.Profil);
+    p.Profil.Aire = 53.81;
+    p.LargeursDisponibles[0] = p.LargeursDisponibles[1] = 200;
+    p.LargeursParticipantes[0] = p.LargeursParticipantes[1] = 100;
+    p.TypeDalle = 0;
+    p.EpaisseurDalle = 12;
+    p.BetonDalle = "C25/30";
+    p.DensiteBeton = 25;
+    p.HumiditeRelative = 80;
+    // Every load set here: the slab weight 25 kN/m3 x 0.12 m = 0.03 daN/cm2
+    // (the analysis adds only the profile's weight to it), finishes 0.01 and
+    // the variable load 0.03 daN/cm2, all on the 200 cm tributary width. No
+    // shrinkage strain, so case 4 carries nothing.
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.03;
+    p.Chargements[1].ChargesSurfaciques(1, 2) = 0.01;
+    p.Chargements[2].ChargesSurfaciques(1, 1) = 0.03;
+    p.RetraitBeton = 0;
+    Calcul c(p);
+    ASSERT_EQ(analyserSurLaMecanique(c, 1), 0);
+    const int milieu = c.noeudA(300);
+    ASSERT_EQ(milieu, 31);
+    for (const auto& cas : CasPoutreMixte) {
+        SCOPED_TRACE(cas.nom);
+        // The closed form of the row, from its I.
+        EXPECT_NEAR(5 * cas.q * std::pow(600.0, 4) / (384 * 2.1e6 * cas.inertie),
+                    cas.flecheUniforme, 1e-6);
+        EXPECT_NEAR(c.resultats.FlechesCas(cas.cas, 1, milieu), -cas.fleche, cas.fleche * 5e-4);
+        // Reactions qL/2.
+        EXPECT_NEAR(c.resultats.ReactionsCas(cas.cas, 1, 1), cas.q * 300, 1e-6);
+    }
+    // The model keeps the sections of the last case, the long-term shrinkage:
+    // at mid-span I and A = 53.81 + 150 x 12 / 21.1061 = 139.09 cm2.
+    EXPECT_NEAR(c.modele.InertiesElements[30], 23929.30, 23929.30 * 5e-4);
+    EXPECT_NEAR(c.modele.AiresElements[30], 139.09, 0.01);
     EXPECT_TRUE(c.plateforme.messages.empty());
 }
 
