@@ -211,13 +211,17 @@ TEST(Phases, SlimFloorBeamKeepsOneSectionInEveryPhase) {
     }
 }
 
-TEST(Phases, PlateGivesItsSectionWhereItLies) {
-    // A 300 cm plate centred in the 600 cm span: from 150 to 450.
-    ProjectData p = poutre(1);
+// A 300 x 20 x 1 cm plate centred in the 600 cm span: from 150 to 450.
+void poserPlatCentral(ProjectData& p) {
     p.Renfort.RenfortPresent = -1;
     p.Renfort.LongueurRenfort = 300;
     p.Renfort.LargeurRenfort = 20;
     p.Renfort.EpaisseurRenfort = 1;
+}
+
+TEST(Phases, PlateGivesItsSectionWhereItLies) {
+    ProjectData p = poutre(1);
+    poserPlatCentral(p);
     Calcul c(p);
     ASSERT_EQ(c.analyser(1), 0);
     const auto& m = c.modele;
@@ -232,10 +236,7 @@ TEST(Phases, PlatedElementsOfAnEncasedBeamTakeTheLongTermRatio) {
     // ratio of the encasement back; the section with the plate is asked with it.
     ProjectData p = poutre(1);
     p.PoutreEnrobee = -1;
-    p.Renfort.RenfortPresent = -1;
-    p.Renfort.LongueurRenfort = 300;
-    p.Renfort.LargeurRenfort = 20;
-    p.Renfort.EpaisseurRenfort = 1;
+    poserPlatCentral(p);
     Calcul c(p);
     ASSERT_EQ(c.analyser(1), 0);
     const auto& ratios = c.sections.ratiosEnrobage;

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace zel;
+using zel::test::errorNumberOf;
 
 namespace {
 
@@ -24,15 +25,6 @@ void writeRaw(const std::string& path, const std::string& bytes) {
 std::string readRaw(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-int errorNumberOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 size_t entriesIn(const std::string& folder) {

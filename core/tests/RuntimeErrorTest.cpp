@@ -1,6 +1,7 @@
 #include "core/BoundedArray.h"
 #include "core/ErrorBox.h"
 #include "core/RuntimeError.h"
+#include "core/tests/TestSupport.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +10,7 @@
 #include <limits>
 
 using namespace zel;
-
-namespace {
-
-int errorNumberOf(void (*f)()) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
+using zel::test::errorNumberOf;
 
 TEST(RuntimeError, CheckedOperationsRaiseTheOldPlatformErrors) {
     EXPECT_EQ(errorNumberOf([] { checkedDivide(1, 0); }), ErrorNumber::DivisionByZero);

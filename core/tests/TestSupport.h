@@ -1,11 +1,14 @@
 #pragma once
 // Helpers of the core tests: a scratch folder and a scoped C locale.
 
+#include "core/RuntimeError.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace zel::test {
@@ -55,5 +58,15 @@ private:
 
 // The locales the number tests run under; ./test generates the two others.
 inline const char* const TestLocales[] = {"C", "fr_FR.UTF-8", "de_DE.UTF-8", "en_US.UTF-8"};
+
+// The number of the old platform's run-time error that f raises, 0 for none.
+inline int errorNumberOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 }  // namespace zel::test

@@ -4,6 +4,8 @@
 #include "core/Flag.h"
 #include "core/RuntimeError.h"
 
+#include "core/tests/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 using namespace zel;
+using zel::test::errorNumberOf;
 
 namespace {
 
@@ -20,15 +23,6 @@ ProjectData newProject() {
     Settings settings;
     InitialiserDonnees(p, run, settings);
     return p;
-}
-
-int errorNumberOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 // Slab weight of the default deck slab: a = (16 - 5.8) + (6.2 + 10.1)(5.8 - 0.075) / (2 x 20.7)
