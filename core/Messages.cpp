@@ -76,12 +76,17 @@ int Message(const std::string& kind, int buttons, const std::string& key,
     return platform().messageBox(text, style, ProductTitle);
 }
 
-SectionLines LireSectionMSG(const std::string& marker, int count, const std::string& procedure) {
+SectionLines LireSectionMSG(const std::string& marker, int count, const std::string& procedure,
+                            MarkerRule rule) {
     SectionLines section;
+    const auto isMarker = [&](const std::string& line) {
+        return rule == MarkerRule::TrimmedEqual ? Trim(line) == marker
+                                                : line.compare(0, marker.size(), marker) == 0;
+    };
     try {
         TextReader reader(languageFiles().path(false));
         while (!section.found && !reader.atEnd())
-            section.found = reader.readLine().compare(0, marker.size(), marker) == 0;
+            section.found = isMarker(reader.readLine());
         if (!section.found)
             return section;
         for (int i = 0; i < count; ++i)

@@ -75,12 +75,17 @@ struct SectionLines {
     bool complete = false;           // all the lines asked for were read
     std::vector<std::string> lines;  // the lines read, whole, in order
 };
+// How a section's marker line is recognised: a line beginning with the marker
+// (the shared convention), or a line equal to it once trimmed of blanks.
+enum class MarkerRule { LineBeginsWith, TrimmedEqual };
+
 // Reads `count` lines after the marker. A missing marker is no error (found
 // false, nothing read): the owner keeps its texts. A run-time error (no file,
 // end of file inside the section) beeps and shows "[procedure]:" with the
 // error text; the lines read before it are handed back (complete false).
 SectionLines LireSectionMSG(const std::string& marker, int count,
-                            const std::string& procedure = "LireMSG");
+                            const std::string& procedure = "LireMSG",
+                            MarkerRule rule = MarkerRule::LineBeginsWith);
 
 // Lines of the "#PAGENOTE" section.
 constexpr int PageFrameLines = 13;

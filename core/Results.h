@@ -25,6 +25,10 @@ struct Results {
     BoundedArray<double> FlechesConstruction;    // by node
     BoundedArray<double> ReactionsConstruction;  // by node
 
+    // Combined vertical reaction at every node of the last combination asked,
+    // daN, uplift negative; (1 To nodes), re-created after each analysis.
+    BoundedArray<double> ReactionsCombinaison;
+
     // Check results.
     double EtaConnexion = 0;  // degree of shear connection
     // Utilisation ratios by phase (0 construction, 1 final) and check, for the
