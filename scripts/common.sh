@@ -33,9 +33,16 @@ zel_install_locales() {
 }
 
 # zel_configure <build dir> <cmake options...>: configures once, then only builds.
+# A compiler cache is used when the machine has one; paths are taken relative
+# to the tree, so two checkouts of the project share their cached objects.
 zel_configure() {
   local dir=$1; shift
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$ZEL_ROOT" -B "$dir" -G Ninja "$@"
+    cmake -S "$ZEL_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@"
   fi
 }
+export CCACHE_BASEDIR="$ZEL_ROOT" CCACHE_NOHASHDIR=1
