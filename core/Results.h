@@ -9,6 +9,34 @@
 
 namespace zel {
 
+// The governing case of the longitudinal-shear check of the slab over a
+// calculation: the segment, the shear surface and the strut of the largest
+// ratio v_Ed / v_Rd (EN 1994-1-1 6.6.6, EN 1992-1-1 6.2.4).
+struct CisaillementDeterminant {
+    int NumeroCombinaison = 0;      // ULS combination 1..4
+    int NumeroDisposition = 0;      // span-loading pattern 1..3
+    std::string Methode;            // "PLASTIC" or "ELASTIC"
+    int IndiceTroncon = 0;          // length: 0 left cantilever, 1 main span, 2 right; -1 none
+    std::string SurfaceCisaillement;  // "a-a" or "b-b"
+    double EffortDeltaF = 0;        // daN, change of the slab force over the segment
+    double AirePlaqueBac = 0;       // cm2/cm, A_pe of a continuous deck
+    double ResistanceBac = 0;       // daN/cm2, f_yp,d
+    double EffortResistantBac = 0;  // daN/cm, A_pe f_yp,d
+    double ContrainteVEd = 0;       // daN/cm2, v_Ed
+    double FacteurNu = 0;           // strength reduction nu of cracked concrete
+    double ResistanceVRd = 0;       // daN/cm2, crushing resistance of the strut
+    double LongueurSegment = 0;     // cm
+    // cm: from the start of the length (plastic route) or from the left end
+    // of the beam (elastic route).
+    double AbscisseDebut = 0;
+    double AbscisseFin = 0;
+    int AngleBielle = 0;            // degrees
+    double HauteurSurface = 0;      // cm, depth of the shear surface
+    double TauxTravailVh = 0;       // |v_Ed| / v_Rd
+
+    bool operator==(const CisaillementDeterminant&) const = default;
+};
+
 struct Results {
     // Analysis result store, re-created by each analysis.
     int NombrePoints = 0;                  // result points, two per element
@@ -31,6 +59,18 @@ struct Results {
 
     // Check results.
     double EtaConnexion = 0;  // degree of shear connection
+    // P_Rd of one connector, daN, by length (0 To 2) and zone (1 To 3);
+    // re-created by the degree of shear connection.
+    BoundedArray2<double> ResistancesConnecteurs{0, 2, 1, 3};
+    // Transverse reinforcement of the slab, % of the depth of the concrete
+    // (EN 1992-1-1 9.2.2(5) minimum; the top and bottom layers a requirement
+    // that only grows over the combinations, and their largest values).
+    double TauxArmaturesMin = 0;
+    double TauxArmaturesSup = 0;
+    double TauxArmaturesInf = 0;
+    double TauxArmaturesSupMax = 0;
+    double TauxArmaturesInfMax = 0;
+    CisaillementDeterminant CasCisaillementDeterminant;
     // Utilisation ratios by phase (0 construction, 1 final) and check, for the
     // batch and tables output.
     BoundedArray2<double> TauxTravail{0, 1, 1, 12};

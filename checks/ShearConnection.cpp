@@ -1,0 +1,388 @@
+#include "checks/ShearConnection.h"
+
+#include "analysis/Combinations.h"
+#include "core/Flag.h"
+#include "core/Helpers.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "core/Units.h"
+#include "mechanics/EffectiveWidth.h"
+#include "mechanics/Materials.h"
+#include "mechanics/ShearConnectors.h"
+#include "mechanics/SlabStiffness.h"
+
+#include <cmath>
+#include <string>
+
+namespace zel {
+
+namespace {
+
+constexpr const char* FinLigne = "\r\n";
+
+// The old platform's pi of the bar areas.
+constexpr double PiBarres = 6.2831852 / 2;
+
+// A division by zero whose cause the calculation run can report.
+[[noreturn]] void divisionParZero(const std::string& cause) {
+    throw RuntimeError(ErrorNumber::DivisionByZero, "Division by zero: " + cause);
+}
+
+// Lengths and ratios are compared as the 32-bit values they were stored as.
+bool auMoins(double a, double b) { return toSingle(a) >= toSingle(b); }
+bool auPlus(double a, double b) { return toSingle(a) <= toSingle(b); }
+bool plusGrand(double a, double b) { return toSingle(a) > toSingle(b); }
+
+// The flange plate, centred on the middle of the main span, covers x (cm from
+// the left support).
+bool platCouvre(const ProjectData& projet, double x) {
+    const PlatRenfort& plat = projet.Renfort;
+    return plat.RenfortPresent == FlagTrue &&
+           auPlus(std::fabs(projet.Portees[1] / 2 - x), plat.LongueurRenfort / 2);
+}
+
+// Af,inf / Af,sup at x: the plate adds to the bottom flange where it covers x.
+double rapportSemelles(const ProjectData& projet, double x) {
+    if (!platCouvre(projet, x))
+        return 1;
+    const ProfilAcier& profil = projet.Profil;
+    const PlatRenfort& plat = projet.Renfort;
+    const double semelle = profil.EpaisseurSemelle * profil.Largeur;
+    return checkedDivide(plat.EpaisseurRenfort * plat.LargeurRenfort + semelle, semelle);
+}
+
+// EN 1994-1-1 (6.12) and (6.13) for Le <= 25 m and 20 m: 1 - (355 / fy)(a - b Le),
+// at least 0.4.
+double degreMinimalFormule(double le, double fy, double a, double b) {
+    const double eta = 1 - (a - b * le / 100) * checkedDivide(3550, fy);
+    return plusGrand(0.4, eta) ? 0.4 : eta;
+}
+
+void remplirResistances(EnvironnementConnexion& env, double fck, double ecm) {
+    const ProjectData& p = env.projet;
+    BoundedArray2<double>& resistances = env.resultats.ResistancesConnecteurs;
+    resistances.redim(0, 2, 1, 3);
+    for (int i = 0; i <= 2; ++i) {
+        if (!(p.Portees[i] > 0))
+            continue;
+        const ConnexionTravee& connexion = p.Connexions[i];
+        for (int j = 1; j <= connexion.NombreZones; ++j)
+            resistances(i, j) = ResistanceConnecteur(
+                p, p.Connecteur, connexion.OrientationsHILTI[j], connexion.NombresRangees[j],
+                p.Bac, static_cast<float>(fck), static_cast<float>(ecm),
+                static_cast<float>(p.DensiteBeton));
+    }
+}
+
+// The forces of the full connection at the governing section x (from the left support).
+struct EffortsSection {
+    double acier = 0;     // N_pl,a
+    double armatures = 0; // N_s of the encasement bars
+    double dalle = 0;     // N_c,slab
+    double complet = 0;   // N_c,f
+};
+
+EffortsSection effortsSection(const ProjectData& projet, double x, double fy, double fyPlat,
+                              double fck) {
+    EffortsSection f;
+    const double beff = LargeurParticipante(projet, x + projet.Portees[0]);
+    f.acier = EffortPlastiqueAcier(projet, x, fy, fyPlat);
+    f.armatures = EffortArmaturesEnrobage(projet);
+    f.dalle = ResistanceDalle(projet, fck, beff);
+    f.complet = ValeurMin(f.acier + f.armatures, f.dalle);
+    if (!(f.complet > 0)) {
+        if (f.acier + f.armatures > f.dalle)
+            divisionParZero(
+                "the compression resistance of the slab N_c,slab is 0 at the governing section "
+                "(concrete strength fck, slab depth or effective width of 0)");
+        divisionParZero(
+            "the plastic resistance of the steel section N_pl,a is 0 at the governing section "
+            "(yield strength of 0)");
+    }
+    return f;
+}
+
+void ligne(std::ostream& note, const std::string& texte) { note << texte << FinLigne; }
+
+std::string eta3(double valeur) { return FormaterValeur(valeur, "0.000"); }
+
+// "\T30F\-<name>\= \T40=\D55 <kN>\t kN" and an empty line.
+void ligneEffort(std::ostream& note, const std::string& nom, double effort) {
+    ligne(note, "\\T30F\\-" + nom + "\\= \\T40=\\D55" + FormaterValeur(effort / 100, "0.00") +
+                    "\\t kN");
+    ligne(note, "");
+}
+
+// The eta < 1.0 line and the "not allowed" conclusion.
+void noteRefus(std::ostream& note, const TextesNote& textes, float eta) {
+    ligne(note, "\\T45\\G" + textes[217] + " = " + eta3(eta) + " < 1.0\\g");
+    ligne(note, "");
+}
+void noteConclusionRefus(std::ostream& note, const TextesNote& textes, const std::string& tab) {
+    ligne(note, tab + "\\G>>> \\L" + textes[223] + "\\l\\g");
+    ligne(note, "");
+}
+
+// Steps 11 and 12: the minimum, the forces, eta against the minimum and the conclusion.
+bool noteComparaison(std::ostream& note, const TextesNote& textes, const EffortsSection& f,
+                     float eta, float etaMin) {
+    ligne(note, "\\T30" + textes[213] + " = " + eta3(etaMin));
+    ligne(note, "");
+    ligneEffort(note, textes[214], f.acier);
+    if (f.armatures > 0)
+        ligneEffort(note, textes[215], f.armatures);
+    ligneEffort(note, textes[216], f.dalle);
+    std::string comparaison;
+    if (eta > 1)
+        comparaison = "   > 1";
+    else if (eta >= etaMin)
+        comparaison = "   > " + eta3(etaMin);
+    else
+        comparaison = "   < " + eta3(etaMin);
+    ligne(note, "\\T30" + textes[217] + " = " + eta3(eta) + comparaison);
+    ligne(note, "");
+    ligne(note, "\\T30" + textes[218]);
+    ligne(note, "");
+    const bool admis = eta >= etaMin;
+    if (admis) {
+        ligne(note, "\\T30\\G" + textes[eta > 1 ? 219 : 220] + "\\g");
+        ligne(note, "");
+    } else {
+        ligne(note, "\\T30\\G" + textes[221] + "\\g");
+        ligne(note, "");
+        noteConclusionRefus(note, textes, "\\T30");
+    }
+    ligne(note, " ");
+    return admis;
+}
+
+// Connectors counted by a walk through the zones of a length, from a support
+// to a section at the distance d: the zones passed count whole, the zone that
+// holds the section counts by the rule of the length.
+enum class Arrondi { Console, Travee };
+
+double sommeZones(const ConnexionTravee& connexion, const BoundedArray2<double>& resistances,
+                  int longueur, double d, bool depuisDerniere, Arrondi arrondi) {
+    const int n = connexion.NombreZones;
+    double somme = 0;
+    double e = 0;  // length of the zones passed
+    for (int k = 1; k <= n; ++k) {
+        const int j = depuisDerniere ? n + 1 - k : k;
+        const double pRd = resistances(longueur, j);
+        const int rangees = connexion.NombresRangees[j];
+        if (auMoins(e + connexion.LongueursZones[j], d)) {
+            const double entree = checkedDivide(d - e, connexion.EspacementsZones[j]);
+            const double nombre =
+                arrondi == Arrondi::Console ? Int(entree - 0.51) + 1 : Int(entree + 0.5);
+            return somme + nombre * rangees * pRd;
+        }
+        somme += static_cast<double>(rangees) * connexion.NombresConnecteurs[j] * pRd;
+        e += connexion.LongueursZones[j];
+    }
+    return somme;
+}
+
+// A side of the main span loses the force of the slab bars over its support
+// when a cantilever starts there; never below 0.
+double moinsArmaturesAppui(const ProjectData& projet, double somme, double appui) {
+    const double reste = somme - EffortArmaturesDalle(projet, LargeurParticipante(projet, appui));
+    return reste < 0 ? 0 : reste;
+}
+
+// All the connectors of a length times their resistance.
+double resistanceLongueur(const ConnexionTravee& connexion,
+                          const BoundedArray2<double>& resistances, int longueur) {
+    double r = 0;
+    for (int j = 1; j <= connexion.NombreZones; ++j)
+        r += static_cast<double>(connexion.NombresRangees[j]) * connexion.NombresConnecteurs[j] *
+             resistances(longueur, j);
+    return r;
+}
+
+}  // namespace
+
+double AbscisseSectionDeterminante(const ProjectData& projet, const Results& resultats,
+                                   int phase) {
+    const double lg = projet.Portees[0];
+    const double l = projet.Portees[1];
+    float mMax = 0;
+    double xMax = 0;
+    bool trouve = false;
+    for (int c = 1; c <= 4; ++c) {
+        if (projet.CombinaisonsELU[c].Active != FlagTrue)
+            continue;
+        for (int disposition = 1; disposition <= 3; ++disposition) {
+            for (int point = 1; point <= resultats.NombrePoints; ++point) {
+                const double x = resultats.AbscissesPoints[point];
+                if (!auMoins(x, lg) || !auPlus(x, lg + l))
+                    continue;
+                double v = 0, m = 0;
+                EffortsCombines(projet, resultats, phase, c, disposition, point, v, m);
+                if (toSingle(m) > mMax) {
+                    mMax = toSingle(m);
+                    xMax = x;
+                    trouve = true;
+                }
+            }
+        }
+    }
+    return trouve ? xMax - lg : l / 2;
+}
+
+double DegreConnexionMinimal(double le, double fy, double rapportSemelles) {
+    const double eta1 = plusGrand(le, 2500) ? 1 : degreMinimalFormule(le, fy, 0.75, 0.03);
+    if (auPlus(rapportSemelles, 1.01))
+        return eta1;
+    if (plusGrand(rapportSemelles, 3.01))
+        return 1;
+    const double eta3 = plusGrand(le, 2000) ? 1 : degreMinimalFormule(le, fy, 0.30, 0.015);
+    return eta1 + (eta3 - eta1) * (rapportSemelles - 1) / 2;
+}
+
+double EffortPlastiqueAcier(const ProjectData& projet, double x, double fy, double fyPlat) {
+    double n = projet.Profil.Aire * fy;
+    if (platCouvre(projet, x))
+        n += projet.Renfort.EpaisseurRenfort * projet.Renfort.LargeurRenfort * fyPlat;
+    return checkedDivide(n, projet.Coefficients.GammaM0);
+}
+
+double EffortArmaturesEnrobage(const ProjectData& projet) {
+    if (projet.PoutreEnrobee == FlagFalse)
+        return 0;
+    const ArmaturesEnrobage& a = projet.ArmaturesPoutre;
+    double aire = 0;
+    for (int k = 0; k <= 2; ++k) {
+        for (double d : {a.DiametresLitIntermediaire[k], a.DiametresLitInferieur[k]})
+            aire += 2 * PiBarres * d * d / 4;
+    }
+    return aire * checkedDivide(projet.FyArmatures, projet.Coefficients.GammaS);
+}
+
+void NoteResistancesConnecteurs(EnvironnementConnexion& env) {
+    const ProjectData& p = env.projet;
+    const TextesNote& t = env.textes;
+    std::ostream& note = env.note;
+    note << "\\G" << t[211] << "\\g";
+    const bool avecConsole = p.Portees[0] > 0 || p.Portees[2] > 0;
+    for (int i : {0, 1, 2}) {
+        if (!(p.Portees[i] > 0))
+            continue;
+        if (i == 0)
+            note << "\\T30" << t.TexteConsoleGauche();
+        else if (i == 2)
+            note << "\\T30" << t.TexteConsoleDroite();
+        else if (avecConsole)
+            note << "\\T30" << t.TexteTraveeConnexion();
+        const int zones = p.Connexions[i].NombreZones;
+        for (int j = 1; j <= zones; ++j) {
+            note << "\\T45" << "P\\-Rd\\= = \\D55"
+                 << FormaterValeur(env.resultats.ResistancesConnecteurs(i, j) / 100, "######0.00")
+                 << "\\t kN";
+            if (zones > 1)
+                note << "   (Zone " << FormaterValeur(j, "0") << ")";
+            note << FinLigne << FinLigne;
+        }
+    }
+    note << FinLigne;
+}
+
+bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fyPlat, double fck,
+                    double ecm) {
+    const ProjectData& p = env.projet;
+    const TextesNote& t = env.textes;
+    std::ostream& note = env.note;
+
+    const double x = AbscisseSectionDeterminante(p, env.resultats, phase);
+    remplirResistances(env, fck, ecm);
+    NoteResistancesConnecteurs(env);
+    const double le = LongueurEquivalente(p, 1);
+    const double r = rapportSemelles(p, x);
+
+    const EffortsSection f = effortsSection(p, x, fy, fyPlat, fck);
+    const float eta = toSingle(
+        checkedDivide(EffortConnexionAbscisse(p, env.resultats, x + p.Portees[0]), f.complet));
+    env.resultats.EtaConnexion = eta;
+
+    // Studs shorter than 4 d are allowed with full connection only
+    // (EN 1994-1-1 6.6.1.2(1)); nailed connectors are not studs.
+    const ConnecteurCisaillement& c = p.Connecteur;
+    if (eta < 1 && !EstConnecteurHILTI(c) &&
+        toSingle(checkedDivide(c.HauteurConnecteur, c.DiametreConnecteur)) < 4) {
+        noteRefus(note, t, eta);
+        ligne(note, "\\T45\\G" + t[222] + " EN 1994-1-1 §6.6.1.2(1)\\g");
+        ligne(note, "");
+        noteConclusionRefus(note, t, "\\T45");
+        return false;
+    }
+
+    const float etaMin = toSingle(DegreConnexionMinimal(le, fy, r));
+    ligne(note, "\\G" + t[212] + "\\g");
+    ligne(note, "");
+    if (auMoins(r, 3.01)) {
+        ligne(note, "\\T45A\\-f.inf\\= / A\\-f.sup\\= > 3");
+        ligne(note, "");
+        if (eta < 1) {
+            ligne(note, "\\T45\\G" + t[224] + " :\\g");
+            ligne(note, "");
+            noteRefus(note, t, eta);
+            noteConclusionRefus(note, t, "\\T45");
+            return false;
+        }
+    }
+    return noteComparaison(note, t, f, eta, etaMin);
+}
+
+double EffortConnexionAbscisse(const ProjectData& projet, const Results& resultats, double x) {
+    const BoundedArray2<double>& resistances = resultats.ResistancesConnecteurs;
+    double s = 0;  // start of the length from the left end
+    for (int i = 0; i <= 2; ++i) {
+        const double longueur = projet.Portees[i];
+        if (!(longueur > 0))
+            continue;
+        if (!plusGrand(s + longueur + 0.01, x)) {
+            s += longueur;
+            continue;
+        }
+        const double c = x - s;
+        const ConnexionTravee& connexion = projet.Connexions[i];
+        if (i == 0)
+            return sommeZones(connexion, resistances, 0, longueur - c, true, Arrondi::Console);
+        if (i == 2)
+            return sommeZones(connexion, resistances, 2, c, false, Arrondi::Travee);
+        double gauche = sommeZones(connexion, resistances, 1, c, false, Arrondi::Travee);
+        if (projet.Portees[0] > 0)
+            gauche = moinsArmaturesAppui(projet, gauche, projet.Portees[0]);
+        double droite = sommeZones(connexion, resistances, 1, longueur - c, true, Arrondi::Travee);
+        if (projet.Portees[2] > 0)
+            droite = moinsArmaturesAppui(projet, droite, projet.Portees[0] + longueur);
+        return ValeurMin(gauche, droite);
+    }
+    raiseError(ErrorNumber::SubscriptOutOfRange);
+}
+
+void TauxConnexionConsole(const ProjectData& projet, const Results& resultats, double& taux) {
+    const double lg = projet.Portees[0];
+    const double l = projet.Portees[1];
+    const double ld = projet.Portees[2];
+    bool trouve = false;
+    double tauxMax = 0;
+    for (int i : {0, 2}) {
+        if (!(projet.Portees[i] > 0))
+            continue;
+        const double r =
+            resistanceLongueur(projet.Connexions[i], resultats.ResistancesConnecteurs, i);
+        if (r == 0)
+            divisionParZero(std::string("the ") + (i == 0 ? "left" : "right") +
+                            " cantilever holds no shear connector to anchor the slab bars");
+        const double xm = i == 0 ? lg / 2 : lg + l + ld / 2;
+        const double ratio =
+            checkedDivide(EffortArmaturesDalle(projet, LargeurParticipante(projet, xm)), r);
+        if (!trouve || ratio > tauxMax)
+            tauxMax = ratio;
+        trouve = true;
+    }
+    if (trouve)
+        taux = tauxMax;
+}
+
+}  // namespace zel

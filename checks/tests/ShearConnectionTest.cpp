@@ -1,0 +1,417 @@
+#include "checks/ShearConnection.h"
+
+#include "ConnectionFixtures.h"
+#include "core/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zel {
+namespace {
+
+using essai::lignes;
+using essai::poutreMixte;
+using essai::storeVide;
+
+// Minimum degree of EN 1994-1-1 6.6.1.2(1) worked by hand:
+// (6.12) eta1 = 1 - (355 / fy)(0.75 - 0.03 Le), (6.13) eta3 = 1 - (355 / fy)(0.30 - 0.015 Le),
+// both at least 0.4, linear between them for Af,inf / Af,sup from 1 to 3.
+TEST(DegreConnexionMinimal, EquationsSixTwelveAndSixThirteen) {
+    struct Case {
+        double le, fy, r, eta;
+        const char* quoi;
+    } cases[] = {
+        {1200, 3550, 1, 0.61, "1 - 0.39"},
+        {1200, 3550, 2, 0.745, "0.61 + (0.88 - 0.61) / 2"},
+        {1200, 3550, 3, 0.88, "eta3 = 1 - (0.30 - 0.18)"},
+        {1200, 3550, 3.02, 1, "ratio above 3"},
+        {1200, 2350, 1, 1 - 0.39 * 355 / 235.0, "S235"},
+        {500, 3550, 1, 0.4, "1 - 0.60, exactly the floor"},
+        {300, 3550, 1, 0.4, "1 - 0.66 = 0.34, raised to 0.4"},
+        {2500, 2350, 1, 1, "Le 25 m: still (6.12), 1 - 0"},
+        {2501, 2350, 1, 1, "Le 25.01 m: 1"},
+        {2100, 3550, 2, 0.94, "eta1 = 0.88, eta3 = 1 beyond 20 m"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(DegreConnexionMinimal(c.le, c.fy, c.r), c.eta, 1e-6) << c.quoi;
+}
+
+// Abscissae of a beam with a 100 cm left cantilever and a 1200 cm span, three
+// elements in the span: points 1-2 on the cantilever, 3-4, 5-6, 7-8 in the span.
+const std::vector<double> PointsAvecConsole = {0, 100, 100, 400, 400, 700, 700, 1300};
+
+TEST(AbscisseSectionDeterminante, LargestSaggingMomentOfTheMainSpanFirstFoundWins) {
+    struct Moment {
+        int cas, disposition, point;
+        double m;
+    };
+    struct Case {
+        std::vector<Moment> moments;
+        bool deuxiemeSeule;  // combination 1 off, combination 2 (G only) on
+        double x;            // from the left support
+        const char* quoi;
+    } cases[] = {
+        {{}, false, 600, "no moment: mid-span"},
+        {{{2, 1, 4, -5e5}, {2, 2, 6, -1e5}}, false, 600, "hogging only: mid-span"},
+        {{{2, 1, 4, 5e5}, {2, 2, 6, 5e5}}, false, 300, "a tie keeps the first pattern's point"},
+        {{{2, 1, 4, 5e5}, {2, 2, 6, 5.0001e5}}, false, 600, "a larger moment replaces"},
+        {{{2, 1, 1, 9e5}, {2, 1, 4, 1e5}}, false, 300, "the cantilever is not searched"},
+        {{{2, 1, 8, 2e5}, {2, 1, 4, 1e5}}, false, 1200, "the right support is in the span"},
+        {{{2, 1, 4, 5e5}, {1, 1, 6, 1e5}}, true, 600, "inactive combinations are skipped"},
+    };
+    for (const Case& c : cases) {
+        ProjectData p = poutreMixte(1200, 100);
+        if (c.deuxiemeSeule) {
+            p.CombinaisonsELU[1].Active = FlagFalse;
+            p.CombinaisonsELU[2].Active = FlagTrue;
+            p.CombinaisonsELU[2].Facteurs[1] = 1;
+        }
+        Results r = storeVide(PointsAvecConsole);
+        for (const Moment& m : c.moments)
+            r.MomentsCas(m.cas, m.disposition, m.point) = m.m;
+        EXPECT_DOUBLE_EQ(AbscisseSectionDeterminante(p, r, 1), c.x) << c.quoi;
+    }
+}
+
+TEST(EffortPlastiqueAcier, PlateCentredOnTheSpanCountsWhereItCoversTheSection) {
+    ProjectData p = poutreMixte(1200);
+    p.Coefficients.GammaM0 = 1.1;
+    p.Renfort.RenfortPresent = FlagTrue;
+    p.Renfort.LongueurRenfort = 400;  // 400 to 800 from the left support
+    p.Renfort.EpaisseurRenfort = 1;
+    p.Renfort.LargeurRenfort = 15;
+    // (60 x 3550 + 15 x 2350) / 1.1 with the plate, 60 x 3550 / 1.1 without.
+    const double avec = (213000 + 35250) / 1.1;
+    const double sans = 213000 / 1.1;
+    struct Case {
+        double x, n;
+    } cases[] = {{600, avec}, {400, avec}, {800, avec}, {399, sans}, {300, sans}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(EffortPlastiqueAcier(p, c.x, 3550, 2350), c.n, 1e-6) << c.x;
+    p.Renfort.RenfortPresent = FlagFalse;
+    EXPECT_NEAR(EffortPlastiqueAcier(p, 600, 3550, 2350), sans, 1e-6);
+}
+
+TEST(EffortArmaturesEnrobage, IntermediateAndBottomLayersTwiceEachDiameter) {
+    ProjectData p = poutreMixte();
+    p.ArmaturesPoutre.DiametresLitSuperieur[0] = 2.0;  // never counted
+    p.ArmaturesPoutre.DiametresLitIntermediaire[0] = 1.2;
+    p.ArmaturesPoutre.DiametresLitInferieur[0] = 1.6;
+    p.ArmaturesPoutre.DiametresLitInferieur[1] = 1.6;
+    p.ArmaturesPoutre.NombresLitInferieur[1] = 5;  // counts do not enter
+    EXPECT_EQ(EffortArmaturesEnrobage(p), 0);      // not encased
+    p.PoutreEnrobee = FlagTrue;
+    // 2 pi / 4 (1.2^2 + 1.6^2 + 1.6^2) = 10.304424 cm2 at 5000 / 1.25 daN/cm2.
+    EXPECT_NEAR(EffortArmaturesEnrobage(p), 10.304424 * 4000, 0.01);
+}
+
+// The three-length layout counted by hand. Left cantilever 150 cm, zones from
+// the tip: 90 cm at 30 cm, one row (3 connectors, 1000 daN each), then 60 cm
+// at 20 cm, two rows (3 x 2, 1100 daN). Main span 600 cm: 200 cm at 20 cm,
+// two rows (10 x 2, 2000 daN); 200 cm at 25 cm, one row (8, 2100 daN);
+// 200 cm at 20 cm, two rows (10 x 2, 2200 daN). Right cantilever 100 cm at
+// 25 cm, one row (4, 3000 daN).
+struct TroisLongueurs {
+    ProjectData p = poutreMixte(600, 150, 100);
+    Results r;
+
+    TroisLongueurs() {
+        auto zone = [](ConnexionTravee& c, int j, double l, double s, int rangees, int n) {
+            c.LongueursZones[j] = l;
+            c.EspacementsZones[j] = s;
+            c.NombresRangees[j] = rangees;
+            c.NombresConnecteurs[j] = n;
+        };
+        p.Connexions[0].NombreZones = 2;
+        zone(p.Connexions[0], 1, 90, 30, 1, 3);
+        zone(p.Connexions[0], 2, 60, 20, 2, 3);
+        p.Connexions[1].NombreZones = 3;
+        zone(p.Connexions[1], 1, 200, 20, 2, 10);
+        zone(p.Connexions[1], 2, 200, 25, 1, 8);
+        zone(p.Connexions[1], 3, 200, 20, 2, 10);
+        p.Connexions[2].NombreZones = 1;
+        zone(p.Connexions[2], 1, 100, 25, 1, 4);
+        p.PourcentageArmatures = 0;
+        r.ResistancesConnecteurs(0, 1) = 1000;
+        r.ResistancesConnecteurs(0, 2) = 1100;
+        r.ResistancesConnecteurs(1, 1) = 2000;
+        r.ResistancesConnecteurs(1, 2) = 2100;
+        r.ResistancesConnecteurs(1, 3) = 2200;
+        r.ResistancesConnecteurs(2, 1) = 3000;
+    }
+};
+
+TEST(EffortConnexionAbscisse, ThreeLengthLayoutCountedByHand) {
+    TroisLongueurs b;
+    struct Case {
+        double x, effort;
+        const char* quoi;
+    } cases[] = {
+        {150, 0, "left support: on the cantilever, d = 0 counts (Int(-0.51) + 1) = 0"},
+        {150.005, 0, "within 0.01 cm right of the support: still the cantilever"},
+        {100, 4 * 1100, "50 cm from the support: (Int(2.5 - 0.51) + 1) x 2 = 4"},
+        {139, 2 * 1100, "11 cm: (Int(0.55 - 0.51) + 1) x 2 = 2"},
+        {20, 6 * 1100 + 2 * 1000, "130 cm: zone 2 whole, zone 1 (Int(70 / 30 - 0.51) + 1) = 2"},
+        {150.02, 0, "main span, 0.02 cm: Int(0.001 + 0.5) = 0 on the left"},
+        {200, 6 * 2000, "50 cm: Int(2.5 + 0.5) x 2 = 6 left; right 44000 + 16800 + 32000"},
+        {450, 40000 + 4 * 2100, "300 cm: left 40000 + 4 x 2100, right 44000 + 8400"},
+        {750, 0, "right support: the main span, nothing on its right side"},
+        {800, 2 * 3000, "right cantilever, 50 cm: Int(2 + 0.5) = 2"},
+        {850, 4 * 3000, "tip: Int(4 + 0.5) = 4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(EffortConnexionAbscisse(b.p, b.r, c.x), c.effort) << c.quoi;
+}
+
+TEST(EffortConnexionAbscisse, SlabBarsOverACantileverSupportAreDeducted) {
+    TroisLongueurs b;
+    // 1 % of bars at 5000 / 1.25 over hc = 12 cm: over the left support b_eff =
+    // 2 x 0.75 x 300 / 8 = 56.25 cm (beta = 0.55 + 0.025 x 300 / 37.5), force
+    // 0.01 x 56.25 x 12 x 4000 = 27000 daN; over the right support 2 x 0.75 x
+    // 200 / 8 = 37.5 cm, 18000 daN.
+    b.p.PourcentageArmatures = 1;
+    EXPECT_DOUBLE_EQ(EffortConnexionAbscisse(b.p, b.r, 200), 0);  // 12000 - 27000 < 0
+    EXPECT_DOUBLE_EQ(EffortConnexionAbscisse(b.p, b.r, 450), 48400 - 27000);  // right 34400
+    EXPECT_DOUBLE_EQ(EffortConnexionAbscisse(b.p, b.r, 100), 4 * 1100);  // cantilever: none
+    EXPECT_THROW(EffortConnexionAbscisse(b.p, b.r, 850.02), RuntimeError);
+}
+
+TEST(TauxConnexionConsole, LargerRatioOfTheExistingCantilevers) {
+    // Bars as in the deduction test: 27000 daN over b_eff 56.25 cm on the left
+    // cantilever against 3 x 1000 + 6 x 1100 = 9600 daN; 18000 daN over 37.5 cm
+    // on the right one against 4 x 3000 = 12000 daN.
+    struct Case {
+        double lg, ld, taux;
+    } cases[] = {{150, 100, 27000 / 9600.0}, {150, 0, 27000 / 9600.0}, {0, 100, 1.5}, {0, 0, 7}};
+    for (const Case& c : cases) {
+        TroisLongueurs b;
+        b.p.PourcentageArmatures = 1;
+        b.p.Portees[0] = c.lg;
+        b.p.Portees[2] = c.ld;
+        double taux = 7;
+        TauxConnexionConsole(b.p, b.r, taux);
+        EXPECT_NEAR(taux, c.taux, 1e-9) << c.lg << " " << c.ld;
+    }
+}
+
+TEST(TauxConnexionConsole, CantileverWithoutConnectorNamesItself) {
+    TroisLongueurs b;
+    b.p.PourcentageArmatures = 1;
+    b.p.Connexions[2].NombresConnecteurs[1] = 0;  // a zone shorter than half its spacing
+    double taux = 0;
+    try {
+        TauxConnexionConsole(b.p, b.r, taux);
+        FAIL() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::DivisionByZero);
+        EXPECT_NE(std::string(e.what()).find("right cantilever"), std::string::npos) << e.what();
+    }
+}
+
+TEST(NoteResistancesConnecteurs, HeadingLabelsAndZonesShareTheirLines) {
+    TroisLongueurs b;
+    const TextesNote t = essai::textesNumerotes();
+    std::ostringstream note;
+    EnvironnementConnexion env{b.p, b.r, t, note};
+    NoteResistancesConnecteurs(env);
+    const std::vector<std::string> attendu = {
+        "\\GT211\\g\\T30T8\\T45P\\-Rd\\= = \\D55      10.00\\t kN   (Zone  1)", "",
+        "\\T45P\\-Rd\\= = \\D55      11.00\\t kN   (Zone  2)", "",
+        "\\T30T78\\T45P\\-Rd\\= = \\D55      20.00\\t kN   (Zone  1)", "",
+        "\\T45P\\-Rd\\= = \\D55      21.00\\t kN   (Zone  2)", "",
+        "\\T45P\\-Rd\\= = \\D55      22.00\\t kN   (Zone  3)", "",
+        "\\T30T10\\T45P\\-Rd\\= = \\D55      30.00\\t kN", "",
+        "",
+    };
+    EXPECT_EQ(lignes(note), attendu);
+
+    // Without cantilever the main span has no label.
+    b.p.Portees[0] = b.p.Portees[2] = 0;
+    b.p.Connexions[1].NombreZones = 1;
+    std::ostringstream seule;
+    EnvironnementConnexion env2{b.p, b.r, t, seule};
+    NoteResistancesConnecteurs(env2);
+    EXPECT_EQ(lignes(seule), (std::vector<std::string>{
+                                 "\\GT211\\g\\T45P\\-Rd\\= = \\D55      20.00\\t kN", "", ""}));
+}
+
+// The beam of the fixture with its largest sagging moment at mid-span. At
+// x = 600 cm the connectors on either side are Int(600 / 20 + 0.5) = 30, so
+// N_c = 30 P_Rd; b_eff = 200 cm, N_c,slab = 0.85 x 250 x 12 x 200 / 1.5 =
+// 340000 daN; Le = 12 m.
+struct DegreMiTravee {
+    ProjectData p = poutreMixte(1200);
+    Results r = storeVide({0, 600, 600, 1200});
+    TextesNote t = essai::textesNumerotes();
+    std::ostringstream note;
+
+    DegreMiTravee() { r.MomentsCas(2, 1, 2) = r.MomentsCas(2, 1, 3) = 1e6; }
+    bool calculer(double fy, double fyPlat = 0, double fck = 250, double ecm = 324000) {
+        EnvironnementConnexion env{p, r, t, note};
+        return DegreConnexion(env, 1, fy, fyPlat, fck, ecm);
+    }
+    std::vector<std::string> suite() const {  // the lines after the P_Rd list
+        std::vector<std::string> l = lignes(note);
+        return std::vector<std::string>(l.begin() + 3, l.end());
+    }
+};
+
+// fy = 2500: N_pl,a = 60 x 2500 = 150000 daN governs, eta = 30 P / 150000, and
+// eta_min = 1 - 0.39 x 3550 / 2500 = 0.4462.
+TEST(DegreConnexion, EachComparisonOfEtaWithTheMinimum) {
+    struct Case {
+        double p;
+        double eta;
+        const char* ligneEta;
+        const char* conclusion;
+        bool admis;
+    } cases[] = {
+        {6000, 1.2, "\\T30T217 =  1.200   > 1", "\\T30\\GT219\\g", true},
+        {5000, 1.0, "\\T30T217 =  1.000   >  0.446", "\\T30\\GT220\\g", true},
+        {4000, 0.8, "\\T30T217 =  0.800   >  0.446", "\\T30\\GT220\\g", true},
+        {2000, 0.4, "\\T30T217 =  0.400   <  0.446", "\\T30\\GT221\\g", false},
+    };
+    for (const Case& c : cases) {
+        DegreMiTravee d;
+        d.p.Connecteur = essai::connecteurCloue(c.p);
+        EXPECT_EQ(d.calculer(2500), c.admis) << c.p;
+        EXPECT_NEAR(d.r.EtaConnexion, c.eta, 1e-6);
+        EXPECT_DOUBLE_EQ(d.r.ResistancesConnecteurs(1, 1), c.p);
+        std::vector<std::string> attendu = {
+            "\\GT212\\g", "",
+            "\\T30T213 =  0.446", "",
+            "\\T30F\\-T214\\= \\T40=\\D55 1500.00\\t kN", "",
+            "\\T30F\\-T216\\= \\T40=\\D55 3400.00\\t kN", "",
+            c.ligneEta, "",
+            "\\T30T218", "",
+            c.conclusion, ""};
+        if (!c.admis) {
+            attendu.push_back("\\T30\\G>>> \\LT223\\l\\g");
+            attendu.push_back("");
+        }
+        attendu.push_back(" ");
+        EXPECT_EQ(d.suite(), attendu) << c.p;
+    }
+}
+
+// fy = 3550, steel area 66 cm2: N_pl,a = 234300 daN. A stud 19 x 74.1 mm
+// (h / d = 3.9, alpha = 0.2 (3.9 + 1) = 0.98) in C25/30 with Ecm 32400 N/mm2:
+// P_Rd = 0.29 x 0.98 x 1.9^2 x sqrt(250 x 324000) / 1.25 = 7386.93 daN
+// (EN 1994-1-1 (6.19); the steel (6.18) gives 8165.6), eta = 30 x 7386.93 /
+// 234300 = 0.946.
+TEST(DegreConnexion, ShortStudBelowFullConnectionIsRefusedNailedConnectorGoesOn) {
+    DegreMiTravee goujon;
+    goujon.p.Profil.Aire = 66;
+    goujon.p.Connecteur.NomConnecteur = "Goujon";
+    goujon.p.Connecteur.DiametreConnecteur = 1.9;
+    goujon.p.Connecteur.HauteurConnecteur = 7.41;
+    goujon.p.Connecteur.FuConnecteur = 4500;
+    EXPECT_FALSE(goujon.calculer(3550));
+    EXPECT_NEAR(goujon.r.ResistancesConnecteurs(1, 1), 7386.93, 0.01);
+    EXPECT_NEAR(goujon.r.EtaConnexion, 0.94583, 1e-5);
+    EXPECT_EQ(lignes(goujon.note)[0], "\\GT211\\g\\T45P\\-Rd\\= = \\D55      73.87\\t kN");
+    EXPECT_EQ(goujon.suite(), (std::vector<std::string>{
+                                  "\\T45\\GT217 =  0.946 < 1.0\\g", "",
+                                  "\\T45\\GT222 EN 1994-1-1 §6.6.1.2(1)\\g", "",
+                                  "\\T45\\G>>> \\LT223\\l\\g", ""}));
+
+    // A nailed connector of 7400 daN: eta = 222000 / 234300 = 0.948 against
+    // eta_min = 0.61 (Le 12 m, S355).
+    DegreMiTravee cloue;
+    cloue.p.Profil.Aire = 66;
+    cloue.p.Connecteur = essai::connecteurCloue(7400);
+    cloue.p.Connecteur.DiametreConnecteur = 1.9;
+    cloue.p.Connecteur.HauteurConnecteur = 7.41;
+    EXPECT_TRUE(cloue.calculer(3550));
+    EXPECT_EQ(cloue.suite()[2], "\\T30T213 =  0.610");
+    EXPECT_EQ(cloue.suite()[8], "\\T30T217 =  0.948   >  0.610");
+}
+
+// A plate under the bottom flange, centred, 400 cm long, covering mid-span.
+// tp bp = tf b = 15 cm2 gives Af,inf / Af,sup = 2 and eta_min = 0.745
+// (Le 12 m, S355); N_pl,a = 60 x 3550 + 15 x 3550 = 266250 daN and with P_Rd
+// 7100 daN eta = 213000 / 266250 = 0.8.
+TEST(DegreConnexion, FlangePlateRaisesTheMinimumAndTheSteelForce) {
+    DegreMiTravee d;
+    d.p.Renfort.RenfortPresent = FlagTrue;
+    d.p.Renfort.LongueurRenfort = 400;
+    d.p.Renfort.EpaisseurRenfort = 1;
+    d.p.Renfort.LargeurRenfort = 15;
+    d.p.Connecteur = essai::connecteurCloue(7100);
+    EXPECT_TRUE(d.calculer(3550, 3550));
+    const std::vector<std::string> l = d.suite();
+    EXPECT_EQ(l[2], "\\T30T213 =  0.745");
+    EXPECT_EQ(l[4], "\\T30F\\-T214\\= \\T40=\\D55 2662.50\\t kN");
+    EXPECT_EQ(l[8], "\\T30T217 =  0.800   >  0.745");
+}
+
+// tp bp = 2.5 tf b gives Af,inf / Af,sup = 3.5: eta_min = 1. N_pl,a = 213000 +
+// 37.5 x 3550 = 346125 daN exceeds N_c,slab = 340000, which governs.
+TEST(DegreConnexion, BottomFlangeThreeTimesTheTopNeedsFullConnection) {
+    struct Case {
+        double p;
+        bool admis;
+    } cases[] = {{10000, false}, {12000, true}};  // eta 300000 / 340000, 360000 / 340000
+    for (const Case& c : cases) {
+        DegreMiTravee d;
+        d.p.Renfort.RenfortPresent = FlagTrue;
+        d.p.Renfort.LongueurRenfort = 400;
+        d.p.Renfort.EpaisseurRenfort = 2.5;
+        d.p.Renfort.LargeurRenfort = 15;
+        d.p.Connecteur = essai::connecteurCloue(c.p);
+        EXPECT_EQ(d.calculer(3550, 3550), c.admis);
+        const std::vector<std::string> l = d.suite();
+        ASSERT_GE(l.size(), 4u);
+        EXPECT_EQ(l[2], "\\T45A\\-f.inf\\= / A\\-f.sup\\= > 3");
+        if (c.admis) {
+            EXPECT_EQ(l[4], "\\T30T213 =  1.000");
+            EXPECT_EQ(l[8], "\\T30F\\-T216\\= \\T40=\\D55 3400.00\\t kN");
+            EXPECT_EQ(l[10], "\\T30T217 =  1.059   > 1");
+            EXPECT_EQ(l[14], "\\T30\\GT219\\g");
+        } else {
+            EXPECT_EQ(std::vector<std::string>(l.begin() + 4, l.end()),
+                      (std::vector<std::string>{"\\T45\\GT224 :\\g", "",
+                                                "\\T45\\GT217 =  0.882 < 1.0\\g", "",
+                                                "\\T45\\G>>> \\LT223\\l\\g", ""}));
+        }
+    }
+}
+
+// Encasement bars of 10.304424 cm2 at 4000 daN/cm2 add 41217.7 daN to N_pl,a
+// and print their own line.
+TEST(DegreConnexion, EncasementBarsAddTheirForceAndLine) {
+    DegreMiTravee d;
+    d.p.PoutreEnrobee = FlagTrue;
+    d.p.ArmaturesPoutre.DiametresLitIntermediaire[0] = 1.2;
+    d.p.ArmaturesPoutre.DiametresLitInferieur[0] = 1.6;
+    d.p.ArmaturesPoutre.DiametresLitInferieur[1] = 1.6;
+    d.p.Connecteur = essai::connecteurCloue(5000);
+    EXPECT_TRUE(d.calculer(2500));
+    EXPECT_NEAR(d.r.EtaConnexion, 150000 / (150000 + 41217.70), 1e-6);
+    const std::vector<std::string> l = d.suite();
+    EXPECT_EQ(l[6], "\\T30F\\-T215\\= \\T40=\\D55 412.18\\t kN");
+    EXPECT_EQ(l[8], "\\T30F\\-T216\\= \\T40=\\D55 3400.00\\t kN");
+}
+
+TEST(DegreConnexion, ZeroFullConnectionForceNamesItsCause) {
+    struct Case {
+        double fy, fck;
+        const char* cause;
+    } cases[] = {{0, 250, "steel section"}, {2500, 0, "slab"}};
+    for (const Case& c : cases) {
+        DegreMiTravee d;
+        try {
+            d.calculer(c.fy, 0, c.fck);
+            ADD_FAILURE() << "no error for " << c.cause;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::DivisionByZero);
+            EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zel
