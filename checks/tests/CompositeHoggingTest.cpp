@@ -1,0 +1,126 @@
+#include "checks/CompositeHogging.h"
+
+#include "mechanics/Materials.h"
+#include "mechanics/tests/SectionFixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace zel;
+
+namespace {
+
+// A composite beam with a 5 m left cantilever and a 10 m span, IPE 300 under
+// a solid slab e thick, bars at 3 cm below its top face, 50 cm of slab
+// available each side. At the cantilever support x = 500 the effective width
+// is beta b_e each side (EN 1994-1-1 5.4.1.2(5)-(6)): Le = 2 x 500 = 1000,
+// b_e = min(Le / 8, 50) = 50, beta = 0.55 + 0.025 x 1000 / 50 = 1.05, taken
+// as 1: b_eff = 100 cm.
+ProjectData projetMixte(double epaisseur, double pourcentage, double position) {
+    ProjectData p;
+    p.TypePoutre = 2;
+    p.Portees[0] = 500;
+    p.Portees[1] = 1000;
+    p.LargeursParticipantes[0] = 50;
+    p.LargeursParticipantes[1] = 50;
+    p.LargeursDisponibles[0] = 200;
+    p.LargeursDisponibles[1] = 200;
+    p.DallePresente = -1;
+    p.TypeDalle = 0;
+    p.EpaisseurDalle = epaisseur;
+    p.PourcentageArmatures = pourcentage;
+    p.PositionArmatures = position;
+    p.FyArmatures = 5000;
+    p.DensiteBeton = 25;
+    p.HumiditeRelative = 50;
+    p.ClasseCiment = "N";
+    p.Coefficients.GammaM0 = 1.0;
+    p.Coefficients.GammaC = 1.5;
+    p.Coefficients.GammaS = 1.15;
+    p.Profil = ipe300();
+    p.Profil.ModulePlastiqueY = 628.3559;
+    return p;
+}
+
+double resistanceNegative(const ProjectData& p, int plastique, int classe, double fy) {
+    const double ecm = ModuleBeton(250, 25);
+    double MRd = 0;
+    MomentResistantNegatifMixte(p, p.Coefficients, 500, plastique, classe, fy, 250, ecm, 0, 0,
+                                MRd);
+    return MRd;
+}
+
+}  // namespace
+
+TEST(CoefficientBeta, DepthOfThePlasticAxisInHighStrengthSteel) {
+    // Overall depth H = 30 + 20 = 50 cm; r = (H - z_pl) / H is x_pl / h of
+    // EN 1994-1-1 6.2.1.2(2): beta = 1.09 - 0.6 r between 0.15 and 0.4.
+    ProjectData p = projetMixte(20, 1, 3);
+    struct Case {
+        double fy, zpl, beta, facteur;
+    } cases[] = {
+        {4600, 42.5, 1, 1},       // r = 0.15
+        {4600, 37.5, 0.94, 0.94},  // r = 0.25: 6 % off
+        {4600, 30, 0.85, 0.85},   // r = 0.40
+        {4600, 29.5, -1, 1},      // r = 0.41: plastic resistance refused, M unchanged
+        {3550, 29.5, 1, 1},       // S355: no reduction at any depth
+        {4000, 20, 1, 1},         // up to 4000 daN/cm2 included
+    };
+    for (const Case& c : cases) {
+        double beta = 0, M = 1e6;
+        CoefficientBeta(p, PlatRenfort{}, c.fy, c.zpl, beta, M);
+        EXPECT_NEAR(beta, c.beta, 1e-6) << c.fy << " " << c.zpl;
+        EXPECT_NEAR(M, c.facteur * 1e6, 1) << c.fy << " " << c.zpl;
+    }
+    // A plate adds its thickness to the depth: H = 51.5, r = 15 / 51.5 = 0.2913,
+    // beta = 1.09 - 0.6 x 0.2913 = 0.91524.
+    double beta = 0, M = 1e6;
+    CoefficientBeta(p, platRenfort(20, 1.5), 4600, 36.5, beta, M);
+    EXPECT_NEAR(beta, 0.915243, 1e-5);
+}
+
+TEST(MomentResistantNegatifMixte, PlasticWithBarsInTension) {
+    // Slab 12 cm, 1 % of bars: As = 0.01 x 100 x 12 = 12 cm2 at 30 + 12 - 3 =
+    // 39 cm, Fs = 12 x 5000 / 1.15 = 52 174 daN. S355, A = 53.812 cm2: the
+    // compression below the axis is half of A fy + Fs, which puts the axis in
+    // the straight web at z = 25.3499 cm; sum of |F| |d| about it:
+    // Mpl,Rd = 3 212 840 daN.cm (EN 1994-1-1 6.2.1.2). beta = 1 for S355.
+    const ProjectData p = projetMixte(12, 1, 3);
+    EXPECT_NEAR(resistanceNegative(p, -1, 1, 3550), 3212839.6, 400);
+}
+
+TEST(MomentResistantNegatifMixte, ElasticRouteTakesTheSmallestPositiveLimit) {
+    // Cracked section (EN 1994-1-1 6.2.1.5): steel and the 12 cm2 of bars at
+    // 39 cm: z = 19.3761 cm, I = 8356.11 + 53.812 (15 - z)^2 + 12 (39 - z)^2
+    // = 14007.79 cm4. Limits: bottom I / z 3550 = 2 566 443, top
+    // I / (30 - z) 3550 = 4 680 735, bars I / (39 - z) 5000 / 1.15 =
+    // 3 103 534 daN.cm.
+    const ProjectData p = projetMixte(12, 1, 3);
+    struct Case {
+        const char* nom;
+        int plastique, classe;
+    } cases[] = {{"class 3", -1, 3}, {"class 4", -1, 4}, {"plastic not allowed", 0, 1}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(resistanceNegative(p, c.plastique, c.classe, 3550), 2566443.3, 400) << c.nom;
+
+    // Over 4000 daN/cm2 a plastic axis deeper than 0.4 H sends the section to
+    // the elastic route too. fy = 4600, slab 12 cm, bars 0.2 %: As = 2.4 cm2,
+    // plastic axis at z = 16.60 cm, x_pl / h = (42 - 16.60) / 42 = 0.60.
+    // Elastic: z = 16.0247 cm, I = 9679.49 cm4; bottom I / z 4600 = 2 778 564,
+    // top I / (30 - z) 4600 = 3 186 022, bars I / (39 - z) 5000 / 1.15 =
+    // 1 831 737 daN.cm: the bars govern.
+    const ProjectData q = projetMixte(12, 0.2, 3);
+    EXPECT_NEAR(resistanceNegative(q, -1, 1, 4600), 1831737.2, 300);
+}
+
+TEST(MomentResistantNegatifMixte, LimitOfZeroOrLessIgnored) {
+    // Slab 25 cm with 5 % of bars 5 cm below its top: As = 0.05 x 100 x 25 =
+    // 125 cm2 at 50 cm. The cracked axis z = 39.4670 cm lies above the steel,
+    // so the top-of-steel limit I / (30 - z) is negative and is ignored.
+    // I = 54437.83 cm4; bottom I / z 3550 = 4 896 600, bars I / (50 - z)
+    // 5000 / 1.15 = 22 470 997 daN.cm. The bars (543 478 daN) also pull more
+    // than the whole steel section (191 033 daN): no plastic equilibrium, so a
+    // class 1 section takes the elastic resistance as well.
+    const ProjectData p = projetMixte(25, 5, 5);
+    EXPECT_NEAR(resistanceNegative(p, -1, 3, 3550), 4896600, 800);
+    EXPECT_NEAR(resistanceNegative(p, -1, 1, 3550), 4896600, 800);
+}
