@@ -24,6 +24,12 @@ protected:
     }
     std::string folder_ = std::filesystem::temp_directory_path().string() + "/zel-notetexts-" +
                           std::to_string(::getpid()) + "/";
+    // The one error box of a failed reading, with its beep.
+    void expectOneErrorBox(const std::string& text) {
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_EQ(platform_.messages[0].text, text);
+        EXPECT_EQ(platform_.beeps, 1);
+    }
     void SetUp() override { std::filesystem::create_directories(folder_); }
     void TearDown() override { std::filesystem::remove_all(folder_); }
     HeadlessPlatform platform_;
@@ -83,9 +89,7 @@ TEST_F(NoteTextsFile, ShortSectionKeepsTheTextsReadAndReportsTheEndOfFile) {
     const LectureTextesNote lecture = LireMSG(textes);
     EXPECT_TRUE(lecture.found);
     EXPECT_FALSE(lecture.complete);
-    ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text, "[LireMSG]:Input past end of file");
-    EXPECT_EQ(platform_.beeps, 1);
+    expectOneErrorBox("[LireMSG]:Input past end of file");
 
     EXPECT_EQ(textes[1], "T1");
     EXPECT_EQ(textes[270], "T270");
@@ -151,9 +155,7 @@ TEST_F(NoteTextsFile, MissingFileIsReportedAndLeavesAnEmptyStore) {
     const LectureTextesNote lecture = LireMSG(textes);
     EXPECT_FALSE(lecture.found);
     EXPECT_FALSE(lecture.complete);
-    ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text, "[LireMSG]:File not found");
-    EXPECT_EQ(platform_.beeps, 1);
+    expectOneErrorBox("[LireMSG]:File not found");
     EXPECT_EQ(textes[1], "");
     EXPECT_EQ(textes[339], "");
 }
