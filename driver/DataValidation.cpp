@@ -1,0 +1,359 @@
+#include "driver/DataValidation.h"
+
+#include "core/Messages.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "core/Units.h"
+#include "mechanics/DeckGeometry.h"
+#include "mechanics/Materials.h"
+#include "mechanics/ShearConnectors.h"
+#include "slimfloor/SectionGeometry.h"
+
+#include <cmath>
+#include <string>
+
+// message keys: CALCULFEUKZTCONSOLE PORTEEINCORRECTE LDISPOINCORRECTE
+// message keys: EPAISSEURDALLEINCORRECTE EPAISSEURPREDALLEINCORRECTE
+// message keys: POURCENTAGEARMATURESINCORRECT POSITIONARMATURESINCORRECTE SECTIONNONDEFINIE
+// message keys: SECTIONRENFORTINCORRECTE HILTIINCOMPATIBLEINCENDIE COMBINAISONELUINCORRECTE
+// message keys: AUCUNECOMBINAISONELU DUREEFEUNONDEFINIE NUANCERENFORTINCORRECTE
+// message keys: BETONDALLEINCORRECT BETONENROBAGEINCORRECT HUMIDITERETRAITINCORRECTS
+// message keys: LIMITEARMATURESINCORRECTE CLASSECIMENTINCORRECTE LIMITEELASTIQUEPROFILNULLE
+// message keys: CHARGEINCORRECTE
+
+namespace zel {
+
+namespace {
+
+// Lengths, ratios and strengths are compared as the Singles they are.
+float s(double v) { return static_cast<float>(v); }
+
+bool poutreIntegree(const ProjectData& p) { return p.TypePoutre >= 3 && p.TypePoutre <= 6; }
+bool mixte(const ProjectData& p) { return p.TypePoutre == 2; }
+bool console(const ProjectData& p) { return p.Portees[0] > 0 || p.Portees[2] > 0; }
+
+// A concrete class given, from which the run reads an fck (the text as it stands).
+bool classeBeton(const std::string& classe) {
+    return !Trim(classe).empty() && ResistanceBetonClasse(classe) > 0;
+}
+
+class Controle {
+public:
+    Controle(const ProjectData& projet, const Settings& reglages, RunState& etat)
+        : p(projet), reglages(reglages), etat(etat) {}
+
+    bool executer() {
+        return methodeFeu() && feuConsole() && portee() && largeurs() && dalle() && section() &&
+               geometrieSection() && platRenfort() && materiaux() && connecteurs() && charges() &&
+               connecteursFeu() && facteursCombinaisons() && combinaisonActive();
+    }
+
+private:
+    // Reports a refusal by the run mode. The tables mode keeps the text (when
+    // the check has one) and shows no box, unless every mode must show it.
+    void refuser(const std::string& cle, const std::string& detail, const char* texteTable,
+                 bool tousModes = false) {
+        if (etat.ModeTables != 0) {
+            if (texteTable)
+                etat.MessageTable = texteTable;
+            if (!tousModes)
+                return;
+        }
+        Message("!", 0, cle, detail);
+    }
+
+    // 1. A fire design whose method derives the protection from a required
+    // duration needs that duration, whether or not fire is asked.
+    bool methodeFeu() {
+        if (p.TypePoutre != 1 && p.TypePoutre != 2)
+            return true;
+        if (p.DonneesFeu.ChoixMethode != 0 || !Trim(p.DonneesFeu.DureeExigee).empty())
+            return true;
+        refuser("DUREEFEUNONDEFINIE", "", "Invalid data - Fire resistance duration not defined");
+        return false;
+    }
+
+    // 2. The fire design of slim-floor beams covers no cantilever. Fire stays
+    // asked as the user set it: the run is refused instead.
+    bool feuConsole() {
+        if (!poutreIntegree(p) || p.DonneesFeu.CalculFeu == 0 || !console(p))
+            return true;
+        refuser("CALCULFEUKZTCONSOLE", "", nullptr, true);
+        return false;
+    }
+
+    // 3. Main span of 4 to 40 m.
+    bool portee() {
+        const float L = s(p.Portees[1]);
+        if (!(L > 0) || (L >= 400 && L <= 4000))
+            return true;
+        refuser("PORTEEINCORRECTE", "(" + Format(4, "0.000") + " m - " + Format(40, "0.000") + " m)",
+                "Invalid data - Span length not valid");
+        return false;
+    }
+
+    // 4. The available widths hold half the flange (and half the plate of a
+    // slim-floor beam); the participating widths lie within the available ones.
+    bool largeurs() {
+        const float demiB = s(p.Profil.Largeur) / 2.0f - 0.01f;
+        const float demiBp = s(p.Renfort.LargeurRenfort) / 2.0f - 0.01f;
+        const float LD0 = s(p.LargeursDisponibles[0]), LD1 = s(p.LargeursDisponibles[1]);
+        const float LP0 = s(p.LargeursParticipantes[0]), LP1 = s(p.LargeursParticipantes[1]);
+        bool bon = true;
+        if (p.TypePoutre == 1 || p.TypePoutre == 2)
+            bon = demiB <= LD0 && demiB <= LD1;
+        if (poutreIntegree(p)) {
+            if (p.PoutreDeRive == 0)
+                bon = demiB <= LD0 && demiBp <= LD0;
+            bon = bon && demiB <= LD1 && demiBp <= LD1;
+        }
+        if (mixte(p)) {
+            const float limite0 = p.PoutreDeRive != 0 ? LD0 + 0.01f : LD0 / 2.0f + 0.01f;
+            bon = bon && LP0 <= limite0 && LP1 <= LD1 / 2.0f + 0.01f && demiB <= LP0 &&
+                  demiB <= LP1;
+        }
+        if (!bon)
+            refuser("LDISPOINCORRECTE", "..", nullptr, true);
+        return bon;
+    }
+
+    // 5. The slab: its thickness, the plank, the deck, the haunch and, over a
+    // cantilever, its bars. A marked group ends after its last check.
+    bool dalle() {
+        if (p.DallePresente == 0)
+            return true;
+        const float e = s(p.EpaisseurDalle);
+        if (e < 8 || e > 80) {
+            refuser("EPAISSEURDALLEINCORRECTE", "(" + Format(8, "0") + " cm - " + Format(80, "0") + " cm)",
+                    "Invalid data - Slab thickness not valid");
+            return false;
+        }
+        bool bon = true;
+        if (p.TypeDalle == 1) {
+            const float predalle = s(p.EpaisseurPredalle);
+            if (predalle < 3 || predalle > e - 4.0f) {
+                refuser("EPAISSEURPREDALLEINCORRECTE",
+                        "(" + Format(3, "0") + " cm - " + Format(e - 4.0f, "0") + " cm)",
+                        "Invalid data - Slab thickness not valid");
+                bon = false;
+            }
+        }
+        if (p.TypeDalle == 2) {
+            const BacAcier& b = p.Bac;
+            if (!VerifierGeometrieBac(p, -1, b.Nom, s(b.LargeurB1), s(b.LargeurB2), s(b.Entraxe),
+                                      s(b.Hauteur), s(b.HauteurHpg), s(b.Epaisseur), s(b.Masse),
+                                      s(b.LimiteElastique), e))
+                return false;
+        }
+        if (p.TypeDalle == 3) {
+            const float renformis = s(p.HauteurRenformis);
+            if (renformis < 0 || renformis > 0.9f * e)
+                bon = false;
+        }
+        if (console(p)) {
+            const float pourcentage = s(p.PourcentageArmatures);
+            if (pourcentage < 0.2f || pourcentage > 5) {
+                refuser("POURCENTAGEARMATURESINCORRECT",
+                        "(" + FormaterValeur(0.2, "0.0") + " % - " + FormaterValeur(5, "0") + " %)",
+                        "Invalid data - Reinforcement not valid");
+                bon = false;
+            }
+            const float position = s(p.PositionArmatures);
+            if (position < 1 || position > 20) {
+                refuser("POSITIONARMATURESINCORRECTE",
+                        "(" + FormaterValeur(1, "0.0") + " cm - " + FormaterValeur(20, "0") + " cm)",
+                        "Invalid data - Reinforcement positioning not valid");
+                bon = false;
+            }
+        }
+        return bon;
+    }
+
+    // 6. Every dimension of the profile given.
+    bool section() {
+        const ProfilAcier& f = p.Profil;
+        if (f.Hauteur > 0 && f.Largeur > 0 && f.EpaisseurAme > 0 && f.EpaisseurSemelle > 0 &&
+            f.RayonRaccord > 0)
+            return true;
+        refuser("SECTIONNONDEFINIE", "", "Invalid data - Section not correctly defined");
+        return false;
+    }
+
+    // 7. The slim-floor section, or the bars of an encased beam, fit.
+    bool geometrieSection() {
+        return VerifierGeometrieSection(p.TypePoutre, p.Profil, p.PoutreIntegree.LargeurAppui,
+                                        p.Renfort, p.ArmaturesPoutre, p.EpaisseurDalle,
+                                        p.PoutreDeRive, p.PoutreEnrobee);
+    }
+
+    // 8. The plate under the bottom flange of a steel or composite beam: its
+    // size, and its slenderness when it is compressed (over a cantilever, or
+    // between props). A plate grade that gives no yield strength is left to
+    // the materials check, which names it.
+    bool platRenfort() {
+        if ((p.TypePoutre != 1 && p.TypePoutre != 2) || p.Renfort.RenfortPresent == 0)
+            return true;
+        if (platConvenable())
+            return true;
+        refuser("SECTIONRENFORTINCORRECTE", "", "Invalid data");
+        return false;
+    }
+
+    bool platConvenable() const {
+        const float b = s(p.Profil.Largeur), tf = s(p.Profil.EpaisseurSemelle);
+        const float bp = s(p.Renfort.LargeurRenfort), tp = s(p.Renfort.EpaisseurRenfort);
+        if (bp < b / 2.0f || bp > b + 30.0f || tp < 0.6f || tp > 4 || tp * bp > 4.0f * b * tf)
+            return false;
+        if (!console(p) && NombreEtaisEffectif(p) <= 0)
+            return true;
+        const double fyp = LimiteElastiqueNorme(p.Renfort.NuanceRenfort, 0, tp);
+        if (fyp <= 0)
+            return true;
+        const float eps = s(checkedSqrt(2350 / fyp));
+        if (bp > b)
+            return (bp - b) / (2.0f * tp) <= 14.0f * eps && b / tp <= 42.0f * eps;
+        return bp / tp <= 42.0f * eps;
+    }
+
+    // 9. The materials; every condition is looked at. Strengths that read as 0
+    // (a class text without its number, a profile thicker than the steps of
+    // its grade) are refused here rather than met later as a division by zero.
+    bool materiaux() {
+        bool bon = true;
+        auto exiger = [&](bool condition, const char* cle, const std::string& detail) {
+            if (!condition) {
+                refuser(cle, detail, "Invalid data");
+                bon = false;
+            }
+        };
+        const PlatRenfort& plat = p.Renfort;
+        if (plat.RenfortPresent != 0 || (p.TypePoutre >= 3 && p.TypePoutre <= 5)) {
+            const std::string& n = plat.NuanceRenfort;
+            exiger(n == "S235" || n == "S275" || n == "S355" || n == "S420" || n == "S460",
+                   "NUANCERENFORTINCORRECTE", n);
+        }
+        exiger(LimiteElastiqueNuance(p.Profil, p.Profil.EpaisseurSemelle, etat.ModeExpert) > 0,
+               "LIMITEELASTIQUEPROFILNULLE", p.Profil.Nom + " " + p.Profil.Nuance);
+        const bool enrobee = p.PoutreEnrobee != 0;
+        if (mixte(p))
+            exiger(classeBeton(p.BetonDalle), "BETONDALLEINCORRECT", p.BetonDalle);
+        if (enrobee)
+            exiger(classeBeton(p.BetonEnrobage), "BETONENROBAGEINCORRECT", p.BetonEnrobage);
+        if (mixte(p)) {
+            const float hr = s(p.HumiditeRelative), retrait = s(p.RetraitBeton);
+            exiger(hr >= 0 && hr <= 100 && retrait >= 0 && retrait <= 700,
+                   "HUMIDITERETRAITINCORRECTS", "");
+        }
+        if (mixte(p) || enrobee) {
+            const float fs = s(p.FyArmatures);
+            exiger(fs >= 2000 && fs <= 8000, "LIMITEARMATURESINCORRECTE", "");
+        }
+        if (mixte(p)) {
+            const std::string& c = p.ClasseCiment;
+            exiger(c == "S" || c == "N" || c == "R", "CLASSECIMENTINCORRECTE", c);
+        }
+        return bon;
+    }
+
+    // 10. The connector and the layout of every length of a composite beam.
+    bool connecteurs() {
+        if (!mixte(p))
+            return true;
+        if (!VerifierConnecteur(p, p.Connecteur, p.Bac))
+            return false;
+        for (int i = 0; i <= 2; ++i)
+            if (p.Portees[i] > 0 &&
+                !VerifierRepartitionConnecteurs(p, reglages, etat, p.Connexions[i], i))
+                return false;
+        return true;
+    }
+
+    // 11. The loads of the active cases: downward, within their length, a
+    // partial line load at least a tenth of its length long.
+    bool charges() {
+        for (int c = 1; c <= 3; ++c) {
+            const CasDeCharges& cas = p.Chargements[c];
+            if (cas.CasActif == 0)
+                continue;
+            for (int i = 0; i <= 2; ++i) {
+                if (p.Portees[i] > 0 && !chargesLongueur(cas, i)) {
+                    const std::string nom = Trim(cas.NomCas);
+                    refuser("CHARGEINCORRECTE", nom.empty() ? Format(c, "0") : nom,
+                            "Invalid data - Loads not valid");
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool chargesLongueur(const CasDeCharges& cas, int i) const {
+        const float L = s(p.Portees[i]);
+        bool bon = s(cas.ChargesSurfaciques(i, 1)) >= -0.0001f &&
+                   s(cas.ChargesSurfaciques(i, 2)) >= -0.0001f;
+        for (int k = 1; k <= 3; ++k) {
+            const float xo = s(cas.XoLineiques(i, k)), xe = s(cas.XeLineiques(i, k));
+            const float qo = s(cas.QoLineiques(i, k)), qe = s(cas.QeLineiques(i, k));
+            bon = bon && xo >= 0 && xo <= L && qo >= 0 && xe >= 0 && qe >= 0;
+            if (std::fabs(qe) + std::fabs(qo) > 0)
+                bon = bon && xe - xo >= L / 10.0f;
+        }
+        for (int k = 1; k <= 10; ++k) {
+            const float x = s(cas.XConcentrees(i, k));
+            bon = bon && x >= 0 && x <= L && s(cas.FConcentrees(i, k)) >= 0;
+        }
+        return bon;
+    }
+
+    // 12. Nailed connectors have no resistance in fire.
+    bool connecteursFeu() {
+        if (!mixte(p) || p.DonneesFeu.CalculFeu == 0 || !EstConnecteurHILTI(p.Connecteur))
+            return true;
+        refuser("HILTIINCOMPATIBLEINCENDIE", "", "Invalid data - Hilti connectors not compatible");
+        return false;
+    }
+
+    // 13. The factors of the active ULS combinations on the active load cases.
+    bool facteursCombinaisons() {
+        for (int j = 1; j <= 4; ++j) {
+            const Combinaison& comb = p.CombinaisonsELU[j];
+            if (comb.Active == 0)
+                continue;
+            for (int c = 1; c <= 3; ++c) {
+                const float f = s(comb.Facteurs[c]);
+                if (p.Chargements[c].CasActif != 0 && (f < 0 || f > 2)) {
+                    refuser("COMBINAISONELUINCORRECTE", "",
+                            "Invalid data - Combination factor not correct");
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // 14. At least one ULS combination.
+    bool combinaisonActive() {
+        for (int j = 1; j <= 4; ++j)
+            if (p.CombinaisonsELU[j].Active != 0)
+                return true;
+        refuser("AUCUNECOMBINAISONELU", "", "Invalid data - No ULS combination");
+        return false;
+    }
+
+    const ProjectData& p;
+    const Settings& reglages;
+    RunState& etat;
+};
+
+}  // namespace
+
+int NombreEtaisEffectif(const ProjectData& projet) {
+    return projet.Etaiement.TypeEtaiement == 2 ? projet.Etaiement.NombreEtais[1] : 0;
+}
+
+bool ControlerDonnees(const ProjectData& projet, const Settings& reglages, RunState& etat) {
+    return Controle(projet, reglages, etat).executer();
+}
+
+}  // namespace zel

@@ -1,0 +1,261 @@
+// The data check of a calculation: each refusal by run mode (the key and its
+// detail in a box, the same box in the automatic mode through its platform,
+// the status text of the tables mode), and the limits the checks draw.
+
+#include "driver/DataValidation.h"
+
+#include "driver/tests/DriverFixtures.h"
+
+#include <functional>
+
+namespace zel {
+namespace {
+
+using essai::LangueEssai;
+using essai::projetMixte;
+
+enum class Mode { Interactif, Automatique, Tables };
+
+struct Controle {
+    bool resultat;
+    std::vector<std::string> messages;
+    std::string messageTable;
+};
+
+Controle controler(Application app, Mode mode) {
+    LangueEssai langue;
+    app.run.ModeAutomatique = mode == Mode::Automatique ? -1 : 0;
+    app.run.ModeTables = mode == Mode::Tables ? -1 : 0;
+    app.run.MessageTable = "OK";
+    const bool resultat = ControlerDonnees(app.project, app.settings, app.run);
+    return {resultat, langue.messages(), app.run.MessageTable};
+}
+
+struct Refus {
+    const char* nom;
+    std::function<void(ProjectData&)> modifier;
+    std::vector<std::string> messages;  // interactive and automatic modes
+    const char* texteTable;             // nullptr: MessageTable left as it was
+    bool tousModes;                     // the tables mode shows the boxes too
+};
+
+void verifierRefus(const std::vector<Refus>& refus) {
+    for (const Refus& r : refus) {
+        Application app = projetMixte();
+        r.modifier(app.project);
+        for (Mode mode : {Mode::Interactif, Mode::Automatique, Mode::Tables}) {
+            const Controle c = controler(app, mode);
+            const bool tables = mode == Mode::Tables;
+            EXPECT_FALSE(c.resultat) << r.nom;
+            const std::vector<std::string> attendus =
+                tables && !r.tousModes ? std::vector<std::string>{} : r.messages;
+            EXPECT_EQ(c.messages, attendus) << r.nom << " mode " << static_cast<int>(mode);
+            EXPECT_EQ(c.messageTable, tables && r.texteTable ? r.texteTable : "OK")
+                << r.nom << " mode " << static_cast<int>(mode);
+        }
+    }
+}
+
+TEST(DataValidation, TheNewCompositeBeamPasses) {
+    for (Mode mode : {Mode::Interactif, Mode::Automatique, Mode::Tables}) {
+        const Controle c = controler(projetMixte(), mode);
+        EXPECT_TRUE(c.resultat);
+        EXPECT_TRUE(c.messages.empty()) << c.messages.front();
+        EXPECT_EQ(c.messageTable, "OK");
+    }
+}
+
+TEST(DataValidation, GeometryAndSlabRefusals) {
+    verifierRefus({
+        {"fire method 0 without duration",
+         [](ProjectData& p) { p.DonneesFeu.ChoixMethode = 0; p.DonneesFeu.DureeExigee = "  "; },
+         {"DUREEFEUNONDEFINIE|$"}, "Invalid data - Fire resistance duration not defined", false},
+        {"span 399.9", [](ProjectData& p) { p.Portees[1] = 399.9; },
+         {"PORTEEINCORRECTE|(4.000 m - 40.000 m)"}, "Invalid data - Span length not valid", false},
+        {"span 4000.1", [](ProjectData& p) { p.Portees[1] = 4000.1; },
+         {"PORTEEINCORRECTE|(4.000 m - 40.000 m)"}, "Invalid data - Span length not valid", false},
+        // b / 2 - 0.01 = 6.74 with an IPE 270.
+        {"available width under half the flange", [](ProjectData& p) { p.LargeursDisponibles[0] = 6.73; },
+         {"LDISPOINCORRECTE|.."}, nullptr, true},
+        // An inner beam takes at most half the available width: 200 / 2 + 0.01.
+        {"participating width above half the available one",
+         [](ProjectData& p) { p.LargeursParticipantes[1] = 100.02; },
+         {"LDISPOINCORRECTE|.."}, nullptr, true},
+        {"slab of 7.9 cm", [](ProjectData& p) { p.EpaisseurDalle = 7.9; },
+         {"EPAISSEURDALLEINCORRECTE|(8 cm - 80 cm)"}, "Invalid data - Slab thickness not valid", false},
+        {"slab of 80.1 cm", [](ProjectData& p) { p.EpaisseurDalle = 80.1; },
+         {"EPAISSEURDALLEINCORRECTE|(8 cm - 80 cm)"}, "Invalid data - Slab thickness not valid", false},
+        // A plank thicker than the slab less 4 cm, then the bars over a
+        // cantilever: both said before the refusal; the last text stays.
+        {"plank and bars",
+         [](ProjectData& p) {
+             p.TypeDalle = 1;
+             p.EpaisseurPredalle = 12.1;
+             p.Portees[2] = 150;
+             p.PourcentageArmatures = 5.1;
+             p.PositionArmatures = 0.9;
+         },
+         {"EPAISSEURPREDALLEINCORRECTE|(3 cm - 12 cm)", "POURCENTAGEARMATURESINCORRECT|( 0.2 % -  5 %)",
+          "POSITIONARMATURESINCORRECTE|( 1.0 cm -  20 cm)"},
+         "Invalid data - Reinforcement positioning not valid", false},
+        {"haunch above 0.9 e, no word",
+         [](ProjectData& p) { p.TypeDalle = 3; p.HauteurRenformis = 14.5; }, {}, nullptr, false},
+        {"fillet radius 0", [](ProjectData& p) { p.Profil.RayonRaccord = 0; },
+         {"SECTIONNONDEFINIE|$"}, "Invalid data - Section not correctly defined", false},
+        {"encased bars that do not fit, no word",
+         [](ProjectData& p) { p.PoutreEnrobee = -1; p.ArmaturesPoutre.EnrobageParement = 0.99; },
+         {}, nullptr, false},
+        {"plate narrower than half the flange",
+         [](ProjectData& p) { p.Renfort.RenfortPresent = -1; p.Renfort.LargeurRenfort = 6.7; },
+         {"SECTIONRENFORTINCORRECTE|$"}, "Invalid data", false},
+    });
+}
+
+TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
+    verifierRefus({
+        {"slab concrete not given", [](ProjectData& p) { p.BetonDalle = " "; },
+         {"BETONDALLEINCORRECT|$"}, "Invalid data", false},
+        {"slab concrete that reads no fck", [](ProjectData& p) { p.BetonDalle = "c25/30"; },
+         {"BETONDALLEINCORRECT|c25/30"}, "Invalid data", false},
+        // Every material condition is looked at before the refusal.
+        {"cement class and bar strength",
+         [](ProjectData& p) { p.ClasseCiment = "X"; p.FyArmatures = 1999; },
+         {"LIMITEARMATURESINCORRECTE|$", "CLASSECIMENTINCORRECTE|X"}, "Invalid data", false},
+        {"humidity 100.1", [](ProjectData& p) { p.HumiditeRelative = 100.1; },
+         {"HUMIDITERETRAITINCORRECTS|$"}, "Invalid data", false},
+        {"encasement concrete", [](ProjectData& p) { p.PoutreEnrobee = -1; p.BetonEnrobage = ""; },
+         {"BETONENROBAGEINCORRECT|$"}, "Invalid data", false},
+        {"plate grade", [](ProjectData& p) {
+             p.Renfort.RenfortPresent = -1;
+             p.Renfort.NuanceRenfort = "S355J2";
+         }, {"NUANCERENFORTINCORRECTE|S355J2"}, "Invalid data", false},
+        // The grade's one step ends at 0.5 cm, under the 1.02 cm flange: fy 0.
+        {"profile beyond its grade",
+         [](ProjectData& p) {
+             p.Profil.Courbe.NombrePaliers = 1;
+             p.Profil.Courbe.EpaisseurMax = 0.5;
+         },
+         {"LIMITEELASTIQUEPROFILNULLE|IPE 270 S355"}, "Invalid data", false},
+        {"connector not defined",
+         [](ProjectData& p) { p.Connecteur = ConnecteurCisaillement{}; },
+         {"GOUJONNONDEFINI|$"}, nullptr, true},
+        {"partial line load shorter than L / 10",
+         [](ProjectData& p) {
+             CasDeCharges& c = p.Chargements[2];
+             c.CasActif = -1;
+             c.NomCas = "Offices";
+             c.XoLineiques(1, 2) = 100;
+             c.XeLineiques(1, 2) = 159.9;
+             c.QoLineiques(1, 2) = 1;
+         },
+         {"CHARGEINCORRECTE|Offices"}, "Invalid data - Loads not valid", false},
+        {"upward point load, case without name",
+         [](ProjectData& p) {
+             p.Chargements[3].CasActif = -1;
+             p.Chargements[3].XConcentrees(1, 10) = 300;
+             p.Chargements[3].FConcentrees(1, 10) = -1;
+         },
+         {"CHARGEINCORRECTE|3"}, "Invalid data - Loads not valid", false},
+        {"nailed connectors with fire",
+         [](ProjectData& p) {
+             p.DonneesFeu.CalculFeu = -1;
+             p.Connecteur.NomConnecteur = "HILTI X-HVB 110";
+             p.Connecteur.HauteurConnecteur = 11;
+             for (int k = 1; k <= 4; ++k)
+                 p.Connecteur.ResistancesHILTI[k] = 2000;
+         },
+         {"HILTIINCOMPATIBLEINCENDIE|$"}, "Invalid data - Hilti connectors not compatible", false},
+        {"factor above 2", [](ProjectData& p) { p.CombinaisonsELU[1].Facteurs[1] = 2.01; },
+         {"COMBINAISONELUINCORRECTE|$"}, "Invalid data - Combination factor not correct", false},
+        {"no ULS combination", [](ProjectData& p) { p.CombinaisonsELU[1].Active = 0; },
+         {"AUCUNECOMBINAISONELU|$"}, "Invalid data - No ULS combination", false},
+    });
+}
+
+TEST(DataValidation, LimitsThatPass) {
+    const std::vector<std::pair<const char*, std::function<void(ProjectData&)>>> cas = {
+        {"span of 400 cm", [](ProjectData& p) { p.Portees[1] = 400; InitialiserConnexionTravee(p, 1); }},
+        {"span of 4000 cm", [](ProjectData& p) { p.Portees[1] = 4000; InitialiserConnexionTravee(p, 1); }},
+        {"edge beam, available and participating widths of b / 2 - 0.01",
+         [](ProjectData& p) {
+             p.PoutreDeRive = -1;
+             p.LargeursDisponibles[0] = 6.74;
+             p.LargeursParticipantes[0] = 6.74;
+         }},
+        {"slab of 8 cm",
+         [](ProjectData& p) { p.EpaisseurDalle = 8; p.TypeDalle = 0; p.Connecteur.HauteurConnecteur = 7; }},
+        {"bars out of range without a cantilever", [](ProjectData& p) { p.PourcentageArmatures = 9; }},
+        {"fire method 1 without duration",
+         [](ProjectData& p) { p.DonneesFeu.ChoixMethode = 1; p.DonneesFeu.DureeExigee = ""; }},
+        {"an inactive case is not examined",
+         [](ProjectData& p) {
+             p.Chargements[3].CasActif = 0;
+             p.Chargements[3].ChargesSurfaciques(1, 1) = -5;
+         }},
+        {"a factor on an inactive load case",
+         [](ProjectData& p) { p.Chargements[3].CasActif = 0; p.CombinaisonsELU[1].Facteurs[3] = 5; }},
+        {"a factor of an inactive combination", [](ProjectData& p) { p.CombinaisonsELU[2].Facteurs[1] = 3; }},
+        {"a surface load of -0.0001", [](ProjectData& p) { p.Chargements[1].ChargesSurfaciques(1, 2) = -0.0001; }},
+        // A plate 30 x 0.6 has (30 - 13.5) / 1.2 = 13.75 > 14 eps = 11.39 (S355):
+        // only a compressed plate is held to it, and without props or a
+        // cantilever it is not, whatever prop count was kept.
+        {"slender plate, propping off with a prop count kept",
+         [](ProjectData& p) {
+             p.Renfort.RenfortPresent = -1;
+             p.Renfort.LargeurRenfort = 30;
+             p.Renfort.EpaisseurRenfort = 0.6;
+             p.Etaiement.TypeEtaiement = 0;
+             p.Etaiement.NombreEtais[1] = 3;
+         }},
+    };
+    for (const auto& [nom, modifier] : cas) {
+        Application app = projetMixte();
+        modifier(app.project);
+        const Controle c = controler(app, Mode::Interactif);
+        EXPECT_TRUE(c.resultat) << nom;
+        EXPECT_TRUE(c.messages.empty()) << nom << ": " << c.messages.front();
+    }
+    // The same plate between props is refused.
+    Application app = projetMixte();
+    app.project.Renfort.RenfortPresent = -1;
+    app.project.Renfort.LargeurRenfort = 30;
+    app.project.Renfort.EpaisseurRenfort = 0.6;
+    EXPECT_EQ(controler(app, Mode::Interactif).messages,
+              std::vector<std::string>{"SECTIONRENFORTINCORRECTE|$"});
+}
+
+TEST(DataValidation, SlimFloorFireWithCantileverKeepsFireAsked) {
+    Application app = projetMixte();
+    ProjectData& p = app.project;
+    p.TypePoutre = 3;
+    InitialiserProfil(p, 3);
+    InitialiserDalle(p, 3);
+    p.DonneesFeu.CalculFeu = -1;
+    p.Portees[0] = 120;
+    for (Mode mode : {Mode::Interactif, Mode::Automatique, Mode::Tables}) {
+        const Controle c = controler(app, mode);
+        EXPECT_FALSE(c.resultat);
+        EXPECT_EQ(c.messages, std::vector<std::string>{"CALCULFEUKZTCONSOLE|$"});
+        EXPECT_EQ(c.messageTable, "OK");
+    }
+    EXPECT_EQ(p.DonneesFeu.CalculFeu, -1);
+    // Without fire the same beam goes past that check.
+    p.DonneesFeu.CalculFeu = 0;
+    const Controle c = controler(app, Mode::Interactif);
+    for (const std::string& m : c.messages)
+        EXPECT_NE(m, "CALCULFEUKZTCONSOLE|");
+}
+
+TEST(DataValidation, PropsCountOnlyWithPropsDefined) {
+    ProjectData p;
+    p.Etaiement.NombreEtais[1] = 2;
+    for (int type : {0, 1, 3}) {
+        p.Etaiement.TypeEtaiement = type;
+        EXPECT_EQ(NombreEtaisEffectif(p), 0) << type;
+    }
+    p.Etaiement.TypeEtaiement = 2;
+    EXPECT_EQ(NombreEtaisEffectif(p), 2);
+}
+
+}  // namespace
+}  // namespace zel
