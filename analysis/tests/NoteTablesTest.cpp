@@ -1,6 +1,7 @@
 #include "analysis/NoteTables.h"
 
 #include "AnalysisFixture.h"
+#include "NoteLines.h"
 #include "core/Units.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,7 @@
 namespace zel {
 namespace {
 
-std::vector<std::string> lignes(const std::string& note) {
-    std::vector<std::string> out;
-    size_t debut = 0;
-    for (size_t fin; (fin = note.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
-        out.push_back(note.substr(debut, fin - debut));
-    EXPECT_EQ(debut, note.size()) << "the note ends in the middle of a line";
-    return out;
-}
+using essai::lignes;
 
 std::string f(double valeur, const char* masque) { return FormaterValeur(valeur, masque); }
 
