@@ -58,6 +58,10 @@ struct Results {
     BoundedArray<double> ReactionsCombinaison;
 
     // Check results.
+    // Elastic stresses of a section superposed stage by stage at its eight
+    // fibres (1 top of the slab .. 8 underside of the plate), daN/cm2,
+    // compression positive; Singles (1 To 8).
+    BoundedArray<double> ContraintesFibres{1, 8};
     double EtaConnexion = 0;  // degree of shear connection
     // P_Rd of one connector, daN, by length (0 To 2) and zone (1 To 3);
     // re-created by the degree of shear connection.
