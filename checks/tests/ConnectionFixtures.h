@@ -1,26 +1,16 @@
 #pragma once
 // A composite beam for the shear-connection and longitudinal-shear tests, with
-// round values so that every expected figure can be worked by hand, a result
-// store whose moments are set point by point, and the note texts "T<n>".
+// round values so that every expected figure can be worked by hand, and a
+// result store whose moments are set point by point.
 
-#include "checks/NoteTexts.h"
 #include "core/Flag.h"
 #include "core/ProjectData.h"
 #include "core/Results.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace zel::essai {
-
-// Note text n reads "T<n>", so each note line can be compared exactly.
-inline TextesNote textesNumerotes() {
-    TextesNote t;
-    for (int n = 1; n <= NombreTextesNote; ++n)
-        t.Textes[n] = "T" + std::to_string(n);
-    return t;
-}
 
 // A nailed connector of resistance p daN in a solid slab of normal density:
 // its P_Rd is p whatever the concrete.
@@ -93,18 +83,6 @@ inline Results storeVide(const std::vector<double>& abscisses) {
     r.MomentsCas.redim(0, 4, 1, 3, 1, r.NombrePoints);
     r.EffortsTranchantsCas.redim(0, 4, 1, 3, 1, r.NombrePoints);
     return r;
-}
-
-// The note split at its CR LF line ends.
-inline std::vector<std::string> lignes(const std::ostringstream& note) {
-    std::vector<std::string> resultat;
-    const std::string texte = note.str();
-    size_t debut = 0;
-    for (size_t fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
-        resultat.push_back(texte.substr(debut, fin - debut));
-    if (debut < texte.size())
-        resultat.push_back(texte.substr(debut));
-    return resultat;
 }
 
 }  // namespace zel::essai

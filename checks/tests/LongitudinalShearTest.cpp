@@ -1,6 +1,8 @@
 #include "checks/LongitudinalShear.h"
 
 #include "ConnectionFixtures.h"
+#include "NoteFixture.h"
+#include "analysis/tests/NoteLines.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +205,7 @@ TEST(PositionsChargesConcentrees, DistinctPositionsInsideTheLengthInTheOrderFoun
 struct RoutePlastique {
     ProjectData p;
     Results r;
-    TextesNote t = essai::textesNumerotes();
+    TextesNote t = textesNumerotes();
     std::ostringstream note;
 
     explicit RoutePlastique(double pRd, double lg = 0, double pourcentageBarres = 0)
@@ -254,7 +256,7 @@ TEST(VerificationPlastiqueDalle, SolidSlabWithoutPointLoadsAtQuarterPoints) {
     EXPECT_NEAR(route.r.TauxArmaturesInf, 0.04, 1e-12);
     EXPECT_NEAR(route.r.TauxArmaturesSupMax, 0.225378, 1e-6);
     EXPECT_NEAR(route.r.TauxArmaturesInfMax, 0.04, 1e-12);
-    EXPECT_EQ(lignes(route.note), (std::vector<std::string>{
+    EXPECT_EQ(lignes(route.note.str()), (std::vector<std::string>{
                                       "T261 :\\T50A\\-s,top\\=/s\\-f\\= >  2.70 cm\\+2\\=/m", "",
                                       "\\T50A\\-s,bot\\=/s\\-f\\= >  0.48 cm\\+2\\=/m", ""}));
 }
@@ -277,7 +279,7 @@ TEST(VerificationPlastiqueDalle, RequirementAndGoverningCaseCarryOverTheCombinat
     EXPECT_EQ(route.r.CasCisaillementDeterminant.NumeroCombinaison, 3);
     EXPECT_EQ(route.r.CasCisaillementDeterminant.NumeroDisposition, 2);
     EXPECT_NEAR(route.r.TauxArmaturesSupMax, 0.0404204 * 100 / 12, 1e-6);
-    EXPECT_EQ(lignes(route.note)[0], "T261 :\\T50A\\-s,top\\=/s\\-f\\= >  4.04 cm\\+2\\=/m");
+    EXPECT_EQ(lignes(route.note.str())[0], "T261 :\\T50A\\-s,top\\=/s\\-f\\= >  4.04 cm\\+2\\=/m");
 }
 
 // A point load at 400 cm replaces the quarter points: two segments. N at the
@@ -310,7 +312,7 @@ TEST(VerificationPlastiqueDalle, SlabOnADeckChecksSurfaceAAOnly) {
     EXPECT_NEAR(cas.HauteurSurface, 6.2, 1e-12);
     EXPECT_EQ(route.r.TauxArmaturesSup, 0);
     EXPECT_NEAR(route.r.TauxArmaturesInf, 0.030739 * 100 / 6.2, 1e-5);
-    EXPECT_EQ(lignes(route.note), (std::vector<std::string>{
+    EXPECT_EQ(lignes(route.note.str()), (std::vector<std::string>{
                                       "T261 :\\T50A\\-s\\=/s\\-f\\= >  3.07 cm\\+2\\=/m", ""}));
 }
 
@@ -335,7 +337,7 @@ TEST(VerificationPlastiqueDalle, CantileverAnchorsTheSlabBarsOverItsSupport) {
     EXPECT_EQ(cas.AbscisseFin, 200);
     EXPECT_NEAR(cas.ContrainteVEd, 15, 1e-9);
     EXPECT_NEAR(route.r.TauxArmaturesSup, (0.036440 - 0.0048) * 100 / 12, 1e-5);
-    EXPECT_EQ(lignes(route.note)[0], "T261 :\\T50A\\-s,top\\=/s\\-f\\= >  3.16 cm\\+2\\=/m");
+    EXPECT_EQ(lignes(route.note.str())[0], "T261 :\\T50A\\-s,top\\=/s\\-f\\= >  3.16 cm\\+2\\=/m");
 }
 
 // A 200 cm left cantilever with 2 % of bars: F = 0.02 x 75 x 12 x 4000 =

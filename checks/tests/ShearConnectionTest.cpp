@@ -1,6 +1,8 @@
 #include "checks/ShearConnection.h"
 
 #include "ConnectionFixtures.h"
+#include "NoteFixture.h"
+#include "analysis/tests/NoteLines.h"
 #include "core/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +215,7 @@ TEST(TauxConnexionConsole, CantileverWithoutConnectorNamesItself) {
 
 TEST(NoteResistancesConnecteurs, HeadingLabelsAndZonesShareTheirLines) {
     TroisLongueurs b;
-    const TextesNote t = essai::textesNumerotes();
+    const TextesNote t = textesNumerotes();
     std::ostringstream note;
     EnvironnementConnexion env{b.p, b.r, t, note};
     NoteResistancesConnecteurs(env);
@@ -226,7 +228,7 @@ TEST(NoteResistancesConnecteurs, HeadingLabelsAndZonesShareTheirLines) {
         "\\T30T10\\T45P\\-Rd\\= = \\D55      30.00\\t kN", "",
         "",
     };
-    EXPECT_EQ(lignes(note), attendu);
+    EXPECT_EQ(lignes(note.str()), attendu);
 
     // Without cantilever the main span has no label.
     b.p.Portees[0] = b.p.Portees[2] = 0;
@@ -234,7 +236,7 @@ TEST(NoteResistancesConnecteurs, HeadingLabelsAndZonesShareTheirLines) {
     std::ostringstream seule;
     EnvironnementConnexion env2{b.p, b.r, t, seule};
     NoteResistancesConnecteurs(env2);
-    EXPECT_EQ(lignes(seule), (std::vector<std::string>{
+    EXPECT_EQ(lignes(seule.str()), (std::vector<std::string>{
                                  "\\GT211\\g\\T45P\\-Rd\\= = \\D55      20.00\\t kN", "", ""}));
 }
 
@@ -245,7 +247,7 @@ TEST(NoteResistancesConnecteurs, HeadingLabelsAndZonesShareTheirLines) {
 struct DegreMiTravee {
     ProjectData p = poutreMixte(1200);
     Results r = storeVide({0, 600, 600, 1200});
-    TextesNote t = essai::textesNumerotes();
+    TextesNote t = textesNumerotes();
     std::ostringstream note;
 
     DegreMiTravee() { r.MomentsCas(2, 1, 2) = r.MomentsCas(2, 1, 3) = 1e6; }
@@ -254,7 +256,7 @@ struct DegreMiTravee {
         return DegreConnexion(env, 1, fy, fyPlat, fck, ecm);
     }
     std::vector<std::string> suite() const {  // the lines after the P_Rd list
-        std::vector<std::string> l = lignes(note);
+        std::vector<std::string> l = lignes(note.str());
         return std::vector<std::string>(l.begin() + 3, l.end());
     }
 };
@@ -312,7 +314,7 @@ TEST(DegreConnexion, ShortStudBelowFullConnectionIsRefusedNailedConnectorGoesOn)
     EXPECT_FALSE(goujon.calculer(3550));
     EXPECT_NEAR(goujon.r.ResistancesConnecteurs(1, 1), 7386.93, 0.01);
     EXPECT_NEAR(goujon.r.EtaConnexion, 0.94583, 1e-5);
-    EXPECT_EQ(lignes(goujon.note)[0], "\\GT211\\g\\T45P\\-Rd\\= = \\D55      73.87\\t kN");
+    EXPECT_EQ(lignes(goujon.note.str())[0], "\\GT211\\g\\T45P\\-Rd\\= = \\D55      73.87\\t kN");
     EXPECT_EQ(goujon.suite(), (std::vector<std::string>{
                                   "\\T45\\GT217 =  0.946 < 1.0\\g", "",
                                   "\\T45\\GT222 EN 1994-1-1 §6.6.1.2(1)\\g", "",
