@@ -17,7 +17,7 @@ using echo::ligne;
 namespace {
 
 constexpr const char* U = "\\t N/mm\\+2\\=";
-constexpr double ModuleAcier = 210000;        // N/mm2
+constexpr double ModuleAcierNmm2 = 210000;     // N/mm2
 constexpr double MasseVolumiqueAcier = 7850;  // kg/m3
 constexpr double DensiteEnrobage = 25;        // kN/m3
 
@@ -142,7 +142,7 @@ void NoteMateriaux(std::ostream& note, const TextesNote& t, const ProjectData& p
 
     ligne(note, "\\G\\L" + t[62] + "\\l\\g");
     ligne(note);
-    ligne(note, "\\G" + t[63] + "\\g\\T35E \\T38=\\D45" + f(ModuleAcier, "0") + U);
+    ligne(note, "\\G" + t[63] + "\\g\\T35E \\T38=\\D45" + f(ModuleAcierNmm2, "0") + U);
     ligne(note, "\\T35\\Pr\\p \\T38=\\D45" + f(MasseVolumiqueAcier, "0") + "\\t kg/m\\+3\\=");
     ligne(note);
     noteAcierProfil(note, t, p, modeExpert, avecFu);

@@ -1,0 +1,252 @@
+// Input echo of the self-weights and of the loads: the construction stage of
+// a composite beam that is not fully propped, then the final stage with its
+// three load cases.
+#include "driver/InputEcho.h"
+
+#include "driver/InputEchoLines.h"
+#include "mechanics/SectionConstants.h"
+#include "mechanics/SelfWeights.h"
+
+#include <cmath>
+
+namespace zel {
+
+using echo::f;
+using echo::ligne;
+
+namespace {
+
+// Columns of the construction point loads.
+constexpr int Position = 1;
+constexpr int PermanentG = 2;
+constexpr int ConstructionQc = 3;
+
+// The main span of this block is note text 111.
+const std::string& libelle(const TextesNote& t, int longueur) {
+    return echo::libelleLongueur(t, longueur, t[111]);
+}
+
+std::string charge(double position, double valeur) {
+    return "\\T55x \\T58=\\D65" + f(position / 100, "0.00") + "\\t m\\T70F \\T73=\\D80" +
+           f(valeur / 100, "0.00") + "\\t kN";
+}
+
+bool ponctuelleConstruction(const ProjectData& p, int longueur, int colonne) {
+    for (int k = 1; k <= 10; ++k)
+        if (std::fabs(p.ChargesConcentreesConstruction(longueur, k, colonne)) > 0)
+            return true;
+    return false;
+}
+
+// The point loads of the construction stage of one column, length by length.
+void listeConstruction(std::ostream& note, const TextesNote& t, const ProjectData& p,
+                       int colonne) {
+    for (int i = 0; i <= 2; ++i) {
+        if (!echo::longueurExiste(p, i) || !ponctuelleConstruction(p, i, colonne))
+            continue;
+        note << "\\T10" << libelle(t, i);
+        bool premiere = true;
+        for (int k = 1; k <= 10; ++k) {
+            const double valeur = p.ChargesConcentreesConstruction(i, k, colonne);
+            if (!(std::fabs(valeur) > 0))
+                continue;
+            if (premiere)
+                note << "\\T35" << t[114] << " : ";
+            premiere = false;
+            ligne(note, charge(p.ChargesConcentreesConstruction(i, k, Position), valeur));
+        }
+        ligne(note);
+    }
+}
+
+// The width of slab carried by the beam: half the span to each neighbour, or
+// the whole edge strip and half the inner span for an edge beam.
+double largeurReprise(const ProjectData& p) {
+    const double l1 = p.LargeursDisponibles[0], l2 = p.LargeursDisponibles[1];
+    return p.PoutreDeRive != 0 ? l1 + l2 / 2 : (l1 + l2) / 2;
+}
+
+void ligneCharge(std::ostream& note, const std::string& debut, const char* alignement,
+                 double kNm) {
+    ligne(note, debut + alignement + f(kNm, "0.00") + "\\t kN/m");
+    ligne(note);
+}
+
+void etapeConstruction(std::ostream& note, const TextesNote& t, const ProjectData& p) {
+    ligne(note, "\\G" + t[107] + "\\g");
+    ligne(note);
+    ligneCharge(note, "\\T10\\G" + t[135] + " (g)\\g\\T35" + t[102], "\\D65", PoidsPropreProfil(p));
+    if (p.Renfort.RenfortPresent != 0)
+        ligneCharge(note, "\\T35" + t[104], "\\D65", PoidsPropreTole(p));
+    if (p.PoutreEnrobee != 0)
+        ligneCharge(note, "\\T35" + t[105], "\\D65", PoidsPropreEnrobage(p));
+    NotePoidsDalle(note, t, p, 0);
+    listeConstruction(note, t, p, PermanentG);
+
+    note << "\\T10\\G" << t[109] << " (Q\\-c\\=)\\g";
+    if (std::fabs(p.ChargeConstruction) > 0)
+        note << "\\T35Q\\-c\\= = " << f(p.ChargeConstruction * 100, "0.00") << " kN/m\\+2\\=\\D65"
+             << f(p.ChargeConstruction * largeurReprise(p), "0.00") << "\\t kN/m";
+    ligne(note);
+    ligne(note);
+    listeConstruction(note, t, p, ConstructionQc);
+}
+
+void poidsPropresFinaux(std::ostream& note, const TextesNote& t, const ProjectData& p) {
+    ligneCharge(note, "\\T10\\G" + t[135] + "\\g\\T35" + t[102], "\\D75", PoidsPropreProfil(p));
+    double deduction = 0;
+    if (echo::poutreIntegree(p.TypePoutre)) {
+        deduction = PoidsBetonPoutreIntegree(p);
+        ligneCharge(note, "\\T35" + t[103], "\\D75", deduction);
+    } else if ((p.TypePoutre == 1 || p.TypePoutre == 2) && p.Renfort.RenfortPresent != 0) {
+        ligneCharge(note, "\\T35" + t[104], "\\D75", PoidsPropreTole(p));
+    }
+    if (p.PoutreEnrobee != 0)
+        ligneCharge(note, "\\T35" + t[105], "\\D75", PoidsPropreEnrobage(p));
+    NotePoidsDalle(note, t, p, deduction);
+}
+
+void enteteCasVariable(std::ostream& note, const TextesNote& t, const ProjectData& p, int cas) {
+    const CasDeCharges& c = p.Chargements[cas];
+    note << "\\T10\\G" << t[110] << f(cas - 1, "0") << "\\g ( \\Py\\p\\-0\\= = " << f(c.Psi0, "0.00");
+    // psi1 and psi2 enter the fire combinations only.
+    if (p.DonneesFeu.CalculFeu != 0)
+        note << "    \\Py\\p\\-1\\= = " << f(c.Psi1, "0.00") << "    \\Py\\p\\-2\\= = "
+             << f(c.Psi2, "0.00");
+    ligne(note, ")");
+    ligne(note);
+}
+
+// The loads of one case on one length. Load 1 of case 1 is the slab weight
+// (surface) and the self-weight (line), both written above.
+void chargesLongueur(std::ostream& note, const TextesNote& t, const ProjectData& p, int cas,
+                     int i) {
+    const CasDeCharges& c = p.Chargements[cas];
+    const bool permanent = cas == 1;
+    note << "\\T10" << libelle(t, i);
+
+    bool ecrite = false;
+    for (int k = 1; k <= 2; ++k) {
+        const double q = c.ChargesSurfaciques(i, k);
+        if (!(q > 0) || (permanent && k == 1 && p.DallePresente != 0))
+            continue;
+        ligne(note, "\\T35" + t[112] + " = " + f(q * 100, "0.00") + " kN/m\\+2\\=");
+        ecrite = true;
+    }
+    if (ecrite)
+        ligne(note);
+
+    ecrite = false;
+    for (int k = permanent ? 2 : 1; k <= 3; ++k) {
+        const double qo = c.QoLineiques(i, k), qe = c.QeLineiques(i, k);
+        if (!(std::fabs(qo) > 0 || std::fabs(qe) > 0))
+            continue;
+        ligne(note, "\\T35" + t[113] + " : \\T55x\\-o\\= \\T58=\\D65" +
+                        f(c.XoLineiques(i, k) / 100, "0.00") + "\\t m\\T70q\\-o\\= \\T73=\\D80" +
+                        f(qo, "0.00") + "\\t kN/m");
+        ligne(note, "\\T55x\\-e\\= \\T58=\\D65" + f(c.XeLineiques(i, k) / 100, "0.00") +
+                        "\\t m\\T70q\\-e\\= \\T73=\\D80" + f(qe, "0.00") + "\\t kN/m");
+        ligne(note);
+        ecrite = true;
+    }
+    if (ecrite)
+        ligne(note);
+
+    // The permanent point loads at casting stay in the final stage.
+    if (permanent) {
+        ecrite = false;
+        for (int k = 1; k <= 10; ++k) {
+            const double g = p.ChargesConcentreesConstruction(i, k, PermanentG);
+            if (!(std::fabs(g) > 0))
+                continue;
+            if (!ecrite)
+                note << "\\T35" << t[114] << " (g) : ";
+            ecrite = true;
+            ligne(note, charge(p.ChargesConcentreesConstruction(i, k, Position), g));
+        }
+        if (ecrite)
+            ligne(note);
+    }
+
+    ecrite = false;
+    for (int k = 1; k <= 10; ++k) {
+        const double force = c.FConcentrees(i, k);
+        if (!(std::fabs(force) > 0))
+            continue;
+        if (!ecrite)
+            note << "\\T35" << t[114] << " : ";
+        ecrite = true;
+        ligne(note, charge(c.XConcentrees(i, k), force));
+    }
+    if (ecrite)
+        ligne(note);
+}
+
+}  // namespace
+
+void NoteChargements(std::ostream& note, const TextesNote& t, const ProjectData& p) {
+    ligne(note, "\\G\\L" + t[101] + "\\l\\g");
+    ligne(note);
+    // A composite beam not fully propped carries its own weight and the wet
+    // concrete on the steel section alone.
+    const bool construction = p.TypePoutre == 2 && p.Etaiement.TypeEtaiement != 1;
+    if (construction) {
+        etapeConstruction(note, t, p);
+        ligne(note, "\\G" + t[108] + "\\g");
+        ligne(note);
+    }
+    poidsPropresFinaux(note, t, p);
+    for (int cas = 1; cas <= 3; ++cas) {
+        if (cas >= 2 && p.Chargements[cas].CasActif != 0)
+            enteteCasVariable(note, t, p, cas);
+        for (int i = 0; i <= 2; ++i)
+            if (echo::longueurExiste(p, i) && TraveeChargee(p, i, cas) != 0)
+                chargesLongueur(note, t, p, cas, i);
+    }
+    ligne(note);
+}
+
+void NotePoidsDalle(std::ostream& note, const TextesNote& t, const ProjectData& p,
+                    double deduction) {
+    // The slab weight per area is the main span's surface load 1 of case 1.
+    const double q = p.Chargements[1].ChargesSurfaciques(1, 1);
+    if (p.DallePresente == 0 || !(q > 0))
+        return;
+    ligne(note, "\\T35" + t[106] + " (" + f(q * 100, "0.00") + " kN/m\\+2\\=)\\D75" +
+                    f(q * largeurReprise(p) - deduction, "0.00") + "\\t kN/m");
+    ligne(note);
+}
+
+double PoidsBetonPoutreIntegree(const ProjectData& p) {
+    if (!echo::poutreIntegree(p.TypePoutre))
+        return 0;
+    const ProfilAcier& s = p.Profil;
+    const PlatRenfort& plat = p.Renfort;
+    const double r2 = s.RayonRaccord * s.RayonRaccord;
+    const double tf = s.EpaisseurSemelle, tw = s.EpaisseurAme;
+    // Free width between the bearing edges of the slab, one edge for an edge beam.
+    const double appuis = p.PoutreDeRive != 0 ? 1 : 2;
+    const double largeur = (p.TypePoutre <= 4 ? plat.LargeurRenfort : s.Largeur) -
+                           appuis * p.PoutreIntegree.LargeurAppui;
+    // The steel inside the slab depth.
+    double acier = 0;
+    switch (p.TypePoutre) {
+    case 3:
+        acier = s.Aire;
+        break;
+    case 4:  // the T above the plate, with its two root fillets
+        acier = AireCongesR2 / 2 * r2 + tf * s.Largeur + (s.HauteurTe - tf) * tw;
+        break;
+    case 5:  // the inverted T: the plate above the web
+        acier = AireCongesR2 / 2 * r2 + plat.EpaisseurRenfort * plat.LargeurRenfort +
+                (s.HauteurTe - tf) * tw;
+        break;
+    default:  // YLM: the top flange and the web, four root fillets
+        acier = AireCongesR2 * r2 + tf * s.LargeurSemelleSuperieure + tw * (s.Hauteur - tf);
+        break;
+    }
+    const double aire = p.EpaisseurDalle * largeur - acier;
+    return p.DensiteBeton * aire / 10000;
+}
+
+}  // namespace zel

@@ -1,0 +1,240 @@
+// Echo of the self-weights and loads, line by line. A load in daN/cm is the
+// same number in kN/m, daN/cm2 x 100 is kN/m2, daN / 100 is kN and
+// cm / 100 is m. The self-weights are worked by hand beside each case.
+#include "driver/InputEcho.h"
+
+#include "EchoFixture.h"
+
+namespace zel {
+namespace {
+
+// IPE 300: A = (300 - 2 x 10.7) 7.1 + 2 x 150 x 10.7 + 0.8584074 x 15^2 mm2
+// = 53.812 cm2, weighing 53.812 x 0.785 x 0.981 = 41.44 -> 41.4 daN/m = 0.41 kN/m.
+ProjectData ipe300(int type) {
+    ProjectData p;
+    p.TypePoutre = type;
+    p.Portees[1] = 600;
+    ProfilAcier& s = p.Profil;
+    s.Hauteur = 30;
+    s.Largeur = 15;
+    s.EpaisseurAme = 0.71;
+    s.EpaisseurSemelle = 1.07;
+    s.RayonRaccord = 1.5;
+    p.LargeursDisponibles[0] = 300;
+    p.LargeursDisponibles[1] = 300;
+    return p;
+}
+
+// The slab weight, 0.0075 daN/cm2 = 0.75 kN/m2, on the main span.
+ProjectData avecDalle(ProjectData p) {
+    p.DallePresente = -1;
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.0075;
+    return p;
+}
+
+const std::string Ipe300Final = "\\T10\\GT135\\g\\T35T102\\D75 0.41\\t kN/m";
+
+TEST_F(EchoTest, LoadsOfASteelBeamWithoutSlab) {
+    ProjectData p = ipe300(1);
+    CasDeCharges& g = p.Chargements[1];
+    // Without a slab surface load 1 is an ordinary load; line load 1 (the
+    // self-weight) is never listed.
+    g.ChargesSurfaciques(1, 1) = 0.0075;
+    g.QoLineiques(1, 1) = g.QeLineiques(1, 1) = 0.414;
+    g.XoLineiques(1, 2) = 100;
+    g.QoLineiques(1, 2) = 2;
+    g.XeLineiques(1, 2) = 500;
+    g.QeLineiques(1, 2) = 3;
+    CasDeCharges& q1 = p.Chargements[2];
+    q1.CasActif = -1;
+    q1.Psi0 = 0.7;
+    q1.Psi1 = 0.5;
+    q1.Psi2 = 0.3;
+    q1.ChargesSurfaciques(1, 1) = 0.025;
+    q1.XConcentrees(1, 3) = 300;
+    q1.FConcentrees(1, 3) = 1500;
+    // An inactive case has no heading.
+    p.Chargements[3].Psi0 = 0.6;
+
+    std::ostringstream note;
+    NoteChargements(note, textes_, p);
+    verifier(note, {"\\G\\LT101\\l\\g", "", Ipe300Final, "",
+                    "\\T10T111\\T35T112 =  0.75 kN/m\\+2\\=", "",
+                    "\\T35T113 : \\T55x\\-o\\= \\T58=\\D65 1.00\\t m\\T70q\\-o\\= \\T73=\\D80 2.00\\t kN/m",
+                    "\\T55x\\-e\\= \\T58=\\D65 5.00\\t m\\T70q\\-e\\= \\T73=\\D80 3.00\\t kN/m", "", "",
+                    // psi1 and psi2 only with a fire check.
+                    "\\T10\\GT110 1\\g ( \\Py\\p\\-0\\= =  0.70)", "",
+                    "\\T10T111\\T35T112 =  2.50 kN/m\\+2\\=", "",
+                    "\\T35T114 : \\T55x \\T58=\\D65 3.00\\t m\\T70F \\T73=\\D80 15.00\\t kN", "",
+                    ""});
+}
+
+TEST_F(EchoTest, LoadsOfAnEdgeCompositeBeamDuringConstruction) {
+    // Edge beam, L1 = 50 cm, L2 = 300 cm: the slab carried is 50 + 300 / 2 =
+    // 200 cm wide, 0.0075 x 200 = 1.50 kN/m, and so is the construction load.
+    ProjectData p = avecDalle(ipe300(2));
+    p.Portees[0] = 150;
+    p.PoutreDeRive = -1;
+    p.LargeursDisponibles[0] = 50;
+    p.DonneesFeu.CalculFeu = -1;
+    p.ChargeConstruction = 0.0075;
+    // Plate 120 x 15 mm: 18 cm2 x 0.785 x 0.981 = 13.86 -> 13.9 daN/m = 0.14 kN/m.
+    p.Renfort.RenfortPresent = -1;
+    p.Renfort.LargeurRenfort = 12;
+    p.Renfort.EpaisseurRenfort = 1.5;
+    // Encasement (300 - 21.4)(150 - 7.1) mm2 x 25 kN/m3 = 0.995 kN/m, written 1.00.
+    p.PoutreEnrobee = -1;
+    // Construction point loads: G 5 kN and Qc 10 kN at 2 m of the main span,
+    // Qc 3 kN alone at 0.5 m of the left cantilever.
+    p.ChargesConcentreesConstruction(1, 2, 1) = 200;
+    p.ChargesConcentreesConstruction(1, 2, 2) = 500;
+    p.ChargesConcentreesConstruction(1, 2, 3) = 1000;
+    p.ChargesConcentreesConstruction(0, 1, 1) = 50;
+    p.ChargesConcentreesConstruction(0, 1, 3) = 300;
+    CasDeCharges& q1 = p.Chargements[2];
+    q1.CasActif = -1;
+    q1.Psi0 = 0.7;
+    q1.Psi1 = 0.5;
+    q1.Psi2 = 0.3;
+    q1.XConcentrees(0, 1) = 100;
+    q1.FConcentrees(0, 1) = 200;
+
+    const std::string dalle = "\\T35T106 ( 0.75 kN/m\\+2\\=)\\D75 1.50\\t kN/m";
+    const std::string g5 = "\\T55x \\T58=\\D65 2.00\\t m\\T70F \\T73=\\D80 5.00\\t kN";
+    std::ostringstream note;
+    NoteChargements(note, textes_, p);
+    verifier(note,
+             {"\\G\\LT101\\l\\g", "",
+              "\\GT107\\g", "",
+              "\\T10\\GT135 (g)\\g\\T35T102\\D65 0.41\\t kN/m", "",
+              "\\T35T104\\D65 0.14\\t kN/m", "",
+              "\\T35T105\\D65 1.00\\t kN/m", "",
+              // The slab line stays right-aligned at 75 %.
+              dalle, "",
+              "\\T10T111\\T35T114 : " + g5, "",
+              "\\T10\\GT109 (Q\\-c\\=)\\g\\T35Q\\-c\\= =  0.75 kN/m\\+2\\=\\D65 1.50\\t kN/m", "",
+              "\\T10T8\\T35T114 : \\T55x \\T58=\\D65 0.50\\t m\\T70F \\T73=\\D80 3.00\\t kN", "",
+              "\\T10T111\\T35T114 : \\T55x \\T58=\\D65 2.00\\t m\\T70F \\T73=\\D80 10.00\\t kN", "",
+              "\\GT108\\g", "",
+              Ipe300Final, "",
+              "\\T35T104\\D75 0.14\\t kN/m", "",
+              "\\T35T105\\D75 1.00\\t kN/m", "",
+              dalle, "",
+              // The permanent point load at casting stays in case 1.
+              "\\T10T111\\T35T114 (g) : " + g5, "",
+              "\\T10\\GT110 1\\g ( \\Py\\p\\-0\\= =  0.70    \\Py\\p\\-1\\= =  0.50    "
+              "\\Py\\p\\-2\\= =  0.30)",
+              "",
+              "\\T10T8\\T35T114 : \\T55x \\T58=\\D65 1.00\\t m\\T70F \\T73=\\D80 2.00\\t kN", "",
+              ""});
+}
+
+TEST_F(EchoTest, LoadsOfInnerCompositeBeams) {
+    struct Cas {
+        const char* nom;
+        int etaiement;
+        Lignes attendu;
+    };
+    // Inner beam, L1 = L2 = 300 cm: (300 + 300) / 2 x 0.0075 = 2.25 kN/m.
+    const std::string dalle = "\\T35T106 ( 0.75 kN/m\\+2\\=)\\D75 2.25\\t kN/m";
+    const Lignes final = {Ipe300Final, "", dalle, "", "\\T10\\GT110 2\\g ( \\Py\\p\\-0\\= =  0.60)",
+                          "", ""};
+    const Cas cas[] = {
+        // No construction load and no point load: the heading alone.
+        {"not propped", 0,
+         plus({"\\G\\LT101\\l\\g", "", "\\GT107\\g", "",
+               "\\T10\\GT135 (g)\\g\\T35T102\\D65 0.41\\t kN/m", "", dalle, "",
+               "\\T10\\GT109 (Q\\-c\\=)\\g", "", "\\GT108\\g", ""},
+              final)},
+        {"fully propped", 1, plus({"\\G\\LT101\\l\\g", ""}, final)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ProjectData p = avecDalle(ipe300(2));
+        p.Etaiement.TypeEtaiement = c.etaiement;
+        p.Chargements[3].CasActif = -1;
+        p.Chargements[3].Psi0 = 0.6;
+        std::ostringstream note;
+        NoteChargements(note, textes_, p);
+        verifier(note, c.attendu);
+    }
+}
+
+TEST_F(EchoTest, LoadsOfASlimFloorBeamLessTheDisplacedConcrete) {
+    // GWX on HE 220 B with a 400 x 15 mm plate, inner beam: steel
+    // (220 - 32) 9.5 + 2 x 220 x 16 + 0.8584074 x 18^2 + 400 x 15 mm2
+    // = 151.04 cm2, 151.04 x 0.785 x 0.981 = 116.3 daN/m = 1.16 kN/m.
+    // Displaced concrete: 26 cm slab over 40 - 2 x 7 = 26 cm less the
+    // profile's 91.04 cm2, 584.96 cm2 x 25 kN/m3 = 1.4624 kN/m. Slab
+    // 6.5 kN/m2 over 3 m, 19.50 - 1.46 = 18.04 kN/m.
+    ProjectData p = ipe300(3);
+    ProfilAcier& s = p.Profil;
+    s.Hauteur = 22;
+    s.Largeur = 22;
+    s.EpaisseurAme = 0.95;
+    s.EpaisseurSemelle = 1.6;
+    s.RayonRaccord = 1.8;
+    s.Aire = 91.04;
+    p.Renfort.LargeurRenfort = 40;
+    p.Renfort.EpaisseurRenfort = 1.5;
+    p.PoutreIntegree.LargeurAppui = 7;
+    p.EpaisseurDalle = 26;
+    p.DensiteBeton = 25;
+    p.DallePresente = -1;
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.065;
+
+    std::ostringstream note;
+    NoteChargements(note, textes_, p);
+    verifier(note, {"\\G\\LT101\\l\\g", "", "\\T10\\GT135\\g\\T35T102\\D75 1.16\\t kN/m", "",
+                    "\\T35T103\\D75 1.46\\t kN/m", "",
+                    "\\T35T106 ( 6.50 kN/m\\+2\\=)\\D75 18.04\\t kN/m", "", ""});
+}
+
+TEST(PoidsBetonPoutreIntegree, SlabConcreteLessTheSteelInsideIt) {
+    // HE 220 B dimensions (cm), plate 40 x 1.5, concrete 25 kN/m3; the
+    // weight is 25 x A / 10000 kN/m with A in cm2.
+    ProjectData p;
+    ProfilAcier& s = p.Profil;
+    s.Hauteur = 22;
+    s.HauteurTe = 11;
+    s.Largeur = 22;
+    s.EpaisseurAme = 0.95;
+    s.EpaisseurSemelle = 1.6;
+    s.RayonRaccord = 1.8;
+    p.Renfort.LargeurRenfort = 40;
+    p.Renfort.EpaisseurRenfort = 1.5;
+    p.DensiteBeton = 25;
+
+    // KZT-A edge beam, bearing 7 cm on one side: b = 40 - 7 = 33, slab 26:
+    // steel 0.4292037 x 1.8^2 + 1.6 x 22 + (11 - 1.6) 0.95 = 45.52062,
+    // A = 858 - 45.52062 = 812.47938 -> 2.031198 kN/m.
+    p.TypePoutre = 4;
+    p.PoutreDeRive = -1;
+    p.PoutreIntegree.LargeurAppui = 7;
+    p.EpaisseurDalle = 26;
+    EXPECT_NEAR(PoidsBetonPoutreIntegree(p), 2.031198, 1e-6);
+
+    // KZT-B inner beam, bearing 3 cm: b = 22 - 6 = 16, slab 20: steel
+    // 1.39062 + 40 x 1.5 + 8.93 = 70.32062, A = 249.67938 -> 0.624198 kN/m.
+    p.TypePoutre = 5;
+    p.PoutreDeRive = 0;
+    p.PoutreIntegree.LargeurAppui = 3;
+    p.EpaisseurDalle = 20;
+    EXPECT_NEAR(PoidsBetonPoutreIntegree(p), 0.624198, 1e-6);
+
+    // YLM, bottom flange 30 cm, top flange 20 cm, bearing 5 cm: b = 30 - 10 = 20,
+    // slab 26: steel 0.8584074 x 3.24 + 1.6 x 20 + 0.95 (22 - 1.6) = 54.16124,
+    // A = 465.83876 -> 1.164597 kN/m.
+    p.TypePoutre = 6;
+    s.Largeur = 30;
+    s.LargeurSemelleSuperieure = 20;
+    p.PoutreIntegree.LargeurAppui = 5;
+    p.EpaisseurDalle = 26;
+    EXPECT_NEAR(PoidsBetonPoutreIntegree(p), 1.164597, 1e-6);
+
+    p.TypePoutre = 2;
+    EXPECT_EQ(PoidsBetonPoutreIntegree(p), 0);
+}
+
+}  // namespace
+}  // namespace zel
