@@ -126,4 +126,14 @@ double ReactionAbscisse(const ProjectData& projet, Results& resultats, int type,
     return 0;
 }
 
+double FacteurChargement(const ProjectData& projet, int type, int rangee, int chargement) {
+    const FacteursCas f = facteursRangee(projet, type, rangee);
+    switch (chargement) {
+    case 1: return f.G;
+    case 2: return f.Q1;
+    case 3: return f.Q2;
+    default: return 0;
+    }
+}
+
 }  // namespace zel

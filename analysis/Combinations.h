@@ -35,4 +35,11 @@ void ReactionsCombinees(const ProjectData& projet, Results& resultats, int type,
 double ReactionAbscisse(const ProjectData& projet, Results& resultats, int type, int rangee,
                         int disposition, double x);
 
+// The factor a row gives the loads of a record of Chargements (1 permanent, 2
+// and 3 the variable records; construction: 1 casting, 2 construction loads),
+// as EffortsCombines applies it: the leading variable record its second
+// factor, the accompanying one its third times psi. 0 for a row the kind's
+// table does not hold.
+double FacteurChargement(const ProjectData& projet, int type, int rangee, int chargement);
+
 }  // namespace zel

@@ -157,9 +157,10 @@ int analyser(EnvironnementAnalyse& env, int phase, bool imprimer) {
     const bool critique = p.MaintienContinu == 0 && phase != 2 && !integree &&
                           !(phase == 1 && p.TypePoutre == 2 && sansConsole);
     if (critique && env.momentCritique) {
-        env.momentCritique(phase);
-        if (phase == 1 && p.DonneesFeu.CalculFeu != 0)
-            env.momentCritique(3);
+        if (env.momentCritique(phase) != 0)
+            return ResultatAnalyse::EchecMomentCritique;
+        if (phase == 1 && p.DonneesFeu.CalculFeu != 0 && env.momentCritique(3) != 0)
+            return ResultatAnalyse::EchecMomentCritique;
     }
     return ResultatAnalyse::Succes;
 }

@@ -26,6 +26,8 @@ constexpr int ReactionsIncoherentes = 1;
 constexpr int RotationExcessive = 2;
 constexpr int DeterminantNegatif = 3;
 constexpr int EchecCharges = 4;
+// The critical load factors could not be computed; the step showed why.
+constexpr int EchecMomentCritique = 5;
 constexpr int ErreurExecution = -1;
 }  // namespace ResultatAnalyse
 
@@ -41,8 +43,9 @@ struct EnvironnementAnalyse {
     // The calculation note, open during a calculation; nothing is printed without it.
     std::ostream* note = nullptr;
     // Critical load factors of a phase (lateral-torsional buckling), called at
-    // the end of the construction and final phases.
-    std::function<void(int phase)> momentCritique;
+    // the end of the construction and final phases (MomentCritique); a
+    // non-zero result fails the analysis.
+    std::function<int(int phase)> momentCritique;
     // Appends the diagrams of a printed case and pattern to the diagram file.
     std::function<void(int cas, int disposition, const std::string& nom)> ecrireCasBIN;
 };

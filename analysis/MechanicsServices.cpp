@@ -5,6 +5,7 @@
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/Materials.h"
 #include "mechanics/SelfWeights.h"
+#include "mechanics/SlabStiffness.h"
 
 namespace zel {
 
@@ -64,6 +65,13 @@ double SectionsMecanique::poidsPropreTole(const ProjectData& projet) { return Po
 
 double SectionsMecanique::effetRetrait(const ProjectData& projet, const PlatRenfort& plat) {
     return EffetRetrait(projet, plat);
+}
+
+double SectionsMecanique::raideurRotationnelle(const ProjectData& projet) {
+    // The mechanics keep the slab's fck and Ecm in the project they are given;
+    // the analysis reads the project and changes nothing of it.
+    ProjectData copie = projet;
+    return RaideurRotationnelle(copie);
 }
 
 }  // namespace zel

@@ -23,6 +23,7 @@ public:
     double poidsPropreEnrobage(const ProjectData& projet) override;
     double poidsPropreTole(const ProjectData& projet) override;
     double effetRetrait(const ProjectData& projet, const PlatRenfort& plat) override;
+    double raideurRotationnelle(const ProjectData& projet) override;
 };
 
 }  // namespace zel

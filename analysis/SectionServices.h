@@ -41,6 +41,9 @@ public:
     virtual double poidsPropreTole(const ProjectData& projet) = 0;
     // Shrinkage moment of the composite section with that plate, daN.cm.
     virtual double effetRetrait(const ProjectData& projet, const PlatRenfort& plat) = 0;
+    // Rotational stiffness ks of the inverted-U frame of the slab and the
+    // web, daN.cm per cm and per radian (EN 1994-1-1 6.4.2(6)).
+    virtual double raideurRotationnelle(const ProjectData& projet) = 0;
 };
 
 }  // namespace zel

@@ -63,12 +63,14 @@ public:
     double effetRetrait(const ProjectData&, const PlatRenfort& plat) override {
         return plat.RenfortPresent != 0 ? retraitAvecPlat : retrait;
     }
+    double raideurRotationnelle(const ProjectData&) override { return raideur; }
 
     std::vector<double> ratiosEnrobage;  // the ratio each steel section was asked with
     double poidsProfil = 0;
     double poidsTole = 0;
     double retrait = 0;
     double retraitAvecPlat = 0;
+    double raideur = 0;  // ks, daN.cm/cm/rad
 };
 
 // A beam of type 1 with a main span of 600 cm (target element 10 cm) and a
@@ -104,7 +106,11 @@ struct Calcul {
             DefinirCasACalculer(projet, resultats, phase);
         EnvironnementAnalyse env{projet, reglages, etat, resultats, sections, modele, textes,
                                  imprimer ? &note : nullptr,
-                                 [this](int phase) { phasesCritiques.push_back(phase); }, {}};
+                                 [this](int phase) {
+                                     phasesCritiques.push_back(phase);
+                                     return 0;
+                                 },
+                                 {}};
         return AnalyseGlobale(env, phase, imprimer ? -1 : 0);
     }
 
