@@ -1,7 +1,7 @@
 #include "checks/CompositeHogging.h"
 
+#include "checks/tests/CompositeFixture.h"
 #include "mechanics/Materials.h"
-#include "mechanics/tests/SectionFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +16,7 @@ namespace {
 // b_e = min(Le / 8, 50) = 50, beta = 0.55 + 0.025 x 1000 / 50 = 1.05, taken
 // as 1: b_eff = 100 cm.
 ProjectData projetMixte(double epaisseur, double pourcentage, double position) {
-    ProjectData p;
-    p.TypePoutre = 2;
-    p.Portees[0] = 500;
-    p.Portees[1] = 1000;
-    p.LargeursParticipantes[0] = 50;
-    p.LargeursParticipantes[1] = 50;
-    p.LargeursDisponibles[0] = 200;
-    p.LargeursDisponibles[1] = 200;
-    p.DallePresente = -1;
-    p.TypeDalle = 0;
-    p.EpaisseurDalle = epaisseur;
-    p.PourcentageArmatures = pourcentage;
-    p.PositionArmatures = position;
-    p.FyArmatures = 5000;
-    p.DensiteBeton = 25;
-    p.HumiditeRelative = 50;
-    p.ClasseCiment = "N";
-    p.Coefficients.GammaM0 = 1.0;
-    p.Coefficients.GammaC = 1.5;
-    p.Coefficients.GammaS = 1.15;
-    p.Profil = ipe300();
-    p.Profil.ModulePlastiqueY = 628.3559;
-    return p;
+    return poutreMixteIpe300(500, 0, {50, epaisseur, pourcentage, position});
 }
 
 double resistanceNegative(const ProjectData& p, int plastique, int classe, double fy) {
