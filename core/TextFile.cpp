@@ -30,44 +30,77 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The code point of the UTF-8 sequence that starts at bytes[i] and its
+// length in bytes; length 0 when no valid sequence starts there (overlong
+// forms, surrogates and code points beyond U+10FFFF are not valid).
+struct CodePoint {
+    char32_t value = 0;
+    size_t length = 0;
+};
+
+CodePoint codePointAt(std::string_view bytes, size_t i) {
+    auto b = static_cast<uint8_t>(bytes[i]);
+    size_t length;
+    char32_t c;
+    if (b < 0x80)
+        return {b, 1};
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+        c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        c = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        c = b & 0x07;
+    } else {
+        return {};
+    }
+    if (i + length > bytes.size())
+        return {};
+    for (size_t k = 1; k < length; ++k) {
+        auto t = static_cast<uint8_t>(bytes[i + k]);
+        if ((t & 0xC0) != 0x80)
+            return {};
+        c = (c << 6) | (t & 0x3F);
+    }
+    if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+        (c >= 0xD800 && c <= 0xDFFF))
+        return {};
+    return {c, length};
+}
+
+// The Windows-1252 byte of a code point, or "?" when the code page lacks it.
+char windows1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (size_t k = 0; k < 32; ++k)
+        if (Cp1252High[k] == c)
+            return static_cast<char>(0x80 + k);
+    return '?';
+}
+
 }  // namespace
 
 bool isValidUtf8(std::string_view bytes) {
-    size_t i = 0, n = bytes.size();
-    while (i < n) {
-        auto b = static_cast<uint8_t>(bytes[i]);
-        size_t length;
-        char32_t c;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-            c = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            c = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            c = b & 0x07;
-        } else {
+    for (size_t i = 0; i < bytes.size();) {
+        const CodePoint c = codePointAt(bytes, i);
+        if (c.length == 0)
             return false;
-        }
-        if (i + length > n)
-            return false;
-        for (size_t k = 1; k < length; ++k) {
-            auto t = static_cast<uint8_t>(bytes[i + k]);
-            if ((t & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        // Overlong forms, surrogates and code points beyond U+10FFFF.
-        if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
-            (c >= 0xD800 && c <= 0xDFFF))
-            return false;
-        i += length;
+        i += c.length;
     }
     return true;
+}
+
+std::string encodeWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const CodePoint c = codePointAt(text, i);
+        out += c.length == 0 ? '?' : windows1252Byte(c.value);
+        i += c.length == 0 ? 1 : c.length;
+    }
+    return out;
 }
 
 std::string decodeText(std::string_view bytes) {

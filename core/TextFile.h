@@ -15,6 +15,9 @@ namespace zel {
 bool isValidUtf8(std::string_view bytes);
 // The bytes as UTF-8 text: unchanged when valid UTF-8, else read as Windows-1252.
 std::string decodeText(std::string_view bytes);
+// UTF-8 text as Windows-1252 bytes, one byte per character; a character the
+// code page lacks, or a byte that is not valid UTF-8, becomes "?".
+std::string encodeWindows1252(std::string_view text);
 // Splits text at LF, dropping the CR before it; a last line without line end
 // is a line, and a final line end makes no extra empty line.
 std::vector<std::string> splitLines(std::string_view text);

@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,7 +111,7 @@ struct Calcul {
                                      phasesCritiques.push_back(phase);
                                      return 0;
                                  },
-                                 {}};
+                                 diagrammes};
         return AnalyseGlobale(env, phase, imprimer ? -1 : 0);
     }
 
@@ -135,6 +136,8 @@ struct Calcul {
     HeadlessPlatform plateforme;
     std::ostringstream note;
     std::vector<int> phasesCritiques;
+    // The diagram step of a printed analysis; none unless a test sets it.
+    std::function<void(int cas, int disposition, const std::string& nom)> diagrammes;
 };
 
 }  // namespace zel::essai

@@ -74,6 +74,24 @@ TEST(TextFile, ReadsCrLfOrLfAndFallsBackToWindows1252) {
     }
 }
 
+TEST(TextFile, EncodesWindows1252OneBytePerCharacter) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string bytes;
+    } cases[] = {
+        {"ASCII", "G + Q", "G + Q"},
+        {"Latin-1 range: e acute, degree", "\xC3\xA9 n\xC2\xB0", "\xE9 n\xB0"},
+        {"0x80-0x9F: euro, OE, Y diaeresis", "\xE2\x82\xAC\xC5\x92\xC5\xB8", "\x80\x8C\x9F"},
+        {"undefined byte keeps its C1 value", "\xC2\x81", "\x81"},
+        {"C1 code point the page maps elsewhere", "\xC2\x80", "?"},
+        {"outside the page: CJK, emoji", "\xE4\xB8\xAD\xF0\x9F\x98\x80", "??"},
+        {"bytes that are not UTF-8", "a\xFF\xC3", "a??"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(encodeWindows1252(c.text), c.bytes) << c.name;
+}
+
 TEST(TextFile, ReaderRaisesTheOldErrors) {
     test::ScratchFolder scratch;
     EXPECT_EQ(errorNumberOf([&] { TextReader r(scratch.file("missing.txt")); }),

@@ -1,0 +1,98 @@
+#include "analysis/DiagramFile.h"
+
+#include "core/BinaryFile.h"
+#include "core/ErrorBox.h"
+#include "core/Files.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "core/TextFile.h"
+
+namespace zel {
+
+namespace {
+
+constexpr int BlocsMax = 30;
+constexpr int64_t PremierBloc = 245;  // the position right after the directory
+constexpr size_t TailleNom = 50;
+
+int32_t tailleBloc(int nombrePoints) { return 56 + 12 * nombrePoints; }
+int64_t positionEntree(int k) { return 5 + 8 * static_cast<int64_t>(k - 1); }
+
+// Where the next block of an existing file starts, or 0 when the file must
+// not be extended: another point count, a full or corrupt directory.
+int64_t suiteFichier(BinaryReader& fichier, int16_t points, int16_t& blocs) {
+    if (fichier.readInteger() != points)
+        return 0;
+    blocs = fichier.readInteger();
+    if (blocs < 0 || blocs >= BlocsMax)
+        return 0;
+    if (blocs == 0)
+        return PremierBloc;
+    fichier.seek(positionEntree(blocs));
+    const int64_t debut = fichier.readLong();
+    const int64_t longueur = fichier.readLong();
+    // The last block must lie after the directory and inside the file.
+    if (debut < PremierBloc || longueur < 0 || debut + longueur - 1 > fichier.size())
+        return 0;
+    return debut + longueur;
+}
+
+void ecrireBloc(BinaryWriter& w, const Results& r, int cas, int disposition,
+                const std::string& nom) {
+    w.writeString(encodeWindows1252(nom), TailleNom);
+    w.writeInteger(0);
+    w.writeInteger(0);
+    w.writeInteger(toInteger(disposition));
+    for (int i = 1; i <= r.NombrePoints; ++i) {
+        w.writeSingle(toSingle(r.AbscissesPoints[i]));
+        w.writeSingle(toSingle(r.EffortsTranchantsCas(cas, disposition, i)));
+        w.writeSingle(toSingle(r.MomentsCas(cas, disposition, i)));
+    }
+}
+
+bool ajouterBloc(const std::string& chemin, const Results& r, int cas, int disposition,
+                 const std::string& nom) {
+    const int16_t points = toInteger(r.NombrePoints);
+    int16_t blocs = 0;
+    int64_t debut = PremierBloc;
+    BinaryWriter w;
+    if (FichierExiste(chemin)) {
+        std::vector<uint8_t> octets = readAllBytes(chemin);
+        BinaryReader fichier(octets);
+        debut = suiteFichier(fichier, points, blocs);
+        if (debut == 0)
+            return false;
+        w = BinaryWriter(std::move(octets));
+    } else {
+        w.writeInteger(points);
+        w.writeInteger(0);
+    }
+    // The block first, then the count and its directory entry.
+    w.seek(debut);
+    ecrireBloc(w, r, cas, disposition, nom);
+    w.seek(3);
+    w.writeInteger(static_cast<int16_t>(blocs + 1));
+    w.seek(positionEntree(blocs + 1));
+    w.writeLong(toLong(static_cast<double>(debut)));
+    w.writeLong(tailleBloc(points));
+    w.save(chemin);
+    return true;
+}
+
+}  // namespace
+
+bool EcrireCasBIN(const std::string& chemin, const Results& resultats, int cas, int disposition,
+                  const std::string& nom) {
+    return guarded("EcrireCasBIN", false,
+                   [&] { return ajouterBloc(chemin, resultats, cas, disposition, nom); });
+}
+
+std::function<void(int cas, int disposition, const std::string& nom)>
+EtapeDiagrammes(std::string chemin, const Results& resultats) {
+    return [chemin = std::move(chemin), &resultats](int cas, int disposition,
+                                                   const std::string& nom) {
+        EcrireCasBIN(chemin, resultats, cas, disposition, nom);
+    };
+}
+
+}  // namespace zel
