@@ -46,18 +46,31 @@ public:
             chargerElement(e, q, q);
     }
 
-    // Rule 3: a linear load from xo (qo) to xe (qe), abscissae absolute.
-    bool repartie(int longueur, double xo, double qo, double xe, double qe) {
-        const double tolerance = m_.LongueurElement / 5;
-        int debut = 0, fin = 0;
+    // The node of a length nearest to an abscissa, when it lies within the
+    // tolerance; 0 otherwise.
+    int noeudProche(int longueur, double abscisse, double tolerance) const {
+        int proche = 0;
+        double ecart = 0;
         for (int n = premier(longueur); n <= dernier(longueur); ++n) {
-            if (std::fabs(xo - x(n)) <= tolerance)
-                debut = n;
-            if (std::fabs(xe - x(n)) <= tolerance) {
-                fin = n;
-                break;
+            const double d = std::fabs(abscisse - x(n));
+            if (proche == 0 || d < ecart) {
+                proche = n;
+                ecart = d;
             }
         }
+        return proche != 0 && ecart <= tolerance ? proche : 0;
+    }
+
+    // Rule 3: a linear load from xo (qo) to xe (qe), abscissae absolute. Each
+    // end goes to its nearest node: the mesh gives a load end no node of its
+    // own within a fifth of the target element length of an existing node, so
+    // one lies that close. Where the elements are shorter than that tolerance
+    // (a short cantilever) several nodes lie within it, and only the nearest
+    // keeps the loaded length.
+    bool repartie(int longueur, double xo, double qo, double xe, double qe) {
+        const double tolerance = m_.LongueurElement / 5;
+        const int debut = noeudProche(longueur, xo, tolerance);
+        const int fin = noeudProche(longueur, xe, tolerance);
         if (debut == 0 || fin == 0)
             return false;
         const double pente = (qe - qo) / (xe - xo);

@@ -78,6 +78,7 @@ void AssemblerElement(int a, int b, const BoundedArray<int>& m, const BoundedArr
 namespace {
 
 // L D L^T factorisation; false at the first pivot that is not positive.
+// A pivot that is not finite raises "Overflow".
 bool factoriser(BoundedArray<double>& a, const BoundedArray<int>& m, int n) {
     for (int col = 1; col <= n; ++col) {
         const int kn = m[col], kl = kn + 1, ku = m[col + 1] - 1, kh = ku - kl;
@@ -108,6 +109,9 @@ bool factoriser(BoundedArray<double>& a, const BoundedArray<int>& m, int n) {
             }
             a[kn] -= b;
         }
+        // A pivot that is not a number or is infinite means the stiffness
+        // itself was not finite: an error, not an unstable structure.
+        checkedFinite(a[kn]);
         if (!(a[kn] > 0))
             return false;
     }

@@ -32,7 +32,8 @@ void AssemblerElement(int a, int b, const BoundedArray<int>& adressesDiagonale,
                       const BoundedArray<double>& g, BoundedArray<double>& matrice);
 
 // Mode 1 factorises the matrix and gives its determinant as mantissa (0.1 to 1)
-// and power of ten, or mantissa -1 at the first pivot that is not positive.
+// and power of ten, or mantissa -1 at the first pivot that is not positive;
+// a pivot that is not finite (NaN or infinite) raises "Overflow".
 // Any other mode reduces and back-substitutes v in place.
 void ResoudreSkyline(BoundedArray<double>& matrice, BoundedArray<double>& v,
                      const BoundedArray<int>& adressesDiagonale, int nombreEquations, int mode,

@@ -296,5 +296,64 @@ TEST(LoadApplication, CastingPointLoadsMustFindTheirLength) {
     EXPECT_TRUE(b.plateforme.messages.empty());
 }
 
+TEST(LoadApplication, LineLoadEndsGoToTheirNearestNodes) {
+    // 40 m span, left cantilever 50 cm: target element 4000 / 60 = 66.7 cm,
+    // tolerance 13.3 cm, and the cantilever is cut into 4 elements of 12.5 cm.
+    // 1 daN/cm over the whole cantilever: resultant q a = 50 daN, root moment
+    // -q a^2 / 2 = -1250 daN.cm; support reactions q a + q a^2 / 2L = 50.3125
+    // and -q a^2 / 2L = -0.3125 (uplift).
+    ProjectData p = poutre(1, 50, 4000);
+    auto& q = p.Chargements[2];
+    q.XoLineiques(0, 1) = 0;
+    q.XeLineiques(0, 1) = 50;
+    q.QoLineiques(0, 1) = 1;
+    q.QeLineiques(0, 1) = 1;
+    essai::Calcul c(p);
+    ASSERT_EQ(c.analyser(1), 0);
+    const auto& r = c.resultats;
+    const int appui = c.noeudA(50), dernier = c.modele.NombreNoeuds;
+    ASSERT_EQ(appui, 5);
+    double resultante = 0;
+    for (int n = 1; n <= dernier; ++n)
+        resultante += r.ReactionsCas(2, 1, n);
+    EXPECT_NEAR(resultante, 50, 1e-6);
+    EXPECT_NEAR(r.MomentsCas(2, 1, essai::Calcul::pointAvant(appui)), -1250, 1e-3);
+    EXPECT_NEAR(r.ReactionsCas(2, 1, appui), 50.3125, 1e-5);
+    EXPECT_NEAR(r.ReactionsCas(2, 1, dernier), -0.3125, 1e-5);
+}
+
+TEST(LoadApplication, LineLoadEndBetweenTwoCloseNodes) {
+    // Span 600 cm, target element 10 cm, tolerance 2 cm. Point loads of the
+    // second variable case put nodes at 203 and 403; the line load of the
+    // first, 2 daN/cm from 201.2 to 401.8 cm, gets no node of its own (each
+    // end is within 2 cm of 200 or 400 when its nodes are placed). Each end
+    // goes to the nearer node, 200 and 403: loaded from a = 200 to b = 403,
+    // resultant 2 x 203 = 406 daN, right reaction q (b^2 - a^2) / 2L
+    // = 2 x (162409 - 40000) / 1200 = 204.015, left 406 - 204.015 = 201.985.
+    ProjectData p = poutre();
+    auto& q1 = p.Chargements[2];
+    q1.XoLineiques(1, 1) = 201.2;
+    q1.XeLineiques(1, 1) = 401.8;
+    q1.QoLineiques(1, 1) = 2;
+    q1.QeLineiques(1, 1) = 2;
+    auto& q2 = p.Chargements[3];
+    q2.CasActif = -1;
+    q2.XConcentrees(1, 1) = 203;
+    q2.FConcentrees(1, 1) = 1;
+    q2.XConcentrees(1, 2) = 403;
+    q2.FConcentrees(1, 2) = 1;
+    essai::Calcul c(p);
+    ASSERT_EQ(c.analyser(1), 0);
+    ASSERT_GT(c.noeudA(203), 0);
+    ASSERT_GT(c.noeudA(403), 0);
+    ASSERT_EQ(c.noeudA(201.2), 0);
+    ASSERT_EQ(c.noeudA(401.8), 0);
+    const auto& r = c.resultats;
+    const int dernier = c.modele.NombreNoeuds;
+    EXPECT_NEAR(r.ReactionsCas(2, 1, 1) + r.ReactionsCas(2, 1, dernier), 406, 1e-6);
+    EXPECT_NEAR(r.ReactionsCas(2, 1, dernier), 204.015, 1e-6);
+    EXPECT_NEAR(r.ReactionsCas(2, 1, 1), 201.985, 1e-6);
+}
+
 }  // namespace
 }  // namespace zel

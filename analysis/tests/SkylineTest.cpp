@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 namespace zel {
 namespace {
 
@@ -99,6 +102,31 @@ TEST(Skyline, DeterminantBeyondTheFloatingRange) {
     ResoudreSkyline(k, v, m, n, 1, mantisse, puissance);
     EXPECT_NEAR(mantisse, 0.10995116, 1e-6);
     EXPECT_EQ(puissance, 813);
+}
+
+TEST(Skyline, PivotThatIsNotFiniteRaises) {
+    // An infinite pivot would keep the mantissa loop dividing infinity by 10
+    // for ever; like a NaN it means a stiffness that is not a number.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> diagonales[] = {{inf}, {nan}, {-inf}, {4, inf}, {4, nan}};
+    for (const auto& d : diagonales) {
+        const int n = static_cast<int>(d.size());
+        BoundedArray<int> m(0, n + 1);
+        BoundedArray<double> k(0, n), v(0, n);
+        for (int i = 1; i <= n + 1; ++i)
+            m[i] = i;
+        for (int i = 1; i <= n; ++i)
+            k[i] = d[static_cast<size_t>(i - 1)];
+        double mantisse = 0;
+        int puissance = 0;
+        try {
+            ResoudreSkyline(k, v, m, n, 1, mantisse, puissance);
+            ADD_FAILURE() << "no error for " << d.back();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::Overflow);
+        }
+    }
 }
 
 TEST(Skyline, SingularModelStopsAtTheZeroPivot) {
