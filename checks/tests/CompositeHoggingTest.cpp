@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace zel;
 
 namespace {
@@ -101,4 +103,33 @@ TEST(MomentResistantNegatifMixte, LimitOfZeroOrLessIgnored) {
     const ProjectData p = projetMixte(25, 5, 5);
     EXPECT_NEAR(resistanceNegative(p, -1, 3, 3550), 4896600, 800);
     EXPECT_NEAR(resistanceNegative(p, -1, 1, 3550), 4896600, 800);
+}
+
+TEST(MomentResistantNegatifMixte, EncasedElasticRouteScalesTheConcreteByItsModularRatio) {
+    // Encased in C25/30 (Ecm 300 000), long-term ratio n of the encasement
+    // with creep; the cracked section takes the steel, the 12 cm2 of bars at
+    // 39 cm and the concrete between the flanges below the axis, width
+    // (15 - 0.71) / n. With x = z - tf: w x^2 / 2 + (A + As) x + A (tf - 15) +
+    // As (tf - 39) = 0; I = 8356.11 + A (15 - z)^2 + As (39 - z)^2 + w x^3 / 3.
+    // The concrete stress is the steel-unit stress over n, so its limit is
+    // I / (z - tf) x n x fck / gammaC; here the bottom of the steel governs.
+    ProjectData p = projetMixte(12, 1, 3);
+    p.PoutreEnrobee = -1;
+    const double n = CoefficientEquivalence(p, "ENROBAGE", 1, "G", 250, 300000, 25);
+    const double A = 53.812, As = 12, tf = 1.07, w = 14.29 / n;
+    const double b = A + As, c = A * (tf - 15) + As * (tf - 39);
+    const double x = (-b + std::sqrt(b * b - 2 * w * c)) / w;
+    const double z = tf + x;
+    const double I =
+        8356.11 + A * (15 - z) * (15 - z) + As * (39 - z) * (39 - z) + w * x * x * x / 3;
+    const double bas = I / z * 3550;
+    const double beton = I / (z - tf) * n * 250 / 1.5;
+    ASSERT_LT(bas, beton);
+    ASSERT_LT(bas, I / (30 - z) * 3550);
+    ASSERT_LT(bas, I / (39 - z) * 5000 / 1.15);
+
+    double MRd = 0;
+    MomentResistantNegatifMixte(p, p.Coefficients, 500, -1, 3, 3550, 250, ModuleBeton(250, 25), 250,
+                                300000, MRd);
+    EXPECT_NEAR(MRd, bas, 2e-4 * bas);
 }
