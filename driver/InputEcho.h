@@ -77,6 +77,9 @@ void NoteCourbesProtection(std::ostream& note, const ProjectData& projet);
 // Partial safety factors in use.
 void NoteCoefficientsPartiels(std::ostream& note, const TextesNote& textes,
                               const ProjectData& projet);
+// The active load combinations (construction, ultimate, fire, serviceability)
+// and, with a cantilever, the load arrangements.
+void NoteCombinaisons(std::ostream& note, const TextesNote& textes, const ProjectData& projet);
 // Heading of the floor-vibration data, when that check is asked.
 void NoteVibrations(std::ostream& note, const TextesNote& textes, const ProjectData& projet);
 
