@@ -75,6 +75,11 @@ struct Results {
     double TauxArmaturesSupMax = 0;
     double TauxArmaturesInfMax = 0;
     CisaillementDeterminant CasCisaillementDeterminant;
+    // Critical sections of the elastic connection and slab checks of one
+    // combination and pattern, cm from the left end: entries 0 (the left end)
+    // to NombreSectionsCritiques, ascending; Singles (0 To NombrePoints).
+    BoundedArray<double> AbscissesSectionsCritiques;
+    int NombreSectionsCritiques = 0;
     // Utilisation ratios by phase (0 construction, 1 final) and check, for the
     // batch and tables output.
     BoundedArray2<double> TauxTravail{0, 1, 1, 12};
