@@ -84,6 +84,7 @@ void pourChaqueMaintien(const ProjectData& p, Action action) {
 
 void ElementsDeversement(const ModeleAnalyse& a, const std::vector<bool>& imposes,
                          ModeleDeversement& m) {
+    assert(imposes.size() > static_cast<size_t>(a.NombreNoeuds));
     m.Debuts = debutsChaine(a, imposes);
     const int nb = static_cast<int>(m.Debuts.size()) - 2;
     m.NB = toInteger(nb);

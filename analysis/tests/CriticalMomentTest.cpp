@@ -72,6 +72,9 @@ TEST(MomentCritique, RowsPatternsAndProgress) {
     c.plateforme.progress.clear();
     ASSERT_EQ(c.momentCritique(1), ResultatMomentCritique::Succes);
     EXPECT_EQ(c.plateforme.progress, (std::vector<int>{25, 25, 25, 75, 75, 75}));
+    // The window's events are processed after each progress step and, during
+    // each solution, whenever the solver reports.
+    EXPECT_GT(c.plateforme.eventPumps, 6);
     // The same load shape at half the moment: twice the factor.
     ASSERT_GT(c.MuCrELU(1), 0);
     EXPECT_NEAR(c.MuCrELU(3), 2 * c.MuCrELU(1), 1e-4 * c.MuCrELU(3));
@@ -81,8 +84,10 @@ TEST(MomentCritique, RowsPatternsAndProgress) {
     // Unattended: the bar is never touched.
     c.etat.ModeTables = -1;
     c.plateforme.progress.clear();
+    c.plateforme.eventPumps = 0;
     ASSERT_EQ(c.momentCritique(1), ResultatMomentCritique::Succes);
     EXPECT_TRUE(c.plateforme.progress.empty());
+    EXPECT_EQ(c.plateforme.eventPumps, 0);
 }
 
 TEST(MomentCritique, ConstructionPhaseComputesTheAnalysedPatterns) {
