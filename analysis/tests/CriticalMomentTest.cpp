@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace zel {
 namespace {
 
@@ -30,7 +32,8 @@ void chargeVariable(ProjectData& p, double q = 0.03) {
 struct DossierTemporaire {
     DossierTemporaire() {
         chemin = std::filesystem::temp_directory_path() /
-                 ("zel-ltb-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                 ("zel-ltb-" + std::to_string(::getpid()) + "-" +
+                  std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::remove_all(chemin);
         std::filesystem::create_directories(chemin);
     }
