@@ -41,6 +41,7 @@ void relever(const DalleCisaillement& dalle, ArmaturesTransversales& exigence, d
 struct Surface {
     double vEd = 0;
     double taux = 0;
+    double requis = 0;  // cm2/cm
 };
 
 // The strut of one surface at theta: v_Ed = share dF / (h_f dx) against
@@ -49,10 +50,10 @@ Surface surfaceAA(const DalleCisaillement& dalle, const SegmentDalle& s, double 
                   ArmaturesTransversales& exigence) {
     Surface r;
     r.vEd = checkedDivide(s.partAA * s.effort, dalle.hc * s.longueur);
-    double requis = checkedDivide(dalle.hc * r.vEd / cot - dalle.pd, dalle.fyd);
-    if (requis < 0)
-        requis = 0;
-    relever(dalle, exigence, requis);
+    r.requis = checkedDivide(dalle.hc * r.vEd / cot - dalle.pd, dalle.fyd);
+    if (r.requis < 0)
+        r.requis = 0;
+    relever(dalle, exigence, r.requis);
     r.taux = toSingle(checkedDivide(std::fabs(r.vEd), vRd));
     return r;
 }
@@ -60,9 +61,8 @@ Surface surfaceAA(const DalleCisaillement& dalle, const SegmentDalle& s, double 
 Surface surfaceBB(const DalleCisaillement& dalle, const SegmentDalle& s, double cot, double vRd,
                   ArmaturesTransversales& exigence) {
     Surface r;
-    const double requis =
-        checkedDivide(checkedDivide(s.partBB * s.effort, s.longueur * dalle.fyd), cot);
-    relever(dalle, exigence, requis);
+    r.requis = checkedDivide(checkedDivide(s.partBB * s.effort, s.longueur * dalle.fyd), cot);
+    relever(dalle, exigence, r.requis);
     r.vEd = checkedDivide(s.partBB * s.effort, dalle.epaisseur * s.longueur);
     r.taux = toSingle(checkedDivide(std::fabs(r.vEd), vRd));
     return r;
@@ -99,11 +99,10 @@ struct Largeurs {
 };
 
 Largeurs largeurs(const ProjectData& projet, double xs) {
-    const double be1 = LargeurParticipanteCote(projet, -1, xs);
-    const double be2 = LargeurParticipanteCote(projet, +1, xs);
+    const LargeursDalle b = LargeursCotes(projet, xs);
     Largeurs l;
-    l.beff = be1 + be2;
-    l.psi = checkedDivide(ValeurMax(be1, be2), l.beff);
+    l.beff = b.beff;
+    l.psi = checkedDivide(b.bmax, b.beff);
     return l;
 }
 
@@ -166,6 +165,15 @@ void verifierPointTravee(EnvironnementConnexion& env, PreparationCisaillement& c
 std::string aire(double cm2ParCm) { return FormaterValeur(cm2ParCm * 100, "0.00"); }
 
 }  // namespace
+
+LargeursDalle LargeursCotes(const ProjectData& projet, double x) {
+    const double be1 = LargeurParticipanteCote(projet, -1, x);
+    const double be2 = LargeurParticipanteCote(projet, +1, x);
+    LargeursDalle l;
+    l.beff = be1 + be2;
+    l.bmax = ValeurMax(be1, be2);
+    return l;
+}
 
 double ContributionBac(const ProjectData& projet, CisaillementDeterminant& cas) {
     cas.AirePlaqueBac = 0;
@@ -236,6 +244,7 @@ ResultatSegment VerifierSegmentDalle(const DalleCisaillement& dalle, const Segme
         r.vRd = vRd;
         r.vEdAA = aa.vEd;
         r.tauxAA = aa.taux;
+        r.requisAA = aa.requis;
         retenir(travail, tauxMax, segment, "a-a", dalle.hc, aa, vRd, theta);
         if (!dalle.pleine)
             return r;
@@ -244,6 +253,7 @@ ResultatSegment VerifierSegmentDalle(const DalleCisaillement& dalle, const Segme
         const Surface bb = surfaceBB(dalle, segment, cot, vRd, exigence);
         r.vEdBB = bb.vEd;
         r.tauxBB = bb.taux;
+        r.requisBB = bb.requis;
         if (bb.taux > 1 && theta < AngleMaximal) {
             ++theta;
             continue;

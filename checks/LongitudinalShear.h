@@ -64,6 +64,8 @@ struct ResultatSegment {
     double tauxAA = 0;   // |v_Ed| / v_Rd on a-a
     double vEdBB = 0;    // b-b, solid slab only
     double tauxBB = 0;
+    double requisAA = 0; // bars the segment needs across a-a at that angle, cm2/cm
+    double requisBB = 0; // across b-b
 };
 
 // What a longitudinal-shear call works with: its own candidate for the
@@ -74,6 +76,14 @@ struct PreparationCisaillement {
     ArmaturesTransversales exigence;
     double tauxMax = 0;  // largest ratio of the call so far
 };
+
+// The effective width of the slab at x (cm from the left end) and its wider
+// side, max(be1, be2): the side whose flow crosses the shear surfaces.
+struct LargeursDalle {
+    double beff = 0;
+    double bmax = 0;
+};
+LargeursDalle LargeursCotes(const ProjectData& projet, double x);
 
 // Fills the deck fields of `cas` (all 0 first) and returns A_pe f_yp,d in
 // daN/cm (EN 1994-1-1 6.6.6.4(4)): non-zero only for a deck laid across the

@@ -7,7 +7,6 @@
 #include "checks/CriticalSections.h"
 #include "core/ErrorBox.h"
 #include "mechanics/Materials.h"
-#include "mechanics/tests/SectionFixtures.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
@@ -24,33 +23,14 @@ using essai::noeudsReguliers;
 using essai::poutreMixte;
 using essai::remplirCas;
 using essai::storeNoeuds;
+using essai::poutreIPE300;
+using essai::EcmCourtTerme;
+using essai::betonsDalle;
 
-// IPE 300 with its fillets (A_a = 53.812 cm2, I_a = 8355.956 cm4, worked in
-// the composite-section tests) under a 12 cm solid slab, span 15 m, 75 cm
-// each side: b_eff = 150 cm all along (L / 8 = 187.5 > 75; at the ends
-// beta = 0.55 + 0.025 x 1500 / 75 = 1.05, taken as 1, EN 1994-1-1
-// 5.4.1.2(6)). Ecm 140000 daN/cm2: short-term n = 2.1e6 / 140000 = 15.
-// Combination 1: 1.35 G + 1.5 Q1.
+// IPE 300 with its fillets: A_a = 53.812 cm2, I_a = 8355.956 cm4 (worked in
+// the composite-section tests).
 constexpr double Aa = 53.812017;
 constexpr double Ia = 8355.9564;
-constexpr double EcmCourt = 140000;
-
-ProjectData poutreIPE300() {
-    ProjectData p = poutreMixte(1500);
-    p.Profil = ipe300();
-    p.LargeursParticipantes[0] = p.LargeursParticipantes[1] = 75;
-    p.HumiditeRelative = 50;
-    p.CombinaisonsELU[1].Facteurs[1] = 1.35;
-    p.CombinaisonsELU[1].Facteurs[2] = 1.5;
-    return p;
-}
-
-BetonsSection betons(double ecm = EcmCourt) {
-    BetonsSection b;
-    b.fck = 250;
-    b.Ecm = ecm;
-    return b;
-}
 
 // S / I of the transformed section, axis below the slab: A_c = 150 x 12 / n
 // at 36 cm; z = (A_a 15 + A_c 36) / (A_a + A_c); I = I_a + A_a (z - 15)^2 +
@@ -67,11 +47,11 @@ double fluxSurInertie(double n) {
 // The long-term ratio of the permanent loads (EN 1994-1-1 5.4.2.2, creep
 // from the materials code).
 double nLongTerme(const ProjectData& p) {
-    return CoefficientEquivalence(p, "DALLE", 1, "G", 250, EcmCourt, p.DensiteBeton);
+    return CoefficientEquivalence(p, "DALLE", 1, "G", 250, EcmCourtTerme, p.DensiteBeton);
 }
 
 double effortRasant(const ProjectData& p, const Results& r, int combinaison, int disposition,
-                    double xa, double xb, const BetonsSection& b = betons()) {
+                    double xa, double xb, const BetonsSection& b = betonsDalle()) {
     const SegmentElastique s = SegmentEntre(p, xa, xb);
     SectionFlux section;
     section.beff = section.largeurS = 150;
@@ -190,7 +170,7 @@ TEST(EffortRasantElastique, PlateAndAxisInTheSlabChangeTheFirstMoment) {
     const SegmentElastique s = SegmentEntre(large, 700, 750);
     SectionFlux section;
     section.beff = section.largeurS = 200;
-    EXPECT_NEAR(EffortRasantElastique(large, r2, 1, 1, betons(2.1e6 / 6), s, section),
+    EXPECT_NEAR(EffortRasantElastique(large, r2, 1, 1, betonsDalle(2.1e6 / 6), s, section),
                 1.5 * 1029.9105 / 33464.847 * 1000 * 50, 0.01);
 }
 
@@ -269,16 +249,16 @@ TEST(VerificationElastiqueConnexion, LargestRatioAndTheSegmentTable) {
     ASSERT_EQ(t.r.NombreSectionsCritiques, 30);
     int erreur = 7;
     double taux = 0;
-    VerificationElastiqueConnexion(t.env, 0, 1, 1, betons(), erreur, taux);
+    VerificationElastiqueConnexion(t.env, 0, 1, 1, betonsDalle(), erreur, taux);
     EXPECT_EQ(erreur, 0);
     EXPECT_NEAR(taux, 9.722591, 1e-5);  // the end segments carry the largest shear
     EXPECT_TRUE(t.note.str().empty());   // no table without the debug level
 
     double grand = 12;  // never lowered
-    VerificationElastiqueConnexion(t.env, 0, 1, 1, betons(), erreur, grand);
+    VerificationElastiqueConnexion(t.env, 0, 1, 1, betonsDalle(), erreur, grand);
     EXPECT_EQ(grand, 12);
 
-    VerificationElastiqueConnexion(t.env, 1, 1, 1, betons(), erreur, taux);
+    VerificationElastiqueConnexion(t.env, 1, 1, 1, betonsDalle(), erreur, taux);
     const std::vector<std::string> l = lignes(t.note.str());
     ASSERT_EQ(l.size(), 33u);  // heading, "\g", 30 rows, an empty line
     EXPECT_EQ(l[0],
@@ -300,7 +280,7 @@ TEST(VerificationElastiqueConnexion, SegmentWithoutConnectorEndsTheCheckNamingIt
     ScopedPlatform installe(ecran);
     int erreur = 0;
     double taux = 0.5;
-    VerificationElastiqueConnexion(t.env, 1, 1, 1, betons(), erreur, taux);
+    VerificationElastiqueConnexion(t.env, 1, 1, 1, betonsDalle(), erreur, taux);
     EXPECT_EQ(erreur, -1);
     EXPECT_EQ(taux, 0.5);
     ASSERT_EQ(ecran.messages.size(), 1u);
