@@ -22,14 +22,16 @@
 
 namespace zel::essai {
 
-// A scratch folder named after the running test, removed with its contents.
+// A scratch folder named after the running test (and a suffix, for a test
+// that needs several), removed with its contents.
 class DossierEssai {
 public:
-    DossierEssai()
+    explicit DossierEssai(const std::string& suffixe = "")
         : chemin_(std::filesystem::path(::testing::TempDir()) /
                   (std::string("zel_driver_") +
                    ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                   suffixe)) {
         std::filesystem::remove_all(chemin_);
         std::filesystem::create_directories(chemin_);
     }
@@ -60,7 +62,7 @@ inline void ecrireSection(std::ofstream& f, const std::string& marqueur, int lig
 class LangueEssai {
 public:
     explicit LangueEssai(int textesNote = 339, int textesAnalyse = 22)
-        : langue_(dossier_.dossier(), "UK"), portee_(plateforme) {
+        : dossier_("_langue"), langue_(dossier_.dossier(), "UK"), portee_(plateforme) {
         std::ofstream f(dossier_.fichier("ZEL_UK.MSG"), std::ios::binary);
         f << "Test texts\r\n";
         for (const std::string& ligne :

@@ -5,6 +5,7 @@
 #include "core/ErrorBox.h"
 #include "core/ProjectFile.h"
 #include "core/StartUp.h"
+#include "driver/CalculationRun.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtPlatform.h"
@@ -36,6 +37,22 @@ zel::RoutesDemarrage routesDuProgramme() {
 }
 
 }  // namespace
+
+// The entry points of a calculation run into the subsystems it calls without
+// linking them. Each is left empty until its subsystem is built; a run that
+// needs an empty one stops with "not available yet". Every road that runs a
+// calculation (the main window, the automatic and tables modes) takes its
+// services here.
+zel::ServicesCalcul servicesDuCalcul() {
+    zel::ServicesCalcul services;
+    // Slim-floor beams (types 3 to 6): CaracteristiquesPoutreIntegree and
+    // VerificationPoutreIntegree, not built yet: these types are refused.
+    // Fire design: CalculIncendie, CalculIncendieEnrobee and
+    // EpaisseurEffectiveDalle, and of slim-floor beams CalculIncendieKZTGWXYLM
+    // and CalculIncendieKZTGWXYLM240, not built yet.
+    // Floor vibrations: CalculVibrations, not built yet.
+    return services;
+}
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -1,0 +1,142 @@
+// The calculation run: what each way of ending it leaves (the outcome, the
+// boxes by mode, the note file and the results-valid flag).
+
+#include "driver/CalculationRun.h"
+
+#include "analysis/MechanicsServices.h"
+#include "core/Files.h"
+#include "core/ProjectFile.h"
+#include "core/TextFile.h"
+#include "driver/tests/DriverFixtures.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace zel {
+namespace {
+
+using essai::DossierEssai;
+using essai::LangueEssai;
+
+// One run of a project in a folder of its own.
+struct Execution {
+    explicit Execution(Application application, int textesNote = 339, int textesAnalyse = 22)
+        : app(std::move(application)), langue(textesNote, textesAnalyse) {
+        app.run.Langue = "UK";
+    }
+
+    IssueCalcul executer() {
+        EnvironnementCalcul env{app.project, app.settings, app.run, app.results, textes,
+                                textesAnalyse, sections, dossier.fichier(NomFichierNote),
+                                dossier.fichier(NomFichierDiagrammes), services};
+        return ExecuterCalculs(env);
+    }
+
+    std::string note() const {
+        std::ifstream f(dossier.fichier(NomFichierNote), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    bool noteExiste() const { return FichierExiste(dossier.fichier(NomFichierNote)); }
+
+    Application app;
+    LangueEssai langue;
+    DossierEssai dossier;
+    TextesNote textes;
+    TextesAnalyse textesAnalyse;
+    SectionsMecanique sections;
+    ServicesCalcul services;
+};
+
+enum class Mode { Interactif, Automatique, Tables };
+
+void choisirMode(RunState& etat, Mode mode) {
+    etat.ModeAutomatique = mode == Mode::Automatique ? -1 : 0;
+    etat.ModeTables = mode == Mode::Tables ? -1 : 0;
+}
+
+TEST(CalculationRun, RefusedDataLeaveTheNoteAlone) {
+    for (Mode mode : {Mode::Interactif, Mode::Automatique, Mode::Tables}) {
+        Application app = essai::projetMixte();
+        app.project.Portees[1] = 399.9;
+        app.run.ResultatsValides = -1;
+        Execution e(app);
+        choisirMode(e.app.run, mode);
+        writeTextLines(e.dossier.fichier(NomFichierNote), {"earlier note"});
+        EXPECT_EQ(e.executer(), IssueCalcul::Refuse);
+        EXPECT_EQ(e.app.run.ResultatsValides, 0);
+        EXPECT_EQ(e.note(), "earlier note\r\n");
+        const std::vector<std::string> boxes =
+            mode == Mode::Tables
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{"PORTEEINCORRECTE|(4.000 m - 40.000 m)", "VERIFIERDONNEES|$"};
+        EXPECT_EQ(e.langue.messages(), boxes) << static_cast<int>(mode);
+        EXPECT_EQ(e.app.run.MessageTable,
+                  mode == Mode::Tables ? "Invalid data - Span length not valid" : "");
+    }
+}
+
+TEST(CalculationRun, IncompleteLanguageTextsAreRefusedNamingTheSection) {
+    struct Cas {
+        int note, analyse;
+        const char* section;
+    } cas[] = {{338, 22, "#NOTEDECALCULS"}, {339, 21, "#ANALYSES"}};
+    for (const Cas& c : cas) {
+        Execution e(essai::projetMixte(), c.note, c.analyse);
+        EXPECT_EQ(e.executer(), IssueCalcul::Refuse);
+        EXPECT_FALSE(e.noteExiste());
+        const std::vector<std::string> boxes = e.langue.messages();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back(), "TEXTESLANGUEINCOMPLETS|" + e.langue.dossier() + "ZEL_UK.MSG (" +
+                                    c.section + ")");
+    }
+}
+
+TEST(CalculationRun, SlimFloorBeamsWaitForTheirSubsystem) {
+    for (int type : {3, 4, 5, 6}) {
+        Application app = essai::projetMixte();
+        app.project.TypePoutre = type;
+        Execution e(app);
+        EXPECT_EQ(e.executer(), IssueCalcul::Indisponible) << type;
+        EXPECT_EQ(e.langue.messages(),
+                  std::vector<std::string>{"FONCTIONNONDISPONIBLE|CaracteristiquesPoutreIntegree"});
+        EXPECT_FALSE(e.noteExiste());
+        EXPECT_EQ(e.app.run.ResultatsValides, 0);
+    }
+}
+
+TEST(CalculationRun, AMissingPartEndsTheNoteWithItsLineAndTheDisclaimer) {
+    // Floor vibrations asked, and no vibration check in this program yet: the
+    // run stops at the first part it lacks, says so in a box and in the note,
+    // and ends the note as every failure does.
+    Application app = essai::projetMixte();
+    app.project.DonneesHIVOSS.ApplicationHIVOSS = -1;
+    app.run.ResultatsValides = -1;
+    Execution e(app);
+    choisirMode(e.app.run, Mode::Automatique);
+    EXPECT_EQ(e.executer(), IssueCalcul::Indisponible);
+    EXPECT_EQ(e.app.run.ResultatsValides, 0);
+    const std::vector<std::string> boxes = e.langue.messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(boxes[0].starts_with("FONCTIONNONDISPONIBLE|")) << boxes[0];
+    const std::string service = boxes[0].substr(boxes[0].find('|') + 1);
+    const std::string note = e.note();
+    EXPECT_TRUE(note.starts_with("\r\n#DEBUTRESULTATS\r\n")) << note.substr(0, 40);
+    EXPECT_NE(note.find("\\GFONCTIONNONDISPONIBLE|" + service + "\\g\r\n\r\n\\E\r\n"), std::string::npos);
+    EXPECT_TRUE(note.ends_with("\r\n\\j"));
+}
+
+TEST(CalculationRun, ThePropCountOfAProjectIsKeptWhateverTheRun) {
+    for (int type : {0, 2}) {
+        Application app = essai::projetMixte();
+        app.project.Etaiement.TypeEtaiement = type;
+        app.project.Etaiement.NombreEtais[1] = 3;
+        Execution e(app);
+        e.executer();
+        EXPECT_EQ(e.app.project.Etaiement.NombreEtais[1], 3) << type;
+    }
+}
+
+}  // namespace
+}  // namespace zel
