@@ -1,8 +1,13 @@
 #include "driver/CalculationRun.h"
 
+#include "analysis/CriticalMoment.h"
+#include "analysis/DiagramFile.h"
 #include "analysis/LoadCases.h"
 #include "checks/BendingResistance.h"
+#include "checks/ConstructionStage.h"
 #include "checks/Deflections.h"
+#include "checks/PlateWeld.h"
+#include "checks/SectionNotes.h"
 #include "checks/ShearConnection.h"
 #include "checks/ShearResistance.h"
 #include "core/ErrorBox.h"
@@ -101,11 +106,10 @@ public:
           analyse{p, env.reglages, etat, r, env.sections, modele, env.textesAnalyse,
                   &note.flux(), {}, {}},
           contexte{p, env.reglages, etat, r, env.textes, note.flux(), v, analyse} {
-        // Seam: the critical load factors of the buckling model are not built
-        // yet; a phase that needs them stops the run here.
-        analyse.momentCritique = [](int) { indisponible("MomentCritique"); };
-        // Seam: the diagram file of the analysed cases (the writer is not
-        // built yet; the file is deleted at the start of the run).
+        analyse.momentCritique = [this](int phase) {
+            return MomentCritique(analyse, tablesCombinaisons(p), phase);
+        };
+        analyse.ecrireCasBIN = EtapeDiagrammes(env.NomFichierDiagrammes, r);
     }
 
     IssueCalcul executer() {
@@ -207,7 +211,11 @@ private:
         NoteConnexion(n, t, p);
         NoteMaintiens(n, t, p);
         NoteEtaiement(n, t, p);
-        indisponible("NoteChargements");  // seam: the rest of the input echo
+        NoteChargements(n, t, p);
+        NoteDonneesFeu(n, t, p);
+        NoteCoefficientsPartiels(n, t, p);
+        NoteCombinaisons(n, t, p);
+        NoteVibrations(n, t, p);
         n << "\\E" << FinLigne;
         v.VplRd = ResistancePlastiqueCisaillement(p, env.reglages.Eta, p.Profil, p.PoutreIntegree, v.fy);
         v.VbRd = ResistanceVoilementCisaillement(p, env.reglages.Eta, p.Profil, v.fy, p.PoutreEnrobee);
@@ -216,7 +224,8 @@ private:
     // The construction stage of a composite beam: the steel beam carries the
     // wet concrete and the construction loads.
     bool phaseConstruction() {
-        indisponible("VerificationPhaseConstruction");  // seam: the steel resistances block
+        VerificationPhaseConstruction(note.flux(), p, env.textes, env.reglages.Eta, v.fy, v.fyPlat,
+                                      v.fckEnc, v.EcmEnc, v.VplRd, v.VbRd);
         DefinirCasACalculer(p, r, 0);
         if (AnalyseGlobale(analyse, 0, FlagTrue) != ResultatAnalyse::Succes) {
             if (!modeTables())
@@ -245,8 +254,9 @@ private:
         std::ostream& n = note.flux();
         n << FinLigne << "\\C50\\G\\L" << env.textes[p.TypePoutre == 2 ? 159 : 160] << "\\l\\g\\t"
           << FinLigne << FinLigne << FinLigne;
-        if (p.TypePoutre == 2)
-            indisponible("NoteLargeursParticipantes");  // seam: the composite section lines
+        NoteLargeursParticipantes(n, p, env.textes);
+        NoteInertiesMixtes(n, p, env.textes, etat.ModeDeveloppement, v.fck, v.Ecm, v.fckEnc, v.EcmEnc);
+        NoteEffortArmatures(n, p, env.textes);
         DefinirCasACalculer(p, r, 1);
         if (AnalyseGlobale(analyse, 1, FlagTrue) != ResultatAnalyse::Succes) {
             Message("!", 0, "PBANALYSEPHASEDEFINITIVE");
@@ -290,7 +300,7 @@ private:
         const SyntheseGenerale m = VerificationsDefinitives(contexte, plastique, Mpl0);
         if (p.TypePoutre == 2)
             indisponible("NoteCisaillementLongitudinal");  // seam: the longitudinal-shear section
-        indisponible("VerificationSoudureRenfort");  // seam: the weld of the flange plate
+        VerificationSoudureRenfort(n, p, etat.ModeExpert, env.textes);
         NoteSyntheseGenerale(n, env.textes, p.TypePoutre, m);
         if (etat.ModeAutomatique != 0 || etat.ModeTables != 0) {
             const double taux[] = {m.GammaM, m.GammaV, m.GammaMV, m.GammaS, m.GammaVh, m.GammaLT};

@@ -4,6 +4,8 @@
 #include "analysis/Combinations.h"
 #include "checks/BendingResistance.h"
 #include "checks/CompositeHogging.h"
+#include "checks/LongitudinalShear.h"
+#include "checks/SectionNotes.h"
 #include "checks/ShearConnection.h"
 #include "checks/ShearResistance.h"
 #include "checks/StageStresses.h"
@@ -93,10 +95,9 @@ void enteteDisposition(ContexteCalcul& c, int phase, int combinaison, int dispos
     NoteMuCr(c.note, c.textes, c.projet, phase, combinaison, disposition);
 }
 
-// The line of a section in the table of the note (Part of the section notes,
-// not built yet).
-void noteLigneSection(ContexteCalcul&, int, const Section&) {
-    indisponible("NoteLigneSection");  // seam: the section line of the note
+void noteLigneSection(ContexteCalcul& c, int k, const Section& s) {
+    NoteLigneSection(c.note, c.reglages, c.resultats, k, s.classe, s.M, s.V, s.beta, s.MRd,
+                     s.tauxM, s.tauxV, s.tauxMV);
 }
 
 // Lateral-torsional buckling of a combination and pattern (not built yet).
@@ -375,12 +376,16 @@ private:
     // The slab and the connection of a combination and pattern: plastic
     // route when allowed and every section of class 1 or 2, else elastic.
     void dalle(int j, int X, MaximaDisposition& d) {
-        (void)j;
-        (void)X;
         if (plastique && d.classeMax <= 2) {
-            indisponible("VerificationPlastiqueDalle");  // seam: plastic longitudinal shear
+            EnvironnementConnexion connexion{p, c.resultats, c.textes, c.note};
+            VerificationPlastiqueDalle(connexion, j, X, v.fy, v.fyPlat, v.fck, gammaVh);
+            TauxConnexionConsole(p, c.resultats, gammaS);
+        } else {
+            // Seam: the elastic route of the connection and of the slab.
+            indisponible("VerificationElastiqueConnexion");
         }
-        indisponible("VerificationElastiqueConnexion");  // seam: elastic connection and slab
+        d.s.GammaS = ratio(gammaS);
+        d.s.GammaVh = ratio(gammaVh);
     }
 
     ContexteCalcul& c;
@@ -394,6 +399,10 @@ private:
     double MplRd = 0;
     double beta = 0;
     double MplMilieu = 0;
+    // The slab ratios, overwritten by the checks of each pattern (the
+    // cantilevers' connection ratio stays when there is none).
+    double gammaS = 0;
+    double gammaVh = 0;
 };
 
 }  // namespace
