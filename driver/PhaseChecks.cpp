@@ -4,6 +4,7 @@
 #include "analysis/Combinations.h"
 #include "checks/BendingResistance.h"
 #include "checks/CompositeHogging.h"
+#include "checks/LateralTorsionalBuckling.h"
 #include "checks/LongitudinalShear.h"
 #include "checks/SectionNotes.h"
 #include "checks/ShearConnection.h"
@@ -100,9 +101,15 @@ void noteLigneSection(ContexteCalcul& c, int k, const Section& s) {
                      s.tauxM, s.tauxV, s.tauxMV);
 }
 
-// Lateral-torsional buckling of a combination and pattern (not built yet).
-void verificationDeversement(ContexteCalcul&, int, int, int, int, double&) {
-    indisponible("VerificationDeversement");  // seam: the buckling check
+// Lateral-torsional buckling of a combination and pattern.
+void verificationDeversement(ContexteCalcul& c, int phase, int combinaison, int disposition,
+                             int classe, double& gammaLT) {
+    const ValeursCalcul& v = c.valeurs;
+    const DonneesDeversement donnees{c.reglages.OptionsResultats[2] != 0, v.fy, v.fyPlat, v.fck,
+                                     v.Ecm, v.fckEnc, v.EcmEnc};
+    VerificationDeversement(c.note, c.projet, c.resultats, c.textes, donnees, phase, combinaison,
+                            disposition, classe, gammaLT);
+    gammaLT = ratio(gammaLT);
 }
 
 // The steel section alone at a point: class, resistance and the shear checks.
