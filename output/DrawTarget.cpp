@@ -1,0 +1,45 @@
+#include "output/DrawTarget.h"
+
+namespace zel {
+
+void DrawTarget::setFont(const FontAttributes& font) {
+    font_ = font;
+    fontChanged();
+}
+
+void DrawTarget::setFontName(const std::string& name) {
+    font_.name = name;
+    fontChanged();
+}
+
+void DrawTarget::setFontSize(double points) {
+    font_.size = points;
+    fontChanged();
+}
+
+void DrawTarget::setFontBold(bool on) {
+    font_.bold = on;
+    fontChanged();
+}
+
+void DrawTarget::setFontItalic(bool on) {
+    font_.italic = on;
+    fontChanged();
+}
+
+void DrawTarget::setFontUnderline(bool on) {
+    font_.underline = on;
+    fontChanged();
+}
+
+void DrawTarget::print(std::string_view text, bool lineEnd) {
+    drawText(x_, y_, text, lineEnd);
+    if (lineEnd) {
+        x_ = 0;
+        y_ += textHeight(text);
+    } else {
+        x_ += textWidth(text);
+    }
+}
+
+}  // namespace zel

@@ -1,0 +1,215 @@
+#include "output/QPainterTarget.h"
+
+#include "core/RuntimeError.h"
+#include "output/SymbolFont.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <cmath>
+#include <numbers>
+
+namespace zel {
+
+namespace {
+
+constexpr int PrinterError = 482;  // the old platform's "Printer error"
+
+Qt::PenStyle qtStyle(DrawStyle style) {
+    switch (style) {
+    case DrawStyle::Dash: return Qt::DashLine;
+    case DrawStyle::Dot: return Qt::DotLine;
+    case DrawStyle::DashDot: return Qt::DashDotLine;
+    case DrawStyle::DashDotDot: return Qt::DashDotDotLine;
+    case DrawStyle::Transparent: return Qt::NoPen;
+    case DrawStyle::Solid:
+    case DrawStyle::InsideSolid: break;
+    }
+    return Qt::SolidLine;
+}
+
+QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QImage pageImage(int widthPixels, int heightPixels, int dpi) {
+    QImage image(widthPixels, heightPixels, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+std::unique_ptr<QPrinter> pdfPrinterA4(const QString& file) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setOutputFileName(file);
+    return printer;
+}
+
+QPainterTarget::QPainterTarget(QImage& image, int screenWidthPixels)
+    : image_(&image), screenWidthPixels_(screenWidthPixels) {
+    dpiX_ = image.logicalDpiX();
+    dpiY_ = image.logicalDpiY();
+}
+
+QPainterTarget::QPainterTarget(QPrinter& printer) : printer_(&printer) {
+    dpiX_ = dpiY_ = printer.resolution();
+}
+
+QPainterTarget::~QPainterTarget() { end(); }
+
+void QPainterTarget::setNoteFonts(NoteFonts fonts) {
+    fonts_ = std::move(fonts);
+    metrics_.reset();
+}
+
+QPaintDevice& QPainterTarget::device() const {
+    if (printer_)
+        return *printer_;
+    return *image_;
+}
+
+QPainter& QPainterTarget::painter() {
+    if (!painter_.isActive()) {
+        if (!painter_.begin(&device()))
+            throw RuntimeError(PrinterError, printer_ ? "Printer error" : "Cannot draw on the picture");
+        // Lines stay sharp one-pixel lines, as the page frames were drawn;
+        // text and stretched pictures are smoothed.
+        painter_.setRenderHint(QPainter::TextAntialiasing);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    return painter_;
+}
+
+void QPainterTarget::newPage() {
+    if (printer_ && !printer_->newPage())
+        throw RuntimeError(PrinterError, "Printer error");
+}
+
+void QPainterTarget::end() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+double QPainterTarget::scaleWidth() const { return device().width() * 1440.0 / dpiX_; }
+
+double QPainterTarget::scaleHeight() const { return device().height() * 1440.0 / dpiY_; }
+
+double QPainterTarget::totalWidth() const {
+    if (printer_)
+        return printer_->pageLayout().fullRectPixels(printer_->resolution()).width() * 1440.0 / dpiX_;
+    return totalWidth_ > 0 ? totalWidth_ : scaleWidth();
+}
+
+void QPainterTarget::clear() {
+    if (image_) {
+        if (painter_.isActive())
+            painter_.fillRect(image_->rect(), Qt::white);
+        else
+            image_->fill(Qt::white);
+    }
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+double QPainterTarget::penWidthPixels() const {
+    return printer_ ? drawWidth() * printer_->resolution() / 600.0 : std::max(1, drawWidth());
+}
+
+QPen QPainterTarget::pen() const {
+    QPen p(color(), penWidthPixels(), qtStyle(drawStyle()));
+    p.setCapStyle(Qt::FlatCap);
+    return p;
+}
+
+void QPainterTarget::line(double x1, double y1, double x2, double y2) {
+    QPainter& p = painter();
+    p.setPen(pen());
+    p.drawLine(QPointF(px(x1), py(y1)), QPointF(px(x2), py(y2)));
+}
+
+void QPainterTarget::rectangle(double x1, double y1, double x2, double y2) {
+    QPainter& p = painter();
+    p.setPen(pen());
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(px(x1), py(y1)), QPointF(px(x2), py(y2))).normalized());
+}
+
+void QPainterTarget::arc(double x, double y, double radius, double start, double end) {
+    double span = end - start;
+    while (span <= 0)
+        span += 2 * std::numbers::pi;
+    const QRectF box(px(x - radius), py(y - radius), px(2 * radius), py(2 * radius));
+    QPainter& p = painter();
+    p.setPen(pen());
+    constexpr double sixteenthsPerRadian = 16 * 180 / std::numbers::pi;
+    // Positive angles of the painter turn counter-clockwise on the screen too.
+    p.drawArc(box, static_cast<int>(std::lround(start * sixteenthsPerRadian)),
+              static_cast<int>(std::lround(span * sixteenthsPerRadian)));
+}
+
+QString QPainterTarget::familyOf(const std::string& name) const {
+    const QString family = QString::fromStdString(name).trimmed();
+    if (family.compare(QString::fromStdString(fonts_.symbole), Qt::CaseInsensitive) == 0 &&
+        family.compare(QString::fromStdString(fonts_.normale), Qt::CaseInsensitive) != 0)
+        return familyOf(fonts_.normale);
+    if (family.compare("Arial", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    return family;
+}
+
+bool QPainterTarget::symbolFont() const {
+    const QString name = QString::fromStdString(font().name).trimmed();
+    return name.compare(QString::fromStdString(fonts_.symbole), Qt::CaseInsensitive) == 0 &&
+           name.compare(QString::fromStdString(fonts_.normale), Qt::CaseInsensitive) != 0;
+}
+
+QString QPainterTarget::shownText(std::string_view text) const {
+    return symbolFont() ? texteSymbole(qtext(text)) : qtext(text);
+}
+
+QFont QPainterTarget::qfont() const {
+    QFont f(familyOf(font().name));
+    f.setPointSizeF(font().size > 0 ? font().size : 1);
+    f.setBold(font().bold);
+    f.setItalic(font().italic);
+    f.setUnderline(font().underline);
+    return f;
+}
+
+const QFontMetricsF& QPainterTarget::metrics() {
+    if (!metrics_)
+        metrics_.emplace(qfont(), &device());
+    return *metrics_;
+}
+
+double QPainterTarget::textWidth(std::string_view text) {
+    return metrics().horizontalAdvance(shownText(text)) * 1440.0 / dpiX_;
+}
+
+double QPainterTarget::textHeight(std::string_view) { return metrics().height() * 1440.0 / dpiY_; }
+
+void QPainterTarget::drawText(double x, double y, std::string_view text, bool) {
+    if (text.empty())
+        return;
+    const double ascent = metrics().ascent();
+    QPainter& p = painter();
+    p.setFont(qfont());
+    p.setPen(QPen(color()));
+    p.drawText(QPointF(px(x), py(y) + ascent), shownText(text));
+}
+
+void QPainterTarget::paintPicture(const QImage& picture, double x, double y, double w, double h) {
+    if (picture.isNull() || w == 0 || h == 0)
+        return;
+    painter().drawImage(QRectF(px(x), py(y), px(w), py(h)).normalized(), picture);
+}
+
+}  // namespace zel

@@ -1,0 +1,103 @@
+#pragma once
+// The drawing surface on a real device: the persistent picture of a window's
+// page box (a QImage) or the current page of a printer (a QPrinter, which
+// also writes PDF). One twip is dpi / 1440 device pixels; a pen width n is n
+// pixels on a screen picture and n / 600 inch on a printer.
+//
+// Fonts: "Arial" is drawn with the metric-compatible Liberation Sans; a font
+// named as the symbol font draws its Latin letters as the Greek letters they
+// stand for (output/SymbolFont.h), in the note font.
+
+#include "output/DrawTarget.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <memory>
+#include <optional>
+
+class QPrinter;
+
+namespace zel {
+
+// The fonts of the note, as the settings name them.
+struct NoteFonts {
+    std::string normale = "Arial";
+    std::string symbole = "Symbol";
+};
+
+class QPainterTarget : public DrawTarget {
+public:
+    // A screen picture, shown on a screen this many pixels wide. Its twips
+    // follow the image's dots per inch (see pageImage).
+    QPainterTarget(QImage& image, int screenWidthPixels);
+    // The current page of a printer: its printable area. Painting begins the
+    // document at the first drawing; end() ends it.
+    explicit QPainterTarget(QPrinter& printer);
+    ~QPainterTarget() override;
+    QPainterTarget(const QPainterTarget&) = delete;
+    QPainterTarget& operator=(const QPainterTarget&) = delete;
+
+    void setNoteFonts(NoteFonts fonts);
+    // A screen picture inside a box wider than the picture (its border).
+    void setTotalWidth(double twips) { totalWidth_ = twips; }
+
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    double totalWidth() const override;
+    bool isPrinter() const override { return printer_ != nullptr; }
+    int screenWidthPixels() const override { return printer_ ? 0 : screenWidthPixels_; }
+
+    void clear() override;
+    void line(double x1, double y1, double x2, double y2) override;
+    void rectangle(double x1, double y1, double x2, double y2) override;
+    void arc(double x, double y, double radius, double start, double end) override;
+    double textWidth(std::string_view text) override;
+    double textHeight(std::string_view text) override;
+    void paintPicture(const QImage& picture, double x, double y, double w, double h) override;
+
+    // Printer: ends the page and starts the next one.
+    void newPage();
+    // Ends painting: the image holds the drawing; a printer's document is
+    // complete. The next drawing begins again.
+    void end();
+
+    // Width of the pen in device pixels.
+    double penWidthPixels() const;
+    // The font family a font name is drawn with.
+    QString familyOf(const std::string& name) const;
+
+protected:
+    void drawText(double x, double y, std::string_view text, bool lineEnd) override;
+    void fontChanged() override { metrics_.reset(); }
+
+private:
+    QPaintDevice& device() const;
+    QPainter& painter();
+    QPen pen() const;
+    bool symbolFont() const;
+    QString shownText(std::string_view text) const;
+    const QFontMetricsF& metrics();
+    QFont qfont() const;
+    double px(double twipsX) const { return twipsX * dpiX_ / 1440.0; }
+    double py(double twipsY) const { return twipsY * dpiY_ / 1440.0; }
+
+    QImage* image_ = nullptr;
+    QPrinter* printer_ = nullptr;
+    int screenWidthPixels_ = 0;
+    double dpiX_ = 96, dpiY_ = 96;
+    double totalWidth_ = 0;
+    NoteFonts fonts_;
+    QPainter painter_;
+    std::optional<QFontMetricsF> metrics_;
+};
+
+// A white page picture of the given size in pixels at the given dots per inch.
+QImage pageImage(int widthPixels, int heightPixels, int dpi);
+
+// The PDF printer: an A4 upright page at high resolution, writing to `file`
+// (may be empty while the printer only measures).
+std::unique_ptr<QPrinter> pdfPrinterA4(const QString& file = {});
+
+}  // namespace zel
