@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,13 @@ namespace zel {
 
 namespace {
 
-[[noreturn]] void accessError() { raiseError(ErrorNumber::PathFileAccessError); }
+[[noreturn]] void accessError(const std::string& path, const std::string& reason) {
+    raiseError(ErrorNumber::PathFileAccessError, path + ": " + reason);
+}
+
+[[noreturn]] void systemError(const std::string& path, int reason) {
+    accessError(path, std::strerror(reason));
+}
 
 std::string folderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -21,18 +29,19 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool writeAll(int fd, const uint8_t* data, size_t size) {
+// Writes everything; 0, or the system's reason of the failure.
+int writeAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return errno;
         }
         data += n;
         size -= static_cast<size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 mode_t newFileMode(const std::string& path) {
@@ -44,48 +53,102 @@ mode_t newFileMode(const std::string& path) {
     return 0666 & ~mask;
 }
 
+// The file a save replaces: the path itself or, when it is a symbolic link,
+// the file the link finally names (which may not exist yet). Renaming over the
+// link itself would turn it into a plain file and leave its target stale.
+std::string fileBehindLinks(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::error_code error;
+        std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            accessError(path, error.message());
+        current = target.is_absolute()
+                      ? target.string()
+                      : (std::filesystem::path(folderOf(current)) / target).string();
+    }
+    systemError(path, ELOOP);
+}
+
+// Writes the bytes to a new temporary file beside `target`, flushed to disk;
+// returns its path. Nothing is left behind on failure.
+std::string writeTemporary(const std::string& target, const std::vector<uint8_t>& bytes) {
+    std::string temporary = target + ".XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        systemError(folderOf(target), errno);
+    int reason = writeAll(fd, bytes.data(), bytes.size());
+    if (reason == 0 && ::fchmod(fd, newFileMode(target)) != 0)
+        reason = errno;
+    if (reason == 0 && ::fsync(fd) != 0)
+        reason = errno;
+    if (::close(fd) != 0 && reason == 0)
+        reason = errno;
+    if (reason != 0) {
+        std::remove(temporary.c_str());
+        systemError(target, reason);
+    }
+    return temporary;
+}
+
 }  // namespace
 
-std::vector<uint8_t> readAllBytes(const std::string& path) {
+std::vector<uint8_t> readAllBytes(const std::string& path, uint64_t maxBytes) {
     struct stat info {};
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (path.empty())
         raiseError(ErrorNumber::FileNotFound);
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            raiseError(ErrorNumber::FileNotFound);
+        systemError(path, errno);
+    }
+    if (!S_ISREG(info.st_mode))
+        raiseError(ErrorNumber::FileNotFound);
+    const auto tooLarge = [&](uint64_t size) {
+        accessError(path, "the file is too large (" + std::to_string(size) +
+                              " bytes; at most " + std::to_string(maxBytes) + ")");
+    };
+    if (static_cast<uint64_t>(info.st_size) > maxBytes)
+        tooLarge(static_cast<uint64_t>(info.st_size));
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
-        raiseError(ErrorNumber::FileNotFound);
+        systemError(path, errno);
     std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
     uint8_t buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    // The file may have grown since it was measured: the bound holds still.
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= maxBytes)
         bytes.insert(bytes.end(), buffer, buffer + n);
-    bool failed = std::ferror(file) != 0;
+    int reason = std::ferror(file) ? errno : 0;
     std::fclose(file);
-    if (failed)
-        accessError();
+    if (reason != 0)
+        systemError(path, reason);
+    if (bytes.size() > maxBytes)
+        tooLarge(bytes.size());
     return bytes;
 }
 
 void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (path.empty())
-        accessError();
+        raiseError(ErrorNumber::PathFileAccessError, "no file name");
+    const std::string target = fileBehindLinks(path);
     // A read-only file is never replaced: writing into it failed on the old
     // platform, and a rename over it would silently bypass that protection.
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-        ((old.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0))
-        accessError();
-    std::string temporary = path + ".XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        accessError();
-    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, newFileMode(path)) == 0 &&
-              ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
+        accessError(target, "the file is read-only");
+    const std::string temporary = writeTemporary(target, bytes);
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        int reason = errno;
         std::remove(temporary.c_str());
-        accessError();
+        systemError(target, reason);
     }
-    int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -114,7 +177,7 @@ void SupprimerFichier(const std::string& path) {
     if (!FichierExiste(path))
         return;
     if (::unlink(path.c_str()) != 0)
-        accessError();
+        systemError(path, errno);
 }
 
 }  // namespace zel

@@ -12,12 +12,18 @@
 
 namespace zel {
 
-// The bytes of a file; raises "File not found" when it cannot be read.
-std::vector<uint8_t> readAllBytes(const std::string& path);
+// The bytes of a file. Raises "File not found" when there is no file at the
+// path, and "Path/File access error" with the path and the system's reason
+// when it exists but cannot be read, or with its size when it holds more than
+// maxBytes (checked before anything is read).
+std::vector<uint8_t> readAllBytes(const std::string& path,
+                                  uint64_t maxBytes = UINT64_MAX);
 // Replaces the file (or creates it) with these bytes, as described above;
-// raises "Path/File access error" on failure. The file keeps its permissions;
-// a read-only file (no write permission for its owner, or none for this
-// process) is refused and left as it is.
+// raises "Path/File access error" with the path and the system's reason on
+// failure. The file keeps its permissions; a read-only file (no write
+// permission for its owner, or none for this process) is refused and left as
+// it is. A path that is a symbolic link keeps its link: the file it points to
+// is the one replaced, in its own folder.
 void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 void writeAllBytes(const std::string& path, const std::string& bytes);
 

@@ -37,6 +37,12 @@ Int narrow(double x) {
 
 void raiseError(int number) { throw RuntimeError(number, textOf(number)); }
 
+void raiseError(int number, const std::string& detail) {
+    throw RuntimeError(number, std::string(textOf(number)) + ": " + detail);
+}
+
+std::string errorText(int number) { return textOf(number); }
+
 double checkedDivide(double a, double b) {
     if (b == 0.0)
         raiseError(ErrorNumber::DivisionByZero);

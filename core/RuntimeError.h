@@ -32,6 +32,11 @@ constexpr int PathNotFound = 76;
 }  // namespace ErrorNumber
 
 [[noreturn]] void raiseError(int number);
+// The same error with what and where it happened: its text is the error text,
+// ": " and the detail ("Path/File access error: /p/x.ZEL: Permission denied").
+[[noreturn]] void raiseError(int number, const std::string& detail);
+// The old platform's text of an error number.
+std::string errorText(int number);
 
 // a / b, raising "Division by zero" where the result would not be finite.
 double checkedDivide(double a, double b);

@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/RuntimeError.h"
 
+#include <cassert>
 #include <cstdint>
 
 namespace zel {
@@ -104,8 +105,6 @@ std::string encodeWindows1252(std::string_view text) {
 }
 
 std::string decodeText(std::string_view bytes) {
-    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        bytes.remove_prefix(3);
     if (isValidUtf8(bytes))
         return std::string(bytes);
     std::string out;
@@ -117,37 +116,101 @@ std::string decodeText(std::string_view bytes) {
     return out;
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
+std::string leftCharacters(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t characters = 0; end < text.size() && characters < count; ++characters) {
+        ++end;
+        // Continuation bytes belong to the character they follow.
+        while (end < text.size() && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return std::string(text.substr(0, end));
+}
+
+std::string fixedWidthText(std::string_view text, size_t width) {
+    std::string cut = leftCharacters(text, width);
+    size_t characters = 0;
+    for (char c : cut)
+        characters += (static_cast<uint8_t>(c) & 0xC0) != 0x80;
+    cut.append(width - characters, ' ');
+    return cut;
+}
+
+std::string_view TextLines::operator[](size_t i) const {
+    assert(i < ends_.size());
+    const size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(begin, ends_[i] - begin);
+}
+
+std::vector<std::string> TextLines::toVector() const {
     std::vector<std::string> lines;
+    lines.reserve(size());
+    for (size_t i = 0; i < size(); ++i)
+        lines.emplace_back((*this)[i]);
+    return lines;
+}
+
+void TextLines::append(std::string_view line) {
+    if (isValidUtf8(line))
+        text_ += line;
+    else
+        text_ += decodeText(line);
+    if (text_.size() > UINT32_MAX)
+        raiseError(ErrorNumber::Overflow);
+    ends_.push_back(static_cast<uint32_t>(text_.size()));
+}
+
+TextLines TextLines::fromBytes(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    TextLines lines;
+    lines.text_.reserve(bytes.size());
     size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.emplace_back(text.substr(start, stop - start));
-        start = next;
+    while (start < bytes.size()) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.append(bytes.substr(start));
+            break;
+        }
+        lines.append(bytes.substr(start, end - start));
+        // CR LF is one line end; a CR or an LF alone is one too.
+        start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
 }
 
-std::vector<std::string> readTextLines(const std::string& path) {
-    std::vector<uint8_t> bytes = readAllBytes(path);
-    return splitLines(
-        decodeText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+TextLines TextLines::fromLines(const std::vector<std::string>& lines) {
+    TextLines text;
+    for (const std::string& line : lines)
+        text.append(line);
+    return text;
 }
 
-TextReader::TextReader(const std::string& path) : lines_(readTextLines(path)) {}
+std::vector<std::string> splitLines(std::string_view text) {
+    return TextLines::fromBytes(text).toVector();
+}
 
-TextReader::TextReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+TextLines readTextFile(const std::string& path) {
+    std::vector<uint8_t> bytes = readAllBytes(path, MaxTextFileBytes);
+    return TextLines::fromBytes(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::string> readTextLines(const std::string& path) {
+    return readTextFile(path).toVector();
+}
+
+TextReader::TextReader(const std::string& path) : lines_(readTextFile(path)) {}
+
+TextReader::TextReader(TextLines lines) : lines_(std::move(lines)) {}
+
+TextReader::TextReader(const std::vector<std::string>& lines)
+    : lines_(TextLines::fromLines(lines)) {}
 
 std::string TextReader::readLine() {
     if (atEnd())
         raiseError(ErrorNumber::InputPastEndOfFile);
-    return lines_[next_++];
+    return std::string(lines_[next_++]);
 }
 
 TextWriter::TextWriter(std::string path) : path_(std::move(path)) {}
@@ -165,6 +228,13 @@ void writeTextLines(const std::string& path, const std::vector<std::string>& lin
     TextWriter writer(path);
     for (const auto& line : lines)
         writer.writeLine(line);
+    writer.commit();
+}
+
+void writeTextLines(const std::string& path, const TextLines& lines, size_t first) {
+    TextWriter writer(path);
+    for (size_t i = first; i < lines.size(); ++i)
+        writer.writeLine(lines[i]);
     writer.commit();
 }
 

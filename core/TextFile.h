@@ -1,37 +1,82 @@
 #pragma once
 // Text files of lines. Lines are written ending in CR LF and read ending in
-// CR LF or LF. Text is written in UTF-8; it is read as UTF-8, or as
-// Windows-1252 when the bytes are not valid UTF-8 (files of the Windows
-// program), and always handed back in UTF-8. A UTF-8 byte-order mark at the
-// start of a file is dropped.
+// CR LF, LF or a lone CR (older editors). Text is written in UTF-8 and handed
+// back in UTF-8; it is read line by line: a line that is valid UTF-8 is
+// UTF-8, any other line is Windows-1252 (files of the Windows program), so
+// one stray byte never converts the rest of a file. A UTF-8 byte-order mark
+// at the start of a file is dropped.
+//
+// A text file the program reads (project, settings, language, note) is at
+// most MaxTextFileBytes long: a real project is tens of kB, and a larger file
+// is refused before it is read, with its name and size.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zel {
 
+// Upper bound of a text file read by the program, with a wide margin.
+constexpr uint64_t MaxTextFileBytes = 16u * 1024u * 1024u;
+
 bool isValidUtf8(std::string_view bytes);
-// The bytes as UTF-8 text: unchanged when valid UTF-8, else read as Windows-1252.
+// The bytes of one line as UTF-8 text: unchanged when valid UTF-8, else read
+// as Windows-1252.
 std::string decodeText(std::string_view bytes);
 // UTF-8 text as Windows-1252 bytes, one byte per character; a character the
 // code page lacks, or a byte that is not valid UTF-8, becomes "?".
 std::string encodeWindows1252(std::string_view text);
-// Splits text at LF, dropping the CR before it; a last line without line end
-// is a line, and a final line end makes no extra empty line.
+
+// The first `count` characters of UTF-8 text (all of it when shorter): a
+// fixed-width field is cut between characters, never inside one.
+std::string leftCharacters(std::string_view text, size_t count);
+// The text cut to `width` characters and filled with blanks up to `width`.
+std::string fixedWidthText(std::string_view text, size_t width);
+
+// The lines of a text, held in one buffer with the end offset of each line,
+// so that a file of many short lines costs little more than its bytes.
+class TextLines {
+public:
+    TextLines() = default;
+    // The lines of a file's bytes, split at CR LF, LF or a lone CR and decoded
+    // line by line; a last line without line end is a line, and a final line
+    // end makes no extra empty line.
+    static TextLines fromBytes(std::string_view bytes);
+    static TextLines fromLines(const std::vector<std::string>& lines);
+
+    size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](size_t i) const;
+    std::vector<std::string> toVector() const;
+
+    void append(std::string_view line);
+
+private:
+    std::string text_;            // the lines end to end, without line ends
+    std::vector<uint32_t> ends_;  // offset in text_ of the end of each line
+};
+
+// Splits text into lines as TextLines::fromBytes does.
 std::vector<std::string> splitLines(std::string_view text);
 
-// The lines of a text file; raises "File not found" when it cannot be read.
+// The lines of a text file. Raises "File not found" when there is no file at
+// the path, and an error naming the file with the system's reason when it
+// exists but cannot be read, or with its size when it is larger than
+// MaxTextFileBytes.
+TextLines readTextFile(const std::string& path);
+// The same lines as separate strings, for small files.
 std::vector<std::string> readTextLines(const std::string& path);
 
 // Reads a text file line by line, as the old platform's line input did.
 class TextReader {
 public:
-    // Reads the whole file at once; raises "File not found".
+    // Reads the whole file at once; raises as readTextFile.
     explicit TextReader(const std::string& path);
     // A reader over lines already in memory.
-    explicit TextReader(std::vector<std::string> lines);
+    explicit TextReader(TextLines lines);
+    explicit TextReader(const std::vector<std::string>& lines);
 
     bool atEnd() const { return next_ >= lines_.size(); }
     // The next line; raises "Input past end of file" after the last one.
@@ -40,7 +85,7 @@ public:
     size_t linesRead() const { return next_; }
 
 private:
-    std::vector<std::string> lines_;
+    TextLines lines_;
     size_t next_ = 0;
 };
 
@@ -55,7 +100,8 @@ public:
     void write(std::string_view text);
     // Text followed by CR LF.
     void writeLine(std::string_view text = {});
-    // Replaces the file; raises "Path/File access error" on failure.
+    // Replaces the file; raises "Path/File access error" with the file and
+    // the system's reason on failure.
     void commit();
 
     const std::string& contents() const { return contents_; }
@@ -67,5 +113,6 @@ private:
 
 // Replaces a file with these lines, each ended by CR LF.
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+void writeTextLines(const std::string& path, const TextLines& lines, size_t first = 0);
 
 }  // namespace zel

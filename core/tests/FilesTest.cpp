@@ -11,7 +11,9 @@
 #include <functional>
 #include <fstream>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zel;
 using zel::test::errorNumberOf;
@@ -58,13 +60,20 @@ TEST(TextFile, ReadsCrLfOrLfAndFallsBackToWindows1252) {
         {"lf", "a\nb\n", {"a", "b"}},
         {"mixed, last line without end", "a\r\nb\nc", {"a", "b", "c"}},
         {"empty lines kept", "\r\n\r\nx\r\n", {"", "", "x"}},
-        {"lone CR stays in the line", "a\rb\n", {"a\rb"}},
+        // Older editors end lines with a CR alone: it ends a line as CR LF and LF do.
+        {"lone CR ends a line", "a\rb\n", {"a", "b"}},
+        {"CR only", "a\rb\r\rc", {"a", "b", "", "c"}},
+        {"CR, then CR LF", "a\r\r\nb", {"a", "", "b"}},
         {"UTF-8", "caf\xC3\xA9\r\n", {"caf\xC3\xA9"}},
         {"UTF-8 with byte-order mark", "\xEF\xBB\xBFok\r\n", {"ok"}},
         // 0xE9 is e acute and 0x80 the euro sign in Windows-1252.
         {"Windows-1252", "caf\xE9 \x80\r\n", {"caf\xC3\xA9 \xE2\x82\xAC"}},
         {"overlong UTF-8 is not UTF-8", "\xC0\xAF\n", {"\xC3\x80\xC2\xAF"}},
         {"truncated UTF-8 sequence", "ab\xC3", {"ab\xC3\x83"}},
+        // Each line on its own: one Windows-1252 line leaves the UTF-8 lines as they are.
+        {"one Windows-1252 line among UTF-8 lines", "caf\xC3\xA9\r\nth\xE9\r\n\xC3\xA0 l'\xC3\xA9tage\r\n",
+         {"caf\xC3\xA9", "th\xC3\xA9", "\xC3\xA0 l'\xC3\xA9tage"}},
+        {"byte-order mark only at the start", "a\r\n\xEF\xBB\xBF" "b\r\n", {"a", "\xEF\xBB\xBF" "b"}},
     };
     test::ScratchFolder scratch;
     for (const auto& c : cases) {
@@ -90,6 +99,90 @@ TEST(TextFile, EncodesWindows1252OneBytePerCharacter) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(encodeWindows1252(c.text), c.bytes) << c.name;
+}
+
+// A fixed-width field is cut between characters: a cut inside a UTF-8
+// character would save a byte that is no text, and the next reading would
+// take its whole line for Windows-1252.
+TEST(TextFile, FixedWidthFieldsAreCutBetweenCharacters) {
+    struct Case {
+        const char* text;
+        size_t width;
+        const char* left;   // leftCharacters
+        const char* field;  // fixedWidthText
+    } cases[] = {
+        {"2011.01", 7, "2011.01", "2011.01"},
+        {"2011.0123", 7, "2011.01", "2011.01"},
+        {"v1", 7, "v1", "v1     "},
+        {"", 1, "", " "},
+        {"\xC3\xA9t\xC3\xA9", 1, "\xC3\xA9", "\xC3\xA9"},            // "été": its first character
+        {"2011.\xC3\xA9\xC3\xA9x", 7, "2011.\xC3\xA9\xC3\xA9", "2011.\xC3\xA9\xC3\xA9"},
+        {"\xE2\x82\xAC", 2, "\xE2\x82\xAC", "\xE2\x82\xAC "},           // the euro sign takes 3 bytes
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(leftCharacters(c.text, c.width), c.left) << c.text;
+        EXPECT_EQ(fixedWidthText(c.text, c.width), c.field) << c.text;
+        EXPECT_TRUE(isValidUtf8(fixedWidthText(c.text, c.width))) << c.text;
+    }
+}
+
+// A file larger than the bound is refused before anything is read, naming
+// the file and its size. The files are sparse: nothing is written to disk.
+TEST(TextFile, AFileLargerThanTheBoundIsRefusedUnread) {
+    test::ScratchFolder scratch;
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
+    for (uint64_t size : {MaxTextFileBytes + 1, uint64_t{100} * 1024 * 1024}) {
+        const std::string path = scratch.file("big.ZEL");
+        writeRaw(path, "");
+        std::filesystem::resize_file(path, size);
+        try {
+            readTextFile(path);
+            ADD_FAILURE() << "a file of " << size << " bytes was read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::PathFileAccessError);
+            const std::string text = e.what();
+            EXPECT_NE(text.find(path), std::string::npos) << text;
+            EXPECT_NE(text.find(std::to_string(size) + " bytes"), std::string::npos) << text;
+        }
+    }
+    // Little memory: the 100 MB were never loaded.
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024);  // kB
+}
+
+// Lines are held in one buffer: a bound-sized file of empty lines is read in
+// a fraction of the memory one string per line took.
+TEST(TextFile, ManyEmptyLinesCostLittleMemory) {
+    test::ScratchFolder scratch;
+    writeRaw(scratch.file("empty-lines.txt"), std::string(4 * 1024 * 1024, '\n'));
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
+    TextLines lines = readTextFile(scratch.file("empty-lines.txt"));
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    ASSERT_EQ(lines.size(), 4u * 1024 * 1024);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[lines.size() - 1], "");
+    // A string per line took at least 32 bytes a line, 128 MB here.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 80 * 1024);  // kB
+}
+
+// A file that is there but cannot be read says which and why.
+TEST(TextFile, AnUnreadableFileIsNamedWithTheReason) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    test::ScratchFolder scratch;
+    const std::string path = scratch.file("WQT365.INI");
+    writeRaw(path, "x\r\n");
+    ::chmod(path.c_str(), 0);
+    try {
+        readTextFile(path);
+        ADD_FAILURE() << "an unreadable file was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(std::string(e.what()), "Path/File access error: " + path + ": Permission denied");
+    }
 }
 
 TEST(TextFile, ReaderRaisesTheOldErrors) {
@@ -146,6 +239,70 @@ TEST(TextFile, AFailedSaveLeavesTheOldFile) {
               ErrorNumber::PathFileAccessError);
     EXPECT_EQ(entriesIn(scratch.folder()), 2u);
     EXPECT_EQ(readRaw(scratch.file("busy/inside")), "x");
+}
+
+// A save that fails says which file and why.
+TEST(TextFile, AFailedSaveNamesTheFileAndTheReason) {
+    test::ScratchFolder scratch;
+    const std::string readOnly = scratch.file("signed.ZEL");
+    writeRaw(readOnly, "x");
+    ::chmod(readOnly.c_str(), 0444);
+    struct Case {
+        std::string path, text;
+    } cases[] = {
+        {readOnly, "Path/File access error: " + readOnly + ": the file is read-only"},
+        {scratch.file("no/such/folder.ZEL"),
+         "Path/File access error: " + scratch.file("no/such") + ": No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        try {
+            writeTextLines(c.path, {"x"});
+            ADD_FAILURE() << c.path << " was written";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::PathFileAccessError);
+            EXPECT_EQ(std::string(e.what()), c.text);
+        }
+    }
+    ::chmod(readOnly.c_str(), 0644);
+}
+
+// Saving through a symbolic link keeps the link: the file it names is
+// replaced, in its own folder, and holds the new data.
+TEST(TextFile, ASaveThroughASymbolicLinkReplacesTheFileItNames) {
+    test::ScratchFolder scratch;
+    namespace fs = std::filesystem;
+    fs::create_directories(scratch.file("store"));
+    fs::create_directories(scratch.file("desk"));
+    const std::string target = scratch.file("store/beam.ZEL");
+    writeRaw(target, "old\r\n");
+    ::chmod(target.c_str(), 0640);
+    struct Case {
+        const char* what;
+        std::string link;
+        std::string pointsTo;  // as written in the link
+    } cases[] = {
+        {"absolute link", scratch.file("desk/beam.ZEL"), target},
+        {"relative link", scratch.file("desk/relative.ZEL"), "../store/beam.ZEL"},
+        {"link to a link", scratch.file("desk/twice.ZEL"), "beam.ZEL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_symlink(c.pointsTo, c.link);
+        writeTextLines(c.link, {c.what});
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_EQ(fs::read_symlink(c.link).string(), c.pointsTo);
+        EXPECT_EQ(readRaw(target), std::string(c.what) + "\r\n");
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    EXPECT_EQ(entriesIn(scratch.file("store")), 1u);  // no temporary file left
+    EXPECT_EQ(entriesIn(scratch.file("desk")), 3u);
+
+    // A link that names no file yet: the file is created where it points.
+    fs::create_symlink("new.ZEL", scratch.file("desk/dangling.ZEL"));
+    writeTextLines(scratch.file("desk/dangling.ZEL"), {"first save"});
+    EXPECT_TRUE(fs::is_symlink(scratch.file("desk/dangling.ZEL")));
+    EXPECT_EQ(readRaw(scratch.file("desk/new.ZEL")), "first save\r\n");
 }
 
 TEST(TextFile, AReadOnlyFileIsNeverReplaced) {
