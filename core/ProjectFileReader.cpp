@@ -16,6 +16,7 @@
 #include "core/RuntimeError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,51 +30,61 @@ bool isOui(const std::string& s) { return Trim(s) == "OUI"; }
 
 // The items of the file as the old platform's sequential input read them: a
 // whole line; a number that ends at a blank, a comma or the line end; a word
-// that ends at a comma or the line end. Reading past the last line raises
-// "Input past end of file"; a number that is not one raises "Type mismatch".
+// that ends at a comma or the line end. An item that cannot be read raises
+// the old platform's error with the line of the file and what was expected
+// there: "Input past end of file" after the last line, "Type mismatch" for a
+// number that is not one, "Overflow" for one beyond its type, "Subscript out
+// of range" for a count beyond its bounds.
 class Items {
 public:
-    explicit Items(const std::vector<std::string>& lines) : lines_(lines) {}
+    explicit Items(const TextLines& lines) : lines_(lines) {}
 
     std::string line() {
-        need();
-        std::string s = lines_[row_].substr(col_);
+        need("a line");
+        std::string s(lines_[row_].substr(col_));
         nextLine();
         return s;
     }
 
-    double number() {
-        skipBlanksAndLineEnds();
-        const std::string& s = lines_[row_];
-        const size_t start = col_;
-        while (col_ < s.size() && s[col_] != ' ' && s[col_] != ',')
-            ++col_;
-        const double v = parse(s.substr(start, col_ - start));
-        endOfItem();
-        return v;
-    }
+    double number() { return parse(numberText(), "a number"); }
 
-    int integer() { return toInteger(number()); }
+    int integer() { return integerOf(numberText()); }
 
     // A count of items that follow, each on a line of its own at least: more
     // than the lines left cannot be right, and is refused before anything is
     // sized by it.
     int count(int most) {
-        const int n = integer();
-        if (n < 0 || n > most || static_cast<size_t>(n) > lines_.size() - row_)
-            raiseError(ErrorNumber::SubscriptOutOfRange);
+        const Item item = numberText();
+        const int n = integerOf(item);
+        if (n < 0 || n > most)
+            fail(ErrorNumber::SubscriptOutOfRange, item,
+                 "a count from 0 to " + std::to_string(most));
+        if (static_cast<size_t>(n) > lines_.size() - row_)
+            fail(ErrorNumber::SubscriptOutOfRange, item,
+                 "a count no larger than the " + std::to_string(lines_.size() - row_) +
+                     " lines that follow");
+        return n;
+    }
+
+    // An index of a table from 0 to `most`.
+    int index(int most, const char* what) {
+        const Item item = numberText();
+        const int n = integerOf(item);
+        if (n < 0 || n > most)
+            fail(ErrorNumber::SubscriptOutOfRange, item,
+                 std::string(what) + " from 0 to " + std::to_string(most));
         return n;
     }
 
     std::string word() {
-        need();
-        const std::string& s = lines_[row_];
+        need("a word");
+        const std::string_view s = lines_[row_];
         while (col_ < s.size() && s[col_] == ' ')
             ++col_;
         const size_t start = col_;
         while (col_ < s.size() && s[col_] != ',')
             ++col_;
-        std::string w = s.substr(start, col_ - start);
+        std::string w(s.substr(start, col_ - start));
         if (col_ < s.size())
             ++col_;  // the comma
         if (col_ >= s.size())
@@ -81,26 +92,44 @@ public:
         return w;
     }
 
-    // Every line not read yet.
-    std::vector<std::string> rest() {
-        std::vector<std::string> r(lines_.begin() + static_cast<long>(row_), lines_.end());
+    // Index of the first line not read yet; every line counts as read.
+    size_t rest() {
+        const size_t first = row_;
         row_ = lines_.size();
-        return r;
+        return first;
     }
 
 private:
-    void need() const {
+    // A number item as it stands in the file, with its line (from 1).
+    struct Item {
+        std::string text;
+        size_t line;
+    };
+
+    void need(const char* what) const {
         if (row_ >= lines_.size())
-            raiseError(ErrorNumber::InputPastEndOfFile);
+            raiseError(ErrorNumber::InputPastEndOfFile,
+                       std::string(what) + " was expected after the last line (" +
+                           std::to_string(lines_.size()) + ")");
     }
     void nextLine() {
         ++row_;
         col_ = 0;
     }
+    Item numberText() {
+        skipBlanksAndLineEnds();
+        const std::string_view s = lines_[row_];
+        const size_t start = col_;
+        while (col_ < s.size() && s[col_] != ' ' && s[col_] != ',')
+            ++col_;
+        Item item{std::string(s.substr(start, col_ - start)), row_ + 1};
+        endOfItem();
+        return item;
+    }
     void skipBlanksAndLineEnds() {
         for (;;) {
-            need();
-            const std::string& s = lines_[row_];
+            need("a number");
+            const std::string_view s = lines_[row_];
             while (col_ < s.size() && s[col_] == ' ')
                 ++col_;
             if (col_ < s.size())
@@ -110,7 +139,7 @@ private:
     }
     // After a number: blanks, then one comma, and the line end is consumed.
     void endOfItem() {
-        const std::string& s = lines_[row_];
+        const std::string_view s = lines_[row_];
         while (col_ < s.size() && s[col_] == ' ')
             ++col_;
         if (col_ < s.size() && s[col_] == ',')
@@ -120,17 +149,37 @@ private:
     }
     // A decimal number with "." as mark, an optional sign and exponent; an
     // empty field is 0. Anything else, or a value beyond a Single, is refused.
-    static double parse(const std::string& t) {
-        if (t.empty())
+    static double parse(const Item& item, const char* what) {
+        if (item.text.empty())
             return 0;
-        const NumberReading n = readLeadingNumber(t);
+        NumberReading n;
+        try {
+            n = readLeadingNumber(item.text);
+            if (n.whole)
+                toSingle(n.value);
+        } catch (const RuntimeError&) {
+            fail(ErrorNumber::Overflow, item, std::string(what) + " within the range of a Single");
+        }
         if (!n.whole)
-            raiseError(ErrorNumber::TypeMismatch);
-        toSingle(n.value);
+            fail(ErrorNumber::TypeMismatch, item, what);
         return n.value;
     }
+    static int integerOf(const Item& item) {
+        const double v = parse(item, "a whole number");
+        if (!(std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767))
+            fail(ErrorNumber::Overflow, item, "a whole number from -32768 to 32767");
+        return toInteger(v);
+    }
+    // "Type mismatch at line 57: a number was expected, not "abc"".
+    [[noreturn]] static void fail(int number, const Item& item, const std::string& expected) {
+        std::string found = leftCharacters(item.text, 24);
+        if (found.size() < item.text.size())
+            found += "...";
+        throw RuntimeError(number, errorText(number) + " at line " + std::to_string(item.line) +
+                                       ": " + expected + " was expected, not \"" + found + "\"");
+    }
 
-    const std::vector<std::string>& lines_;
+    const TextLines& lines_;
     size_t row_ = 0;
     size_t col_ = 0;
 };
@@ -163,7 +212,7 @@ std::string versionOf(const std::string& first) {
     const size_t at = first.find(" - v");
     if ((!holds(first, ProductTitle) && !holds(first, "OSTREL Beams")) || at == std::string::npos)
         return "0";
-    std::string version = first.substr(at + 4, 4);
+    std::string version = leftCharacters(std::string_view(first).substr(at + 4), 4);
     version.erase(std::remove(version.begin(), version.end(), ' '), version.end());
     return version;
 }
@@ -174,10 +223,8 @@ void header(Reading& r) {
         *s = r.in.line();
     r.in.line();  // title
     // Indices of the unit tables (0 to 2), which every displayed value uses.
-    r.uniteForce = r.in.integer();
-    r.uniteLongueur = r.in.integer();
-    if (r.uniteForce < 0 || r.uniteForce > 2 || r.uniteLongueur < 0 || r.uniteLongueur > 2)
-        raiseError(ErrorNumber::SubscriptOutOfRange);
+    r.uniteForce = r.in.index(2, "a force unit");
+    r.uniteLongueur = r.in.index(2, "a length unit");
 }
 
 void factors(Reading& r) {
@@ -262,8 +309,7 @@ void section(Reading& r) {
     ProfilAcier& s = r.p.Profil;
     r.in.line();
     if (r.after("3.205")) {
-        s.VersionCatalogue = r.in.line().substr(0, 7);
-        s.VersionCatalogue.resize(7, ' ');
+        s.VersionCatalogue = fixedWidthText(r.in.line(), 7);
     }
     s.Serie = r.in.line();
     s.Nom = r.in.line();
@@ -369,7 +415,7 @@ void materials(Reading& r) {
     if (p.PoutreEnrobee)
         p.BetonEnrobage = r.in.line();
     const std::string cement = Trim(r.in.line());
-    p.ClasseCiment = cement.empty() ? " " : cement.substr(0, 1);
+    p.ClasseCiment = cement.empty() ? " " : leftCharacters(cement, 1);
     p.HumiditeRelative = r.in.number();
     p.FyArmatures = r.in.number();
 }
@@ -637,7 +683,7 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
         return false;
     }
     try {
-        const std::vector<std::string> lines = readTextLines(path);
+        const TextLines lines = readTextFile(path);
         Reading r{Items(lines), "0", state, nouveauProjet};
         const std::string first = r.in.line();
         r.version = versionOf(first);
@@ -655,7 +701,7 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
         }
         const bool withNote = holds(r.in.line(), "RESULTATS");
         if (withNote)
-            writeTextLines(state.RepApplicationData + NomFichierNote, r.in.rest());
+            writeTextLines(state.RepApplicationData + NomFichierNote, lines, r.in.rest());
 
         project = std::move(r.p);
         settings.Unites.UniteForce = r.uniteForce;

@@ -26,13 +26,6 @@ bool isHilti(const ConnecteurCisaillement& c) {
     return c.NomConnecteur.find("HILTI") != std::string::npos;
 }
 
-// Text of a fixed-length field: cut or filled with blanks to its width.
-std::string fixedWidth(const std::string& s, size_t width) {
-    std::string r = s.substr(0, std::min(s.size(), width));
-    r.resize(width, ' ');
-    return r;
-}
-
 class Lines {
 public:
     void text(const std::string& s) { lines_.push_back(s); }
@@ -127,7 +120,7 @@ void slab(Lines& out, const ProjectData& p) {
 
 void section(Lines& out, const ProfilAcier& s) {
     out.text("Section");
-    out.text(fixedWidth(s.VersionCatalogue, 7));
+    out.text(fixedWidthText(s.VersionCatalogue, 7));
     for (const std::string* t : {&s.Serie, &s.Nom, &s.Nuance, &s.Qualite, &s.Norme, &s.Courbe.Nom})
         out.text(*t);
     out.integer(s.Courbe.CodeDisponibilite);
@@ -187,7 +180,7 @@ void materials(Lines& out, const ProjectData& p) {
     out.masked(p.RetraitBeton, "#####0");
     if (p.PoutreEnrobee)
         out.text(p.BetonEnrobage);
-    out.text(fixedWidth(p.ClasseCiment, 1));
+    out.text(fixedWidthText(p.ClasseCiment, 1));
     out.real(p.HumiditeRelative);
     out.real(p.FyArmatures);
 }
@@ -398,16 +391,18 @@ std::vector<std::string> projectLines(const ProjectData& p, const Settings& sett
 bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,
                RunState& state) {
     try {
-        std::vector<std::string> lines = projectLines(project, settings, state);
+        TextWriter file(path);
+        for (const std::string& line : projectLines(project, settings, state))
+            file.writeLine(line);
         if (state.ResultatsValides) {
-            lines.push_back("RESULTATS");
-            const std::vector<std::string> note =
-                readTextLines(state.RepApplicationData + NomFichierNote);
-            lines.insert(lines.end(), note.begin(), note.end());
+            file.writeLine("RESULTATS");
+            const TextLines note = readTextFile(state.RepApplicationData + NomFichierNote);
+            for (size_t i = 0; i < note.size(); ++i)
+                file.writeLine(note[i]);
         } else {
-            lines.push_back("FIN DES DONNEES");
+            file.writeLine("FIN DES DONNEES");
         }
-        writeTextLines(path, lines);
+        file.commit();
     } catch (const std::exception& e) {
         state.DonneesEnregistrees = FlagFalse;
         showProcedureError("EcrireZEL", e);

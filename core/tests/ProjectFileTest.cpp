@@ -1233,15 +1233,18 @@ TEST(ProjectFile, FailedSaveKeepsTheOldFile) {
         const char* name;
         std::string (*target)(Program&);
         bool results;
+        std::string (*named)(Program&);  // part of the box
     } cases[] = {
         {"target is a folder",
          [](Program& g) {
              std::filesystem::create_directory(g.dir.file("folder.ZEL"));
              return g.dir.file("folder.ZEL");
          },
-         false},
-        {"folder missing", [](Program& g) { return g.dir.file("missing/p.ZEL"); }, false},
-        {"note file missing", [](Program& g) { return g.dir.file("p.ZEL"); }, true},
+         false, [](Program& g) { return g.dir.file("folder.ZEL") + ": Is a directory"; }},
+        {"folder missing", [](Program& g) { return g.dir.file("missing/p.ZEL"); }, false,
+         [](Program& g) { return g.dir.file("missing") + ": No such file or directory"; }},
+        {"note file missing", [](Program& g) { return g.dir.file("p.ZEL"); }, true,
+         [](Program&) { return std::string("File not found"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1261,6 +1264,9 @@ TEST(ProjectFile, FailedSaveKeepsTheOldFile) {
         EXPECT_EQ(program.state.ResultatsValides, toFlag(c.results));
         ASSERT_EQ(program.ui.messages.size(), 1u);
         EXPECT_EQ(program.ui.messages[0].text.rfind("[EcrireZEL]:", 0), 0u);
+        // The box names the file that could not be written or read, and why.
+        EXPECT_NE(program.ui.messages[0].text.find(c.named(program)), std::string::npos)
+            << program.ui.messages[0].text;
         EXPECT_EQ(program.ui.beeps, 1);
         // Nothing else is left in the folder.
         int files = 0;
@@ -1409,4 +1415,148 @@ TEST(ProjectFile, OldFileInTheWindowsCodePage) {
     EXPECT_EQ(p.NomAffaire, "Entrepôt frigorifique");
     EXPECT_EQ(p.Chargements[1].NomCas, "Poids propre et équipements");
     EXPECT_EQ(p.PoutreEnrobee, FlagTrue);
+}
+
+// Accented texts everywhere, in the fixed-width fields too: opened and saved
+// three times, the file stays byte for byte as first saved and every text
+// comes back as typed. A field cut inside a character used to save a stray
+// byte that turned the whole file into Windows-1252 at the next opening,
+// doubling every accent at each save.
+TEST(ProjectFile, AccentedTextsSurviveRepeatedOpeningAndSaving) {
+    Program program;
+    ProjectData p = everyBlock(program);
+    p.NomAffaire = "Entrepôt frigorifique, façade nord";
+    p.Profil.VersionCatalogue = "Révisé 2";  // 8 characters, cut to 7: "Révisé"
+    p.ClasseCiment = "É";
+    p.BetonDalle = "C25/30 béton léger";
+    p.Chargements[2].NomCas = "Exploitation (catégorie B) ≥ 2,5 kN/m²";
+    const std::string first = writeFile(program, p, "accents.ZEL");
+    const std::string saved = readBytes(first);
+    ASSERT_TRUE(isValidUtf8(saved));
+
+    std::string path = first;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ProjectData read = program.newProject();
+        ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()));
+        EXPECT_EQ(read.NomAffaire, p.NomAffaire);
+        EXPECT_EQ(read.Profil.VersionCatalogue, "Révisé ");
+        EXPECT_EQ(read.ClasseCiment, "É");
+        EXPECT_EQ(read.BetonDalle, p.BetonDalle);
+        EXPECT_EQ(read.Chargements[2].NomCas, p.Chargements[2].NomCas);
+        path = writeFile(program, read, "round" + std::to_string(round) + ".ZEL");
+        EXPECT_EQ(readBytes(path), saved);
+    }
+}
+
+// One line of another code page (edited by hand in an old editor) is read as
+// Windows-1252 on its own; every UTF-8 line keeps its text.
+TEST(ProjectFile, OneWindows1252LineLeavesTheUtf8LinesAlone) {
+    Program program;
+    ProjectData p = everyBlock(program);
+    p.NomAffaire = "Entrepôt frigorifique";
+    p.Chargements[1].NomCas = "Poids propre";
+    std::string text = readBytes(writeFile(program, p, "mixed.ZEL"));
+    const std::string from = "\r\nPoids propre\r\n";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), "\r\nPoids propre et \xe9quipements\r\n");
+    const std::string path = program.dir.file("mixed.ZEL");
+    writeBytes(path, text);
+    ProjectData read = program.newProject();
+    ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(read.NomAffaire, "Entrepôt frigorifique");
+    EXPECT_EQ(read.Chargements[1].NomCas, "Poids propre et équipements");
+    EXPECT_EQ(read.Chargements[2].NomCas, p.Chargements[2].NomCas);
+}
+
+// Line ends of older editors: a file with CR alone reads as the CR LF file.
+TEST(ProjectFile, FileWithCarriageReturnsAloneIsRead) {
+    Program program;
+    const ProjectData p = everyBlock(program);
+    std::string text = readBytes(writeFile(program, p, "crlf.ZEL"));
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at + 1, 1), ++at;
+    const std::string path = program.dir.file("cr.ZEL");
+    writeBytes(path, text);
+    ProjectData read = program.newProject();
+    ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(readBytes(writeFile(program, read, "again.ZEL")), readBytes(program.dir.file("crlf.ZEL")));
+}
+
+// A file far larger than any project is refused at once, unread, with its
+// name and size.
+TEST(ProjectFile, HugeFileIsRefusedWithItsSize) {
+    Program program;
+    const std::string path = program.dir.file("huge.ZEL");
+    writeBytes(path, "");
+    std::filesystem::resize_file(path, 100u * 1024 * 1024);
+    ProjectData p = program.newProject();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(program.ui.messages.size(), 1u);
+    EXPECT_EQ(program.ui.messages[0].text,
+              "[LireZEL]:Path/File access error: " + path +
+                  ": the file is too large (104857600 bytes; at most 16777216)");
+}
+
+// A refused file says where: the line, what was expected there and what was found.
+TEST(ProjectFile, RefusalNamesTheLineAndWhatWasExpected) {
+    struct Case {
+        const char* name;
+        const char* after;  // the change is made at the first line equal to `line` after this one
+        const char* line;
+        const char* replacement;
+        const char* text;  // after "[LireZEL]:", with <n> for the line number
+    } cases[] = {
+        {"text for a number", "Armatures", "        0.400000", "0.4x %",
+         "Type mismatch at line <n>: a number was expected, not \"0.4x\""},
+        {"number beyond a Single", "Armatures", "        0.400000", "1e39",
+         "Overflow at line <n>: a number within the range of a Single was expected, not \"1e39\""},
+        {"Integer overflow", "Courbe Température-Cp", " 3 ", " 40000 ",
+         "Overflow at line <n>: a whole number from -32768 to 32767 was expected, not \"40000\""},
+        {"four zones", "Connexion", "     3", "     4",
+         "Subscript out of range at line <n>: a count from 0 to 3 was expected, not \"4\""},
+        {"steps beyond the file", "Section", " 3", " 30000",
+         "Subscript out of range at line <n>: a count no larger than the <left> lines that follow "
+         "was expected, not \"30000\""},
+        {"unknown display unit", "Unités", "    2    0", "    2    3",
+         "Subscript out of range at line <n>: a length unit from 0 to 2 was expected, not \"3\""},
+        {"long garbage is cut", "Armatures", "        0.400000", "abcdefghijklmnopqrstuvwxyzàbcdefgh",
+         "Type mismatch at line <n>: a number was expected, not \"abcdefghijklmnopqrstuvwx...\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        std::vector<std::string> lines = readTextLines(writeFile(program, everyBlock(program), "good.ZEL"));
+        auto at = std::find(std::find(lines.begin(), lines.end(), std::string(c.after)),
+                            lines.end(), std::string(c.line));
+        ASSERT_NE(at, lines.end());
+        *at = c.replacement;
+        const size_t n = static_cast<size_t>(at - lines.begin()) + 1;
+        std::string expected = c.text;
+        expected.replace(expected.find("<n>"), 3, std::to_string(n));
+        if (expected.find("<left>") != std::string::npos)
+            expected.replace(expected.find("<left>"), 6, std::to_string(lines.size() - n));
+        const std::string path = program.dir.file("bad.ZEL");
+        writeTextLines(path, lines);
+        ProjectData p = program.newProject();
+        EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text, "[LireZEL]:" + expected);
+    }
+
+    // Cut short: the end of the file is named.
+    Program program;
+    std::vector<std::string> lines = readTextLines(writeFile(program, everyBlock(program), "good.ZEL"));
+    lines.resize(40);
+    writeTextLines(program.dir.file("short.ZEL"), lines);
+    ProjectData p = program.newProject();
+    EXPECT_FALSE(LireZEL(program.dir.file("short.ZEL"), p, program.settings, program.state,
+                         program.newProject()));
+    ASSERT_EQ(program.ui.messages.size(), 1u);
+    EXPECT_EQ(program.ui.messages[0].text.rfind("[LireZEL]:Input past end of file: ", 0), 0u);
+    EXPECT_NE(program.ui.messages[0].text.find("was expected after the last line (40)"),
+              std::string::npos)
+        << program.ui.messages[0].text;
 }
