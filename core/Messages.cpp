@@ -39,15 +39,57 @@ int styleOfKind(const std::string& kind) {
     return 0;
 }
 
-std::string textOfKey(const std::vector<std::string>& lines, const std::string& key) {
-    for (const std::string& line : lines) {
+namespace {
+
+template <class Lines>
+std::string textOfKeyIn(const Lines& lines, const std::string& key) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
         size_t colon = line.find(':');
-        if (colon == std::string::npos || colon == 0)
+        if (colon == std::string_view::npos || colon == 0)
             continue;
         if (Trim(line.substr(0, colon)) == key)
             return Trim(line.substr(colon + 1));
     }
     return {};
+}
+
+// The English texts of the messages the start-up road may show before any
+// language file could be read (a moved or broken installation).
+std::string builtInText(const std::string& key) {
+    static const std::pair<const char*, const char*> texts[] = {
+        {"PBINITIALISATION", "The program settings could not be read. The program will close."},
+        {"CREERREPERTOIRE", "The folder $ does not exist. Create it?"},
+        {"REMPLACERFICHIEREXISTANT",
+         "The file $ already exists in the catalogue folder. Replace it?"},
+        {"ETIQUETTENONRECONNUE", "The settings file holds keys the program does not know; "
+                                 "they are ignored: $"},
+        {"VALEURPARAMETREHORSLIMITES", "The settings file holds values out of range; "
+                                       "their defaults are used: $"},
+        {"PBLECTUREDONNEES", "The project $ could not be read. A new project is opened."},
+    };
+    for (const auto& [k, text] : texts)
+        if (key == k)
+            return text;
+    return {};
+}
+
+// The text with its first "$" replaced by the detail, when there is one.
+std::string withDetail(std::string text, const std::string& detail) {
+    size_t dollar = text.find('$');
+    if (!detail.empty() && dollar != std::string::npos)
+        text.replace(dollar, 1, detail);
+    return text;
+}
+
+}  // namespace
+
+std::string textOfKey(const std::vector<std::string>& lines, const std::string& key) {
+    return textOfKeyIn(lines, key);
+}
+
+std::string textOfKey(const TextLines& lines, const std::string& key) {
+    return textOfKeyIn(lines, key);
 }
 
 int Message(const std::string& kind, int buttons, const std::string& key,
@@ -60,20 +102,20 @@ int Message(const std::string& kind, int buttons, const std::string& key,
     try {
         if (!FichierExiste(path))
             raiseError(ErrorNumber::FileNotFound);
-        text = textOfKey(readTextLines(path), key);
+        text = textOfKey(readTextFile(path), key);
     } catch (const std::exception& error) {
         if (FichierExiste(path))
             showProcedureError("Message", error);
         platform().beep();
-        std::string fallback = "Problème rencontré lors de la lecture du fichier " + path + "\n\n" + key;
-        if (!shownDetail.empty())
-            fallback += " : " + shownDetail;
+        std::string fallback = "Problème rencontré lors de la lecture du fichier " + path + "\n\n";
+        const std::string english = builtInText(key);
+        if (!english.empty())
+            fallback += withDetail(english, shownDetail);
+        else
+            fallback += key + (shownDetail.empty() ? "" : " : " + shownDetail);
         return platform().messageBox(fallback, style, ProductTitle);
     }
-    size_t dollar = text.find('$');
-    if (!shownDetail.empty() && dollar != std::string::npos)
-        text.replace(dollar, 1, shownDetail);
-    return platform().messageBox(text, style, ProductTitle);
+    return platform().messageBox(withDetail(text, shownDetail), style, ProductTitle);
 }
 
 SectionLines LireSectionMSG(const std::string& marker, int count, const std::string& procedure,

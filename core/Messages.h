@@ -18,6 +18,7 @@
 namespace zel {
 
 struct RunState;
+class TextLines;
 
 // Where the language files are. The location is a property of the process,
 // like the installed platform, not of a project: start-up sets it once (and
@@ -53,6 +54,7 @@ int styleOfKind(const std::string& kind);
 // first line whose part before its first colon (at the second character or
 // later), trimmed, equals the key, case counting; "" when no line has it.
 std::string textOfKey(const std::vector<std::string>& lines, const std::string& key);
+std::string textOfKey(const TextLines& lines, const std::string& key);
 
 // The keyed message box: the text of the key, its first "$" replaced by the
 // trimmed detail when that is not blank, in a box of the kind's icon and the
@@ -61,10 +63,12 @@ std::string textOfKey(const std::vector<std::string>& lines, const std::string& 
 // not hold gives an empty box with the same buttons.
 //
 // When the language file is missing or cannot be read, the box still asks the
-// question: it names the file that failed and the key (with the detail) and
-// shows the buttons asked for, so that a caller testing Yes or Cancel gets the
-// user's answer and never a silent one (after a "[Message]:" box when the read
-// raised an error).
+// question: it names the file that failed and shows the buttons asked for, so
+// that a caller testing Yes or Cancel gets the user's answer and never a
+// silent one (after a "[Message]:" box when the read raised an error). The
+// messages of the start-up road are then told in the program's built-in
+// English text (a start on a broken installation must still say what went
+// wrong); any other key is shown with its detail.
 int Message(const std::string& kind, int buttons, const std::string& key,
             const std::string& detail = "");
 

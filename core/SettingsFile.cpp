@@ -14,9 +14,13 @@
 #include "core/Units.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace zel {
@@ -39,15 +43,19 @@ std::string fichierINI(const RunState& run) { return run.RepINI + NomFichierINI;
 const char* const CataloguesCopies[] = {"QJ_HRPROFILES.BDB", "QJ_HRSTEELS.BDB", "BacAcier.DB",
                                         "GOUJON.DB", "MATERIAUPROTECTION.DB"};
 
+constexpr const char* NomParDefaut = "...";
+
 void reglerValeursParDefaut(Settings& settings, RunState& run, CoefficientsPartiels& coefficients) {
     run.RepInstallation = DossierProgramme();
     run.RepTravail.clear();
     run.RepCatalogues.clear();
-    run.Langue = "F";
+    // Moved from a temporary: GCC 12 at -O3 takes the assignment of this
+    // literal for an overlapping copy and warns (-Wrestrict) without cause.
+    run.Langue = std::string("F");
     settings.PoliceNormale = "Arial";
     settings.PoliceSymbole = "Symbol";
-    settings.Societe = "...";
-    settings.Utilisateur = "...";
+    settings.Societe = NomParDefaut;
+    settings.Utilisateur = NomParDefaut;
     settings.Unites.UniteForce = 2;
     settings.Unites.UniteLongueur = 0;
     settings.CoefficientsDefaut = CoefficientsPartielsIntegres();
@@ -59,31 +67,39 @@ void reglerValeursParDefaut(Settings& settings, RunState& run, CoefficientsParti
     settings.Fenetre = 0;
 }
 
-// The settings file is kept only when its first line names the product and a
-// version not older than the program's; an empty or unreadable file is no
-// valid file either.
-bool fichierValide(const RunState& run) {
-    std::vector<std::string> lines;
-    try {
-        lines = readTextLines(fichierINI(run));
-    } catch (const std::exception&) {
+// The file is kept only when its first line names the product and a version
+// not older than the program's; an empty file is no valid file either.
+bool fichierValide(const TextLines& lines, const std::string& versionProgramme) {
+    if (lines.empty() || lines[0].find(ProductTitle) == std::string_view::npos)
         return false;
-    }
-    if (lines.empty() || lines[0].find(ProductTitle) == std::string::npos)
-        return false;
-    size_t marque = lines[0].find(" - v");
+    const std::string_view first = lines[0];
+    size_t marque = first.find(" - v");
     std::string version =
-        marque == std::string::npos ? "0" : Trim(lines[0].substr(marque + 4, 4));
-    return compareVersions(run.VersionProgramme, version) <= 0;
+        marque == std::string::npos ? "0" : Trim(leftCharacters(first.substr(marque + 4), 4));
+    return compareVersions(versionProgramme, version) <= 0;
+}
+
+// A folder of the first-run dialog, created when missing: after the question
+// in a window; without one in the automatic mode, with every level missing,
+// since the user asked for an unattended run and nobody is there to answer.
+bool dossierPret(const std::string& folder, bool sansQuestion) {
+    if (CheminExiste(folder))
+        return true;
+    if (!sansQuestion)
+        return CreerRepertoire(folder);
+    return guarded("CreerRepertoire", false, [&] {
+        std::filesystem::create_directories(folder);
+        return true;
+    });
 }
 
 // What OK of the first-run dialog does with the entries: folders accepted or
 // created, catalogues copied, names stored, settings file written.
 bool accepterDossiers(FirstRunFolders& entries, Settings& settings, RunState& run,
-                      const CoefficientsPartiels& coefficients) {
+                      bool sansQuestion) {
     for (std::string* folder : {&entries.RepTravail, &entries.RepCatalogues}) {
         *folder = avecSeparateurFinal(Trim(*folder));
-        if (!CheminExiste(*folder) && !CreerRepertoire(*folder)) {
+        if (!dossierPret(*folder, sansQuestion)) {
             platform().beep();
             return false;
         }
@@ -108,38 +124,142 @@ bool accepterDossiers(FirstRunFolders& entries, Settings& settings, RunState& ru
         settings.Societe = Trim(entries.Societe);
     if (!entries.Utilisateur.empty())
         settings.Utilisateur = Trim(entries.Utilisateur);
-    EcrireINI(settings, run, coefficients);
+    // The national factors of a replaced file are kept; a first start writes
+    // the built-in ones.
+    EcrireINI(settings, run, settings.CoefficientsDefaut);
     return true;
 }
 
-void premierDemarrage(Settings& settings, RunState& run, const CoefficientsPartiels& coefficients,
-                      bool& noticeMontree) {
+// The name the dialog proposes: the one of the replaced file, none otherwise.
+std::string nomPropose(const std::string& name) { return name == NomParDefaut ? "" : name; }
+
+void premierDemarrage(Settings& settings, RunState& run, bool& noticeMontree) {
     if (!unModeActif(run)) {
         noticeMontree = true;
         if (!platform().showTermsOfUse(run.Langue))
             throw FinProgramme{0};
         suivreLangue(run);
     }
-    FirstRunFolders entries{run.RepInstallation, run.RepTravail, run.RepCatalogues, "", ""};
+    FirstRunFolders entries{run.RepInstallation, run.RepTravail, run.RepCatalogues,
+                            nomPropose(settings.Societe), nomPropose(settings.Utilisateur)};
     std::string documents = avecSeparateurFinal(SDossier(ShellFolder::Documents));
     if (Trim(entries.RepTravail).empty())
         entries.RepTravail = documents + NomDossierUtilisateur;
     if (Trim(entries.RepCatalogues).empty())
         entries.RepCatalogues = documents + NomDossierUtilisateur + "Databases/";
-    bool accepted = platform().askFirstRunFolders(entries, [&](FirstRunFolders& edited) {
-        return accepterDossiers(edited, settings, run, coefficients);
-    });
+    // The automatic mode asks nothing: the proposed folders are taken as they are.
+    const bool accepted =
+        run.ModeAutomatique
+            ? accepterDossiers(entries, settings, run, true)
+            : platform().askFirstRunFolders(entries, [&](FirstRunFolders& edited) {
+                  return accepterDossiers(edited, settings, run, false);
+              });
     // The user's Cancel ends the program; an unattended run that could not set
     // up its folders did not do what it was asked, and says so by its status.
     if (!accepted)
         throw FinProgramme{run.ModeAutomatique ? 1 : 0};
 }
 
-double nombre(const std::string& value) { return Val(value); }
+// The values of a file being replaced, proposed again: read without a word
+// about what they hold. A file that names no language takes the locale's.
+void reprendreAncienFichier(const TextLines* ancien, Settings& settings, RunState& run) {
+    LectureINI lecture;
+    if (ancien)
+        lecture = lireLignesINI(*ancien, settings, run);
+    if (!lecture.langueLue)
+        run.Langue = langueDuSysteme();
+}
 
+bool tientFichierLangue(const std::string& folder, const std::string& langue) {
+    return FichierExiste(folder + "ZEL_" + Trim(langue) + ".MSG");
+}
+
+// A settings file keeps the installation folder of the program that wrote
+// it. When that folder does not hold the language file and the program's own
+// folder does (the program was moved, rebuilt or upgraded), the program's own
+// is used. True when the folder changed.
+bool adopterInstallation(RunState& run) {
+    const std::string propre = DossierProgramme();
+    if (run.RepInstallation == propre || tientFichierLangue(run.RepInstallation, run.Langue) ||
+        !tientFichierLangue(propre, run.Langue))
+        return false;
+    run.RepInstallation = propre;
+    return true;
+}
+
+// Replaces every line whose key is one of `keys` by `line`, or appends it when
+// there is none. Each line is written trimmed.
+void remplacerLigneINI(const std::string& path, std::initializer_list<const char*> keys,
+                       const std::string& line) {
+    std::vector<std::string> lines = readTextLines(path);
+    bool replaced = false;
+    for (std::string& l : lines) {
+        l = Trim(l);
+        std::string upper = UCase(l);
+        size_t egal = upper.find('=');
+        if (upper.empty() || upper[0] == ':' || egal == std::string::npos)
+            continue;
+        const std::string key = Trim(upper.substr(0, egal));
+        for (const char* k : keys)
+            if (key == k) {
+                l = line;
+                replaced = true;
+            }
+    }
+    if (!replaced)
+        lines.push_back(line);
+    writeTextLines(path, lines);
+}
+
+// Keys shown in one message: the first ten, each cut to a readable length,
+// then the count of the others.
+std::string listeCles(const std::vector<std::string>& keys) {
+    constexpr size_t Shown = 10, Length = 40;
+    std::string list;
+    for (size_t i = 0; i < keys.size() && i < Shown; ++i) {
+        std::string key = leftCharacters(keys[i], Length);
+        list += (i == 0 ? "" : ", ") + key + (key.size() < keys[i].size() ? "..." : "");
+    }
+    if (keys.size() > Shown)
+        list += " (+" + std::to_string(keys.size() - Shown) + ")";
+    return list;
+}
+
+void signalerLecture(const LectureINI& lecture) {
+    if (!lecture.clesInconnues.empty())
+        Message("!", MessageStyle::Ok, "ETIQUETTENONRECONNUE", listeCles(lecture.clesInconnues));
+    if (!lecture.valeursHorsLimites.empty())
+        Message("!", MessageStyle::Ok, "VALEURPARAMETREHORSLIMITES",
+                listeCles(lecture.valeursHorsLimites));
+}
+
+void noter(std::vector<std::string>& keys, const std::string& key) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        keys.push_back(key);
+}
+
+// A factor or Eta (Singles), or nothing when beyond the range of a Single.
+std::optional<double> simple(const std::string& value) {
+    try {
+        double v = Val(value);
+        toSingle(v);
+        return v;
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+// A number rounded to an Integer, or nothing when beyond the Integer range.
+std::optional<int> entier(const std::string& value) {
+    try {
+        return CInt(Val(value));
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
 
 // One "key=value" line of the file, by the rules of the reader.
-void lireLigne(const std::string& line, Settings& settings, RunState& run) {
+void lireLigne(std::string_view line, Settings& settings, RunState& run, LectureINI& lecture) {
     std::string text = Trim(line);
     size_t egal = text.find('=');
     if (text.empty() || text[0] == ':' || egal == std::string::npos)
@@ -147,6 +267,7 @@ void lireLigne(const std::string& line, Settings& settings, RunState& run) {
     std::string key = UCase(Trim(text.substr(0, egal)));
     std::string value = Trim(text.substr(egal + 1));
     CoefficientsPartiels& c = settings.CoefficientsDefaut;
+    static const CoefficientsPartiels integres = CoefficientsPartielsIntegres();
     static const std::map<std::string, double CoefficientsPartiels::*> facteurs = {
         {"GAMMAGMAX", &CoefficientsPartiels::GammaGSup}, {"GAMMAGSUP", &CoefficientsPartiels::GammaGSup},
         {"GAMMAGMIN", &CoefficientsPartiels::GammaGInf}, {"GAMMAGINF", &CoefficientsPartiels::GammaGInf},
@@ -158,6 +279,9 @@ void lireLigne(const std::string& line, Settings& settings, RunState& run) {
         {"GAMMAMFI", &CoefficientsPartiels::GammaMfi},   {"GAMMAMFIS", &CoefficientsPartiels::GammaMfis},
         {"GAMMAMFIC", &CoefficientsPartiels::GammaMfic},
     };
+    // A value beyond the range of its type is reported with its key, and the
+    // key's default holds: one bad line must not stop every start.
+    const auto horsLimites = [&] { noter(lecture.valeursHorsLimites, key); };
     // Folders are kept as written: Linux paths are case-sensitive.
     if (key == "REPINS" || key == "REPINSTALLATION")
         run.RepInstallation = avecSeparateurFinal(value);
@@ -169,6 +293,7 @@ void lireLigne(const std::string& line, Settings& settings, RunState& run) {
     else if (key == "LANGUE") {
         if (run.Langue == "F")
             run.Langue = UCase(value);
+        lecture.langueLue = true;
     } else if (key == "POLICENORMALE")
         settings.PoliceNormale = value;
     else if (key == "POLICESYMBOLE")
@@ -185,22 +310,33 @@ void lireLigne(const std::string& line, Settings& settings, RunState& run) {
         static const std::map<std::string, int> unites = {{"MM", 0}, {"CM", 1}, {"M", 2}};
         if (auto u = unites.find(UCase(value)); u != unites.end())
             settings.Unites.UniteLongueur = u->second;
-    } else if (auto f = facteurs.find(key); f != facteurs.end())
-        c.*(f->second) = nombre(value);
-    else if (key == "GAMMAV")
-        c.GammaV1 = c.GammaV2 = nombre(value);
-    else if (key == "ETA")
-        settings.Eta = nombre(value);
-    else if (key == "DUMP")
-        settings.Dump = CInt(nombre(value));
-    else if (key == "FENETRE")
-        settings.Fenetre = CInt(nombre(value));
-    else if (key == "OPTIONSRESULTATS") {
+    } else if (auto f = facteurs.find(key); f != facteurs.end()) {
+        auto v = simple(value);
+        c.*(f->second) = v ? *v : integres.*(f->second);
+        if (!v)
+            horsLimites();
+    } else if (key == "GAMMAV") {
+        auto v = simple(value);
+        c.GammaV1 = v ? *v : integres.GammaV1;
+        c.GammaV2 = v ? *v : integres.GammaV2;
+        if (!v)
+            horsLimites();
+    } else if (key == "ETA") {
+        auto v = simple(value);
+        settings.Eta = v ? *v : 1.2;
+        if (!v)
+            horsLimites();
+    } else if (key == "DUMP" || key == "FENETRE") {
+        auto v = entier(value);
+        (key == "DUMP" ? settings.Dump : settings.Fenetre) = v ? *v : 0;
+        if (!v)
+            horsLimites();
+    } else if (key == "OPTIONSRESULTATS") {
         if (value.size() == 3)
             for (int i = 0; i <= 2; ++i)
                 settings.OptionsResultats[i] = value[static_cast<size_t>(i)] == '1' ? -1 : 0;
     } else
-        Message("!", MessageStyle::Ok, "ETIQUETTENONRECONNUE", key);
+        noter(lecture.clesInconnues, key);
 }
 
 }  // namespace
@@ -225,6 +361,32 @@ CoefficientsPartiels CoefficientsPartielsIntegres() {
     return c;
 }
 
+std::string langueDuSysteme() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value)
+            continue;
+        // "fr_FR.UTF-8": the language is the part before territory, code set and modifier.
+        std::string_view locale(value);
+        const std::string code = UCase(locale.substr(0, locale.find_first_of("_.@")));
+        if (code == "FR")
+            return "F";
+        if (code == "DE")
+            return "D";
+        if (code == "ES")
+            return "E";
+        return "UK";
+    }
+    return "UK";
+}
+
+LectureINI lireLignesINI(const TextLines& lines, Settings& settings, RunState& run) {
+    LectureINI lecture;
+    for (size_t i = 1; i < lines.size(); ++i)
+        lireLigne(lines[i], settings, run, lecture);
+    return lecture;
+}
+
 bool LireINI(Settings& settings, RunState& run, CoefficientsPartiels& coefficients) {
     try {
         reglerValeursParDefaut(settings, run, coefficients);
@@ -243,15 +405,31 @@ bool LireINI(Settings& settings, RunState& run, CoefficientsPartiels& coefficien
         }
         suivreLangue(run);
 
+        // A file that is there but cannot be read (no permission, too large)
+        // raises here, is reported with its name and reason, and stays as it is.
+        const std::string chemin = fichierINI(run);
+        std::optional<TextLines> fichier;
+        if (CheminExiste(chemin))
+            fichier = readTextFile(chemin);
         bool noticeMontree = false;
-        if (!fichierValide(run)) {
-            SupprimerFichier(fichierINI(run));
-            premierDemarrage(settings, run, coefficients, noticeMontree);
+        if (!fichier || !fichierValide(*fichier, run.VersionProgramme)) {
+            reprendreAncienFichier(fichier ? &*fichier : nullptr, settings, run);
+            adopterInstallation(run);
+            suivreLangue(run);
+            premierDemarrage(settings, run, noticeMontree);
+            fichier = readTextFile(chemin);
+            if (!fichierValide(*fichier, run.VersionProgramme))
+                raiseError(ErrorNumber::PathFileAccessError, chemin + ": the settings were not written");
+            // The new file alone gives the settings, as at every later start.
+            reglerValeursParDefaut(settings, run, coefficients);
         }
-        TextReader reader(fichierINI(run));
-        reader.readLine();
-        while (!reader.atEnd())
-            lireLigne(reader.readLine(), settings, run);
+        signalerLecture(lireLignesINI(*fichier, settings, run));
+        if (adopterInstallation(run))
+            guarded("LireINI", false, [&] {
+                remplacerLigneINI(chemin, {"REPINS", "REPINSTALLATION"},
+                                  "RepInstallation=" + run.RepInstallation);
+                return true;
+            });
         suivreLangue(run);
 
         if (!noticeMontree && !unModeActif(run) && !platform().showTermsOfUse(run.Langue))
@@ -267,32 +445,38 @@ bool LireINI(Settings& settings, RunState& run, CoefficientsPartiels& coefficien
     }
 }
 
+std::vector<std::string> lignesINI(const Settings& settings, const RunState& run,
+                                   const CoefficientsPartiels& coefficients) {
+    const DisplayUnits& u = settings.Unites;
+    std::vector<std::string> lines = {
+        std::string(ProductTitle) + " - v" + run.VersionProgramme,
+        "RepInstallation=" + run.RepInstallation,
+        "RepTravail=" + run.RepTravail,
+        "RepCatalogues=" + run.RepCatalogues,
+        "Langue=" + run.Langue,
+        "Societe=" + settings.Societe,
+        "Utilisateur=" + settings.Utilisateur,
+        "UniteForce=" + u.NomsUnitesForce[u.UniteForce],
+        "UniteLongueur=" + u.NomsUnitesLongueur[u.UniteLongueur],
+        "Fenetre=" + std::to_string(settings.Fenetre),
+    };
+    const std::pair<const char*, double> facteurs[] = {
+        {"GammaGSup =", coefficients.GammaGSup}, {"GammaGInf =", coefficients.GammaGInf},
+        {"GammaQ    =", coefficients.GammaQ},    {"GammaM0   =", coefficients.GammaM0},
+        {"GammaM1   =", coefficients.GammaM1},   {"GammaM2   =", coefficients.GammaM2},
+        {"GammaC    =", coefficients.GammaC},    {"GammaS    =", coefficients.GammaS},
+        {"GammaAP   =", coefficients.GammaAP},   {"GammaMfi  =", coefficients.GammaMfi},
+        {"GammaMfis =", coefficients.GammaMfis}, {"GammaMfic =", coefficients.GammaMfic},
+    };
+    for (const auto& [key, value] : facteurs)
+        lines.push_back(key + FormaterValeur(value, "0.000"));
+    return lines;
+}
+
 void EcrireINI(const Settings& settings, const RunState& run,
                const CoefficientsPartiels& coefficients) {
     try {
-        const DisplayUnits& u = settings.Unites;
-        TextWriter file(fichierINI(run));
-        file.writeLine(std::string(ProductTitle) + " - v" + run.VersionProgramme);
-        file.writeLine("RepInstallation=" + run.RepInstallation);
-        file.writeLine("RepTravail=" + run.RepTravail);
-        file.writeLine("RepCatalogues=" + run.RepCatalogues);
-        file.writeLine("Langue=" + run.Langue);
-        file.writeLine("Societe=" + settings.Societe);
-        file.writeLine("Utilisateur=" + settings.Utilisateur);
-        file.writeLine("UniteForce=" + u.NomsUnitesForce[u.UniteForce]);
-        file.writeLine("UniteLongueur=" + u.NomsUnitesLongueur[u.UniteLongueur]);
-        file.writeLine("Fenetre=" + std::to_string(settings.Fenetre));
-        const std::pair<const char*, double> facteurs[] = {
-            {"GammaGSup =", coefficients.GammaGSup}, {"GammaGInf =", coefficients.GammaGInf},
-            {"GammaQ    =", coefficients.GammaQ},    {"GammaM0   =", coefficients.GammaM0},
-            {"GammaM1   =", coefficients.GammaM1},   {"GammaM2   =", coefficients.GammaM2},
-            {"GammaC    =", coefficients.GammaC},    {"GammaS    =", coefficients.GammaS},
-            {"GammaAP   =", coefficients.GammaAP},   {"GammaMfi  =", coefficients.GammaMfi},
-            {"GammaMfis =", coefficients.GammaMfis}, {"GammaMfic =", coefficients.GammaMfic},
-        };
-        for (const auto& [key, value] : facteurs)
-            file.writeLine(key + FormaterValeur(value, "0.000"));
-        file.commit();
+        writeTextLines(fichierINI(run), lignesINI(settings, run, coefficients));
     } catch (const std::exception& e) {
         showProcedureError("EcrireINI", e, false);
     }
@@ -303,21 +487,7 @@ void ModifierINI(const RunState& run, const std::string& folder) {
     if (!FichierExiste(path))
         return;
     try {
-        std::vector<std::string> lines = readTextLines(path);
-        bool replaced = false;
-        for (std::string& line : lines) {
-            line = Trim(line);
-            std::string upper = UCase(line);
-            size_t egal = upper.find('=');
-            if (!upper.empty() && upper[0] != ':' && egal != std::string::npos &&
-                Trim(upper.substr(0, egal)) == "REPAPP") {
-                line = "RepApp=" + folder;
-                replaced = true;
-            }
-        }
-        if (!replaced)
-            lines.push_back("RepApp=" + folder);
-        writeTextLines(path, lines);
+        remplacerLigneINI(path, {"REPAPP"}, "RepApp=" + folder);
     } catch (const std::exception& e) {
         showProcedureError("ModifierINI", e);
     }

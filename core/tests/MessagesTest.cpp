@@ -100,6 +100,29 @@ TEST_F(MessageFixture, AMissingFileStillAsksTheQuestion) {
     EXPECT_EQ(Message("?", MessageStyle::YesNo, "CONFIRMERNOUVEAU"), Answer::No);
 }
 
+// A start on a broken installation still says what went wrong: the messages
+// of the start-up road are told in the built-in English text, never as a key.
+TEST_F(MessageFixture, StartUpMessagesWithoutALanguageFileAreToldInEnglish) {
+    const std::string header =
+        "Problème rencontré lors de la lecture du fichier " + scratch.folder() + "ZEL_F.MSG\n\n";
+    struct Case {
+        const char* key;
+        const char* detail;
+        std::string text;
+    } cases[] = {
+        {"PBINITIALISATION", "",
+         header + "The program settings could not be read. The program will close."},
+        {"CREERREPERTOIRE", "/home/u/Projets", header + "The folder /home/u/Projets does not exist. Create it?"},
+        {"CONFIRMERQUITTER", "x.ZEL", header + "CONFIRMERQUITTER : x.ZEL"},
+    };
+    for (const auto& c : cases) {
+        headless.messages.clear();
+        Message("!", MessageStyle::Ok, c.key, c.detail);
+        ASSERT_EQ(headless.messages.size(), 1u) << c.key;
+        EXPECT_EQ(headless.messages[0].text, c.text);
+    }
+}
+
 TEST_F(MessageFixture, PageFrameTextsOfACompleteSection) {
     std::string file = "#PAGENOTE with text after the marker\r\n";
     for (int i = 1; i <= 13; ++i)

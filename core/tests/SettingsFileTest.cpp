@@ -102,6 +102,52 @@ TEST_F(SettingsFileTest, UnknownKeyIsNamedOnceAndReadingGoesOn) {
     EXPECT_EQ(settings.CoefficientsDefaut.GammaQ, 1.7);
 }
 
+// A damaged file of many unknown keys gives one message, not one per line:
+// the first ten keys (each once) and the count of the others.
+TEST_F(SettingsFileTest, UnknownKeysAreListedInOneMessage) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 25; ++i)
+        for (int copy = 0; copy < 3; ++copy)
+            lines.push_back("cle" + std::to_string(i) + "=x");
+    lines.push_back(std::string(100, 'k') + "=x");
+    lines.push_back("GammaQ=1.7");
+    ASSERT_TRUE(read(lines));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(": CLE1, CLE2, CLE3, CLE4, CLE5, CLE6, CLE7, CLE8, CLE9, "
+                                       "CLE10 (+16)"),
+              std::string::npos)
+        << ui.messages[0].text;
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaQ, 1.7);
+}
+
+// One value beyond the range of its type (an Integer, a Single) no longer
+// stops every start: it is named, its default is used, the rest is read.
+TEST_F(SettingsFileTest, ValueOutOfRangeIsNamedAndItsDefaultUsed) {
+    ASSERT_TRUE(read({"Fenetre=70000", "Eta=1e999", "GammaQ=1e39", "GammaV=-4e38", "Dump=-40000",
+                      "GammaM0=1.05", "Fenetre=80000", "Societe=Acier SA"}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(": FENETRE, ETA, GAMMAQ, GAMMAV, DUMP"), std::string::npos)
+        << ui.messages[0].text;
+    EXPECT_EQ(ui.messages[0].text.find("PBINITIALISATION"), std::string::npos);
+    EXPECT_EQ(settings.Fenetre, 0);
+    EXPECT_EQ(settings.Eta, 1.2);
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaQ, 1.5);
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaV1, 1.25);
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaV2, 1.25);
+    EXPECT_EQ(settings.Dump, 0);
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaM0, 1.05);
+    EXPECT_EQ(settings.Societe, "Acier SA");
+}
+
+// Older editors end lines with a CR alone: such a file is read line by line.
+TEST_F(SettingsFileTest, LinesEndedByCarriageReturnsAloneAreRead) {
+    writeAllBytes(path(), std::string("Orvelle - v3.65\rGammaQ=1.7\rSociete=Acier SA\r"));
+    ASSERT_TRUE(LireINI(settings, run, coefficients));
+    EXPECT_EQ(settings.CoefficientsDefaut.GammaQ, 1.7);
+    EXPECT_EQ(settings.Societe, "Acier SA");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(SettingsFileTest, WorkFolderLineIsAppendedOnceThenReplaced) {
     ASSERT_TRUE(read({"RepTravail=/old/", "Langue=F"}));
     ModifierINI(run, "/new/");

@@ -4,6 +4,7 @@
 #include "core/StartUp.h"
 #include "core/RuntimeError.h"
 #include "core/TextFile.h"
+#include "core/Settings.h"
 #include "core/tests/TestSupport.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -27,6 +28,10 @@ protected:
         ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         ::unsetenv("XDG_DOCUMENTS_DIR");
         ::setenv("ZEL_INSTALL_DIR", ZEL_TEST_SHARE_DIR, 1);
+        // A new settings file takes the language of the locale.
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("LANG", "fr_FR.UTF-8", 1);
         routes.InitialiserDonnees = [this](Application&) { ++newProjects; };
         routes.AfficherFenetrePrincipale = [this](Application&) {
             ++mainWindows;
@@ -150,13 +155,14 @@ TEST_F(StartUpTest, ForeignOlderOrEmptySettingsAreReplacedThroughFirstRun) {
         const char* what;
         std::vector<std::string> lines;
         bool kept;
+        const char* langue;  // a replaced file keeps its language, a file without one takes the locale's
     } cases[] = {
-        {"same version", {"Orvelle - v3.65", "Langue=UK"}, true},
-        {"newer version", {"Orvelle - v3.70", "Langue=UK"}, true},
-        {"older version", {"Orvelle - v3.6", "Langue=UK"}, false},
-        {"no version", {"Orvelle", "Langue=UK"}, false},
-        {"foreign", {"Other program - v3.65", "Langue=UK"}, false},
-        {"empty", {}, false},
+        {"same version", {"Orvelle - v3.65", "Langue=UK"}, true, "UK"},
+        {"newer version", {"Orvelle - v3.70", "Langue=UK"}, true, "UK"},
+        {"older version", {"Orvelle - v3.6", "Langue=UK"}, false, "UK"},
+        {"no version", {"Orvelle", "Langue=UK"}, false, "UK"},
+        {"foreign", {"Other program - v3.65", "Langue=UK"}, false, "UK"},
+        {"empty", {}, false, "F"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,9 +175,92 @@ TEST_F(StartUpTest, ForeignOlderOrEmptySettingsAreReplacedThroughFirstRun) {
         EXPECT_EQ(run({"/EDIT"}), StatutSortie::Echec);  // no project: ends after the settings
         EXPECT_EQ(local.firstRunFoldersShown, c.kept ? 0 : 1);
         EXPECT_EQ(local.termsOfUseShown, 0);  // a switch suppresses the notice
-        EXPECT_EQ(app.run.Langue, c.kept ? "UK" : "F");
-        EXPECT_EQ(readTextLines(settingsFile().string()).size(), c.kept ? c.lines.size() : 22u);
+        EXPECT_EQ(app.run.Langue, c.langue);
+        std::vector<std::string> lines = readTextLines(settingsFile().string());
+        EXPECT_EQ(lines.size(), c.kept ? c.lines.size() : 22u);
+        if (!c.kept) {
+            EXPECT_EQ(lines.at(0), "Orvelle - v3.65");
+            EXPECT_EQ(lines.at(4), std::string("Langue=") + c.langue);
+        }
     }
+}
+
+// The first-run dialog of a start without switches, recording what it was
+// proposed and answering as told.
+struct FirstRunPlatform : HeadlessPlatform {
+    std::vector<FirstRunFolders> proposed;
+    bool askFirstRunFolders(FirstRunFolders& folders,
+                            const std::function<bool(FirstRunFolders&)>& check) override {
+        proposed.push_back(folders);
+        return HeadlessPlatform::askFirstRunFolders(folders, check);
+    }
+};
+
+// A settings file of an older version is never deleted: the first-run dialog
+// proposes its folders, company and user; Quit or Cancel leave it byte for
+// byte; OK replaces it by the new file, which keeps its language and factors.
+TEST_F(StartUpTest, OlderSettingsSurviveQuitAndCancelAndGiveTheirValuesToTheDialog) {
+    const std::string work = (home / "Projets" / "").string();
+    const std::string catalogues = (home / "Catalogues" / "").string();
+    fs::create_directories(work);
+    fs::create_directories(catalogues);
+    writeSettings({"Orvelle - v3.6", "RepTravail=" + work, "RepCatalogues=" + catalogues,
+                   "Langue=D", "Societe=Acier SA", "Utilisateur=J. Dupont", "GammaQ = 1.600",
+                   "UniteForce=daN"});
+    const std::vector<uint8_t> old = readAllBytes(settingsFile().string());
+
+    for (bool notice : {true, false}) {
+        SCOPED_TRACE(notice ? "notice quit" : "dialog cancelled");
+        FirstRunPlatform quitting;
+        ScopedPlatform s(quitting);
+        quitting.acceptTermsOfUse = !notice;
+        quitting.acceptFirstRunFolders = false;
+        app = Application{};
+        EXPECT_EQ(run({}), StatutSortie::Succes);
+        EXPECT_EQ(mainWindows, 0);
+        EXPECT_EQ(readAllBytes(settingsFile().string()), old);
+        ASSERT_EQ(quitting.proposed.size(), notice ? 0u : 1u);
+        if (!notice) {
+            EXPECT_EQ(quitting.proposed[0].RepTravail, work);
+            EXPECT_EQ(quitting.proposed[0].RepCatalogues, catalogues);
+            EXPECT_EQ(quitting.proposed[0].Societe, "Acier SA");
+            EXPECT_EQ(quitting.proposed[0].Utilisateur, "J. Dupont");
+        }
+    }
+
+    app = Application{};
+    EXPECT_EQ(run({}), StatutSortie::Succes);
+    EXPECT_EQ(mainWindows, 1);
+    std::vector<std::string> lines = readTextLines(settingsFile().string());
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "Orvelle - v3.65");
+    EXPECT_EQ(lines[2], "RepTravail=" + work);
+    EXPECT_EQ(lines[3], "RepCatalogues=" + catalogues);
+    EXPECT_EQ(lines[4], "Langue=D");
+    EXPECT_EQ(lines[5], "Societe=Acier SA");
+    EXPECT_EQ(lines[6], "Utilisateur=J. Dupont");
+    EXPECT_EQ(lines[7], "UniteForce=daN");
+    EXPECT_EQ(lines[12], "GammaQ    = 1.600");
+    EXPECT_EQ(app.settings.CoefficientsDefaut.GammaQ, 1.6);
+    EXPECT_EQ(app.run.Langue, "D");
+}
+
+// A settings file that is there but cannot be read is reported by name and
+// reason; the program ends without a dialog and without touching it.
+TEST_F(StartUpTest, UnreadableSettingsAreReportedAndLeftAlone) {
+    fs::create_directories(perUser());
+    writeAllBytes(settingsFile().string(), std::string());
+    fs::resize_file(settingsFile(), MaxTextFileBytes + 1);
+    EXPECT_EQ(run({}), StatutSortie::Echec);
+    EXPECT_EQ(fs::file_size(settingsFile()), MaxTextFileBytes + 1);
+    EXPECT_EQ(ui.firstRunFoldersShown, 0);
+    EXPECT_EQ(ui.termsOfUseShown, 0);
+    EXPECT_EQ(mainWindows, 0);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "[LireINI]:Path/File access error: " + settingsFile().string() +
+                                       ": the file is too large (16777217 bytes; at most 16777216)");
+    EXPECT_EQ(ui.messages[1].text,
+              "Les paramètres du programme n'ont pas pu être lus. Le programme va s'arrêter.");
 }
 
 TEST_F(StartUpTest, QuittingTheNoticeOrCancellingTheFoldersEndsWithoutSettings) {
@@ -187,13 +276,93 @@ TEST_F(StartUpTest, QuittingTheNoticeOrCancellingTheFoldersEndsWithoutSettings) 
     EXPECT_EQ(mainWindows, 0);
 }
 
-TEST_F(StartUpTest, UnattendedStartThatCannotSetUpItsFoldersFails) {
-    // Nobody answers the folder-creation question of an unattended run: the
-    // start ends without settings, and its status must not say success.
+// Nobody answers a question in the automatic mode: on a fresh account with
+// no documents folder the proposed folders are created without one, and the
+// default settings written.
+TEST_F(StartUpTest, UnattendedFirstStartCreatesTheProposedFolders) {
+    fs::remove_all(home / "Documents");
+    routes.TraitementAutomatique = [](Application&, const std::string&) {};
+    EXPECT_EQ(run({"/AUTO:/p/x.ZEL"}), StatutSortie::Succes);
+    EXPECT_EQ(ui.firstRunFoldersShown, 0);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(fs::is_directory(home / "Ostravik WQT" / "Databases"));
+    std::vector<std::string> lines = readTextLines(settingsFile().string());
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[2], "RepTravail=" + (home / "Ostravik WQT" / "").string());
+}
+
+TEST_F(StartUpTest, UnattendedStartThatCannotCreateItsFoldersFails) {
+    // The documents folder named by the environment lies under a file.
+    writeTextLines((home / "a-file").string(), {"x"});
+    ::setenv("XDG_DOCUMENTS_DIR", (home / "a-file" / "Documents").c_str(), 1);
     routes.TraitementAutomatique = [](Application&, const std::string&) {};
     EXPECT_EQ(run({"/AUTO:/p/x.ZEL"}), StatutSortie::Echec);
-    EXPECT_EQ(ui.firstRunFoldersShown, 1);
     EXPECT_FALSE(fs::exists(settingsFile()));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages[0].text.rfind("[CreerRepertoire]:", 0), 0u);
+}
+
+// The settings file keeps the installation folder of the program that wrote
+// it. Once the program has moved, its own folder is used and the line
+// rewritten; a stored folder that holds the language files stays.
+TEST_F(StartUpTest, StaleInstallationFolderIsReplacedByTheProgramsOwn) {
+    writeSettings({"Orvelle - v3.65", "RepInstallation=/opt/old-zel/", "Langue=UK",
+                   "Societe=Acier SA"});
+    EXPECT_EQ(run({}), 0);
+    EXPECT_EQ(app.run.RepInstallation, ZEL_TEST_SHARE_DIR);
+    EXPECT_EQ(readTextLines(settingsFile().string()),
+              (std::vector<std::string>{"Orvelle - v3.65",
+                                        std::string("RepInstallation=") + ZEL_TEST_SHARE_DIR,
+                                        "Langue=UK", "Societe=Acier SA"}));
+    EXPECT_TRUE(ui.messages.empty());
+
+    // Another installation that holds the language file is the user's choice.
+    const fs::path other = home / "other-zel";
+    fs::create_directories(other);
+    fs::copy_file(std::string(ZEL_TEST_SHARE_DIR) + "ZEL_UK.MSG", other / "ZEL_UK.MSG");
+    const std::vector<std::string> chosen = {"Orvelle - v3.65",
+                                             "RepInstallation=" + (other / "").string(),
+                                             "Langue=UK"};
+    writeSettings(chosen);
+    app = Application{};
+    EXPECT_EQ(run({}), 0);
+    EXPECT_EQ(app.run.RepInstallation, (other / "").string());
+    EXPECT_EQ(readTextLines(settingsFile().string()), chosen);
+}
+
+TEST_F(StartUpTest, NewSettingsTakeTheLanguageOfTheLocale) {
+    struct Case {
+        const char *all, *messages, *lang, *langue;
+    } cases[] = {
+        {"", "", "de_DE.UTF-8", "D"},
+        {"", "", "es_ES", "E"},
+        {"", "", "fr", "F"},
+        {"", "", "it_IT.UTF-8", "UK"},
+        {"", "", "C.UTF-8", "UK"},
+        {"", "", "", "UK"},
+        {"", "es_ES.UTF-8", "de_DE.UTF-8", "E"},
+        {"fr_CA.UTF-8", "es_ES.UTF-8", "de_DE.UTF-8", "F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.all) + "|" + c.messages + "|" + c.lang);
+        ::setenv("LC_ALL", c.all, 1);
+        ::setenv("LC_MESSAGES", c.messages, 1);
+        ::setenv("LANG", c.lang, 1);
+        EXPECT_EQ(langueDuSysteme(), c.langue);
+    }
+
+    // A first start writes it; an existing file keeps its own.
+    ::setenv("LC_ALL", "", 1);
+    ::setenv("LC_MESSAGES", "", 1);
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    fs::create_directories(home / "Documents" / "Ostravik WQT" / "Databases");
+    EXPECT_EQ(run({}), 0);
+    EXPECT_EQ(readTextLines(settingsFile().string()).at(4), "Langue=D");
+    EXPECT_EQ(app.run.Langue, "D");
+    writeSettings(ValidSettings);
+    app = Application{};
+    EXPECT_EQ(run({}), 0);
+    EXPECT_EQ(app.run.Langue, "UK");
 }
 
 TEST_F(StartUpTest, FirstRunNamesAreTrimmedAndABlankOnlyNameIsEmpty) {

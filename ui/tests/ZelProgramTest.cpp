@@ -49,11 +49,15 @@ TEST_F(ZelProgram, EditOfAMissingProjectEndsAtOnce) {
     EXPECT_TRUE(fs::exists(perUser() / "WQT365.INI"));
 }
 
+// A fresh account without a documents folder: nobody is there to confirm the
+// proposed folders, so the automatic mode creates them itself, writes the
+// default settings and goes on to the mode (not built yet: status 2).
 TEST_F(ZelProgram, AutomaticModeOnAFreshAccountWritesTheDefaultSettings) {
-    // The proposed work and catalogue folders exist, so nothing needs confirming.
-    fs::create_directories(home / "Documents" / "Ostravik WQT" / "Databases");
     EXPECT_EQ(zel({"/AUTO:" + (home / "x.ZEL").string()}), 2);
+    EXPECT_TRUE(fs::is_directory(home / "Ostravik WQT" / "Databases"));
     auto lines = zel::readTextLines((perUser() / "WQT365.INI").string());
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], "Orvelle - v3.65");
+    EXPECT_NE(zel::readTextLines((home / "stderr.txt").string()).at(0).find("automatic mode"),
+              std::string::npos);
 }
