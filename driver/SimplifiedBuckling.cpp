@@ -33,10 +33,12 @@ double momentCritique(const ProfilAcier& p, double L) {
     return checkedFinite(C1 * N * (racine - C2 * zg));
 }
 
+}  // namespace
+
 // Class of the bare rolled profile in bending (EN 1993-1-1 Table 5.2): the
 // outstand of the compressed flange, then the web in bending, which can only
 // make it worse.
-int classeProfil(const ProfilAcier& p, double fy) {
+int ClasseProfilLamine(const ProfilAcier& p, double fy) {
     const float eps = static_cast<float>(checkedSqrt(checkedDivide(2350, fy)));
     const float semelle = static_cast<float>(checkedDivide(
         p.Largeur - p.EpaisseurAme - 2 * p.RayonRaccord, 2 * p.EpaisseurSemelle));
@@ -54,7 +56,7 @@ int classeProfil(const ProfilAcier& p, double fy) {
 
 // Characteristic resistance moment of the class: plastic, elastic at the top
 // fibre, or of the effective class-4 section (EN 1993-1-5 4.3).
-double momentCaracteristique(const ProfilAcier& p, int classe, double fy, double MEd) {
+double MomentResistantCaracteristique(const ProfilAcier& p, int classe, double fy, double MEd) {
     if (classe <= 2)
         return p.ModulePlastiqueY * fy;
     if (classe == 3)
@@ -63,6 +65,8 @@ double momentCaracteristique(const ProfilAcier& p, int classe, double fy, double
     SectionEfficaceClasse4(p, fy, PlatRenfort{}, 0, 0, 0, 0, MEd, zEff, iEff);
     return checkedDivide(fy * iEff, p.Hauteur - zEff);
 }
+
+namespace {
 
 // chi_LT of the general case, EN 1993-1-1 6.3.2.2: curve a (0.21) up to
 // h/b = 2, curve b (0.34) above; not above 1.
@@ -86,8 +90,8 @@ void DeversementSimplifie(std::ostream& note, const ProjectData& projet, int tra
     const double Mcr = momentCritique(p, projet.Portees[travee]);
     ligneMoment(note, "Moment critique de déversement", "cr", Mcr);
 
-    const int classe = classeProfil(p, fy);
-    const double MRk = momentCaracteristique(p, classe, fy, MEd);
+    const int classe = ClasseProfilLamine(p, fy);
+    const double MRk = MomentResistantCaracteristique(p, classe, fy, MEd);
     const double lambda = checkedSqrt(checkedDivide(MRk, Mcr));
     if (static_cast<float>(lambda) <= 0.2f)
         return;

@@ -1,0 +1,55 @@
+#pragma once
+// The batch input and output files exchanged with an outside tool: each record
+// of "VDX_IN.TXT" describes a simply supported steel or composite beam on a
+// steel deck with one line load of each kind; each record written to
+// "VDX_OUT.TXT" gives its status, section values, connection, utilisation
+// ratios, deflections and natural frequencies.
+//
+// Input record, in this order (L a line field, I an Integer item, R a Single
+// item; see driver/SequentialInput.h): 1 L title; 2 I beam type (1 steel,
+// 2 composite); 3 I encasement (1 none, 2 partial); 4 R span (m); 5 R available
+// width on each side (m); 6 R effective width of both sides (m); 7 L steel
+// grade; 8 L profile designation; 9 R slab thickness (cm); 10 L concrete class;
+// 11 I deck flag (not used); 12 L deck name; 13 I pre-punched deck (0 no);
+// 14 to 17 R deck widths b1 and b2, rib pitch and deck height (mm); 18 I deck
+// orientation (1 across the beam, 0 along); 19 L studs ("2 PHI 19/1 ONDE": two
+// studs of 19 mm side by side in every rib); 20 R cover above the studs (mm);
+// 21 I propping kind; 22 I closed-form buckling check (1 yes); 23 R permanent
+// load G1, 24 R permanent line load G2, 25 R imposed line load Q, 26 R
+// construction load (daN/m); 27 to 33 R gamma_G,sup, gamma_Q, gamma_M0,
+// gamma_M1, gamma_C, gamma_V1, gamma_AP.
+
+#include "core/ProjectData.h"
+#include "core/Results.h"
+#include "core/RunState.h"
+#include "core/TextFile.h"
+#include "driver/SequentialInput.h"
+
+#include <string>
+
+namespace zel {
+
+// The profile designation in the naming of the section catalogue: upper case,
+// trimmed, the series letter after the size ("HEA300" gives "HE 300 A",
+// "HEAA300" "HE 300 AA" after EN 10365), except the IPE A series ("IPEA 300"
+// gives "IPE A 300"); every run of blanks reduced to one.
+std::string NormaliserNomProfil(const std::string& texte);
+
+// Reads the next record into the project, which the caller has set to the
+// defaults of a new project. Returns true when the whole record was read and
+// accepted. A refused record (a code out of its list, a composite beam
+// partially encased, a grade or a profile the catalogues do not know, a stud
+// description that cannot be read, no stud that fits) returns false; only the
+// encased composite beam has its own box. A field that cannot be read, or the
+// end of the file inside the record, shows "[LireVDX]:" with the error text.
+bool LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
+             std::string& titre);
+
+// Appends the output record of the project and its results (the status -2
+// when etat.ResultatsValides is not set) and saves the output file whole. A
+// steel beam first sets EtaConnexion to 0. False after "[EcrireVDX]:" with the
+// error text when the record cannot be formatted or the file not written.
+bool EcrireVDX(TextWriter& sortie, const std::string& titre, const ProjectData& projet,
+               const RunState& etat, Results& resultats);
+
+}  // namespace zel

@@ -1,0 +1,90 @@
+#include "driver/SequentialInput.h"
+
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+
+namespace zel {
+
+LectureSequentielle::LectureSequentielle(std::vector<std::string> lignes)
+    : lignes_(std::move(lignes)) {}
+
+LectureSequentielle LectureSequentielle::depuisFichier(const std::string& chemin) {
+    return LectureSequentielle(readTextLines(chemin));
+}
+
+void LectureSequentielle::exiger() const {
+    if (finDeFichier())
+        raiseError(ErrorNumber::InputPastEndOfFile);
+}
+
+std::string LectureSequentielle::ligne() {
+    exiger();
+    std::string reste = lignes_[ligne_].substr(colonne_);
+    ++ligne_;
+    colonne_ = 0;
+    return reste;
+}
+
+void LectureSequentielle::finElement() {
+    const std::string& s = lignes_[ligne_];
+    while (colonne_ < s.size() && s[colonne_] == ' ')
+        ++colonne_;
+    if (colonne_ < s.size() && s[colonne_] == ',')
+        ++colonne_;
+    if (colonne_ >= s.size()) {
+        ++ligne_;
+        colonne_ = 0;
+    }
+}
+
+std::string LectureSequentielle::texte() {
+    exiger();
+    const std::string& s = lignes_[ligne_];
+    while (colonne_ < s.size() && s[colonne_] == ' ')
+        ++colonne_;
+    std::string element;
+    if (colonne_ < s.size() && s[colonne_] == '"') {
+        const size_t fin = s.find('"', colonne_ + 1);
+        const size_t bout = fin == std::string::npos ? s.size() : fin;
+        element = s.substr(colonne_ + 1, bout - colonne_ - 1);
+        colonne_ = fin == std::string::npos ? s.size() : fin + 1;
+    } else {
+        const size_t fin = std::min(s.find(',', colonne_), s.size());
+        element = RTrim(s.substr(colonne_, fin - colonne_));
+        colonne_ = fin;
+    }
+    finElement();
+    return element;
+}
+
+double LectureSequentielle::reel() {
+    // A number may stand after any number of empty lines.
+    for (;;) {
+        exiger();
+        const std::string& s = lignes_[ligne_];
+        while (colonne_ < s.size() && s[colonne_] == ' ')
+            ++colonne_;
+        if (colonne_ < s.size())
+            break;
+        ++ligne_;
+        colonne_ = 0;
+    }
+    const std::string& s = lignes_[ligne_];
+    const size_t debut = colonne_;
+    while (colonne_ < s.size() && s[colonne_] != ' ' && s[colonne_] != ',')
+        ++colonne_;
+    const std::string element = s.substr(debut, colonne_ - debut);
+    finElement();
+    if (element.empty())
+        return 0;
+    const NumberReading n = readLeadingNumber(element);
+    if (!n.whole)
+        raiseError(ErrorNumber::TypeMismatch);
+    return toSingle(n.value);
+}
+
+int LectureSequentielle::entier() { return toInteger(reel()); }
+
+}  // namespace zel

@@ -1,0 +1,229 @@
+#include "driver/SimplifiedNote.h"
+
+#include "checks/NoteTexts.h"
+#include "checks/ShearResistance.h"
+#include "core/ErrorBox.h"
+#include "core/Flag.h"
+#include "core/ProjectFile.h"
+#include "core/RuntimeError.h"
+#include "driver/InputEcho.h"
+#include "driver/InputEchoLines.h"
+#include "driver/SimplifiedBuckling.h"
+#include "mechanics/Materials.h"
+#include "mechanics/ProfileProperties.h"
+#include "mechanics/SelfWeights.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace zel {
+
+using echo::f;
+using echo::ligne;
+
+namespace {
+
+// 5 L^4 / (384 E I) with E = 2.1e6 daN/cm2: the mid-span deflection (cm) of a
+// simply supported span per daN/cm of uniform load.
+double flecheUnitaire(double L, double I) {
+    return checkedDivide(5 * L * L * L * L, 8.064e8 * I);
+}
+
+// The uniform loads of the record, daN/cm.
+struct Charges {
+    double G1 = 0, G2 = 0, Q = 0;
+};
+Charges charges(const ProjectData& p) {
+    return {p.Chargements[1].QoLineiques(1, 1), p.Chargements[1].QoLineiques(1, 2),
+            p.Chargements[2].QoLineiques(1, 1)};
+}
+
+class NoteAcier {
+public:
+    NoteAcier(ProjectData& p, const Settings& reglages, RunState& etat, Results& r)
+        : p(p), s(p.Profil), reglages(reglages), etat(etat), r(r), c(charges(p)) {}
+
+    void rediger() {
+        LireMSG(textes);
+        CaracteristiquesProfil(s, 0, 0, reglages.Eta);
+        fy = LimiteElastiqueNuance(s, s.EpaisseurSemelle, etat.ModeExpert);
+
+        note.open(etat.RepApplicationData + NomFichierNote, std::ios::binary | std::ios::trunc);
+        if (!note)
+            raiseError(ErrorNumber::PathFileAccessError);
+        echo();
+        actions();
+        flexion();
+        cisaillement();
+        flexionEtCisaillement();
+        deversement();
+        fleches();
+        frequences();
+        etat.ResultatsValides = FlagTrue;
+        fermer();
+    }
+
+    // Closes the note on a path that reports its own failure.
+    void abandonner() { note.close(); }
+
+private:
+    void echo() {
+        const int expert = etat.ModeExpert;
+        ligne(note);
+        ligne(note, "#DEBUTRESULTATS");
+        NoteGeometrie(note, textes, p, expert);
+        NoteProfil(note, textes, p, expert);
+        NoteMateriaux(note, textes, p, expert, ValeursMateriaux{});
+        NoteChargements(note, textes, p);
+        NoteCoefficientsPartiels(note, textes, p);
+        NoteCombinaisons(note, textes, p);
+        ligne(note, "\\E");
+        ligne(note);
+    }
+
+    // EN 1990 6.10 with every permanent load unfavourable.
+    void actions() {
+        const CoefficientsPartiels& k = p.Coefficients;
+        const double g = PoidsPropreProfil(p);
+        qd = k.GammaGSup * g + k.GammaGSup * c.G1 + k.GammaGSup * c.G2 + k.GammaQ * c.Q;
+        L = p.Portees[1];
+        MEd = qd * L * L / 8;
+        VEd = qd * L / 2;
+    }
+
+    // M_c,Rd = W fy / gamma_M0, EN 1993-1-1 6.2.5.
+    void flexion() {
+        const int classe = ClasseProfilLamine(s, fy);
+        ligne(note, "\\GSection de Classe " + f(classe, "0") + "\\g");
+        ligne(note);
+        const double Mc = MomentResistantCaracteristique(s, classe, fy, MEd);
+        const double McRd = checkedDivide(Mc, p.Coefficients.GammaM0);
+        ligne(note, "Moment fléchissant maximal\\T40M\\-Ed\\= = \\D55" + f(MEd / 10000, "0.00") +
+                        "\\t kN.m");
+        ligne(note);
+        ligne(note, "Résistance en flexion\\T40M\\-c.Rd\\= = \\D55" + f(McRd / 10000, "0.00") +
+                        "\\t kN.m");
+        ligne(note);
+        r.TauxTravail(1, 1) = checkedDivide(std::fabs(MEd) * p.Coefficients.GammaM0, Mc);
+    }
+
+    // V_pl,Rd (EN 1993-1-1 6.2.6), or V_b,Rd where the web must be checked for
+    // shear buckling (EN 1993-1-5 5.2).
+    void cisaillement() {
+        ligne(note, "Effort tranchant maximal\\T40V\\-Ed\\= = \\D55" + f(VEd / 100, "0.00") +
+                        "\\t kN");
+        ligne(note);
+        note << textes.TexteResistanceCisaillement();
+        VRd = ResistanceVoilementCisaillement(p, reglages.Eta, s, fy, p.PoutreEnrobee);
+        if (VRd > 0) {
+            note << "\\T40V\\-b.Rd\\= = \\D55";
+        } else {
+            VRd = ResistancePlastiqueCisaillement(p, reglages.Eta, s, p.PoutreIntegree, fy);
+            note << "\\T40V\\-pl.Rd\\= = \\D55";
+        }
+        note << f(VRd / 100, "0.00") << "\\t kN";
+        ligne(note, "\\T60(\\Ph\\p = " + f(reglages.Eta, "0.00") + ")");
+        ligne(note);
+        r.TauxTravail(1, 2) = checkedDivide(std::fabs(VEd), VRd);
+    }
+
+    // EN 1993-1-1 6.2.8: where V > V_Rd / 2, M_V,Rd = (W_pl - rho A_v^2 /
+    // (4 tw)) fy / gamma_M0 with rho = (2 V / V_Rd - 1)^2, at the 21 points of
+    // the span; never below the bending ratio. Nothing is written.
+    void flexionEtCisaillement() {
+        double taux = r.TauxTravail(1, 1);
+        if (checkedDivide(std::fabs(VEd), VRd) > 0.5) {
+            for (int i = 1; i <= 21; ++i) {
+                const double x = (i - 1) * L / 20;
+                const double V = qd * L / 2 - qd * x;
+                const double M = qd * L * x / 2 - qd * x * x / 2;
+                const double v = checkedDivide(std::fabs(V), VRd);
+                if (v <= 0.5)
+                    continue;
+                const double rho = (2 * v - 1) * (2 * v - 1);
+                const double Av = s.AireCisaillement;
+                const double MVRd =
+                    (s.ModulePlastiqueY - checkedDivide(rho * Av * Av, 4 * s.EpaisseurAme)) * fy /
+                    p.Coefficients.GammaM0;
+                taux = std::max(taux, checkedDivide(std::fabs(M), MVRd));
+            }
+        }
+        r.TauxTravail(1, 3) = taux;
+    }
+
+    void deversement() {
+        if (!etat.CalculDeversementSimplifie)
+            return;
+        double taux = 0;
+        DeversementSimplifie(note, p, 1, fy, MEd, taux);
+        r.TauxTravail(1, 6) = taux;
+    }
+
+    void ligneFleche(const char* texte, double fleche) {
+        ligne(note, std::string(texte) + "\\D40" + f(10 * fleche, "0.0") + "\\t mm");
+        ligne(note);
+    }
+
+    void fleches() {
+        ligne(note);
+        ligne(note, "\\GCalcul des flèches\\g");
+        ligne(note);
+        const double k = flecheUnitaire(L, s.InertieY);
+        r.FlechesResultats(1, 0) = c.G1 * k;
+        r.FlechesResultats(1, 1) = c.G2 * k;
+        r.FlechesResultats(1, 2) = c.Q * k;
+        ligneFleche("Flèche due au poids propre :", r.FlechesResultats(1, 0));
+        ligneFleche("Flèche due surcharges permanentes :", r.FlechesResultats(1, 1));
+        ligneFleche("Flèche sous charge d'exploitation :", r.FlechesResultats(1, 2));
+        ligne(note);
+    }
+
+    // f = 18 / sqrt(delta), delta in mm under G + k/10 Q: the first row stands
+    // on the heading's line.
+    void frequences() {
+        note << "\\GEstimation des fréquences propres\\g";
+        for (int k = 0; k <= 10; ++k) {
+            const double delta = r.FlechesResultats(1, 0) + r.FlechesResultats(1, 1) +
+                                 k * r.FlechesResultats(1, 2) / 10;
+            const double frequence = checkedDivide(18, checkedSqrt(10 * delta));
+            r.FrequencesPropres(0, k) = frequence;
+            ligne(note, "\\T40G + " + f(k / 10.0, "0.0") + " Q : " + f(frequence, "0.0") + " Hz");
+        }
+        ligne(note);
+    }
+
+    void fermer() {
+        note.flush();
+        const bool complet = note.good();
+        note.close();
+        if (!complet) {
+            etat.ResultatsValides = FlagFalse;
+            raiseError(ErrorNumber::PathFileAccessError);
+        }
+    }
+
+    ProjectData& p;
+    ProfilAcier& s;
+    const Settings& reglages;
+    RunState& etat;
+    Results& r;
+    const Charges c;
+    TextesNote textes;
+    std::ofstream note;
+    double fy = 0, qd = 0, L = 0, MEd = 0, VEd = 0, VRd = 0;
+};
+
+}  // namespace
+
+void NoteSimplifiee(ProjectData& projet, const Settings& reglages, RunState& etat,
+                    Results& resultats) {
+    NoteAcier note(projet, reglages, etat, resultats);
+    try {
+        note.rediger();
+    } catch (const std::exception& e) {
+        note.abandonner();
+        showProcedureError("NoteSimplifiee", e);
+    }
+}
+
+}  // namespace zel

@@ -1,0 +1,201 @@
+// The section and stud catalogues of the batch mode, on catalogues written
+// here: the lookup by series then name with its markers, the end of the
+// sequence, a catalogue cut short, and the choice of the tallest stud that
+// fits under the slab with its tolerances.
+
+#include "driver/BatchCatalogues.h"
+
+#include "core/BinaryFile.h"
+#include "core/TextFile.h"
+#include "core/tests/TestSupport.h"
+#include "driver/tests/DriverFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace zel {
+namespace {
+
+using essai::LangueEssai;
+
+struct Entree {
+    std::string nom;
+    float h, b, tw, tf, r;  // mm
+};
+struct Serie {
+    std::string nom;
+    std::vector<Entree> entrees;
+};
+
+// The catalogue as its layout gives it; `fin` false leaves out the blank
+// series name that closes it.
+BinaryWriter catalogue(const std::vector<Serie>& series, bool fin = true) {
+    BinaryWriter w;
+    for (const Serie& s : series) {
+        w.writeString(s.nom, 16);
+        w.writeLong(static_cast<int32_t>(s.entrees.size()));
+        for (const Entree& e : s.entrees) {
+            w.writeString(e.nom, 20);
+            for (float v : {e.h, e.b, e.tw, e.tf, e.r})
+                w.writeSingle(v);
+        }
+    }
+    if (fin)
+        w.writeString("", 16);
+    return w;
+}
+
+// IPE 300 and HE 300 A of EN 10365, mm.
+const Entree IPE300{"IPE*300", 300, 150, 7.1f, 10.7f, 15};
+const Entree HE300A{"HE+300+A", 290, 300, 8.5f, 14, 27};
+
+const std::vector<Serie> Sections = {
+    {"IPE", {{"IPE 270", 270, 135, 6.6f, 10.2f, 15}, IPE300}},
+    {"HE", {HE300A}},
+    // A second block of a series is never reached: the first one ends the search.
+    {"IPE", {{"IPE 330", 330, 160, 7.5f, 11.5f, 18}}},
+};
+
+class SectionCatalogue : public ::testing::Test {
+protected:
+    // Looks up series and name in the catalogue written from `bytes`.
+    bool lire(const BinaryWriter& w, const std::string& serie, const std::string& nom) {
+        w.save(dossier.file(NomCatalogueSections));
+        profil = ProfilAcier{};
+        profil.Serie = serie;
+        profil.Nom = nom;
+        return LireBDSections(dossier.folder(), profil);
+    }
+
+    LangueEssai langue;
+    test::ScratchFolder dossier;
+    ProfilAcier profil;
+};
+
+TEST_F(SectionCatalogue, FindsAProfileByItsSeriesAndItsNameWithTheMarkerAsABlank) {
+    struct Cas {
+        const char *serie, *nom;
+        bool trouve;
+        double h, b, tw, tf, r;  // cm, the catalogue's mm / 10
+    };
+    const Cas cas[] = {
+        {"IPE", "IPE 300", true, 30, 15, 0.71, 1.07, 1.5},  // "*" marker
+        {"HE", "HE 300+A", true, 29, 30, 0.85, 1.4, 2.7},   // the first "+" only
+        {"HE", "HE 300 A", false, 0, 0, 0, 0, 0},
+        {"IPE", "IPE 330", false, 0, 0, 0, 0, 0},  // in a later block of the series
+        {"UPE", "UPE 200", false, 0, 0, 0, 0, 0},  // no such series: the blank name ends
+        {"IPE", "IPE*300", false, 0, 0, 0, 0, 0},  // compared after the marker
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(lire(catalogue(Sections), c.serie, c.nom), c.trouve);
+        EXPECT_FLOAT_EQ(profil.Hauteur, c.h);
+        EXPECT_FLOAT_EQ(profil.Largeur, c.b);
+        EXPECT_FLOAT_EQ(profil.EpaisseurAme, c.tw);
+        EXPECT_FLOAT_EQ(profil.EpaisseurSemelle, c.tf);
+        EXPECT_FLOAT_EQ(profil.RayonRaccord, c.r);
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+TEST_F(SectionCatalogue, TheEndOfTheFileEndsTheSequenceAsABlankSeriesNameDoes) {
+    EXPECT_FALSE(lire(catalogue(Sections, false), "UPE", "UPE 200"));
+    EXPECT_TRUE(lire(catalogue(Sections, false), "HE", "HE 300+A"));
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+TEST_F(SectionCatalogue, ACatalogueCutShortOrMissingIsReportedAndFindsNothing) {
+    BinaryWriter complet = catalogue(Sections);
+    // Cut inside the values of IPE 300, inside the entries of a series being
+    // skipped, and inside a series name.
+    for (size_t taille : {size_t{16 + 4 + 40 + 30}, size_t{16 + 4 + 50}, size_t{8}}) {
+        SCOPED_TRACE(taille);
+        std::vector<uint8_t> octets = complet.bytes();
+        octets.resize(taille);
+        EXPECT_FALSE(lire(BinaryWriter(octets), taille == 70 ? "HE" : "IPE", "IPE 300"));
+        EXPECT_EQ(profil.Hauteur, 0);
+        EXPECT_EQ(langue.messages(),
+                  std::vector<std::string>{"[LireBDSections]:Input past end of file"});
+    }
+    profil.Serie = "IPE";
+    profil.Nom = "IPE 300";
+    EXPECT_FALSE(LireBDSections(dossier.file("absent/"), profil));
+    EXPECT_EQ(langue.messages(), std::vector<std::string>{"[LireBDSections]:File not found"});
+}
+
+class StudCatalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeTextLines(dossier.file(NomCatalogueGoujons),
+                       {"Name,Height,Diameter,n1,n2,fy,fu",
+                        "Stud 19x75,75,19,0,0,350,450",
+                        "Stud 19x100,100,19,0,0,350,450",
+                        "Stud 19x125,125,19,0,0,350,450",
+                        "Stud 22x100,100,22,0,0,350,450",
+                        "Stud 18.5x110,110,18.5,0,0,350,450",
+                        "Stud 19.6x120,120,19.6,0,0,350,450"});
+    }
+
+    // The stud height (cm) chosen for a diameter (cm) under a slab e thick with cover c.
+    double hauteur(double diametre, double e, double c) {
+        goujon = essai::goujon19();
+        goujon.DiametreConnecteur = diametre;
+        goujon.HauteurConnecteur = -1;
+        ChoisirGoujon(dossier.folder(), goujon, e, c);
+        return goujon.HauteurConnecteur;
+    }
+
+    LangueEssai langue;
+    test::ScratchFolder dossier;
+    ConnecteurCisaillement goujon;
+};
+
+TEST_F(StudCatalogue, ChoosesTheTallestStudOfTheDiameterThatFitsUnderTheCover) {
+    struct Cas {
+        double diametre, e, c, attendue;  // cm
+    };
+    const Cas cas[] = {
+        {1.9, 16, 2, 12.5},     // room 14.11 cm: the tallest of 19 mm
+        {1.9, 13, 2, 11.0},     // room 11.11: 12.5 too tall, the 18.5 mm stud of 11 fits
+        {1.9, 12.9, 2, 11.0},   // 11.0 is 1 mm above 10.9 and within the 1.1 mm allowed
+        {1.9, 12.8, 2, 10.0},   // 11.0 is 2 mm above 10.8: out
+        {2.2, 16, 2, 10.0},     // another diameter
+        {1.95, 12.9, 0.8, 12.0},  // 19.5 mm takes 19.6 mm studs too; room 12.21
+        {1.85, 16, 2, 12.5},    // 18.5 mm takes 19 and 18.5 mm studs
+        {1.6, 16, 2, 0},        // no stud of that diameter
+        {1.9, 8, 2, 0},         // none short enough
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.diametre << " under " << c.e << " - " << c.c);
+        EXPECT_NEAR(hauteur(c.diametre, c.e, c.c), c.attendue, 1e-6);
+    }
+    // Only the height is chosen.
+    EXPECT_EQ(goujon.NomConnecteur, essai::goujon19().NomConnecteur);
+    EXPECT_EQ(goujon.FyConnecteur, 3500);
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+TEST_F(StudCatalogue, AMissingOrUnreadableCatalogueGivesNoStudAndNamesTheFile) {
+    const std::string chemin = dossier.file(NomCatalogueGoujons);
+    const std::vector<std::vector<std::string>> fichiers = {
+        {"header", "Stud 19x100,100,19,0,0,350,450", "Stud 19x125,tall,19,0,0,350,450"},
+        {"header", "Stud 19x100,100,19,0,0,350"},  // cut inside its last record
+    };
+    const char* erreurs[] = {"Type mismatch", "Input past end of file"};
+    for (size_t i = 0; i < fichiers.size(); ++i) {
+        writeTextLines(chemin, fichiers[i]);
+        EXPECT_EQ(hauteur(1.9, 16, 2), 0);
+        EXPECT_EQ(langue.messages(), std::vector<std::string>{"[ChoisirGoujon]:" +
+                                                              std::string(erreurs[i]) + " (" +
+                                                              chemin + ")"});
+    }
+    std::filesystem::remove(chemin);
+    EXPECT_EQ(hauteur(1.9, 16, 2), 0);
+    EXPECT_EQ(langue.messages(),
+              std::vector<std::string>{"[ChoisirGoujon]:File not found (" + chemin + ")"});
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,343 @@
+// The batch input and output records: the designation of a profile brought to
+// the catalogue's naming, a record read into a new project (its geometry,
+// section, slab, studs, loads and combinations worked out by hand from the
+// record), the records refused, and the output record with its masks.
+
+#include "driver/BatchFiles.h"
+
+#include "core/BinaryFile.h"
+#include "core/Flag.h"
+#include "core/TextFile.h"
+#include "driver/BatchCatalogues.h"
+#include "core/tests/TestSupport.h"
+#include "driver/tests/DriverFixtures.h"
+#include "mechanics/Materials.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace zel {
+namespace {
+
+TEST(ProfileName, TakesTheDesignationToTheNamingOfTheSectionCatalogue) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"IPEA 300", "IPE A 300"},   {"ipea300", "IPE A 300"},  {"IPE A 300", "IPE A 300"},
+        {"HEA300", "HE 300 A"},      {"hea 300", "HE 300 A"},   {"HE 300 A", "HE 300 A"},
+        {"HEB300", "HE 300 B"},      {"HE 300 B", "HE 300 B"},  {"HEM 300", "HE 300 M"},
+        // EN 10365 names the lightest HE series HE AA.
+        {"HEAA300", "HE 300 AA"},    {"HE AA 300", "HE 300 AA"}, {"HE 300 AA", "HE 300 AA"},
+        {"HL 1000 B", "HL 1000 B"},  {"HE 300", "HE 300"},      {"IPE 300", "IPE 300"},
+        {"  IPE    300  ", "IPE 300"}, {"UPE  200", "UPE 200"},  {"", ""},
+    };
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(NormaliserNomProfil(texte), attendu) << texte;
+}
+
+// The catalogues of the batch tests: IPE 300 and HE 300 A of EN 10365, studs
+// of 19 mm and 22 mm.
+void ecrireCatalogues(const std::string& dossier) {
+    BinaryWriter w;
+    auto serie = [&](const char* nom, const char* profil, std::initializer_list<float> mm) {
+        w.writeString(nom, 16);
+        w.writeLong(1);
+        w.writeString(profil, 20);
+        for (float v : mm)
+            w.writeSingle(v);
+    };
+    serie("IPE", "IPE 300", {300, 150, 7.1f, 10.7f, 15});
+    serie("HE", "HE 300 A", {290, 300, 8.5f, 14, 27});
+    w.writeString("", 16);
+    w.save(dossier + NomCatalogueSections);
+    writeTextLines(dossier + NomCatalogueGoujons,
+                   {"Name,Height,Diameter,n1,n2,fy,fu", "Stud 19x75,75,19,0,0,350,450",
+                    "Stud 19x100,100,19,0,0,350,450", "Stud 19x125,125,19,0,0,350,450",
+                    "Stud 22x125,125,22,0,0,350,450"});
+}
+
+// A composite beam of 6 m, IPE 300 in S235 under a 12 cm slab on a deck of
+// 207 mm rib pitch, two studs of 19 mm in every rib; the fields by number.
+std::map<int, std::string> enregistrementMixte() {
+    return {{1, "Poutre mixte 1"}, {2, "2"},  {3, "1"},  {4, "6.0"},  {5, "1.5"},
+            {6, "1.2"},  {7, " S235 "}, {8, "ipe 300"}, {9, "12"}, {10, "C25/30"},
+            {11, "1"},   {12, "Deck 60"}, {13, "0"}, {14, "62"}, {15, "101"},
+            {16, "207"}, {17, "58"}, {18, "1"}, {19, "2 PHI 19/1 ONDE"}, {20, "15"},
+            {21, "0"},   {22, "0"},  {23, "500"}, {24, "300"}, {25, "800"}, {26, "75"},
+            {27, "1.35"}, {28, "1.5"}, {29, "1.0"}, {30, "1.1"}, {31, "1.5"}, {32, "1.25"},
+            {33, "1.0"}};
+}
+
+// The record's lines: items 14 to 17, 23 to 26 and 27 to 33 share a line each.
+std::vector<std::string> lignes(const std::map<int, std::string>& champs) {
+    std::vector<std::string> l;
+    auto groupe = [&](int de, int a) {
+        std::string s;
+        for (int i = de; i <= a; ++i)
+            s += (i == de ? "" : ",") + champs.at(i);
+        l.push_back(s);
+    };
+    for (int i = 1; i <= 33;) {
+        const int fin = i == 14 ? 17 : i == 23 ? 26 : i == 27 ? 33 : i;
+        groupe(i, fin);
+        i = fin + 1;
+    }
+    return l;
+}
+
+class BatchRecord : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ecrireCatalogues(dossier.folder());
+        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+    }
+
+    bool lire(const std::vector<std::string>& texte) {
+        LectureSequentielle in(texte);
+        return LireVDX(in, app.project, app.run, titre);
+    }
+    bool lire(const std::map<int, std::string>& champs) { return lire(lignes(champs)); }
+
+    // The composite record with some of its fields replaced.
+    bool lireAvec(std::map<int, std::string> changes, int typePoutre = 2) {
+        app = essai::projetMixte();
+        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+        std::map<int, std::string> champs = enregistrementMixte();
+        champs[2] = std::to_string(typePoutre);
+        for (const auto& [i, v] : changes)
+            champs[i] = v;
+        return lire(champs);
+    }
+
+    essai::LangueEssai langue;
+    test::ScratchFolder dossier;
+    Application app = essai::projetMixte();
+    std::string titre;
+};
+
+TEST_F(BatchRecord, ACompositeRecordSetsTheBeamOfItsFields) {
+    ASSERT_TRUE(lire(enregistrementMixte()));
+    const ProjectData& p = app.project;
+    EXPECT_EQ(titre, "Poutre mixte 1");
+    EXPECT_EQ(p.TypePoutre, 2);
+    EXPECT_EQ(p.PoutreEnrobee, FlagFalse);
+    EXPECT_EQ(p.NombreTravees, 1);
+    EXPECT_EQ(p.Portees[0], 0);
+    EXPECT_EQ(p.Portees[1], 600);
+    EXPECT_EQ(p.Portees[2], 0);
+    EXPECT_EQ(p.AbscisseCoupe, 300);
+    EXPECT_EQ(p.LargeursDisponibles[0], 150);
+    EXPECT_EQ(p.LargeursDisponibles[1], 150);
+    EXPECT_FLOAT_EQ(p.LargeursParticipantes[0], 60);  // 1.2 m / 2, below 150 / 2
+    EXPECT_FLOAT_EQ(p.LargeursParticipantes[1], 60);
+
+    // The grade's steps of EN 1993-1-1 Table 3.1: 235 N/mm2 up to 40 mm.
+    EXPECT_EQ(p.Profil.Nuance, "S235");
+    EXPECT_EQ(LimiteElastiqueNuance(p.Profil, 1.07, 0), 2350);
+    EXPECT_EQ(LimiteElastiqueNuance(p.Profil, 5.0, 0), 2150);
+    EXPECT_EQ(p.Profil.Serie, "IPE");
+    EXPECT_EQ(p.Profil.Nom, "IPE 300");
+    EXPECT_FLOAT_EQ(p.Profil.Hauteur, 30);
+    EXPECT_FLOAT_EQ(p.Profil.EpaisseurAme, 0.71);
+    EXPECT_FLOAT_EQ(p.Profil.LargeurSemelleSuperieure, 15);
+
+    EXPECT_EQ(p.EpaisseurDalle, 12);
+    EXPECT_EQ(p.BetonDalle, "C25/30");
+    EXPECT_EQ(p.Bac.Nom, "Deck 60");
+    EXPECT_EQ(p.Bac.PrePerce, FlagFalse);
+    EXPECT_FLOAT_EQ(p.Bac.LargeurB1, 6.2);
+    EXPECT_FLOAT_EQ(p.Bac.LargeurB2, 10.1);
+    EXPECT_FLOAT_EQ(p.Bac.Entraxe, 20.7);
+    EXPECT_FLOAT_EQ(p.Bac.Hauteur, 5.8);
+    EXPECT_EQ(p.OrientationBac, 1);
+    EXPECT_EQ(p.TypeDalle, 2);
+    EXPECT_EQ(p.EpaisseurPredalle, 0);
+    EXPECT_EQ(p.PourcentageArmatures, 0.4);
+    EXPECT_EQ(p.PositionArmatures, 4);
+    EXPECT_EQ(p.Renfort.RenfortPresent, FlagFalse);
+
+    // Studs of 19 mm under 12 - 1.5 cm: the 100 mm stud; one per rib of
+    // 20.7 cm, Int(600 / 20.7 - 0.51) + 1 = 29 rows of two.
+    const ConnexionTravee& z = p.Connexions[1];
+    EXPECT_EQ(z.NombreZones, 1);
+    EXPECT_EQ(z.LongueursZones[1], 600);
+    EXPECT_EQ(z.NombresRangees[1], 2);
+    EXPECT_FLOAT_EQ(z.EspacementsZones[1], 20.7);
+    EXPECT_EQ(z.NombresConnecteurs[1], 29);
+    EXPECT_FLOAT_EQ(p.Connecteur.DiametreConnecteur, 1.9);
+    EXPECT_FLOAT_EQ(p.Connecteur.HauteurConnecteur, 10);
+    EXPECT_EQ(p.Connecteur.FyConnecteur, 3500);
+    EXPECT_EQ(p.Connecteur.FuConnecteur, 4500);
+
+    EXPECT_EQ(p.Etaiement.TypeEtaiement, 0);
+    EXPECT_EQ(p.Etaiement.NombreEtais[1], 0);
+    EXPECT_EQ(app.run.CalculDeversementSimplifie, FlagFalse);
+
+    // Loads in daN/cm (daN/m / 100); G1 also over the mean width of 150 cm.
+    const CasDeCharges& g = p.Chargements[1];
+    EXPECT_EQ(g.CasActif, FlagTrue);
+    EXPECT_FLOAT_EQ(g.QoLineiques(1, 1), 5);
+    EXPECT_FLOAT_EQ(g.QeLineiques(1, 1), 5);
+    EXPECT_EQ(g.XoLineiques(1, 1), 0);
+    EXPECT_EQ(g.XeLineiques(1, 1), 600);
+    EXPECT_FLOAT_EQ(g.ChargesSurfaciques(1, 1), 5.0 / 150);
+    EXPECT_FLOAT_EQ(g.QoLineiques(1, 2), 3);
+    EXPECT_EQ(g.QoLineiques(1, 3), 0);
+    EXPECT_EQ(g.XeLineiques(1, 3), 600);
+    EXPECT_EQ(g.XeLineiques(0, 1), 0);
+    const CasDeCharges& q = p.Chargements[2];
+    EXPECT_EQ(q.CasActif, FlagTrue);
+    EXPECT_FLOAT_EQ(q.Psi0, 0.7);
+    EXPECT_FLOAT_EQ(q.QoLineiques(1, 1), 8);
+    EXPECT_EQ(p.Chargements[3].CasActif, FlagFalse);
+    EXPECT_FLOAT_EQ(p.ChargeConstruction, 0.75 / 150);
+
+    const CoefficientsPartiels& k = p.Coefficients;
+    EXPECT_FLOAT_EQ(k.GammaGSup, 1.35);
+    EXPECT_FLOAT_EQ(k.GammaQ, 1.5);
+    EXPECT_FLOAT_EQ(k.GammaM1, 1.1);
+    EXPECT_FLOAT_EQ(k.GammaV1, 1.25);
+    EXPECT_EQ(p.CombinaisonsELU[1].Active, FlagTrue);
+    EXPECT_FLOAT_EQ(p.CombinaisonsELU[1].Facteurs[1], 1.35);
+    EXPECT_FLOAT_EQ(p.CombinaisonsELU[1].Facteurs[2], 1.5);
+    EXPECT_EQ(p.CombinaisonsELU[1].Facteurs[3], 0);
+    EXPECT_EQ(p.CombinaisonsConstruction[1].Active, FlagTrue);
+    EXPECT_FLOAT_EQ(p.CombinaisonsConstruction[1].Facteurs[2], 1.5);
+    for (int i = 2; i <= 4; ++i)
+        EXPECT_EQ(p.CombinaisonsELU[i].Active, FlagFalse);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(p.CombinaisonsELS[i].Active, FlagFalse);
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+TEST_F(BatchRecord, FieldsThatChangeTheBeamWithinTheirRules) {
+    // Effective width wider than the available one: half the available width.
+    ASSERT_TRUE(lireAvec({{6, "4.0"}}));
+    EXPECT_EQ(app.project.LargeursParticipantes[0], 75);
+    // No rib pitch: every second slab thickness, Int(600 / 24 - 0.51) + 1 = 25.
+    ASSERT_TRUE(lireAvec({{16, "0"}, {19, "2 phi 19 / 2 onde"}}));
+    EXPECT_EQ(app.project.Connexions[1].EspacementsZones[1], 24);
+    EXPECT_EQ(app.project.Connexions[1].NombresConnecteurs[1], 25);
+    // A steel beam: encasement 2 is stored not encased, the studs are not read.
+    ASSERT_TRUE(lireAvec({{3, "2"}, {19, "any text"}, {22, "1"}}, 1));
+    EXPECT_EQ(app.project.PoutreEnrobee, FlagFalse);
+    EXPECT_EQ(app.project.Chargements[1].ChargesSurfaciques(1, 1), 0);
+    EXPECT_EQ(app.project.ChargeConstruction, essai::projetMixte().project.ChargeConstruction);
+    EXPECT_EQ(app.run.CalculDeversementSimplifie, FlagTrue);
+    // The HE series in the catalogue's naming.
+    ASSERT_TRUE(lireAvec({{8, "HEA300"}}));
+    EXPECT_EQ(app.project.Profil.Serie, "HE");
+    EXPECT_FLOAT_EQ(app.project.Profil.Largeur, 30);
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+TEST_F(BatchRecord, ARecordOutsideItsRulesIsRefused) {
+    struct Cas {
+        std::map<int, std::string> champs;
+        int typePoutre;
+        std::vector<std::string> messages;
+    };
+    const std::string erreur = "[LireVDX]:";
+    const Cas cas[] = {
+        {{}, 3, {}},
+        {{{3, "0"}}, 2, {}},
+        {{{3, "2"}}, 2, {"Poutre partiellement enrobée - Hors domaine d'application"}},
+        {{{7, "S999"}}, 2, {}},
+        {{{8, "IPE 600"}}, 2, {}},
+        {{{8, "IPE300"}}, 2, {erreur + "Invalid procedure call or argument"}},
+        {{{19, "PHI 19/1"}}, 2, {}},
+        {{{19, "0 PHI 19/1"}}, 2, {}},
+        {{{19, "2 PHI 19"}}, 2, {}},
+        {{{19, "2 PHI /1"}}, 2, {}},
+        {{{19, "2 PHI 16/1"}}, 2, {}},    // no stud of 16 mm
+        {{{9, "6"}}, 2, {}},              // no stud fits under 6 - 1.5 cm
+        {{{19, "2 PHI 19/0 ONDE"}}, 2, {erreur + "Division by zero"}},
+        {{{5, "0"}}, 2, {erreur + "Division by zero"}},  // G1 over no width
+        {{{9, "twelve"}}, 2, {erreur + "Type mismatch"}},
+        {{{2, "70000"}}, 2, {erreur + "Overflow"}},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_FALSE(lireAvec(c.champs, c.typePoutre)) << ::testing::PrintToString(c.champs);
+        EXPECT_EQ(langue.messages(), c.messages) << ::testing::PrintToString(c.champs);
+    }
+    // The end of the file inside a record.
+    std::vector<std::string> coupe = lignes(enregistrementMixte());
+    coupe.resize(20);
+    EXPECT_FALSE(lire(coupe));
+    EXPECT_EQ(langue.messages(), std::vector<std::string>{erreur + "Input past end of file"});
+}
+
+class BatchOutput : public BatchRecord {
+protected:
+    std::vector<std::string> ecrire() {
+        const std::string chemin = dossier.file("VDX_OUT.TXT");
+        TextWriter sortie(chemin);
+        EXPECT_TRUE(EcrireVDX(sortie, "Titre", app.project, app.run, app.results));
+        return readTextLines(chemin);
+    }
+};
+
+// A number right-aligned in the 8 or 12 characters of its mask after one blank.
+std::string m0(const std::string& v) { return " " + std::string(8 - v.size(), ' ') + v; }
+std::string m3(const std::string& v) { return " " + std::string(12 - v.size(), ' ') + v; }
+
+TEST_F(BatchOutput, TheRecordOfACompositeBeamGivesItsSectionConnectionAndResults) {
+    ASSERT_TRUE(lire(enregistrementMixte()));
+    app.project.Profil.Aire = 53.8123;
+    app.project.Profil.InertieY = 8356.1;
+    Results& r = app.results;
+    app.run.ResultatsValides = FlagTrue;
+    r.EtaConnexion = 0.8125;
+    for (int i = 1; i <= 6; ++i) {
+        r.TauxTravail(0, i) = 0.1 * i;
+        r.TauxTravail(1, i) = 0.2 * i;  // 1.0 is satisfied; 1.2 the only one above 1
+    }
+    r.FlechesResultats(0, 1) = 1.2345;
+    r.FlechesResultats(0, 2) = 0.5;
+    r.FlechesResultats(1, 0) = 0.25;
+    r.FlechesResultats(1, 1) = 0.125;
+    r.FlechesResultats(1, 2) = 0.75;
+    for (int k = 0; k <= 10; ++k)
+        r.FrequencesPropres(0, k) = 10 - 0.5 * k;
+
+    std::vector<std::string> attendu = {
+        "Titre", m0("1"), "IPE 300", m3("53.812") + m3("8356.100"),
+        m3("120.000"),  // 2 min(600 / 8, 60) at mid-span (EN 1994-1-1 5.4.1.2)
+        m0("58"),       // 29 rows of 2
+        m0("100"), m3("0.813")};
+    const char* taux[6][2] = {{"0.100", "0.200"}, {"0.200", "0.400"}, {"0.300", "0.600"},
+                              {"0.400", "0.800"}, {"0.500", "1.000"}, {"0.600", "1.200"}};
+    for (const auto& t : taux)
+        attendu.push_back(m3(t[0]) + m3(t[1]));
+    for (const char* f : {"12.345", "5.000", "2.500", "1.250", "7.500"})
+        attendu.push_back(m3(f));
+    for (const char* f : {"10.000", "9.500", "9.000", "8.500", "8.000", "7.500", "7.000",
+                          "6.500", "6.000", "5.500", "5.000"})
+        attendu.push_back(m3(f));
+    EXPECT_EQ(ecrire(), attendu);
+}
+
+TEST_F(BatchOutput, ASteelBeamReportsNoConnectionAndAnInvalidRunMinusTwo) {
+    ASSERT_TRUE(lireAvec({}, 1));
+    app.results.EtaConnexion = 0.5;
+    app.results.TauxTravail(1, 1) = 3;
+    app.run.ResultatsValides = FlagFalse;
+    const std::vector<std::string> lignes = ecrire();
+    ASSERT_EQ(lignes.size(), 30u);
+    EXPECT_EQ(lignes[1], m0("-2"));
+    EXPECT_EQ(lignes[4], m3("0.000"));
+    EXPECT_EQ(lignes[5], m0("0"));
+    EXPECT_EQ(lignes[7], m3("0.000"));
+    EXPECT_EQ(app.results.EtaConnexion, 0);
+    EXPECT_EQ(lignes[8], m3("0.000") + m3("3.000"));
+}
+
+TEST_F(BatchOutput, AnOutputFileThatCannotBeWrittenIsReported) {
+    TextWriter sortie(dossier.file("absent/VDX_OUT.TXT"));
+    EXPECT_FALSE(EcrireVDX(sortie, "Titre", app.project, app.run, app.results));
+    const std::vector<std::string> messages = langue.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("[EcrireVDX]:")) << messages[0];
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,169 @@
+// The short note of a steel beam of the batch mode against values worked by
+// hand for an IPE 300 in S235 over 6 m (EN 10365: A = 53.81 cm2, Iy = 8356
+// cm4, Wpl,y = 628.4 cm3, Av,z = 25.68 cm2), gamma_G = 1.35, gamma_Q = 1.5,
+// gamma_M0 = 1.0, under G1 = 5, G2 = 3 and Q = 8 daN/cm:
+//   g = 53.81 x 0.785 x 0.981 = 41.4 daN/m (rounded to 0.1), 0.414 daN/cm;
+//   q_d = 1.35 (0.414 + 5 + 3) + 1.5 x 8 = 23.3589 daN/cm  (EN 1990 6.10);
+//   M_Ed = q_d L^2 / 8 = 1051150.5 daN.cm, V_Ed = q_d L / 2 = 7007.67 daN;
+//   class 1 (EN 1993-1-1 Table 5.2: c/tf = 5.3, c/tw = 35.0, eps = 1);
+//   M_c,Rd = 628.4 x 2350 = 1476740 daN.cm (6.2.5), ratio 0.711805;
+//   hw / tw = 39.2 <= 72 eps / 1.2: no shear buckling; V_pl,Rd = 25.68 x 2350
+//   / sqrt(3) = 34841.9 daN (6.2.6), ratio 0.201127 < 0.5: no interaction;
+//   5 L^4 / (384 E I) = 0.0961670 cm per daN/cm: 0.480835, 0.288501 and
+//   0.769336 cm; f = 18 / sqrt(delta mm): 6.4895 Hz under G, 4.5888 under G + Q.
+
+#include "driver/SimplifiedNote.h"
+
+#include "core/Flag.h"
+#include "core/ProjectFile.h"
+#include "core/TextFile.h"
+#include "core/tests/TestSupport.h"
+#include "driver/tests/DriverFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace zel {
+namespace {
+
+class SimplifiedNote : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.run.RepApplicationData = dossier.folder();
+        ProjectData& p = app.project;
+        p.TypePoutre = 1;
+        p.Profil.Nuance = "S235";
+        ConvertirNuanceAcier(p.Profil);
+        profil(30, 15, 0.71, 1.07, 1.5);
+        p.Portees[1] = 600;
+        charges(5, 3, 8);
+        p.Coefficients.GammaGSup = 1.35;
+        p.Coefficients.GammaQ = 1.5;
+        p.Coefficients.GammaM0 = 1.0;
+        p.Coefficients.GammaM1 = 1.0;
+    }
+
+    void profil(double h, double b, double tw, double tf, double r) {
+        ProfilAcier& s = app.project.Profil;
+        s.Hauteur = h;
+        s.Largeur = s.LargeurSemelleSuperieure = b;
+        s.EpaisseurAme = tw;
+        s.EpaisseurSemelle = tf;
+        s.RayonRaccord = r;
+    }
+
+    void charges(double G1, double G2, double Q) {
+        ProjectData& p = app.project;
+        p.Chargements[1].QoLineiques(1, 1) = G1;
+        p.Chargements[1].QoLineiques(1, 2) = G2;
+        p.Chargements[2].QoLineiques(1, 1) = Q;
+    }
+
+    // Runs the note and returns its lines from the one after the page end of the echo.
+    std::vector<std::string> noter() {
+        app.run.ResultatsValides = FlagFalse;
+        NoteSimplifiee(app.project, app.settings, app.run, app.results);
+        std::ifstream f(dossier.file(NomFichierNote), std::ios::binary);
+        std::stringstream contenu;
+        contenu << f.rdbuf();
+        texte = contenu.str();
+        std::vector<std::string> lignes = splitLines(texte);
+        auto fin = std::find(lignes.begin(), lignes.end(), "\\E");
+        EXPECT_NE(fin, lignes.end());
+        return {fin == lignes.end() ? fin : fin + 1, lignes.end()};
+    }
+
+    // The number written between a line's prefix and its unit.
+    static double valeur(const std::string& ligne, const std::string& prefixe) {
+        EXPECT_TRUE(ligne.starts_with(prefixe)) << ligne;
+        return std::stod(ligne.substr(prefixe.size()));
+    }
+
+    essai::LangueEssai langue;
+    test::ScratchFolder dossier;
+    Application app = essai::projetMixte();
+    std::string texte;
+};
+
+TEST_F(SimplifiedNote, ChecksASimplySupportedBeamByTheClosedFormulas) {
+    const std::vector<std::string> l = noter();
+    ASSERT_EQ(app.run.ResultatsValides, FlagTrue);
+    EXPECT_TRUE(langue.messages().empty());
+    const Results& r = app.results;
+    EXPECT_NEAR(r.TauxTravail(1, 1), 0.711805, 0.711805 * 2e-3);
+    EXPECT_NEAR(r.TauxTravail(1, 2), 0.201127, 0.201127 * 2e-3);
+    EXPECT_EQ(r.TauxTravail(1, 3), r.TauxTravail(1, 1));
+    EXPECT_EQ(r.TauxTravail(1, 6), 0);  // no closed-form buckling check asked
+    EXPECT_NEAR(r.FlechesResultats(1, 0), 0.480835, 0.480835 * 1e-3);
+    EXPECT_NEAR(r.FlechesResultats(1, 1), 0.288501, 0.288501 * 1e-3);
+    EXPECT_NEAR(r.FlechesResultats(1, 2), 0.769336, 0.769336 * 1e-3);
+    EXPECT_NEAR(r.FrequencesPropres(0, 0), 6.4895, 6.4895 * 1e-3);
+    EXPECT_NEAR(r.FrequencesPropres(0, 10), 4.5888, 4.5888 * 1e-3);
+
+    ASSERT_EQ(l.size(), 33u);
+    EXPECT_EQ(l[0], "");
+    EXPECT_EQ(l[1], "\\GSection de Classe  1\\g");
+    EXPECT_EQ(l[3], "Moment fléchissant maximal\\T40M\\-Ed\\= = \\D55 105.12\\t kN.m");
+    EXPECT_NEAR(valeur(l[5], "Résistance en flexion\\T40M\\-c.Rd\\= = \\D55"), 147.67, 0.2);
+    EXPECT_EQ(l[7], "Effort tranchant maximal\\T40V\\-Ed\\= = \\D55 70.08\\t kN");
+    EXPECT_NEAR(valeur(l[9], "T170\\T40V\\-pl.Rd\\= = \\D55"), 348.42, 0.5);
+    EXPECT_TRUE(l[9].ends_with("\\t kN\\T60(\\Ph\\p =  1.20)")) << l[9];
+    const std::vector<std::string> fleches = {
+        "", "", "\\GCalcul des flèches\\g", "",
+        "Flèche due au poids propre :\\D40 4.8\\t mm", "",
+        "Flèche due surcharges permanentes :\\D40 2.9\\t mm", "",
+        "Flèche sous charge d'exploitation :\\D40 7.7\\t mm", "", "",
+        "\\GEstimation des fréquences propres\\g\\T40G +  0.0 Q :  6.5 Hz"};
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 10, l.begin() + 22), fleches);
+    EXPECT_EQ(l[26], "\\T40G +  0.5 Q :  5.3 Hz");  // 18 / sqrt(4.808 + 2.885 + 3.847 mm)
+    EXPECT_EQ(l[32], "");
+    EXPECT_TRUE(texte.ends_with("\r\n"));
+}
+
+TEST_F(SimplifiedNote, TheClosedFormBucklingCheckAddsItsRatio) {
+    // M_b,Rd = 640021 daN.cm for this beam (worked in the buckling check's
+    // tests): 1051150.5 / 640021 = 1.64237.
+    app.run.CalculDeversementSimplifie = FlagTrue;
+    const std::vector<std::string> l = noter();
+    EXPECT_NEAR(app.results.TauxTravail(1, 6), 1.64237, 1.64237 * 5e-3);
+    EXPECT_TRUE(l[11].starts_with("Moment critique de déversement")) << l[11];
+}
+
+TEST_F(SimplifiedNote, AClassThreeSectionUsesItsElasticModulus) {
+    // Flange outstand (24.8 - 0.8) / 2 = 12 tf: class 3; web 28 / 0.8 = 35: class 1.
+    // I = (24.8 x 30^3 - 24 x 28^3) / 12 = 11896 cm4, W_el = 793.067 cm3;
+    // g = 72 cm2 x 0.785 x 0.981 = 55.4 daN/m; q_d = 1.35 (0.554 + 10) =
+    // 14.2479 daN/cm, M_Ed = 641155.5 daN.cm; ratio 641155.5 / (793.067 x 2350) = 0.344022.
+    profil(30, 24.8, 0.8, 1.0, 0);
+    charges(10, 0, 0);
+    const std::vector<std::string> l = noter();
+    EXPECT_EQ(l[1], "\\GSection de Classe  3\\g");
+    EXPECT_NEAR(app.results.TauxTravail(1, 1), 0.344022, 1e-5);
+}
+
+TEST_F(SimplifiedNote, HighShearNeverBringsTheRatioBelowBending) {
+    // L = 4 m and Q = 85 daN/cm: q_d = 1.35 x 8.414 + 127.5 = 138.859, V_Ed =
+    // 27771.8 daN = 0.797 V_pl,Rd; M_V,Rd stays above the moments of the
+    // high-shear points, so the bending ratio 2.77706 e6 / 1.47674 e6 = 1.8805 governs.
+    app.project.Portees[1] = 400;
+    charges(5, 3, 85);
+    noter();
+    const Results& r = app.results;
+    EXPECT_NEAR(r.TauxTravail(1, 2), 0.797, 0.797 * 2e-3);
+    EXPECT_NEAR(r.TauxTravail(1, 1), 1.8805, 1.8805 * 2e-3);
+    EXPECT_EQ(r.TauxTravail(1, 3), r.TauxTravail(1, 1));
+}
+
+TEST_F(SimplifiedNote, NoLoadGivesNoDeflectionAndTheFirstFrequencyStopsTheNote) {
+    charges(0, 0, 0);
+    noter();
+    EXPECT_EQ(app.run.ResultatsValides, FlagFalse);
+    EXPECT_EQ(langue.messages(), std::vector<std::string>{"[NoteSimplifiee]:Division by zero"});
+    EXPECT_TRUE(texte.ends_with("\\GEstimation des fréquences propres\\g")) << texte;
+}
+
+}  // namespace
+}  // namespace zel
