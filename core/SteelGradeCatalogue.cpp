@@ -220,7 +220,8 @@ std::vector<uint8_t> writeSteelGradeCatalogue(const SteelGradeCatalogueContents&
     texte(contents.version, LongueurVersion);
     out.seek(PositionTableCourbes);
     out.writeLong(static_cast<int32_t>(a));
-    out.writeLong(toLong(static_cast<double>(a + 6 + r * static_cast<int64_t>(contents.curves.size()))));
+    out.writeLong(
+        toLong(static_cast<double>(a + 6 + r * static_cast<int64_t>(contents.curves.size()))));
     out.seek(PositionLargeurNuance);
     out.writeInteger(contents.gradeWidth);
     out.writeInteger(contents.qualityWidth);

@@ -8,6 +8,7 @@
 #include "core/SteelGradeCatalogue.h"
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "core/tests/BytePatch.h"
 #include "core/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -119,35 +120,40 @@ TEST(SteelGradeCatalogue, AFailureKeepsTheCurvesReadBeforeIt) {
     // Record k starts at 41 + 6 + (k - 1) R; R = 6 + 16 + 16 + 12 + 2 x 12 = 74.
     const int64_t r = 74;
     const int64_t thirdQ = 47 + 2 * r + 38;
-    auto patchInteger = [&](int64_t position, int16_t value) {
-        BinaryWriter w(good);
-        w.seek(position);
-        w.writeInteger(value);
-        return w.bytes();
-    };
-    auto patchLong = [&](int64_t position, int32_t value) {
-        BinaryWriter w(good);
-        w.seek(position);
-        w.writeLong(value);
-        return w.bytes();
-    };
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
         std::string error;
         std::vector<std::string> kept;
     } cases[] = {
-        {"no step in the third record", patchInteger(thirdQ + 10, 0), "Subscript out of range",
+        {"no step in the third record",
+         test::withInteger(good, thirdQ + 10, 0),
+         "Subscript out of range",
          {"S235|JR|EN 10025-2", "S275|JR|EN 10025-2"}},
-        {"more steps than the record holds", patchInteger(thirdQ + 10, 3),
-         "Invalid procedure call or argument", {"S235|JR|EN 10025-2", "S275|JR|EN 10025-2"}},
-        {"more records than the file holds", patchInteger(41, 50), "Input past end of file",
+        {"more steps than the record holds",
+         test::withInteger(good, thirdQ + 10, 3),
+         "Invalid procedure call or argument",
+         {"S235|JR|EN 10025-2", "S275|JR|EN 10025-2"}},
+        {"more records than the file holds",
+         test::withInteger(good, 41, 50),
+         "Input past end of file",
          {"S235|JR|EN 10025-2", "S275|JR|EN 10025-2", "S355|J0|EN 10025-2"}},
-        {"a negative grade width", patchInteger(30, -1), "Invalid procedure call or argument", {}},
-        {"a record length shorter than its names", patchLong(43, 20),
-         "Invalid procedure call or argument", {}},
-        {"a curve table outside the file", patchLong(10, 100000), "Input past end of file", {}},
-        {"a negative position", patchLong(14, -5), "Invalid procedure call or argument", {}},
+        {"a negative grade width",
+         test::withInteger(good, 30, -1),
+         "Invalid procedure call or argument",
+         {}},
+        {"a record length shorter than its names",
+         test::withLong(good, 43, 20),
+         "Invalid procedure call or argument",
+         {}},
+        {"a curve table outside the file",
+         test::withLong(good, 10, 100000),
+         "Input past end of file",
+         {}},
+        {"a negative position",
+         test::withLong(good, 14, -5),
+         "Invalid procedure call or argument",
+         {}},
         {"an empty file", {}, "Input past end of file", {}},
     };
     for (const Case& c : cases) {
@@ -171,8 +177,9 @@ TEST(SteelGradeCatalogue, AMissingCatalogueIsReportedAndNotCreated) {
 }
 
 TEST(SteelGradeCatalogue, DamagedFilesNeverCrashTheReader) {
-    const std::vector<uint8_t> good = writeSteelGradeCatalogue(contentsOf(
-        {curve("S235", "JR", "EN 10025-2"), curve("S355", "J0", "EC3"), curve("S460", "M", "EC3")}));
+    const std::vector<uint8_t> good = writeSteelGradeCatalogue(
+        contentsOf({curve("S235", "JR", "EN 10025-2"), curve("S355", "J0", "EC3"),
+                    curve("S460", "M", "EC3")}));
     HeadlessPlatform headless;
     // Every shorter file fails: the standards table at the end is read first.
     for (size_t length = 0; length < good.size(); length += 3) {
