@@ -75,11 +75,13 @@ int demarrer(const LigneDeCommande& ligne, Application& app, const RoutesDemarra
     suivre(routes, routes.InitialiserDonnees, "new-project defaults", app);
     LireMSGGlobal(run);
 
-    if (run.ModeAutomatique)
-        return suivre(routes, routes.TraitementAutomatique, "automatic mode", app,
-                      ligne.cheminAutomatique)
-                   ? StatutSortie::Succes
-                   : StatutSortie::Indisponible;
+    if (run.ModeAutomatique) {
+        if (routes.TraitementAutomatique)
+            return routes.TraitementAutomatique(app, ligne.cheminAutomatique);
+        if (routes.signalerIndisponible)
+            routes.signalerIndisponible("automatic mode");
+        return StatutSortie::Indisponible;
+    }
 
     run.FichierProjet = sansGuillemets(ligne.reste);
     if (!FichierExiste(run.FichierProjet)) {
@@ -129,7 +131,7 @@ LigneDeCommande analyserLigneDeCommande(const std::vector<std::string>& argument
             rest.erase(next);
         }
         if (!path.empty())
-            ligne.cheminAutomatique = Trim(path.substr(1));
+            ligne.cheminAutomatique = sansGuillemets(path.substr(1));
     }
 
     ligne.edition = retirer(rest, "/EDIT");

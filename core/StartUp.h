@@ -35,7 +35,9 @@ struct RoutesDemarrage {
     std::function<void(Application&)> InitialiserDonnees;
     std::function<bool(Application&, const std::string& path)> LireZEL;
     std::function<void(Application&, const std::string& controlFile, int mode)> TraitementTables;
-    std::function<void(Application&, const std::string& projectPath)> TraitementAutomatique;
+    // The automatic mode; returns the exit status of the program. The path is
+    // the project after "/AUTO:", empty for the batch form.
+    std::function<int(Application&, const std::string& projectPath)> TraitementAutomatique;
     std::function<void(Application&)> AfficherAccueil;  // the splash window
     std::function<void(Application&)> AfficherEdition;  // the note viewer, modal
     // The main window; returns the exit status once it is closed.

@@ -76,6 +76,8 @@ TEST(CommandLine, SwitchesAreWholeCaseSensitiveArguments) {
         {{"/AUTO"}, false, true, false, false, "", ""},
         {{"/AUTO:/p/a b.ZEL"}, false, true, false, false, "/p/a b.ZEL", "/p/a b.ZEL"},
         {{"/AUTO:", "/p/x.ZEL"}, false, true, false, false, "/p/x.ZEL", ""},
+        {{"/AUTO:\"/p/a b.ZEL\""}, false, true, false, false, "/p/a b.ZEL", ""},
+        {{"/AUTO:", " \"/p/x.ZEL\" "}, false, true, false, false, "/p/x.ZEL", ""},
         {{"/EDIT", "/p/x.ZEL"}, false, false, true, false, "", "/p/x.ZEL"},
         {{"before", "\\TABLE", " /c/t.INI "}, false, false, false, true, "", "/c/t.INI"},
     };
@@ -281,7 +283,7 @@ TEST_F(StartUpTest, QuittingTheNoticeOrCancellingTheFoldersEndsWithoutSettings) 
 // default settings written.
 TEST_F(StartUpTest, UnattendedFirstStartCreatesTheProposedFolders) {
     fs::remove_all(home / "Documents");
-    routes.TraitementAutomatique = [](Application&, const std::string&) {};
+    routes.TraitementAutomatique = [](Application&, const std::string&) { return 0; };
     EXPECT_EQ(run({"/AUTO:/p/x.ZEL"}), StatutSortie::Succes);
     EXPECT_EQ(ui.firstRunFoldersShown, 0);
     EXPECT_TRUE(ui.messages.empty());
@@ -295,7 +297,7 @@ TEST_F(StartUpTest, UnattendedStartThatCannotCreateItsFoldersFails) {
     // The documents folder named by the environment lies under a file.
     writeTextLines((home / "a-file").string(), {"x"});
     ::setenv("XDG_DOCUMENTS_DIR", (home / "a-file" / "Documents").c_str(), 1);
-    routes.TraitementAutomatique = [](Application&, const std::string&) {};
+    routes.TraitementAutomatique = [](Application&, const std::string&) { return 0; };
     EXPECT_EQ(run({"/AUTO:/p/x.ZEL"}), StatutSortie::Echec);
     EXPECT_FALSE(fs::exists(settingsFile()));
     ASSERT_FALSE(ui.messages.empty());
@@ -467,8 +469,11 @@ TEST_F(StartUpTest, LowerCaseSwitchStaysPartOfThePath) {
 TEST_F(StartUpTest, AutomaticRoadGetsItsPathAndNeverOpensTheWindow) {
     writeSettings(ValidSettings);
     std::string path;
-    routes.TraitementAutomatique = [&](Application&, const std::string& p) { path = p; };
-    EXPECT_EQ(run({"/AUTO:/p/x.ZEL"}), 0);
+    routes.TraitementAutomatique = [&](Application&, const std::string& p) {
+        path = p;
+        return StatutSortie::Indisponible;
+    };
+    EXPECT_EQ(run({"/AUTO:/p/x.ZEL"}), StatutSortie::Indisponible);  // the mode's own status
     EXPECT_EQ(path, "/p/x.ZEL");
     EXPECT_EQ(mainWindows, 0);
     EXPECT_EQ(ui.termsOfUseShown, 0);

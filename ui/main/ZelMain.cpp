@@ -5,6 +5,7 @@
 #include "core/ErrorBox.h"
 #include "core/ProjectFile.h"
 #include "core/StartUp.h"
+#include "driver/AutomaticMode.h"
 #include "driver/CalculationRun.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+zel::ServicesCalcul servicesDuCalcul();
 
 namespace {
 
@@ -29,6 +32,9 @@ zel::RoutesDemarrage routesDuProgramme() {
         zel::Application blank = app;
         zel::InitialiserDonnees(blank.project, blank.run, blank.settings);
         return zel::LireZEL(path, app.project, app.settings, app.run, blank.project);
+    };
+    routes.TraitementAutomatique = [](zel::Application& app, const std::string& path) {
+        return zel::TraitementAutomatique(app, path, servicesDuCalcul());
     };
     routes.signalerIndisponible = [](const std::string& what) {
         std::fprintf(stderr, "%s: the %s is not available yet.\n", zel::ProductTitle, what.c_str());

@@ -51,13 +51,13 @@ TEST_F(ZelProgram, EditOfAMissingProjectEndsAtOnce) {
 
 // A fresh account without a documents folder: nobody is there to confirm the
 // proposed folders, so the automatic mode creates them itself, writes the
-// default settings and goes on to the mode (not built yet: status 2).
+// default settings and goes on to the mode (here a project that is missing).
 TEST_F(ZelProgram, AutomaticModeOnAFreshAccountWritesTheDefaultSettings) {
-    EXPECT_EQ(zel({"/AUTO:" + (home / "x.ZEL").string()}), 2);
+    EXPECT_EQ(zel({"/AUTO:" + (home / "x.ZEL").string()}), 1);
     EXPECT_TRUE(fs::is_directory(home / "Ostravik WQT" / "Databases"));
     auto lines = zel::readTextLines((perUser() / "WQT365.INI").string());
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], "Orvelle - v3.65");
-    EXPECT_NE(zel::readTextLines((home / "stderr.txt").string()).at(0).find("automatic mode"),
-              std::string::npos);
+    EXPECT_EQ(zel::readTextLines((home / "stderr.txt").string()).at(0),
+              "Orvelle: Fichier introuvable '" + (home / "x.ZEL").string() + "' !!!");
 }
