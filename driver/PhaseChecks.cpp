@@ -4,6 +4,9 @@
 #include "analysis/Combinations.h"
 #include "checks/BendingResistance.h"
 #include "checks/CompositeHogging.h"
+#include "checks/CriticalSections.h"
+#include "checks/ElasticConnection.h"
+#include "checks/ElasticLongitudinalShear.h"
 #include "checks/LateralTorsionalBuckling.h"
 #include "checks/LongitudinalShear.h"
 #include "checks/SectionNotes.h"
@@ -24,6 +27,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace zel {
 
@@ -110,6 +115,14 @@ void verificationDeversement(ContexteCalcul& c, int phase, int combinaison, int 
     VerificationDeversement(c.note, c.projet, c.resultats, c.textes, donnees, phase, combinaison,
                             disposition, classe, gammaLT);
     gammaLT = ratio(gammaLT);
+}
+
+// A check that stopped before its end leaves no valid note: the run ends by
+// its failure exit, naming the check.
+void exigerAchevee(int erreur, const char* verification) {
+    if (erreur != 0)
+        throw std::runtime_error(std::string("the check ") + verification +
+                                 " could not be completed");
 }
 
 // The steel section alone at a point: class, resistance and the shear checks.
@@ -388,8 +401,14 @@ private:
             VerificationPlastiqueDalle(connexion, j, X, v.fy, v.fyPlat, v.fck, gammaVh);
             TauxConnexionConsole(p, c.resultats, gammaS);
         } else {
-            // Seam: the elastic route of the connection and of the slab.
-            indisponible("VerificationElastiqueConnexion");
+            SectionsCritiques(p, c.resultats, j, X);
+            EnvironnementConnexion connexion{p, c.resultats, c.textes, c.note};
+            const BetonsSection betons{v.fck, v.Ecm, v.fckEnc, v.EcmEnc};
+            int erreur = 0;
+            VerificationElastiqueDalleNEW(connexion, c.reglages.Dump, j, X, betons, erreur, gammaVh);
+            exigerAchevee(erreur, "VerificationElastiqueDalleNEW");
+            VerificationElastiqueConnexion(connexion, c.reglages.Dump, j, X, betons, erreur, gammaS);
+            exigerAchevee(erreur, "VerificationElastiqueConnexion");
         }
         d.s.GammaS = ratio(gammaS);
         d.s.GammaVh = ratio(gammaVh);

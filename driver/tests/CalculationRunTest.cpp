@@ -3,58 +3,16 @@
 
 #include "driver/CalculationRun.h"
 
-#include "analysis/MechanicsServices.h"
-#include "core/Files.h"
 #include "core/ProjectFile.h"
 #include "core/TextFile.h"
-#include "driver/tests/DriverFixtures.h"
-
-#include <fstream>
-#include <sstream>
+#include "driver/tests/RunFixtures.h"
 
 namespace zel {
 namespace {
 
-using essai::DossierEssai;
-using essai::LangueEssai;
-
-// One run of a project in a folder of its own.
-struct Execution {
-    explicit Execution(Application application, int textesNote = 339, int textesAnalyse = 22)
-        : app(std::move(application)), langue(textesNote, textesAnalyse) {
-        app.run.Langue = "UK";
-    }
-
-    IssueCalcul executer() {
-        EnvironnementCalcul env{app.project, app.settings, app.run, app.results, textes,
-                                textesAnalyse, sections, dossier.fichier(NomFichierNote),
-                                dossier.fichier(NomFichierDiagrammes), services};
-        return ExecuterCalculs(env);
-    }
-
-    std::string note() const {
-        std::ifstream f(dossier.fichier(NomFichierNote), std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    bool noteExiste() const { return FichierExiste(dossier.fichier(NomFichierNote)); }
-
-    Application app;
-    LangueEssai langue;
-    DossierEssai dossier;
-    TextesNote textes;
-    TextesAnalyse textesAnalyse;
-    SectionsMecanique sections;
-    ServicesCalcul services;
-};
-
-enum class Mode { Interactif, Automatique, Tables };
-
-void choisirMode(RunState& etat, Mode mode) {
-    etat.ModeAutomatique = mode == Mode::Automatique ? -1 : 0;
-    etat.ModeTables = mode == Mode::Tables ? -1 : 0;
-}
+using essai::choisirMode;
+using essai::Execution;
+using essai::Mode;
 
 TEST(CalculationRun, RefusedDataLeaveTheNoteAlone) {
     for (Mode mode : {Mode::Interactif, Mode::Automatique, Mode::Tables}) {

@@ -18,12 +18,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 namespace zel::essai {
 
-// A scratch folder named after the running test (and a suffix, for a test
-// that needs several), removed with its contents.
+// A scratch folder named after the running test and the process (other
+// builds of the tree may run the same test at the same time), with a suffix
+// for a test that needs several; removed with its contents.
 class DossierEssai {
 public:
     explicit DossierEssai(const std::string& suffixe = "")
@@ -31,7 +34,7 @@ public:
                   (std::string("zel_driver_") +
                    ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                   suffixe)) {
+                   "_" + std::to_string(::getpid()) + suffixe)) {
         std::filesystem::remove_all(chemin_);
         std::filesystem::create_directories(chemin_);
     }

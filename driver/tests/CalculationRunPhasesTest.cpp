@@ -1,0 +1,259 @@
+// The calculation run on the real analysis and checks: the order of the note,
+// the ratios kept for the unattended modes against values worked by hand, and
+// each way the run can fail once the note is open.
+
+#include "driver/tests/RunFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zel {
+namespace {
+
+using essai::choisirMode;
+using essai::Execution;
+using essai::Mode;
+using essai::poutreAcier;
+
+// The beam of poutreAcier(), by hand:
+//   IPE 270 (EN 10365: h 270, b 135, tw 6.6, tf 10.2, r 15 mm), S355 with
+//   tf <= 16 mm: fy = 355 N/mm2; gamma_M0 = 1.0.
+//   A = 2 b tf + (h - 2 tf) tw + (4 - pi) r^2 = 45.945 cm2, self weight
+//   45.945e-4 x 7850 x 0.981 = 35.4 daN/m = 0.354 daN/cm.
+//   W_pl = tw hw^2 / 4 + b tf (h - tf) + the four fillets = 483.997 cm3:
+//   M_pl,Rd = W_pl fy / gamma_M0 = 1718189 daN.cm (EN 1993-1-1 6.2.5).
+//   A_v = A - 2 b tf + (tw + 2 r) tf = 22.138 cm2 (> eta hw tw = 19.77):
+//   V_pl,Rd = A_v fy / (sqrt(3) gamma_M0) = 45374.3 daN (EN 1993-1-1 6.2.6).
+//   q_Ed = 1.35 (0.354 + 10) + 1.5 x 8 = 25.9779 daN/cm on L = 600 cm:
+//   M_Ed = q L^2 / 8 = 1169005.5 daN.cm, V_Ed = q L / 2 = 7793.37 daN.
+constexpr double TauxFlexionAcier = 1169005.5 / 1718188.7;  // 0.680371
+constexpr double TauxCisaillementAcier = 7793.37 / 45374.34;  // 0.171757
+
+// Where each piece first occurs in the note, to check their order.
+size_t position(const std::string& note, const std::string& piece) {
+    const size_t at = note.find(piece);
+    EXPECT_NE(at, std::string::npos) << piece;
+    return at;
+}
+
+TEST(CalculationRunPhases, SteelBeamNoteInOrderAndItsRatios) {
+    Execution e(poutreAcier());
+    choisirMode(e.app.run, Mode::Automatique);
+    ASSERT_EQ(e.executer(), IssueCalcul::Valide) << testing::PrintToString(e.langue.messages());
+    EXPECT_EQ(e.app.run.ResultatsValides, -1);
+    EXPECT_TRUE(e.langue.messages().empty());
+
+    const std::string note = e.note();
+    EXPECT_TRUE(note.starts_with("\r\n#DEBUTRESULTATS\r\n"));
+    const size_t echo = position(note, "\\G\\LT134");          // partial factors in the echo
+    const size_t finEcho = note.find("\r\n\\E\r\n", echo);        // the page end after it
+    const size_t titre = position(note, "\r\n\\C50\\G\\LT160\\l\\g\\t\r\n\r\n\r\n");
+    const size_t synthese = position(note, "\\GT177");
+    const size_t conclusion = position(note, "\\GT333\r\n");
+    const size_t avertissement = position(note, "WARNING !");
+    EXPECT_EQ(titre, finEcho + 6) << "the final phase follows the echo's page end";
+    EXPECT_LT(echo, titre);
+    EXPECT_LT(titre, synthese);
+    EXPECT_LT(synthese, conclusion);
+    EXPECT_LT(conclusion, avertissement);
+    EXPECT_EQ(note.find("T158"), std::string::npos) << "no construction phase";
+    EXPECT_TRUE(note.ends_with("\r\n\\j"));
+
+    const BoundedArray2<double>& t = e.app.results.TauxTravail;
+    EXPECT_NEAR(t(1, 1), TauxFlexionAcier, 2e-5);
+    EXPECT_NEAR(t(1, 2), TauxCisaillementAcier, 2e-5);
+    // V_Ed / V_pl,Rd below 0.5: no reduction, the interaction is the bending ratio.
+    EXPECT_NEAR(t(1, 3), TauxFlexionAcier, 2e-5);
+    for (int i : {4, 5, 6})
+        EXPECT_EQ(t(1, i), 0) << i;
+}
+
+TEST(CalculationRunPhases, RatiosAreKeptOnlyForTheUnattendedModes) {
+    for (Mode mode : {Mode::Interactif, Mode::Tables}) {
+        Execution e(poutreAcier());
+        choisirMode(e.app.run, mode);
+        e.app.results.TauxTravail(1, 1) = -7;
+        ASSERT_EQ(e.executer(), IssueCalcul::Valide);
+        EXPECT_NEAR(e.app.results.TauxTravail(1, 1), mode == Mode::Tables ? TauxFlexionAcier : -7,
+                    2e-5)
+            << static_cast<int>(mode);
+    }
+}
+
+TEST(CalculationRunPhases, FinalAnalysisFailureClosesTheNoteWithoutDisclaimer) {
+    for (Mode mode : {Mode::Interactif, Mode::Automatique, Mode::Tables}) {
+        Execution e(poutreAcier());
+        choisirMode(e.app.run, mode);
+        e.sections.phaseEnEchec = 1;
+        EXPECT_EQ(e.executer(), IssueCalcul::Echec);
+        EXPECT_EQ(e.app.run.ResultatsValides, 0);
+        // The analysis reports its own error; the run says which phase failed,
+        // in the automatic mode as well (through its platform).
+        EXPECT_EQ(e.langue.messages(),
+                  (std::vector<std::string>{"[AnalyseGlobale]:Division by zero", "PBANALYSEPHASEDEFINITIVE|$"}));
+        const std::string note = e.note();
+        EXPECT_NE(note.find("\\C50\\G\\LT160"), std::string::npos);
+        EXPECT_EQ(note.find("WARNING"), std::string::npos);
+    }
+}
+
+TEST(CalculationRunPhases, ConstructionAnalysisFailureEndsTheNoteWithTheDisclaimer) {
+    for (Mode mode : {Mode::Interactif, Mode::Automatique, Mode::Tables}) {
+        Execution e(essai::projetMixte());
+        choisirMode(e.app.run, mode);
+        e.sections.phaseEnEchec = 0;
+        e.app.results.TauxTravail(0, 1) = -7;
+        EXPECT_EQ(e.executer(), IssueCalcul::Echec);
+        EXPECT_EQ(e.app.run.ResultatsValides, 0);
+        std::vector<std::string> boxes{"[AnalyseGlobale]:Division by zero"};
+        if (mode != Mode::Tables)
+            boxes.push_back("PBANALYSEPHASECONSTRUTION|$");
+        EXPECT_EQ(e.langue.messages(), boxes);
+        EXPECT_TRUE(e.note().ends_with("\r\n\\j"));
+        EXPECT_EQ(e.app.results.TauxTravail(0, 1), -7);
+    }
+}
+
+TEST(CalculationRunPhases, FireWithoutEffectiveSlabGoesOnWithoutFireCheck) {
+    Application app = poutreAcier();
+    app.project.DonneesFeu.CalculFeu = -1;
+    Execution e(app);
+    int incendies = 0;
+    e.services.EpaisseurEffectiveDalle = [](const ProjectData&) { return -0.1; };
+    e.services.CalculIncendie = [&](ContexteCalcul&, bool&) { ++incendies; };
+    ASSERT_EQ(e.executer(), IssueCalcul::Valide);
+    ASSERT_EQ(e.langue.plateforme.messages.size(), 1u);
+    EXPECT_EQ(e.langue.plateforme.messages[0].text, "PBVALIDITECALCULFEU|$");
+    EXPECT_EQ(e.langue.plateforme.messages[0].style, 48 + 1);  // warning, OK and Cancel
+    EXPECT_EQ(incendies, 0);
+    // The fire verdict stays unsatisfied.
+    EXPECT_NE(e.note().find("\\GT333, T337\r\n\r\n\\GT339\r\n"), std::string::npos);
+}
+
+TEST(CalculationRunPhases, FireCheckGivesItsVerdictToTheConclusions) {
+    Application app = poutreAcier();
+    app.project.DonneesFeu.CalculFeu = -1;
+    Execution e(app);
+    e.services.EpaisseurEffectiveDalle = [](const ProjectData&) { return 0.0; };
+    e.services.CalculIncendie = [](ContexteCalcul& c, bool& verdict) {
+        c.note << "fire part\r\n";
+        verdict = true;
+    };
+    ASSERT_EQ(e.executer(), IssueCalcul::Valide);
+    const std::string note = e.note();
+    EXPECT_LT(position(note, "fire part"), position(note, "\\G\\L\\C50T226"));
+    EXPECT_NE(note.find("\\GT338\r\n"), std::string::npos);
+}
+
+TEST(CalculationRunPhases, FailureExitsAfterTheFinalPhase) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Execution&)> preparer;
+        IssueCalcul issue;
+        std::vector<std::string> boxes;
+    };
+    const std::vector<Cas> cas = {
+        {"vibration check gives 0",
+         [](Execution& e) {
+             e.app.project.DonneesHIVOSS.ApplicationHIVOSS = -1;
+             e.services.CalculVibrations = [](ContexteCalcul&) { return 0; };
+         },
+         IssueCalcul::Echec, {}},
+        {"run-time error in a check",
+         [](Execution& e) {
+             e.services.CalculVibrations = [](ContexteCalcul&) -> int {
+                 raiseError(ErrorNumber::DivisionByZero);
+             };
+         },
+         IssueCalcul::Echec, {"[ExecuterCalculs]:Division by zero"}},
+        {"fire asked, fire design not in this program",
+         [](Execution& e) { e.app.project.DonneesFeu.CalculFeu = -1; },
+         IssueCalcul::Indisponible, {"FONCTIONNONDISPONIBLE|EpaisseurEffectiveDalle"}},
+        {"vibration asked, vibration check not in this program",
+         [](Execution& e) { e.app.project.DonneesHIVOSS.ApplicationHIVOSS = -1; },
+         IssueCalcul::Indisponible, {"FONCTIONNONDISPONIBLE|CalculVibrations"}},
+    };
+    for (const Cas& c : cas) {
+        Execution e(poutreAcier());
+        e.app.run.ResultatsValides = -1;
+        c.preparer(e);
+        EXPECT_EQ(e.executer(), c.issue) << c.nom;
+        EXPECT_EQ(e.app.run.ResultatsValides, 0) << c.nom;
+        EXPECT_EQ(e.langue.messages(), c.boxes) << c.nom;
+        const std::string note = e.note();
+        EXPECT_TRUE(note.ends_with("\r\n\\j")) << c.nom;
+        EXPECT_EQ(note.find("\\GT333"), std::string::npos) << c.nom << ": no conclusions";
+    }
+}
+
+// The composite beam of a new project with loads set by hand, unpropped, its
+// flange held all along: the slab weight 3 kN/m2 over the tributary width of
+// (200 + 200) / 2 = 200 cm gives 6 daN/cm, the steel 0.354 daN/cm, the
+// construction load 0.75 kN/m2 x 200 cm = 1.5 daN/cm over the whole span.
+Application mixteNonEtaye() {
+    Application app = essai::projetMixte();
+    ProjectData& p = app.project;
+    p.MaintienContinu = -1;
+    p.Etaiement.TypeEtaiement = 0;
+    essai::sansCharges(p);
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.03;
+    return app;
+}
+
+// Construction stage, the steel section alone (class 1, plastic):
+//   q_Ed = 1.35 (6 + 0.354) + 1.5 x 1.5 = 10.8279 daN/cm on 600 cm,
+//   M_Ed = q L^2 / 8 = 487255.5 daN.cm against M_pl,Rd = 1718189 daN.cm,
+//   V_Ed = q L / 2 = 3248.37 daN against V_pl,Rd = 45374.3 daN.
+constexpr double TauxFlexionConstruction = 487255.5 / 1718188.7;   // 0.283587
+constexpr double TauxCisaillementConstruction = 3248.37 / 45374.34;  // 0.0715907
+
+TEST(CalculationRunPhases, ConstructionRatiosIgnoreAPropCountKeptWithPropsOff) {
+    // Propping turned off after three props were set: the project keeps the
+    // count (the project file does not write it then, so it lives in memory
+    // until the project is saved and read). The construction load must cover
+    // the whole span, not the first quarter-span stretch of a beam on three
+    // props.
+    Application lu = mixteNonEtaye();
+    lu.project.Etaiement.NombreEtais[1] = 3;
+    Execution e(lu);
+    choisirMode(e.app.run, Mode::Automatique);
+    e.executer();
+    const BoundedArray2<double>& t = e.app.results.TauxTravail;
+    EXPECT_NEAR(t(0, 1), TauxFlexionConstruction, 2e-5);
+    EXPECT_NEAR(t(0, 2), TauxCisaillementConstruction, 2e-5);
+    EXPECT_NEAR(t(0, 3), TauxFlexionConstruction, 2e-5);
+    for (int i : {4, 5, 6})
+        EXPECT_EQ(t(0, i), 0) << i;
+    EXPECT_EQ(e.app.project.Etaiement.NombreEtais[1], 3) << "the project keeps its count";
+}
+
+TEST(CalculationRunPhases, FullPropping) {
+    // No construction phase: the final-phase title follows the echo's page
+    // end, row 0 of the ratios keeps what it held.
+    Application app = mixteNonEtaye();
+    app.project.Etaiement.TypeEtaiement = 1;
+    Execution e(app);
+    e.app.results.TauxTravail(0, 1) = -7;
+    e.executer();
+    EXPECT_EQ(e.app.results.TauxTravail(0, 1), -7);
+    const std::string note = e.note();
+    EXPECT_NE(note.find("\\E\r\n\r\n\\C50\\G\\LT159\\l\\g\\t\r\n"), std::string::npos);
+    EXPECT_EQ(note.find("T158"), std::string::npos);
+}
+
+TEST(CalculationRunPhases, MinimumTransverseReinforcementOfTheSlab) {
+    // rho_w,min = 0.08 sqrt(f_ck) / f_yk (EN 1992-1-1 9.2.2(5)) with C25/30
+    // and f_yk 500 N/mm2: 0.08 x 5 / 500 = 0.0008, 0.08 %.
+    Execution mixte(mixteNonEtaye());
+    mixte.executer();
+    EXPECT_NEAR(mixte.app.results.TauxArmaturesMin, 0.08, 1e-6);
+    // A steel beam leaves the slab ratios alone.
+    Execution acier(poutreAcier());
+    acier.app.results.TauxArmaturesMin = -7;
+    acier.executer();
+    EXPECT_EQ(acier.app.results.TauxArmaturesMin, -7);
+}
+
+}  // namespace
+}  // namespace zel
