@@ -1,0 +1,93 @@
+#include "output/NoteMarkup.h"
+
+#include "core/Text.h"
+#include "core/TextFile.h"
+
+#include <algorithm>
+
+namespace zel {
+
+std::vector<std::string> lireLignesNote(const std::string& fichierNote) {
+    std::vector<std::string> lignes = readTextLines(fichierNote);
+    auto marker = std::find_if(lignes.begin(), lignes.end(), [](const std::string& l) {
+        return Trim(l) == "#DEBUTRESULTATS";
+    });
+    if (marker == lignes.end())
+        return {};
+    return std::vector<std::string>(marker + 1, lignes.end());
+}
+
+namespace {
+
+// Characters of parameters each code takes after its code character.
+size_t parameterCount(char code) {
+    switch (code) {
+    case 'T':
+    case 'D':
+    case 'C': return 2;
+    case 'B': return 3;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+std::vector<ElementNote> elementsNote(std::string_view ligne) {
+    std::vector<ElementNote> elements;
+    size_t i = 0;
+    while (i < ligne.size()) {
+        ElementNote e;
+        if (ligne[i] != '\\') {
+            size_t end = std::min(ligne.find('\\', i), ligne.size());
+            e.texte = std::string(ligne.substr(i, end - i));
+            i = end;
+        } else if (i + 1 == ligne.size()) {
+            e.code = true;  // a backslash alone at the end
+            i = ligne.size();
+        } else {
+            e.code = true;
+            e.caractere = ligne[i + 1];
+            i += 2;
+            const size_t count = std::min(parameterCount(e.caractere), ligne.size() - i);
+            e.texte = std::string(ligne.substr(i, count));
+            i += count;
+            if (e.caractere == 'D' || e.caractere == 'C' || e.caractere == 'B')
+                e.suite = std::string(ligne.substr(i));
+            if (e.caractere == 'B')
+                i = ligne.size();  // nothing after the picture's name is a code
+        }
+        e.finDeLigne = i >= ligne.size();
+        elements.push_back(std::move(e));
+    }
+    return elements;
+}
+
+int nombreBlocs(const std::string& ligne) {
+    if (ligne.find("\\J") == std::string::npos)
+        return 0;
+    int count = 0;
+    for (const ElementNote& e : elementsNote(Trim(ligne)))
+        count += e.code && e.caractere == 'J';
+    return count;
+}
+
+int finBloc(const std::vector<std::string>& lignes, int apres) {
+    const int last = std::min(static_cast<int>(lignes.size()), apres + LignesBlocMax);
+    for (int n = apres + 1; n <= last; ++n)
+        if (lignes[static_cast<size_t>(n - 1)].find("\\j") != std::string::npos)
+            return n;
+    return std::max(last, apres);
+}
+
+std::vector<EtendueBloc> blocsDeLigne(const std::vector<std::string>& lignes, int ligne) {
+    std::vector<EtendueBloc> blocs;
+    int end = ligne;
+    for (int b = nombreBlocs(lignes.at(static_cast<size_t>(ligne - 1))); b > 0; --b) {
+        const int first = end + 1;
+        end = finBloc(lignes, end);
+        blocs.push_back({first, end});
+    }
+    return blocs;
+}
+
+}  // namespace zel

@@ -1,0 +1,57 @@
+#pragma once
+// The calculation note as the note pages read it: the file's lines after its
+// header, and the backslash markup of a note line cut into text runs and codes.
+//
+// A note line is a sequence of text runs and codes. A code is a backslash and
+// one code character (case counts); \T, \D and \C take the two characters
+// after it as a number, \B the three characters after it and then the rest of
+// the line. A fitted block opens with \J and takes the following file lines,
+// as they stand, up to the first one holding \j (at most 100 lines).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zel {
+
+// The note lines of the note file: the lines after the first line reading
+// "#DEBUTRESULTATS" once trimmed of blanks (none when no line does). Note
+// line n is element n - 1. Raises "File not found" when the file cannot be read.
+std::vector<std::string> lireLignesNote(const std::string& fichierNote);
+
+struct ElementNote {
+    bool code = false;  // a code, else a text run
+    char caractere = 0;  // the code character; 0 for a backslash ending the line
+    // A text run; the parameter characters of \T, \D, \C (two) and \B (three),
+    // fewer where the line ends sooner.
+    std::string texte;
+    // \D and \C: the rest of the line after the parameters, which their width
+    // is measured on. \B: the rest of the line after the parameters.
+    std::string suite;
+    bool finDeLigne = false;  // nothing of the line follows the element
+};
+
+// The elements of a line already trimmed of blanks, in order.
+std::vector<ElementNote> elementsNote(std::string_view ligne);
+
+// Number of \J codes of a note line (each opens a fitted block).
+int nombreBlocs(const std::string& ligne);
+
+// The last note line of the fitted block that opens after note line `apres`
+// (1-based): the first later line holding \j, the 100th later line, or the
+// last line of the note, whichever comes first; `apres` itself when no line
+// follows.
+int finBloc(const std::vector<std::string>& lignes, int apres);
+
+// The blocks of note line `ligne`, one after the other: the first line and
+// the last line of each (a block with no line has first = last + 1).
+struct EtendueBloc {
+    int premiere = 0;
+    int derniere = 0;
+};
+std::vector<EtendueBloc> blocsDeLigne(const std::vector<std::string>& lignes, int ligne);
+
+// Largest number of lines a fitted block takes.
+constexpr int LignesBlocMax = 100;
+
+}  // namespace zel

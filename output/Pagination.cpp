@@ -1,0 +1,148 @@
+#include "output/Pagination.h"
+
+#include "core/ErrorBox.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "output/NoteMarkup.h"
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+bool holds(const std::string& line, const char* code) { return line.find(code) != std::string::npos; }
+
+bool blank(const std::string& line) { return Trim(line).empty(); }
+
+// The page table while it grows: pages[p - 1] holds the first and last line.
+class PageCutter {
+public:
+    explicit PageCutter(int lignesParPage) : perPage_(lignesParPage) {}
+
+    // Puts note line `line` on the current page, opening it when empty.
+    void place(int line) {
+        if (n_ == 0)
+            pages_.back() = {line, line};
+        ++n_;
+    }
+    // Moves line `line`, just placed, to the top of a new page.
+    void moveToNewPage(int line) {
+        pages_.back().last = line - 1;
+        pages_.push_back({line, 0});
+        n_ = 1;
+        blank_ = false;
+    }
+    // Ends the current page after line `line`.
+    void endPageAfter(int line) {
+        pages_.back().last = line;
+        pages_.push_back({0, 0});
+        n_ = 0;
+        blank_ = true;
+    }
+
+    int n() const { return n_; }
+    bool full() const { return n_ == perPage_; }
+    bool pageBlank() const { return blank_; }
+    void markNotBlank() { blank_ = false; }
+
+    PagesNote finish(int lastLine) {
+        if (n_ == 0)
+            pages_.pop_back();
+        else
+            pages_.back().last = lastLine;
+        PagesNote table;
+        table.LignesParPage = perPage_;
+        table.NombrePages = static_cast<int>(pages_.size());
+        table.TablePages.redim(1, 2, 1, table.NombrePages);
+        for (int p = 1; p <= table.NombrePages; ++p) {
+            table.TablePages(1, p) = pages_[static_cast<size_t>(p - 1)].first;
+            table.TablePages(2, p) = pages_[static_cast<size_t>(p - 1)].last;
+        }
+        return table;
+    }
+
+private:
+    struct Page {
+        int first, last;
+    };
+    int perPage_;
+    std::vector<Page> pages_{{1, 1}};
+    int n_ = 0;          // lines on the current page
+    bool blank_ = true;  // the current page holds only blank lines so far
+};
+
+}  // namespace
+
+PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPage) {
+    PageCutter cut(lignesParPage);
+    const int count = static_cast<int>(lignes.size());
+    for (int line = 1; line <= count; ++line) {
+        const std::string& text = lignes[static_cast<size_t>(line - 1)];
+        const std::vector<EtendueBloc> blocs = blocsDeLigne(lignes, line);
+        const int unitEnd = blocs.empty() ? line : blocs.back().derniere;
+        // A page end asked for on a page that holds only blank lines so far
+        // is ignored.
+        const bool pageEndAsked = holds(text, "\\E") && !cut.pageBlank();
+        cut.place(line);
+        // A heading in the last four lines of a page opens the next one,
+        // unless it opens its page already.
+        const bool heading = holds(text, "\\G") && cut.n() >= lignesParPage - 3 && cut.n() > 1;
+        // A block goes with its line to the next page when it does not fit.
+        const bool blockMoves = unitEnd > line && cut.n() + (unitEnd - line) > lignesParPage &&
+                                cut.n() > 1;
+        const bool moved = heading || blockMoves;
+        if (moved) {
+            cut.moveToNewPage(line);
+        } else if (unitEnd == line && (cut.full() || pageEndAsked)) {
+            cut.endPageAfter(line);
+            continue;
+        } else if (!blank(text)) {
+            cut.markNotBlank();
+        }
+        // The block's lines, cut into page-long pieces when the block is
+        // longer than a page; the page ends after them when full or asked.
+        for (int b = line + 1; b <= unitEnd; ++b) {
+            if (cut.full())
+                cut.endPageAfter(b - 1);
+            cut.place(b);
+            cut.markNotBlank();
+        }
+        if (unitEnd > line && (cut.full() || (pageEndAsked && !moved)))
+            cut.endPageAfter(unitEnd);
+        line = unitEnd;
+    }
+    return cut.finish(count);
+}
+
+int lignesSurface(DrawTarget& cible, double margeY) {
+    return static_cast<int>(
+        Int(checkedDivide(cible.scaleHeight() * 0.85 - 4 * margeY, cible.textHeight("X"))));
+}
+
+bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoite,
+                         DrawTarget& imprimante, const RunState& run, const Settings& settings,
+                         PagesNote& pages) {
+    try {
+        imprimante.setFontName(settings.PoliceNormale);
+        imprimante.setFontSize(9);
+        const int lignesParPage =
+            std::min(lignesSurface(imprimante, run.MargeY), lignesSurface(premiereBoite, run.MargeY));
+        if (lignesParPage < LignesParPageMin)
+            throw RuntimeError(ErrorNumber::InvalidCall,
+                               "The page holds " + std::to_string(lignesParPage) +
+                                   " lines of the note font, fewer than " +
+                                   std::to_string(LignesParPageMin));
+        const std::vector<std::string> lignes = lireLignesNote(FichierNote);
+        if (lignes.empty())
+            raiseError(ErrorNumber::SubscriptOutOfRange);  // a table of no page
+        pages = couperEnPages(lignes, lignesParPage);
+        return true;
+    } catch (const std::exception& error) {
+        showProcedureError("CalculLignesParPage", error);
+        return false;
+    }
+}
+
+}  // namespace zel

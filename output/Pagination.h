@@ -1,0 +1,51 @@
+#pragma once
+// The calculation note cut into pages, once when the note window opens. The
+// same page table serves the screen and the printer, so a page holds no more
+// lines than both the printed page and the screen page box can take.
+//
+// A page ends when it is full, after a line holding \E (when the page already
+// holds a line that is not blank), or before a line holding \G that would
+// stand in the last four lines of a page. A fitted block (\J to \j) stays on
+// the page of its \J line: when it does not fit in the rest of the page it
+// goes to the next page with that line; a block longer than a page is cut into
+// page-long pieces, each page drawing its piece fitted on its own.
+
+#include "core/BoundedArray.h"
+#include "core/RunState.h"
+#include "core/Settings.h"
+#include "output/DrawTarget.h"
+
+#include <string>
+#include <vector>
+
+namespace zel {
+
+struct PagesNote {
+    int LignesParPage = 0;
+    // TablePages(1, p) and TablePages(2, p): first and last note line of page p.
+    BoundedArray2<int> TablePages;
+    int NombrePages = 0;
+};
+
+// Fewest lines a page must hold: on a smaller page or with a larger font the
+// note cannot be laid out.
+constexpr int LignesParPageMin = 5;
+
+// Builds the page table of the note file. The first screen page box must
+// have just been framed (MargeY is its fortieth) and hold the note font at the
+// base size; the printer's font becomes PoliceNormale at 9 points. On failure
+// (unreadable note, nothing after the header, too few lines per page, a
+// surface that cannot measure) shows "[CalculLignesParPage]:" with the error
+// and returns false, the pages left as they were.
+bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoite,
+                         DrawTarget& imprimante, const RunState& run, const Settings& settings,
+                         PagesNote& pages);
+
+// The lines a page holds on a surface in its current font: the integer part
+// of (0.85 scale height - 4 MargeY) / height of "X".
+int lignesSurface(DrawTarget& cible, double margeY);
+
+// The cut itself, on note lines already read, with `lignesParPage` lines a page.
+PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPage);
+
+}  // namespace zel

@@ -1,0 +1,219 @@
+// The note cut into pages: the rules of full pages, page-end requests and
+// headings, fitted blocks kept on their page, and the count of lines a page
+// holds on the screen and on the printer.
+
+#include "output/NoteMarkup.h"
+#include "output/Pagination.h"
+#include "output/RecordingTarget.h"
+#include "output/tests/PageFixture.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace zel;
+
+using Pages = std::vector<std::pair<int, int>>;  // first and last line of each page
+
+Pages pagesOf(const PagesNote& table) {
+    Pages pages;
+    for (int p = 1; p <= table.NombrePages; ++p)
+        pages.emplace_back(table.TablePages(1, p), table.TablePages(2, p));
+    return pages;
+}
+
+// n lines "line 1" .. "line n", with some lines replaced.
+std::vector<std::string> note(int n, const std::map<int, std::string>& replaced = {}) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= n; ++i) {
+        auto r = replaced.find(i);
+        lines.push_back(r != replaced.end() ? r->second : "line " + std::to_string(i));
+    }
+    return lines;
+}
+
+// The invariants of every table: pages follow each other from line 1 to the
+// last line, none empty, none longer than a page.
+void expectWellFormed(const PagesNote& table, int lineCount) {
+    ASSERT_GE(table.NombrePages, 1);
+    int next = 1;
+    for (int p = 1; p <= table.NombrePages; ++p) {
+        EXPECT_EQ(table.TablePages(1, p), next) << "page " << p;
+        EXPECT_GE(table.TablePages(2, p), table.TablePages(1, p)) << "page " << p;
+        EXPECT_LE(table.TablePages(2, p) - table.TablePages(1, p) + 1, table.LignesParPage);
+        next = table.TablePages(2, p) + 1;
+    }
+    EXPECT_EQ(next, lineCount + 1);
+}
+
+TEST(CouperEnPages, PageRulesWithTenLinesAPage) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        Pages pages;
+    } cases[] = {
+        {"exact multiple ends on a full page", note(20), {{1, 10}, {11, 20}}},
+        {"one line more opens a last page", note(21), {{1, 10}, {11, 20}, {21, 21}}},
+        {"page ends on a \\E line", note(12, {{4, "\\E"}}), {{1, 4}, {5, 12}}},
+        {"\\E after blank lines only is ignored", note(12, {{1, ""}, {2, "  "}, {3, "\\E"}}),
+         {{1, 10}, {11, 12}}},
+        {"\\E opening the page is ignored", note(12, {{1, "\\E"}}), {{1, 10}, {11, 12}}},
+        {"\\E on the next page after a full one", note(14, {{11, "\\E"}, {12, "\\E"}}),
+         {{1, 10}, {11, 12}, {13, 14}}},
+        // 10 - 4 = 6 stays, 10 - 3 = 7 opens the next page (the page left
+        // holds 6 lines).
+        {"heading at lines-per-page - 4 stays", note(12, {{6, "\\GTitle"}}), {{1, 10}, {11, 12}}},
+        {"heading at lines-per-page - 3 moves", note(12, {{7, "\\GTitle"}}), {{1, 6}, {7, 12}}},
+        {"heading on the filling line moves", note(12, {{10, "x \\G"}}), {{1, 9}, {10, 12}}},
+        {"bold off triggers nothing", note(12, {{8, "\\gx"}}), {{1, 10}, {11, 12}}},
+        // A heading moved to a page top is not moved again.
+        {"moved heading opens its page", note(20, {{8, "\\Ga"}, {9, "\\Gb"}}),
+         {{1, 7}, {8, 17}, {18, 20}}},
+    };
+    for (const Case& c : cases) {
+        PagesNote table = couperEnPages(c.lines, 10);
+        EXPECT_EQ(pagesOf(table), c.pages) << c.what;
+        EXPECT_EQ(table.LignesParPage, 10);
+        expectWellFormed(table, static_cast<int>(c.lines.size()));
+    }
+}
+
+TEST(CouperEnPages, FittedBlocksStayOnTheirPage) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        Pages pages;
+    } cases[] = {
+        // \J on line 3, block lines 4 to 6 (\j on 6): 3 + 3 <= 10, stays.
+        {"block that fits", note(14, {{3, "\\J"}, {6, "end \\j"}}), {{1, 10}, {11, 14}}},
+        // \J on line 8 with lines 9 to 11: 8 + 3 > 10, the whole block moves.
+        {"block that does not fit moves with its line", note(14, {{8, "\\J"}, {11, "\\j"}}),
+         {{1, 7}, {8, 14}}},
+        // Ends exactly on the last line of the page.
+        {"block filling the page", note(14, {{7, "\\J"}, {10, "\\j"}}), {{1, 10}, {11, 14}}},
+        // Codes inside a block are plain text: \G and \E in it change nothing.
+        {"codes inside a block", note(14, {{2, "\\J"}, {3, "\\E"}, {9, "\\G"}, {10, "\\j"}}),
+         {{1, 10}, {11, 14}}},
+        // Line 2 opens a block of lines 3 to 27: 26 lines, longer than a
+        // page: page-long pieces, the last piece followed by the rest.
+        {"block longer than a page", note(28, {{2, "\\J"}, {27, "\\j"}}),
+         {{1, 1}, {2, 11}, {12, 21}, {22, 28}}},
+        // \E on the \J line ends the page after the block.
+        {"page end asked on the block's line", note(14, {{1, "a"}, {2, "\\E\\J"}, {4, "\\j"}}),
+         {{1, 4}, {5, 14}}},
+        // Two blocks on one line follow each other: lines 9-10 and 11-12.
+        {"two blocks of one line", note(12, {{8, "\\J\\J"}, {10, "\\j"}, {12, "\\j"}}),
+         {{1, 7}, {8, 12}}},
+    };
+    for (const Case& c : cases) {
+        PagesNote table = couperEnPages(c.lines, 10);
+        EXPECT_EQ(pagesOf(table), c.pages) << c.what;
+        expectWellFormed(table, static_cast<int>(c.lines.size()));
+    }
+}
+
+TEST(NoteMarkup, BlockEndsAtItsFirstCloseAtAHundredLinesOrAtTheEnd) {
+    std::vector<std::string> lines = note(150, {{1, "\\J"}, {30, "x\\jy"}, {40, "\\j"}});
+    EXPECT_EQ(finBloc(lines, 1), 30);
+    EXPECT_EQ(finBloc(lines, 30), 40);
+    EXPECT_EQ(finBloc(lines, 40), 140);  // no \j: 100 lines
+    EXPECT_EQ(finBloc(lines, 120), 150);  // the end of the note
+    EXPECT_EQ(finBloc(lines, 150), 150);  // nothing follows
+    // A \J that is a parameter of \T or part of a picture's name opens nothing;
+    // an escaped backslash is a code of its own.
+    EXPECT_EQ(nombreBlocs("\\T\\J"), 0);
+    EXPECT_EQ(nombreBlocs("\\B050:\\J"), 0);
+    EXPECT_EQ(nombreBlocs("\\\\J"), 0);
+    EXPECT_EQ(nombreBlocs("  a\\J b \\J  "), 2);
+}
+
+TEST(NoteMarkup, LinesAfterTheHeaderMarker) {
+    test::ScratchFolder folder;
+    std::ofstream(folder.file("a.TMP"), std::ios::binary)
+        << "\r\n  #DEBUTRESULTATS  \r\none\r\n#DEBUTRESULTATS\r\n";
+    EXPECT_EQ(lireLignesNote(folder.file("a.TMP")),
+              (std::vector<std::string>{"one", "#DEBUTRESULTATS"}));
+    std::ofstream(folder.file("b.TMP"), std::ios::binary) << "one\r\ntwo\r\n";
+    EXPECT_TRUE(lireLignesNote(folder.file("b.TMP")).empty());
+}
+
+class Pagination : public test::PageFixture {
+protected:
+    Pagination() { app.run.MargeY = 270; }
+
+    std::string writeNote(const std::vector<std::string>& lines) {
+        std::ofstream file(install.file("RESULTAT.TMP"), std::ios::binary);
+        file << "\r\n#DEBUTRESULTATS\r\n";
+        for (const std::string& line : lines)
+            file << line << "\r\n";
+        return install.file("RESULTAT.TMP");
+    }
+
+    bool paginate(const std::string& path, DrawTarget& box, DrawTarget& printer) {
+        return CalculLignesParPage(path, box, printer, app.run, app.settings, pages);
+    }
+
+    PagesNote pages;
+};
+
+TEST_F(Pagination, LinesPerPageIsTheSmallerOfPrinterAndScreen) {
+    // Printer: Int((0.85 x 15840 - 4 x 270) / 180) = Int(12384 / 180) = 68.
+    // Box at 9 points: Int((0.85 x 14400 - 1080) / 180) = Int(62.0) = 62;
+    // at 8 points: Int(11160 / 160) = Int(69.75) = 69.
+    struct Case {
+        double boxSize;
+        int expected;
+    } cases[] = {{9, 62}, {8, 68}};
+    const std::string path = writeNote(note(200));
+    for (const Case& c : cases) {
+        RecordingTarget printer({11900, 15840, 0, true, 0});
+        printer.setFont({"Courier", 12, true, false, false});
+        RecordingTarget box({10800, 14400, 0, false, 800});
+        box.setFontSize(c.boxSize);
+        ASSERT_TRUE(paginate(path, box, printer));
+        EXPECT_EQ(pages.LignesParPage, c.expected);
+        EXPECT_EQ(printer.font().name, "Arial");
+        EXPECT_EQ(printer.font().size, 9);
+        expectWellFormed(pages, 200);
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Pagination, FailuresShowTheirBoxAndLeaveThePages) {
+    test::ScratchFolder folder;
+    std::ofstream(folder.file("empty.TMP"), std::ios::binary) << "\r\n#DEBUTRESULTATS\r\n";
+    std::ofstream(folder.file("nomarker.TMP"), std::ios::binary) << "one\r\ntwo\r\n";
+    const std::string good = writeNote(note(30));
+    struct Case {
+        const char* what;
+        std::string path;
+        double boxHeight;
+    } cases[] = {
+        {"nothing after the header", folder.file("empty.TMP"), 14400},
+        {"no header", folder.file("nomarker.TMP"), 14400},
+        {"no file", folder.file("missing.TMP"), 14400},
+        // Int((0.85 x 2400 - 1080) / 180) = Int(5.33) = 5 lines is enough;
+        // Int((0.85 x 2300 - 1080) / 180) = Int(4.86) = 4 is not.
+        {"page too small for the font", good, 2300},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        platform.beeps = 0;
+        pages.NombrePages = 7;
+        RecordingTarget printer({11900, 15840, 0, true, 0});
+        RecordingTarget box({10800, c.boxHeight, 0, false, 1024});
+        EXPECT_FALSE(paginate(c.path, box, printer)) << c.what;
+        EXPECT_EQ(pages.NombrePages, 7) << c.what;
+        ASSERT_EQ(platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(platform.messages[0].text.rfind("[CalculLignesParPage]:", 0), 0u)
+            << platform.messages[0].text;
+        EXPECT_EQ(platform.beeps, 1);
+    }
+    RecordingTarget printer({11900, 15840, 0, true, 0});
+    RecordingTarget smallest({10800, 2400, 0, false, 1024});
+    ASSERT_TRUE(paginate(good, smallest, printer));
+    EXPECT_EQ(pages.LignesParPage, 5);
+    EXPECT_EQ(pages.NombrePages, 6);
+}
+
+}  // namespace
