@@ -1,6 +1,12 @@
 #include "data/generator/Catalogues.h"
 
+#include "core/BinaryFile.h"
 #include "core/Files.h"
+#include "core/Numbers.h"
+#include "core/TextFile.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zel::catalogues {
 
@@ -141,12 +147,165 @@ ProfileCatalogueContents profiles(const SourceTable& table) {
     return c;
 }
 
+std::string headerLine(const SourceTable& table) {
+    std::string line = table.single("columns") + " - ";
+    const std::vector<std::string> sources = table.sources();
+    for (size_t i = 0; i < sources.size(); ++i)
+        line += (i ? "; " : "") + sources[i];
+    return line;
+}
+
+namespace {
+
+// A name of a text catalogue: no comma, which separates the fields.
+void checkName(const SourceTable& table, const SourceLine& line, const std::string& nom) {
+    if (nom.size() < 2 || nom.find(',') != std::string::npos)
+        table.fail(line, "a name has two characters or more and no comma");
+}
+
+std::string joined(const std::string& nom, std::initializer_list<double> values) {
+    std::string line = nom;
+    for (double v : values)
+        line += "," + plainText(v);
+    return line;
+}
+
+// Kilograms to daN, as the self-weights of the program count them.
+constexpr double KilogramWeight = 0.981;
+constexpr double SteelDensity = 7850.0;  // kg/m3
+
+}  // namespace
+
+namespace {
+
+void checkDeck(const SourceTable& table, const SourceLine& line, const DeckRow& d) {
+    // EN 1994-1-1 6.6.4.1(1): hp <= 85 mm and b0 >= hp, b0 the mean rib width
+    // of a trapezoidal deck, the least of a re-entrant one.
+    const double b0 = d.b1 > d.b2 ? d.b2 : (d.b1 + d.b2) / 2;
+    if (d.h > 85 || b0 < d.h)
+        table.fail(line, "outside EN 1994-1-1 6.6.4.1(1)");
+    if (d.b1 < 50 || d.b2 < 50 || d.e < std::max(d.b1, d.b2) || d.e > 1000 ||
+        d.h + d.hpg < 20 || d.t <= 0 || d.hpg < 0)
+        table.fail(line, "outside the deck check of a composite beam");
+    if (d.fy < 280 || d.fy > 350)
+        table.fail(line, "fy is that of a grade S280GD to S350GD");
+}
+
+// Weight of the sheet per m2 of deck (daN/m2, to 0.01): its developed width
+// over one rib pitch, times its thickness and density, over the pitch.
+double deckMass(const DeckRow& d) {
+    const double developpee = d.b1 + (d.e - d.b2) + 2 * std::hypot(d.h, (d.b2 - d.b1) / 2);
+    const double kgParM2 = SteelDensity * d.t / 1000 * developpee / d.e;
+    return std::round(100 * kgParM2 * KilogramWeight) / 100;
+}
+
+}  // namespace
+
+std::vector<DeckRow> deckRows(const SourceTable& table) {
+    std::vector<DeckRow> rows;
+    for (const SourceLine& line : table.lines()) {
+        if (!line.key.empty())
+            continue;
+        const auto& f = table.fields(line, 8);
+        DeckRow d;
+        d.nom = f[0];
+        checkName(table, line, d.nom);
+        double* values[] = {&d.b1, &d.b2, &d.e, &d.h, &d.hpg, &d.t, &d.fy};
+        for (size_t i = 0; i < 7; ++i)
+            *values[i] = table.number(line, f[i + 1]);
+        checkDeck(table, line, d);
+        d.masse = deckMass(d);
+        rows.push_back(d);
+    }
+    return rows;
+}
+
+std::vector<std::string> deckCatalogue(const SourceTable& table) {
+    std::vector<std::string> lines = {headerLine(table)};
+    for (const DeckRow& d : deckRows(table))
+        lines.push_back(joined(d.nom, {d.b1, d.b2, d.e, d.h, d.hpg, d.t, d.masse, d.fy}));
+    return lines;
+}
+
+std::vector<StudRow> studRows(const SourceTable& table) {
+    const std::vector<std::string> material = splitTrimmed(table.single("material"), '|');
+    std::vector<StudRow> rows;
+    for (const SourceLine& line : table.lines()) {
+        if (!line.key.empty())
+            continue;
+        if (material.size() != 3)
+            table.fail(line, "\"material:\" gives name | fy | fu");
+        const auto& f = table.fields(line, 4);
+        StudRow s;
+        s.diametre = table.number(line, f[0]);
+        s.diametreTete = table.number(line, f[1]);
+        s.hauteurTete = table.number(line, f[2]);
+        s.fy = table.number(line, material[1]);
+        s.fu = table.number(line, material[2]);
+        for (const std::string& longueur : splitTrimmed(f[3], ' ')) {
+            if (longueur.empty())
+                continue;
+            StudRow stud = s;
+            stud.hauteur = table.number(line, longueur);
+            if (stud.hauteur <= stud.hauteurTete || stud.diametreTete <= stud.diametre)
+                table.fail(line, "a stud's head is wider than its shank and shorter than the stud");
+            stud.nom = "SD " + plainText(stud.diametre) + "x" + plainText(stud.hauteur);
+            rows.push_back(stud);
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> studCatalogue(const SourceTable& table) {
+    std::vector<std::string> lines = {headerLine(table)};
+    for (const StudRow& s : studRows(table))
+        lines.push_back(joined(s.nom, {s.hauteur, s.diametre, s.diametreTete, s.hauteurTete, s.fy,
+                                       s.fu}));
+    return lines;
+}
+
+std::vector<std::string> nailedConnectorCatalogue(const SourceTable& table) {
+    for (const SourceLine& line : table.lines())
+        if (line.key.empty())
+            table.fail(line, "no public standard gives a nailed connector's resistances");
+    return {headerLine(table)};
+}
+
+std::vector<uint8_t> sectionCatalogue(const std::vector<ProfileRow>& rows) {
+    BinaryWriter out;
+    for (size_t i = 0; i < rows.size();) {
+        size_t end = i;
+        while (end < rows.size() && rows[end].serie == rows[i].serie)
+            ++end;
+        out.writeString(rows[i].serie, 16);
+        out.writeLong(static_cast<int32_t>(end - i));
+        for (; i < end; ++i) {
+            if (rows[i].nom.size() > 20 || rows[i].serie.size() > 16)
+                throw SourceError("\"" + rows[i].nom + "\" is too long for the section catalogue");
+            out.writeString(rows[i].nom, 20);
+            for (double v : {rows[i].h, rows[i].b, rows[i].tw, rows[i].tf, rows[i].r})
+                out.writeSingle(static_cast<float>(v));
+        }
+    }
+    out.writeString("", 16);
+    out.writeLong(0);
+    return out.bytes();
+}
+
 void generate(const std::string& sourceFolder, const std::string& outputFolder) {
     writeFile(
         outputFolder + NomCatalogueAciers,
         writeSteelGradeCatalogue(steelGrades(SourceTable::read(sourceFolder + SourceAciers))));
-    writeFile(outputFolder + NomCatalogueProfils,
-              writeProfileCatalogue(profiles(SourceTable::read(sourceFolder + SourceProfils))));
+    const SourceTable profils = SourceTable::read(sourceFolder + SourceProfils);
+    writeFile(outputFolder + NomCatalogueProfils, writeProfileCatalogue(profiles(profils)));
+    writeFile(outputFolder + NomCatalogueSections, sectionCatalogue(profileRows(profils)));
+    writeTextLines(outputFolder + NomCatalogueBacs,
+                   deckCatalogue(SourceTable::read(sourceFolder + SourceBacs)));
+    writeTextLines(outputFolder + NomCatalogueGoujons,
+                   studCatalogue(SourceTable::read(sourceFolder + SourceGoujons)));
+    writeTextLines(
+        outputFolder + NomCatalogueHILTI,
+        nailedConnectorCatalogue(SourceTable::read(sourceFolder + SourceConnecteursHILTI)));
 }
 
 }  // namespace zel::catalogues

@@ -15,6 +15,15 @@ namespace zel::catalogues {
 // The source table of each catalogue, in data/catalogues/.
 constexpr const char* SourceAciers = "steel-grades.txt";
 constexpr const char* SourceProfils = "profiles.txt";
+constexpr const char* SourceBacs = "decks.txt";
+constexpr const char* SourceGoujons = "studs.txt";
+constexpr const char* SourceConnecteursHILTI = "nailed-connectors.txt";
+
+// The file names the program reads.
+constexpr const char* NomCatalogueBacs = "BacAcier.DB";
+constexpr const char* NomCatalogueGoujons = "GOUJON.DB";
+constexpr const char* NomCatalogueHILTI = "HILTI.DB";
+constexpr const char* NomCatalogueSections = "SECTION.DBB";
 
 SteelGradeCatalogueContents steelGrades(const SourceTable& table);
 
@@ -27,6 +36,37 @@ struct ProfileRow {
 };
 std::vector<ProfileRow> profileRows(const SourceTable& table);
 ProfileCatalogueContents profiles(const SourceTable& table);
+
+// The header line of a text catalogue: its columns, then its sources.
+std::string headerLine(const SourceTable& table);
+
+// A deck of the deck catalogue: lengths in mm, fy in N/mm2, the mass M
+// (daN/m2) computed from the developed width of the sheet.
+struct DeckRow {
+    std::string nom;
+    double b1 = 0, b2 = 0, e = 0, h = 0, hpg = 0, t = 0, fy = 0;
+    double masse = 0;
+};
+std::vector<DeckRow> deckRows(const SourceTable& table);
+// The lines of "BacAcier.DB": the header, then name,b1,b2,e,h,hpg,t,M,fy.
+std::vector<std::string> deckCatalogue(const SourceTable& table);
+
+// A stud of the stud catalogue, mm and N/mm2.
+struct StudRow {
+    std::string nom;  // "SD 19x100"
+    double hauteur = 0, diametre = 0, diametreTete = 0, hauteurTete = 0, fy = 0, fu = 0;
+};
+std::vector<StudRow> studRows(const SourceTable& table);
+// The lines of "GOUJON.DB": the header, then name,h,d,head diameter,head height,fy,fu.
+std::vector<std::string> studCatalogue(const SourceTable& table);
+
+// The lines of "HILTI.DB": the header alone.
+std::vector<std::string> nailedConnectorCatalogue(const SourceTable& table);
+
+// The bytes of "SECTION.DBB": one block per series, a 16-character name and a
+// Long count, then per profile a 20-character name and the Singles h, b, tw,
+// tf, r (mm); a block with a blank name ends the file.
+std::vector<uint8_t> sectionCatalogue(const std::vector<ProfileRow>& rows);
 
 // Reads every source table of the folder and writes the catalogues into the
 // output folder (each file replaced whole); the bytes depend on the tables only.
