@@ -1,7 +1,14 @@
-// Writes the note pictures into the folder given: note-pictures <folder>.
+// Writes the pictures into the folder given: zel_pictures <folder>. The note
+// pictures become "<name>.BMP" files; the pictures of the windows go into the
+// picture bank. Exit status 0 when all were written, 1 on a fault (said on
+// stderr), 2 on a wrong command line.
 #include "data/pictures/NotePictures.h"
+#include "data/pictures/Pictures.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,6 +34,16 @@ int main(int argc, char** argv) {
             }
         }
         std::filesystem::rename(provisoire, fichier);
+    }
+
+    // The pictures of the bank are drawn off screen, on any machine, display or not.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    try {
+        zel::pictures::generate(dossier.string() + "/");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+        return 1;
     }
     return 0;
 }
