@@ -2,11 +2,11 @@
 
 #include "core/TextFile.h"
 #include "core/tests/TestSupport.h"
+#include "ui/tests/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -16,17 +16,9 @@ class ZelProgram : public ::testing::Test {
 protected:
     fs::path perUser() const { return home / "data" / "Ostravik WQT"; }
 
-    // Runs zel with the given arguments (each quoted) and returns its exit status.
+    // Runs zel with the given arguments and returns its exit status.
     int zel(const std::vector<std::string>& arguments) {
-        std::string command = "env HOME='" + home.string() + "' XDG_DATA_HOME='" +
-                              (home / "data").string() + "' ZEL_INSTALL_DIR='" +
-                              ZEL_TEST_SHARE_DIR + "' QT_QPA_PLATFORM=offscreen '" +
-                              ZEL_PROGRAM + "'";
-        for (const std::string& a : arguments)
-            command += " '" + a + "'";
-        command += " </dev/null 2>'" + (home / "stderr.txt").string() + "'";
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return zel::test::lancerZel(home, ZEL_TEST_SHARE_DIR, arguments);
     }
 
     zel::test::ScratchFolder scratch;

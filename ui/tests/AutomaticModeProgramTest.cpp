@@ -1,0 +1,282 @@
+// The automatic mode run as the program: one project file, or the batch file,
+// in a home folder of the test's own with a copy of the installation folder,
+// the catalogues of the batch mode and a settings file naming them.
+
+#include "core/BinaryFile.h"
+#include "core/Files.h"
+#include "core/ProjectFile.h"
+#include "core/TextFile.h"
+#include "core/tests/TestSupport.h"
+#include "driver/tests/DriverFixtures.h"
+#include "ui/tests/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace zel {
+namespace {
+
+class AutomaticMode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy(ZEL_TEST_SHARE_DIR, installation, fs::copy_options::recursive);
+        fs::create_directories(catalogues);
+        fs::create_directories(home / "work");
+        fs::create_directories(parUtilisateur);
+        writeTextLines((parUtilisateur / "WQT365.INI").string(),
+                       {"Orvelle - v3.65", "RepTravail=" + (home / "work").string() + "/",
+                        "RepCatalogues=" + catalogues.string() + "/", "Langue=UK"});
+        // IPE 300 of EN 10365 (mm); studs of 19 mm.
+        BinaryWriter sections;
+        sections.writeString("IPE", 16);
+        sections.writeLong(1);
+        sections.writeString("IPE 300", 20);
+        for (float v : {300.0f, 150.0f, 7.1f, 10.7f, 15.0f})
+            sections.writeSingle(v);
+        sections.writeString("", 16);
+        sections.save((installation / "SECTION.DBB").string());
+        writeTextLines((catalogues / "GOUJON.DB").string(),
+                       {"Name,Height,Diameter,n1,n2,fy,fu", "Stud 19x75,75,19,0,0,350,450",
+                        "Stud 19x100,100,19,0,0,350,450"});
+    }
+
+    int zel(const std::vector<std::string>& arguments) {
+        return test::lancerZel(home, installation.string() + "/", arguments);
+    }
+    std::vector<std::string> erreurs() const {
+        return readTextLines((home / "stderr.txt").string());
+    }
+    std::string contenu(const fs::path& f) const {
+        const std::vector<uint8_t> octets = readAllBytes(f.string());
+        return std::string(octets.begin(), octets.end());
+    }
+
+    // A project file of a steel beam (the IPE 270 in S355 of a new project,
+    // 6 m) that passes the data check, changed by `modifier`.
+    fs::path projet(const std::string& nom,
+                    const std::function<void(ProjectData&)>& modifier = {}) {
+        Application app = essai::projetMixte();
+        app.run.VersionProgramme = "3.65";
+        app.run.RepApplicationData = (home / "scratch-").string();
+        app.project.TypePoutre = 1;
+        if (modifier)
+            modifier(app.project);
+        const fs::path chemin = home / "work" / nom;
+        EXPECT_TRUE(EcrireZEL(chemin.string(), app.project, app.settings, app.run));
+        return chemin;
+    }
+
+    test::ScratchFolder scratch;
+    fs::path home = scratch.folder();
+    fs::path installation = home / "share";
+    fs::path catalogues = home / "catalogues";
+    fs::path parUtilisateur = home / "data" / "Ostravik WQT";
+};
+
+TEST_F(AutomaticMode, ASingleProjectIsWrittenBackWithItsNote) {
+    const fs::path chemin = projet("beam.ZEL");
+    // The path between double quotes, as a shell of the other platform passes it.
+    EXPECT_EQ(zel({"/AUTO:\"" + chemin.string() + "\""}), 0);
+    const std::string texte = contenu(chemin);
+    EXPECT_NE(texte.find("\r\nRESULTATS\r\n"), std::string::npos);
+    EXPECT_NE(texte.find("#DEBUTRESULTATS"), std::string::npos);
+    EXPECT_EQ(texte.find("FIN DES DONNEES"), std::string::npos);
+    EXPECT_TRUE(erreurs().empty()) << erreurs().at(0);
+}
+
+TEST_F(AutomaticMode, ASingleProjectThatFailsLeavesItsFileAsItWas) {
+    const std::string abandon = "Orvelle: ERREUR : abandon des calculs";
+    struct Cas {
+        std::string nom;
+        std::function<void(ProjectData&)> modifier;
+        std::string premier;  // how the standard error stream begins
+        std::string dernier;  // and its last line, when it is given
+    };
+    const Cas cas[] = {
+        // A span outside 4 to 40 m: the data check's messages, then the mode's.
+        {"short.ZEL", [](ProjectData& p) { p.Portees[1] = 100; }, "Orvelle: ", abandon},
+        {"garbage.ZEL", {}, "Orvelle: [LireZEL]:", ""},
+        {"readonly.ZEL", {}, "Orvelle: [EcrireZEL]:", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path chemin = projet(c.nom, c.modifier);
+        if (c.nom == "garbage.ZEL")
+            writeTextLines(chemin.string(), {"not a project"});
+        if (c.nom == "readonly.ZEL")
+            fs::permissions(chemin, fs::perms::owner_read | fs::perms::group_read);
+        const std::string avant = contenu(chemin);
+        EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 1);
+        EXPECT_EQ(contenu(chemin), avant);
+        const std::vector<std::string> e = erreurs();
+        ASSERT_FALSE(e.empty());
+        EXPECT_TRUE(e[0].starts_with(c.premier)) << e[0];
+        if (!c.dernier.empty()) {
+            EXPECT_GE(e.size(), 2u);
+            EXPECT_EQ(e.back(), c.dernier);
+        }
+    }
+}
+
+TEST_F(AutomaticMode, AMissingProjectIsNamedWithOrWithoutQuotes) {
+    const std::string chemin = (home / "work" / "absent.ZEL").string();
+    for (const std::string& argument : {chemin, "\"" + chemin + "\""}) {
+        EXPECT_EQ(zel({"/AUTO:" + argument}), 1);
+        EXPECT_EQ(erreurs(), std::vector<std::string>{"Orvelle: Fichier introuvable '" + chemin +
+                                                      "' !!!"});
+    }
+    EXPECT_FALSE(fs::exists(parUtilisateur / NomFichierNote));
+}
+
+TEST_F(AutomaticMode, AProjectAskingForFireNeedsAPartNotAvailableYet) {
+    const fs::path chemin = projet("fire.ZEL", [](ProjectData& p) { p.DonneesFeu.CalculFeu = -1; });
+    const std::string avant = contenu(chemin);
+    EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 2);
+    EXPECT_EQ(contenu(chemin), avant);
+    const std::vector<std::string> e = erreurs();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_NE(e[0].find("not available yet"), std::string::npos) << e[0];
+    EXPECT_EQ(e[1], "Orvelle: ERREUR : abandon des calculs");
+}
+
+// A batch record of a 6 m beam with an IPE 300 under a 12 cm slab on a deck
+// (fields in the order of driver/BatchFiles.h): `charges` holds G1, G2, Q and
+// the construction load in daN/m.
+std::vector<std::string> enregistrement(const std::string& titre, const std::string& type,
+                                        const std::string& nuance,
+                                        const std::string& charges = "500,300,800,75") {
+    return {titre,     type,      "1",  "6",       "1.5", "1.2", nuance,
+            "IPE 300", "12",      "C25/30", "1",   "Deck 60", "0", "62,101,207,58",
+            "1",       "2 PHI 19/1 ONDE", "15", "0", "0", charges,
+            "1.35,1.5,1.0,1.0,1.5,1.25,1.0"};
+}
+
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The number at a position of a row of numbers in columns after one blank.
+double colonne(const std::string& ligne, int i, int largeur = 13) {
+    return std::stod(ligne.substr(static_cast<size_t>(i * largeur), static_cast<size_t>(largeur)));
+}
+
+constexpr int LignesParEnregistrement = 30;
+
+class BatchMode : public AutomaticMode {
+protected:
+    int lot(const std::vector<std::string>& lignes) {
+        writeTextLines((installation / "VDX_IN.TXT").string(), lignes);
+        return zel({"/AUTO"});
+    }
+    std::vector<std::string> sortie() const {
+        return readTextLines((installation / "VDX_OUT.TXT").string());
+    }
+};
+
+// A number right-aligned in the 8 or 12 characters of its mask after one blank.
+std::string m0(const std::string& v) { return " " + std::string(8 - v.size(), ' ') + v; }
+std::string m3(const std::string& v) { return " " + std::string(12 - v.size(), ' ') + v; }
+
+// The steel record checked by the short note, against the hand values of the
+// IPE 300 in S235 over 6 m (driver/tests/SimplifiedNoteTest.cpp): ratios
+// 0.7118 in bending and 0.2011 in shear, deflections 4.808, 2.885 and 7.693
+// mm, frequencies 18 / sqrt(delta mm) from 6.490 Hz under G to 4.589 under G + Q.
+void verifierAcier(const std::vector<std::string>& s, const std::string& titre) {
+    ASSERT_GE(s.size(), 30u);
+    EXPECT_EQ(s[0], titre);
+    EXPECT_EQ(s[1], m0("0"));
+    EXPECT_EQ(s[2], "IPE 300");
+    EXPECT_NEAR(colonne(s[3], 0), 53.81, 0.05);  // A and Iy of EN 10365
+    EXPECT_NEAR(colonne(s[3], 1), 8356, 5);
+    EXPECT_EQ(s[4], m3("0.000"));  // no slab width, studs or connection
+    EXPECT_EQ(s[5], m0("0"));
+    EXPECT_EQ(s[6], m0("0"));
+    EXPECT_EQ(s[7], m3("0.000"));
+    const double taux[6] = {0.7118, 0.2011, 0.7118, 0, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(colonne(s[8 + i], 0), 0);
+        EXPECT_NEAR(colonne(s[8 + i], 1), taux[i], 0.0015);
+    }
+    const double fleches[5] = {0, 0, 4.808, 2.885, 7.693};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(colonne(s[14 + i], 0), fleches[i], 0.006);
+    EXPECT_NEAR(colonne(s[19], 0), 6.490, 0.005);
+    EXPECT_NEAR(colonne(s[29], 0), 4.589, 0.005);
+}
+
+TEST_F(BatchMode, EveryRecordBeforeAnUnreadableOneIsReportedAndSaved) {
+    std::vector<std::string> illisible = enregistrement("Bad", "x", "S235");
+    const int statut = lot(plus(plus(enregistrement("Steel", "1", "S235"),
+                                     enregistrement("Composite", "2", "S355")),
+                                illisible));
+    EXPECT_EQ(statut, 1);
+    const std::vector<std::string> s = sortie();
+    ASSERT_EQ(s.size(), 2u * LignesParEnregistrement);
+    verifierAcier(s, "Steel");
+    // The composite record: its effective width 2 min(600 / 8, 60) cm at
+    // mid-span (EN 1994-1-1 5.4.1.2), 29 rows of two studs in the ribs of
+    // 207 mm, the 100 mm stud that fits under 120 - 15 mm.
+    EXPECT_EQ(s[30], "Composite");
+    EXPECT_EQ(s[31].size(), 9u);
+    EXPECT_EQ(s[32], "IPE 300");
+    EXPECT_EQ(s[34], m3("120.000"));
+    EXPECT_EQ(s[35], m0("58"));
+    EXPECT_EQ(s[36], m0("100"));
+    for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0002.ZEL"})
+        EXPECT_TRUE(fs::exists(installation / nom)) << nom;
+    EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0003.ZEL"));
+    const std::vector<std::string> e = erreurs();
+    ASSERT_GE(e.size(), 2u);
+    EXPECT_EQ(e[e.size() - 2], "Orvelle: [LireVDX]:Type mismatch");
+    EXPECT_EQ(e.back(), "Orvelle: The project VDX could not be read. A new project is opened.");
+}
+
+TEST_F(BatchMode, ARecordGivesTheSameOutputAloneAndAfterAnother) {
+    const std::vector<std::string> acier = enregistrement("Steel", "1", "S235");
+    EXPECT_EQ(lot(acier), 0);
+    const std::vector<std::string> seul = sortie();
+    verifierAcier(seul, "Steel");
+    EXPECT_TRUE(erreurs().empty());
+
+    EXPECT_NE(lot(plus(enregistrement("Composite", "2", "S355"), acier)), 1);
+    const std::vector<std::string> s = sortie();
+    ASSERT_EQ(s.size(), 2u * LignesParEnregistrement);
+    EXPECT_EQ(s[6], m0("100"));  // the composite record's stud
+    EXPECT_EQ(std::vector<std::string>(s.begin() + LignesParEnregistrement, s.end()), seul);
+}
+
+TEST_F(BatchMode, TheBendingRatioFollowsTheGradeOfTheRecord) {
+    // One class-1 profile, one load: M_c,Rd = W_pl fy / gamma_M0 (EN 1993-1-1
+    // 6.2.5), so the ratios stand as 355 / 235 (fy up to 40 mm, Table 3.1).
+    const std::string charges = "500,300,1500,75";
+    EXPECT_EQ(lot(plus(enregistrement("S235", "1", "S235", charges),
+                       enregistrement("S355", "1", "S355", charges))),
+              0);
+    const std::vector<std::string> s = sortie();
+    ASSERT_EQ(s.size(), 2u * LignesParEnregistrement);
+    const double r235 = colonne(s[8], 1), r355 = colonne(s[8 + LignesParEnregistrement], 1);
+    // q_d = 1.35 (0.414 + 5 + 3) + 1.5 x 15 = 33.8589 daN/cm, M_Ed = 1523650
+    // daN.cm, 1.0318 M_c,Rd in S235: bending and bending with shear above 1.
+    EXPECT_NEAR(r235, 1.032, 0.002);
+    EXPECT_NEAR(r235 / r355, 355.0 / 235.0, 0.003);
+    EXPECT_EQ(s[1], m0("2"));
+    EXPECT_EQ(s[1 + LignesParEnregistrement], m0("0"));
+}
+
+TEST_F(BatchMode, AMissingInputFileIsReported) {
+    EXPECT_EQ(zel({"/AUTO"}), 1);
+    EXPECT_EQ(erreurs(), std::vector<std::string>{"Orvelle: Fichier introuvable '" +
+                                                  (installation / "VDX_IN.TXT").string() +
+                                                  "' !!!"});
+    EXPECT_FALSE(fs::exists(installation / "VDX_OUT.TXT"));
+}
+
+}  // namespace
+}  // namespace zel
