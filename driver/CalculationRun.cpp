@@ -6,6 +6,7 @@
 #include "checks/BendingResistance.h"
 #include "checks/ConstructionStage.h"
 #include "checks/Deflections.h"
+#include "checks/LongitudinalShearNote.h"
 #include "checks/PlateWeld.h"
 #include "checks/SectionNotes.h"
 #include "checks/ShearConnection.h"
@@ -298,8 +299,10 @@ private:
         r.CasCisaillementDeterminant.NumeroDisposition = -1;
         r.CasCisaillementDeterminant.IndiceTroncon = -1;
         const SyntheseGenerale m = VerificationsDefinitives(contexte, plastique, Mpl0);
-        if (p.TypePoutre == 2)
-            indisponible("NoteCisaillementLongitudinal");  // seam: the longitudinal-shear section
+        if (p.TypePoutre == 2) {
+            EnvironnementConnexion connexion{p, r, env.textes, n};
+            NoteCisaillementLongitudinal(connexion, env.reglages.OptionsResultats[2] != 0);
+        }
         VerificationSoudureRenfort(n, p, etat.ModeExpert, env.textes);
         NoteSyntheseGenerale(n, env.textes, p.TypePoutre, m);
         if (etat.ModeAutomatique != 0 || etat.ModeTables != 0) {

@@ -3,6 +3,7 @@
 // each way the run can fail once the note is open.
 
 #include "driver/tests/RunFixtures.h"
+#include "mechanics/ShearConnectors.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,11 @@ TEST(CalculationRunPhases, SteelBeamNoteInOrderAndItsRatios) {
     EXPECT_LT(conclusion, avertissement);
     EXPECT_EQ(note.find("T158"), std::string::npos) << "no construction phase";
     EXPECT_TRUE(note.ends_with("\r\n\\j"));
+    // The flange held all along: no critical factor, no buckling line.
+    EXPECT_EQ(note.find("T201"), std::string::npos);
+    EXPECT_EQ(note.find("\\-LT"), std::string::npos);
+    // The shear is as large at both ends: the first end is kept.
+    EXPECT_NE(note.find("\\PG\\p\\-V\\= =\\D66 0.172\\t\\T70(x =  0.000 m)"), std::string::npos);
 
     const BoundedArray2<double>& t = e.app.results.TauxTravail;
     EXPECT_NEAR(t(1, 1), TauxFlexionAcier, 2e-5);
@@ -230,16 +236,106 @@ TEST(CalculationRunPhases, ConstructionRatiosIgnoreAPropCountKeptWithPropsOff) {
 
 TEST(CalculationRunPhases, FullPropping) {
     // No construction phase: the final-phase title follows the echo's page
-    // end, row 0 of the ratios keeps what it held.
+    // end, row 0 of the ratios keeps what it held, and the conclusions say
+    // nothing of a construction stage.
     Application app = mixteNonEtaye();
     app.project.Etaiement.TypeEtaiement = 1;
     Execution e(app);
     e.app.results.TauxTravail(0, 1) = -7;
-    e.executer();
+    ASSERT_EQ(e.executer(), IssueCalcul::Valide);
     EXPECT_EQ(e.app.results.TauxTravail(0, 1), -7);
+    EXPECT_EQ(e.note().find("T329"), std::string::npos);
+    EXPECT_EQ(e.note().find("T330"), std::string::npos);
     const std::string note = e.note();
     EXPECT_NE(note.find("\\E\r\n\r\n\\C50\\G\\LT159\\l\\g\\t\r\n"), std::string::npos);
     EXPECT_EQ(note.find("T158"), std::string::npos);
+}
+
+// The composite beam with a solid slab of 16 cm in C25/30, studs of 19 mm
+// every 10 cm (full connection), G as above and Q1 = 10 daN/cm, by hand:
+//   beff = 2 x L / 8 = 150 cm at mid-span (EN 1994-1-1 5.4.1.2);
+//   N_pl,a = A fy = 45.945 x 3550 = 163105 daN against the slab's
+//   0.85 fck / gamma_C beff hc = 0.85 x 250 / 1.5 x 150 x 16 = 340000 daN:
+//   the plastic neutral axis lies in the slab, x = 163105 / 21250 = 7.676 cm;
+//   M_pl,Rd = N_pl,a (h / 2 + hc - x / 2) = 163105 x 25.662 = 4185620 daN.cm
+//   (EN 1994-1-1 6.2.1.2).
+//   q_Ed = 1.35 x 6.354 + 1.5 x 10 = 23.5779 daN/cm: M_Ed = 1061005.5 daN.cm,
+//   V_Ed = 7073.37 daN against V_pl,Rd = 45374.3 daN.
+// The plastic resistance does not depend on how the beam was built: propped
+// or not, the final ratios are the same.
+constexpr double TauxFlexionMixte = 1061005.5 / 4185620;  // 0.253489
+constexpr double TauxCisaillementMixte = 7073.37 / 45374.34;  // 0.155889
+
+Application mixteDallePleine(int etaiement) {
+    Application app = mixteNonEtaye();
+    ProjectData& p = app.project;
+    p.TypeDalle = 0;
+    p.Etaiement.TypeEtaiement = etaiement;
+    p.Etaiement.NombreEtais[1] = 1;
+    essai::chargeLineique(p, 2, 1, 10);
+    InitialiserConnexionTravee(p, 1);
+    p.Connexions[1].EspacementsZones[1] = 10;
+    NombreConnecteursZones(p.Connexions[1]);
+    return app;
+}
+
+TEST(CalculationRunPhases, CompositeBeamsNoteInOrderAndTheirRatios) {
+    // Unpropped: the steel beam carries the construction stage over the
+    // span (ratios above). With one prop at mid-span it is continuous over
+    // two spans of 300 cm: the hogging moment over the prop,
+    // 0.125 x 10.8279 x 300^2 = 121813.9 daN.cm, and the shear beside it,
+    // 0.625 x 10.8279 x 300 = 2030.23 daN, govern.
+    struct Cas {
+        int etaiement;
+        double flexion, cisaillement;
+    } cas[] = {{0, TauxFlexionConstruction, TauxCisaillementConstruction},
+               {2, 121813.9 / 1718188.7, 2030.23 / 45374.34}};
+    for (const Cas& c : cas) {
+        Execution e(mixteDallePleine(c.etaiement));
+        choisirMode(e.app.run, Mode::Automatique);
+        ASSERT_EQ(e.executer(), IssueCalcul::Valide) << testing::PrintToString(e.langue.messages());
+        EXPECT_EQ(e.app.run.ResultatsValides, -1);
+        const BoundedArray2<double>& t = e.app.results.TauxTravail;
+        EXPECT_NEAR(t(0, 1), c.flexion, 2e-5) << c.etaiement;
+        EXPECT_NEAR(t(0, 2), c.cisaillement, 2e-5) << c.etaiement;
+        EXPECT_NEAR(t(1, 1), TauxFlexionMixte, 2e-5) << c.etaiement;
+        EXPECT_NEAR(t(1, 2), TauxCisaillementMixte, 2e-5) << c.etaiement;
+
+        const std::string note = e.note();
+        EXPECT_TRUE(note.starts_with("\r\n#DEBUTRESULTATS\r\n"));
+        const size_t echo = position(note, "\\G\\LT134");
+        const size_t finEcho = note.find("\r\n\\E\r\n", echo);
+        const size_t construction = position(note, "T158");
+        const size_t syntheseConstruction = position(note, "\\GT177");
+        const size_t titre = position(note, "\r\n\\C50\\G\\LT159\\l\\g\\t\r\n\r\n\r\n");
+        const size_t syntheseFinale = note.find("\\GT177", titre);
+        const size_t conclusions = position(note, "\\GT329\r\n\r\n\\GT331\r\n");
+        const size_t avertissement = position(note, "WARNING !");
+        EXPECT_LT(finEcho, construction);
+        EXPECT_LT(construction, syntheseConstruction);
+        EXPECT_LT(syntheseConstruction, titre);
+        EXPECT_NE(note.rfind("\\E\r\n", titre), std::string::npos);
+        EXPECT_LT(titre, syntheseFinale);
+        EXPECT_LT(syntheseFinale, conclusions);
+        EXPECT_LT(conclusions, avertissement);
+        EXPECT_TRUE(note.ends_with("\r\n\\j"));
+    }
+}
+
+TEST(CalculationRunPhases, PartiallyEncasedBeamsRunToTheirConclusions) {
+    // The encasement concrete and its bars add to the plastic resistance of
+    // the steel section (EN 1994-1-1 6.2.1.2): the bending ratio falls below
+    // the bare profile's.
+    for (Application app : {poutreAcier(), mixteDallePleine(0)}) {
+        const bool mixte = app.project.TypePoutre == 2;
+        app.project.PoutreEnrobee = -1;
+        Execution e(app);
+        choisirMode(e.app.run, Mode::Automatique);
+        ASSERT_EQ(e.executer(), IssueCalcul::Valide) << testing::PrintToString(e.langue.messages());
+        const double t = e.app.results.TauxTravail(1, 1);
+        EXPECT_GT(t, 0);
+        EXPECT_LT(t, mixte ? TauxFlexionMixte : TauxFlexionAcier);
+    }
 }
 
 TEST(CalculationRunPhases, MinimumTransverseReinforcementOfTheSlab) {
