@@ -1,12 +1,14 @@
 // The section and stud catalogues of the batch mode, on catalogues written
 // here: the lookup by series then name with its markers, the end of the
 // sequence, a catalogue cut short, and the choice of the tallest stud that
-// fits under the slab with its tolerances.
+// fits under the slab with its tolerances; and the shipped section catalogue
+// against the designations a record may give.
 
 #include "driver/BatchCatalogues.h"
 
 #include "core/BinaryFile.h"
 #include "core/TextFile.h"
+#include "driver/BatchFiles.h"
 #include "core/tests/TestSupport.h"
 #include "driver/tests/DriverFixtures.h"
 
@@ -123,6 +125,23 @@ TEST_F(SectionCatalogue, ACatalogueCutShortOrMissingIsReportedAndFindsNothing) {
     profil.Nom = "IPE 300";
     EXPECT_FALSE(LireBDSections(dossier.file("absent/"), profil));
     EXPECT_EQ(langue.messages(), std::vector<std::string>{"[LireBDSections]:File not found"});
+}
+
+TEST(ShippedSectionCatalogue, AnswersTheDesignationsOfARecord) {
+    // Heights of EN 10365: IPE A 300 297 mm, HE 300 AA 283, HE 300 A 290,
+    // HE 300 B 300, HE 300 M 340, IPE 300 300.
+    LangueEssai langue;
+    const std::pair<const char*, double> cas[] = {{"IPEA 300", 29.7}, {"HEAA300", 28.3},
+                                                  {"HEA 300", 29.0},  {"heb300", 30.0},
+                                                  {"HEM 300", 34.0},  {"ipe 300", 30.0}};
+    for (const auto& [designation, h] : cas) {
+        ProfilAcier profil;
+        profil.Nom = NormaliserNomProfil(designation);
+        profil.Serie = profil.Nom.substr(0, profil.Nom.find(' '));
+        EXPECT_TRUE(LireBDSections(ZEL_TEST_SHARE_DIR, profil)) << designation;
+        EXPECT_FLOAT_EQ(profil.Hauteur, h) << designation;
+    }
+    EXPECT_TRUE(langue.messages().empty());
 }
 
 class StudCatalogue : public ::testing::Test {

@@ -1,8 +1,8 @@
 // The automatic mode run as the program: one project file, or the batch file,
-// in a home folder of the test's own with a copy of the installation folder,
-// the catalogues of the batch mode and a settings file naming them.
+// in a home folder of the test's own with a copy of the installation folder
+// (its section catalogue of EN 10365), a catalogue folder holding the stud
+// catalogue, and a settings file naming them.
 
-#include "core/BinaryFile.h"
 #include "core/Files.h"
 #include "core/ProjectFile.h"
 #include "core/TextFile.h"
@@ -32,18 +32,8 @@ protected:
         writeTextLines((parUtilisateur / "WQT365.INI").string(),
                        {"Orvelle - v3.65", "RepTravail=" + (home / "work").string() + "/",
                         "RepCatalogues=" + catalogues.string() + "/", "Langue=UK"});
-        // IPE 300 of EN 10365 (mm); studs of 19 mm.
-        BinaryWriter sections;
-        sections.writeString("IPE", 16);
-        sections.writeLong(1);
-        sections.writeString("IPE 300", 20);
-        for (float v : {300.0f, 150.0f, 7.1f, 10.7f, 15.0f})
-            sections.writeSingle(v);
-        sections.writeString("", 16);
-        sections.save((installation / "SECTION.DBB").string());
-        writeTextLines((catalogues / "GOUJON.DB").string(),
-                       {"Name,Height,Diameter,n1,n2,fy,fu", "Stud 19x75,75,19,0,0,350,450",
-                        "Stud 19x100,100,19,0,0,350,450"});
+        // The stud catalogue the first-run dialog copies into the catalogue folder.
+        fs::copy_file(installation / "GOUJON.DB", catalogues / "GOUJON.DB");
     }
 
     int zel(const std::vector<std::string>& arguments) {
