@@ -1,0 +1,207 @@
+// Writes the seed corpora of the fuzz targets, one folder per target, with
+// the program's own writers: projects of several beam types saved by the
+// project writer, settings files by the settings writer, the language files
+// of the installation, texts and numbers as the files hold them.
+//
+//   fuzz_seeds <output folder> <language files...>
+
+#include "core/Files.h"
+#include "core/Flag.h"
+#include "core/ProjectFile.h"
+#include "core/RunState.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "core/TextFile.h"
+#include "core/Units.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace zel;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A composite beam with both cantilevers on a perpendicular deck: every block
+// of the file holds something.
+ProjectData compositeBeam() {
+    ProjectData p;
+    p.Coefficients = CoefficientsPartielsIntegres();
+    p.SocieteProjet = "Bureau d'études Nord";
+    p.NomAffaire = "Entrepôt frigorifique";
+    p.ReferenceAffaire = "H4-2026";
+    p.ReferenceElement = "Poutre P12";
+    p.NomCalculateur = "A. Martin";
+    p.TypePoutre = 2;
+    p.NombreTravees = 1;
+    p.Portees[0] = 150, p.Portees[1] = 750, p.Portees[2] = 120.5;
+    p.LargeursDisponibles[0] = p.LargeursDisponibles[1] = 250;
+    p.LargeursParticipantes[0] = p.LargeursParticipantes[1] = 125;
+    p.DallePresente = FlagTrue;
+    p.TypeDalle = 2;
+    p.EpaisseurDalle = 14;
+    p.Bac = {"Nervure 60/207", 6.2, 10.1, 20.7, 5.8, 0.5, 0.075, 8.53, 3500, FlagTrue};
+    p.OrientationBac = 1;
+    p.PourcentageArmatures = 0.4;
+    p.PositionArmatures = 4;
+    ProfilAcier& s = p.Profil;
+    s.VersionCatalogue = "2011.01";
+    s.Serie = "IPE", s.Nom = "IPE 300", s.Nuance = "S355", s.Qualite = "JR/J0/J2/K2";
+    s.Norme = s.Courbe.Nom = "EN 10025-2";
+    s.Courbe.CodeDisponibilite = 1, s.Courbe.IndiceNorme = 3, s.Courbe.NombrePaliers = 2;
+    s.Courbe.Paliers.redim(1, 2);
+    s.Courbe.Paliers[1] = {0.3, 355, 510};
+    s.Courbe.Paliers[2] = {1.6, 345, 510};
+    s.Courbe.EpaisseurMax = 25;
+    s.Hauteur = 30, s.Largeur = 15, s.EpaisseurAme = 0.71, s.EpaisseurSemelle = 1.07;
+    s.RayonRaccord = 1.5;
+    p.BetonDalle = "C25/30", p.DensiteBeton = 25, p.RetraitBeton = 325, p.ClasseCiment = "N";
+    p.HumiditeRelative = 50, p.FyArmatures = 5000;
+    p.Connecteur.NomConnecteur = "Goujon 19 x 100";
+    p.Connecteur.DiametreConnecteur = 1.9, p.Connecteur.HauteurConnecteur = 10;
+    p.Connecteur.FyConnecteur = 3500, p.Connecteur.FuConnecteur = 4500;
+    for (int l = 0; l <= 2; ++l) {
+        p.Connexions[l].NombreZones = 1;
+        p.Connexions[l].LongueursZones[1] = p.Portees[l];
+        p.Connexions[l].EspacementsZones[1] = 20.7;
+        p.Connexions[l].NombresRangees[1] = 1;
+        p.Connexions[l].NombresConnecteurs[1] = 30;
+        p.Maintiens[l].NombreMaintiens = 2;
+        p.Maintiens[l].PositionsMaintiens[1] = 0, p.Maintiens[l].TypesMaintiens[1] = 2;
+        p.Maintiens[l].PositionsMaintiens[2] = 1, p.Maintiens[l].TypesMaintiens[2] = 2;
+    }
+    p.Etaiement.TypeEtaiement = 2;
+    p.Etaiement.NombreEtais[1] = 2;
+    p.ChargeConstruction = 0.0075;
+    const char* const names[] = {"", "Permanentes", "Exploitation", "Neige"};
+    for (int c = 1; c <= 3; ++c) {
+        p.Chargements[c].CasActif = FlagTrue;
+        p.Chargements[c].NomCas = names[c];
+        p.Chargements[c].Psi0 = 0.7, p.Chargements[c].Psi1 = 0.5, p.Chargements[c].Psi2 = 0.3;
+        p.Chargements[c].ChargesSurfaciques(1, 1) = 0.025 * c;
+    }
+    p.CombinaisonsELU[1].Active = FlagTrue;
+    p.CombinaisonsELU[1].Facteurs[1] = 1.35, p.CombinaisonsELU[1].Facteurs[2] = 1.5;
+    p.DonneesHIVOSS.ApplicationHIVOSS = FlagTrue;
+    p.DonneesHIVOSS.IndiceCombinaison = 1, p.DonneesHIVOSS.Utilisation = 2;
+    p.DonneesFeu.CalculFeu = FlagTrue;
+    p.DonneesFeu.DureeExigee = "R60";
+    p.DonneesFeu.MateriauProtection = "Plâtre projeté";
+    p.DonneesFeu.NombrePointsCp = 2;
+    p.CourbeCp.redim(0, 1, 0, 1);
+    p.CourbeCp(0, 0) = 20, p.CourbeCp(1, 0) = 900, p.CourbeCp(0, 1) = 600, p.CourbeCp(1, 1) = 1100;
+    return p;
+}
+
+// A slim-floor beam with a plate and fire bars, a nailed connector.
+ProjectData slimFloorBeam() {
+    ProjectData p = compositeBeam();
+    p.TypePoutre = 4;
+    p.TypeDalle = 4;
+    p.BacIntegre = {"Dalle alvéolée 200", 20, 280};
+    p.Renfort = {FlagTrue, 600, 40, 1.5, "S355"};
+    p.PoutreIntegree.LargeurAppui = 10;
+    p.Connecteur.NomConnecteur = "HILTI X-HVB 110";
+    p.Connecteur.ResistancesHILTI[1] = 2300;
+    p.Connecteur.ResistancesHILTI[4] = 2400;
+    p.DonneesFeu.NombreArmaturesFeu = 2;
+    p.DonneesFeu.DiametreArmaturesFeu = 2.5;
+    return p;
+}
+
+// A steel beam without cantilevers, slab, fire or vibrations.
+ProjectData steelBeam() {
+    ProjectData p = compositeBeam();
+    p.TypePoutre = 1;
+    p.Portees[0] = p.Portees[2] = 0;
+    p.DallePresente = FlagFalse;
+    p.TypeDalle = 0;
+    p.Etaiement.TypeEtaiement = 1;
+    p.DonneesFeu.CalculFeu = FlagFalse;
+    p.DonneesHIVOSS.ApplicationHIVOSS = FlagFalse;
+    p.MaintienContinu = FlagTrue;
+    return p;
+}
+
+void write(const fs::path& path, const std::string& bytes) { writeAllBytes(path.string(), bytes); }
+
+std::string text(const fs::path& path) {
+    std::vector<uint8_t> bytes = readAllBytes(path.string());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void projects(const fs::path& folder, const fs::path& scratch) {
+    Settings settings;
+    InitialiserUnites(settings.Unites);
+    RunState state;
+    state.VersionProgramme = "3.65";
+    state.RepApplicationData = scratch.string() + "/";
+    writeTextLines(state.RepApplicationData + NomFichierNote,
+                   {"", "#DEBUTRESULTATS", "\\GNote de calculs\\g", "M = 312.5 kN.m\\E"});
+    int n = 0;
+    for (ProjectData (*make)() : {compositeBeam, slimFloorBeam, steelBeam})
+        for (int withNote : {FlagFalse, FlagTrue}) {
+            state.ResultatsValides = withNote;
+            const fs::path path = folder / ("project-" + std::to_string(++n) + ".ZEL");
+            if (!EcrireZEL(path.string(), make(), settings, state))
+                throw std::runtime_error("a seed project could not be written");
+        }
+    // The same project as an older program wrote it, and with CR alone.
+    std::string old = text(folder / "project-1.ZEL");
+    write(folder / "project-older.ZEL", old.replace(old.find("3.65"), 4, "3.19"));
+    std::string cr = text(folder / "project-2.ZEL");
+    for (size_t at = cr.find("\r\n"); at != std::string::npos; at = cr.find("\r\n", at))
+        cr.erase(at + 1, 1);
+    write(folder / "project-cr.ZEL", cr);
+}
+
+void settingsFiles(const fs::path& folder) {
+    Settings settings;
+    InitialiserUnites(settings.Unites);
+    settings.Societe = "Acier SA", settings.Utilisateur = "J. Dupont";
+    RunState run;
+    run.VersionProgramme = "3.65";
+    run.RepInstallation = "/usr/share/zel/", run.RepTravail = "/home/u/Projets/";
+    run.RepCatalogues = "/home/u/Projets/Databases/", run.Langue = "UK";
+    std::vector<std::string> lines = lignesINI(settings, run, CoefficientsPartielsIntegres());
+    writeTextLines((folder / "settings.INI").string(), lines);
+    lines.insert(lines.end(), {"RepApp=/home/u/Autres/", "Eta = 1.0", "DUMP=1", "GammaV=1.3",
+                               "OptionsResultats=101", ": commentaire", "PoliceNormale=Arial",
+                               "Couleur=bleu", "Fenetre=70000"});
+    writeTextLines((folder / "settings-edited.INI").string(), lines);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs("usage: fuzz_seeds <output folder> <language files...>\n", stderr);
+        return 2;
+    }
+    try {
+        const fs::path out = argv[1];
+        for (const char* target :
+             {"project_reader", "settings_reader", "language_file", "text_layer", "number_parser"})
+            fs::create_directories(out / target);
+        fs::create_directories(out / "scratch");
+        projects(out / "project_reader", out / "scratch");
+        settingsFiles(out / "settings_reader");
+        for (int i = 2; i < argc; ++i)
+            fs::copy_file(argv[i], out / "language_file" / fs::path(argv[i]).filename());
+        for (const auto& entry : fs::directory_iterator(out / "project_reader"))
+            fs::copy_file(entry.path(), out / "text_layer" / entry.path().filename());
+        write(out / "text_layer" / "windows-1252-line.txt", "caf\xC3\xA9\r\nth\xE9\r\n\xEF\xBB\xBFx\r");
+        const char* const numbers[] = {"1.35", " 1.350000", "-2.5E+03", "1e39", "3.65", "0.000001",
+                                       "   12 abc", "-0", "4.9406564584124654E-324", "1D2"};
+        int n = 0;
+        for (const char* number : numbers)
+            write(out / "number_parser" / ("number-" + std::to_string(++n)), number);
+        fs::remove_all(out / "scratch");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
