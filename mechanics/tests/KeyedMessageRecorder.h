@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace zel {
 
 class KeyedMessageRecorder {
@@ -21,7 +23,8 @@ public:
         : dossier_(std::filesystem::path(::testing::TempDir()) /
                    (std::string("zel_cles_") +
                     ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
-                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                    std::to_string(::getpid()))),
           fichiers_(dossier_.string() + "/", "F"),
           portee_(plateforme_) {
         std::filesystem::create_directories(dossier_);
