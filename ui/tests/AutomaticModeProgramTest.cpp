@@ -215,6 +215,7 @@ TEST_F(BatchMode, EveryRecordBeforeAnUnreadableOneIsReportedAndSaved) {
     // 207 mm, the 100 mm stud that fits under 120 - 15 mm.
     EXPECT_EQ(s[30], "Composite");
     EXPECT_EQ(s[31].size(), 9u);
+    EXPECT_NE(s[31], m0("-2"));  // calculated by the full run
     EXPECT_EQ(s[32], "IPE 300");
     EXPECT_EQ(s[34], m3("120.000"));
     EXPECT_EQ(s[35], m0("58"));
@@ -235,7 +236,7 @@ TEST_F(BatchMode, ARecordGivesTheSameOutputAloneAndAfterAnother) {
     verifierAcier(seul, "Steel");
     EXPECT_TRUE(erreurs().empty());
 
-    EXPECT_NE(lot(plus(enregistrement("Composite", "2", "S355"), acier)), 1);
+    EXPECT_EQ(lot(plus(enregistrement("Composite", "2", "S355"), acier)), 0);
     const std::vector<std::string> s = sortie();
     ASSERT_EQ(s.size(), 2u * LignesParEnregistrement);
     EXPECT_EQ(s[6], m0("100"));  // the composite record's stud
