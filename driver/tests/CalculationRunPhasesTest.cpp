@@ -322,6 +322,23 @@ TEST(CalculationRunPhases, CompositeBeamsNoteInOrderAndTheirRatios) {
     }
 }
 
+TEST(CalculationRunPhases, LowDegreeOfConnectionTakesTheElasticRoute) {
+    // Studs every 80 cm: a degree of connection far below the minimum of
+    // EN 1994-1-1 6.6.1.2, so no plastic resistance: the stresses by stage,
+    // the elastic connection and slab checks at every pattern.
+    Application app = mixteDallePleine(0);
+    app.project.Connexions[1].EspacementsZones[1] = 80;
+    NombreConnecteursZones(app.project.Connexions[1]);
+    Execution e(app);
+    choisirMode(e.app.run, Mode::Automatique);
+    ASSERT_EQ(e.executer(), IssueCalcul::Valide) << testing::PrintToString(e.langue.messages());
+    EXPECT_LT(e.app.results.EtaConnexion, 0.4);
+    const BoundedArray2<double>& t = e.app.results.TauxTravail;
+    EXPECT_GT(t(1, 1), TauxFlexionMixte) << "the elastic route gives a larger ratio";
+    EXPECT_GT(t(1, 4), 0) << "the elastic connection check ran";
+    EXPECT_GT(t(1, 5), 0) << "the elastic slab check ran";
+}
+
 TEST(CalculationRunPhases, PartiallyEncasedBeamsRunToTheirConclusions) {
     // The encasement concrete and its bars add to the plastic resistance of
     // the steel section (EN 1994-1-1 6.2.1.2): the bending ratio falls below
@@ -335,6 +352,109 @@ TEST(CalculationRunPhases, PartiallyEncasedBeamsRunToTheirConclusions) {
         const double t = e.app.results.TauxTravail(1, 1);
         EXPECT_GT(t, 0);
         EXPECT_LT(t, mixte ? TauxFlexionMixte : TauxFlexionAcier);
+    }
+}
+
+// A GWX beam of a new project, run with stand-ins for the slim-floor
+// subsystem: the section it would compute given outright, and a complete
+// check that writes one line and reports what the test asks.
+Application projetIntegre() {
+    Application app = essai::projetMixte();
+    ProjectData& p = app.project;
+    p.TypePoutre = 3;
+    InitialiserProfil(p, 3);
+    InitialiserDalle(p, 3);
+    p.TypeDalle = 0;
+    return app;
+}
+
+struct PoutreIntegree {
+    int erreur = 0;
+    bool verdictFinal = true;
+    bool verdictService = false;
+
+    void brancher(Execution& e) {
+        e.services.CaracteristiquesPoutreIntegree = [](const ProjectData&, SectionIntegree& s) {
+            s.Aire = 100;
+            s.AireCisaillement = 30;
+            s.InertieY = 10000;
+            s.InertieZ = 500;
+        };
+        e.services.VerificationPoutreIntegree = [this](ContexteCalcul& c, bool& f, bool& s) {
+            c.note << "slim-floor check\r\n";
+            f = verdictFinal;
+            s = verdictService;
+            return erreur;
+        };
+    }
+};
+
+TEST(CalculationRunPhases, SlimFloorBeamsTakeTheirOwnCheck) {
+    PoutreIntegree integree{0, false, true};
+    Execution e(projetIntegre());
+    integree.brancher(e);
+    choisirMode(e.app.run, Mode::Automatique);
+    e.app.results.TauxTravail(0, 1) = -7;
+    e.app.results.TauxTravail(1, 1) = -7;
+    ASSERT_EQ(e.executer(), IssueCalcul::Valide) << testing::PrintToString(e.langue.messages());
+    const std::string note = e.note();
+    EXPECT_LT(position(note, "\\C50\\G\\LT160"), position(note, "slim-floor check"));
+    EXPECT_NE(note.find("\\GT334\r\n\r\n\\GT335\r\n"), std::string::npos);
+    EXPECT_EQ(note.find("T158"), std::string::npos);
+    // The slim-floor check writes its own ratios; the run touches neither row.
+    EXPECT_EQ(e.app.results.TauxTravail(0, 1), -7);
+    EXPECT_EQ(e.app.results.TauxTravail(1, 1), -7);
+}
+
+TEST(CalculationRunPhases, SlimFloorFailures) {
+    {
+        // The complete check reports an error (after its own box): the note
+        // is closed as it stands.
+        PoutreIntegree integree{1};
+        Execution e(projetIntegre());
+    integree.brancher(e);
+        EXPECT_EQ(e.executer(), IssueCalcul::Echec);
+        EXPECT_EQ(e.app.run.ResultatsValides, 0);
+        EXPECT_TRUE(e.langue.messages().empty());
+        EXPECT_TRUE(e.note().ends_with("slim-floor check\r\n"));
+    }
+    {
+        // The fire calculation of an unprotected beam fails: its line, the
+        // box (OK and Cancel), the disclaimer.
+        PoutreIntegree integree;
+        Execution e(projetIntegre());
+    integree.brancher(e);
+        e.app.project.DonneesFeu.CalculFeu = -1;
+        e.app.project.DonneesFeu.EpaisseurProtection = 0;
+        e.services.CalculIncendieKZTGWXYLM = [](ContexteCalcul& c, bool& verdict) {
+            c.note << "fire\r\n";
+            verdict = true;
+            return 2;
+        };
+        EXPECT_EQ(e.executer(), IssueCalcul::Echec);
+        EXPECT_EQ(e.app.run.ResultatsValides, 0);
+        ASSERT_EQ(e.langue.plateforme.messages.size(), 1u);
+        EXPECT_EQ(e.langue.plateforme.messages[0].text, "ERREURCALCULFEU|$");
+        EXPECT_EQ(e.langue.plateforme.messages[0].style, 48 + 1);
+        const std::string note = e.note();
+        EXPECT_NE(note.find("fire\r\n\\T08\\IT245\\i\r\n\r\n\\E\r\n"), std::string::npos);
+        EXPECT_TRUE(note.ends_with("\r\n\\j"));
+    }
+    {
+        // The estimate of the duration takes the other entry.
+        PoutreIntegree integree;
+        Execution e(projetIntegre());
+    integree.brancher(e);
+        e.app.project.DonneesFeu.CalculFeu = -1;
+        e.app.project.DonneesFeu.EstimationDuree = -1;
+        e.app.project.DonneesFeu.EpaisseurProtection = 10;
+        e.services.CalculIncendieKZTGWXYLM240 = [](ContexteCalcul&, bool& verdict) {
+            verdict = true;
+            return 0;
+        };
+        ASSERT_EQ(e.executer(), IssueCalcul::Valide);
+        EXPECT_EQ(e.note().find("T245"), std::string::npos);
+        EXPECT_NE(e.note().find("\\GT333, T337\r\n\r\n\\GT336\r\n\r\n\\GT338\r\n"), std::string::npos);
     }
 }
 
