@@ -1,0 +1,354 @@
+#include "output/NoteRenderer.h"
+
+#include "core/ErrorBox.h"
+#include "core/Files.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "output/NoteMarkup.h"
+#include "platform/Platform.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+
+namespace zel {
+
+namespace {
+
+constexpr int InvalidPicture = 481;  // the old platform's "Invalid picture"
+
+// A picture named in the note is a bare file name of the installation folder.
+bool bareFileName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
+}
+
+// An unsigned little-endian number of `bytes` bytes.
+uint32_t littleEndian(const unsigned char* at, int bytes) {
+    uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | at[i];
+    return value;
+}
+
+// True when the file is a bitmap whose header declares no width or no
+// height: such a picture takes no room (the picture reader refuses it).
+bool emptyBitmap(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char h[26] = {};
+    if (!file.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'B' || h[1] != 'M')
+        return false;
+    if (littleEndian(h + 14, 4) == 12)  // the old core header: 16-bit sizes
+        return littleEndian(h + 18, 2) == 0 || littleEndian(h + 20, 2) == 0;
+    return littleEndian(h + 18, 4) == 0 || littleEndian(h + 22, 4) == 0;
+}
+
+// The characters of a UTF-8 text, each as its own text.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> chars;
+    for (size_t i = 0; i < text.size();) {
+        size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+            ++n;
+        chars.push_back(text.substr(i, n));
+        i += n;
+    }
+    return chars;
+}
+
+// Keeps the font name, bold and italic of a surface and puts them back.
+class FontKeeper {
+public:
+    explicit FontKeeper(DrawTarget& cible)
+        : cible_(cible), name_(cible.font().name), bold_(cible.font().bold),
+          italic_(cible.font().italic) {}
+    ~FontKeeper() {
+        cible_.setFontName(name_);
+        cible_.setFontItalic(italic_);
+        cible_.setFontBold(bold_);
+    }
+    FontKeeper(const FontKeeper&) = delete;
+    FontKeeper& operator=(const FontKeeper&) = delete;
+
+private:
+    DrawTarget& cible_;
+    std::string name_;
+    bool bold_, italic_;
+};
+
+// The drawing of one page: the surface, the note lines and the state that
+// lasts for the page (line counter, vertical shift, overline).
+class PageDrawing {
+public:
+    PageDrawing(DrawTarget& cible, const std::vector<std::string>& lignes, int last,
+                const EnvironnementPage& env)
+        : cible_(cible), lignes_(lignes), last_(last), env_(env),
+          base_(env.run.TaillesPolice[2]), margeX_(env.run.MargeX) {}
+
+    // Draws the lines first..last of the page.
+    void draw(int first) {
+        k_ = first - 1;
+        continueBlocks(first);
+        const int count = static_cast<int>(lignes_.size());
+        while (k_ < last_ && k_ < count) {
+            ++k_;
+            drawLine(lignes_[static_cast<size_t>(k_ - 1)]);
+        }
+    }
+
+private:
+    // A page that opens inside fitted blocks of an earlier line draws its
+    // piece of them first, fitted on its own.
+    void continueBlocks(int first) {
+        for (int line = 1; line < first;) {
+            const std::vector<EtendueBloc> blocs = blocsDeLigne(lignes_, line);
+            const int unitEnd = blocs.empty() ? line : blocs.back().derniere;
+            if (unitEnd >= first) {
+                for (const EtendueBloc& b : blocs) {
+                    const int from = std::max(b.premiere, first);
+                    const int to = std::min(b.derniere, last_);
+                    if (from <= to) {
+                        drawFitted(from, to);
+                        k_ = to;
+                    }
+                }
+                return;
+            }
+            line = unitEnd + 1;
+        }
+    }
+
+    void drawLine(const std::string& raw) {
+        const std::string line = Trim(raw);
+        cible_.setCurrentX(2 * margeX_);
+        if (line.empty()) {
+            cible_.print("", true);
+            return;
+        }
+        for (const ElementNote& e : elementsNote(line)) {
+            if (!e.code) {
+                drawRun(e.texte, e.finDeLigne);
+                continue;
+            }
+            applyCode(e);
+            // A line that ends with a code is ended by a blank. A backslash
+            // alone at the end does the same, so that no line is drawn over
+            // the next one.
+            if (e.caractere != 'B' && e.finDeLigne)
+                cible_.print(" ", true);
+        }
+    }
+
+    void drawRun(const std::string& run, bool lineEnd) {
+        const double x = cible_.currentX();
+        const double y = cible_.currentY();
+        const double width = cible_.textWidth(run);
+        cible_.print(run, lineEnd);
+        if (overline_)
+            cible_.line(x, y, x + width, y);
+    }
+
+    void shift(double direction) {
+        d_ = direction * cible_.textHeight("X") / 3;
+        cible_.setCurrentY(cible_.currentY() + d_);
+        cible_.setFontSize(base_ - 2);
+    }
+
+    void endShift() {
+        if (d_ == 0)
+            return;
+        cible_.setCurrentY(cible_.currentY() - d_);
+        cible_.setFontSize(base_);
+        d_ = 0;
+    }
+
+    // x at nn / 100 of the whole width of the surface.
+    double atPercent(const std::string& nn) const { return cible_.totalWidth() * Val(nn) / 100; }
+
+    void applyCode(const ElementNote& e) {
+        switch (e.caractere) {
+        case 'G': cible_.setFontBold(true); break;
+        case 'g': cible_.setFontBold(false); break;
+        case 'I': cible_.setFontItalic(true); break;
+        case 'i': cible_.setFontItalic(false); break;
+        case 'L': cible_.setFontUnderline(true); break;
+        case 'l': cible_.setFontUnderline(false); break;
+        case 'U': overline_ = true; break;
+        case 'u': overline_ = false; break;
+        case 'P': cible_.setFontName(env_.settings.PoliceSymbole); break;
+        case 'p':
+            cible_.setFontName(env_.settings.PoliceNormale);
+            cible_.setFontSize(base_);
+            break;
+        case '+': shift(-1); break;
+        case '-': shift(+1); break;
+        case '=': endShift(); break;
+        case 'N':
+        case 'n':
+            cible_.setFontItalic(false);
+            cible_.setFontBold(false);
+            cible_.setFontName(env_.settings.PoliceNormale);
+            endShift();
+            break;
+        case 'T': cible_.setCurrentX(atPercent(e.texte)); break;
+        case 'D':
+        case 'C': {
+            // The run up to \t is measured on the surface it is drawn on.
+            const double w = roundHalfEven(LongChaine(e.suite, cible_, env_.settings.PoliceNormale));
+            cible_.setCurrentX(atPercent(e.texte) - (e.caractere == 'D' ? w : w / 2));
+            break;
+        }
+        case 'B': drawPicture(e); break;
+        case 'J': readBlock(); break;
+        default: break;
+        }
+    }
+
+    // \B fff:name: the picture at fff / 100 of the shorter side of the
+    // surface, centred across it, from the pen's y down.
+    void drawPicture(const ElementNote& e) {
+        if (e.texte.size() < 3 || e.suite.empty() || e.suite[0] != ':')
+            return;
+        const double t = Val(e.texte) / 100;
+        const std::string name = Trim(e.suite.substr(1));
+        const std::string path = env_.run.RepInstallation + name + ".BMP";
+        if (!bareFileName(name) || !FichierExiste(path)) {
+            cible_.print("<Error: image " + path + " not found.>", true);
+            return;
+        }
+        if (emptyBitmap(path))
+            return;
+        const QImage picture(QString::fromStdString(path));
+        if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+            throw RuntimeError(InvalidPicture, "Invalid picture");
+        const double s = std::min(cible_.scaleWidth(), cible_.scaleHeight());
+        const double x0 = s * (1 - t) / 2;
+        const double x1 = s * (1 + t) / 2;
+        const double y0 = cible_.currentY();
+        const double y1 = y0 + (x1 - x0) * picture.height() / picture.width();
+        cible_.paintPicture(picture, x0, y0, x1 - x0, y1 - y0);
+        cible_.setCurrentY(y1);
+    }
+
+    // \J: the following lines up to the block's end (or the page's last
+    // line, when the block goes on over the next page), drawn fitted.
+    void readBlock() {
+        const int end = std::min(finBloc(lignes_, k_), std::max(last_, k_));
+        drawFitted(k_ + 1, end);
+        k_ = end;
+    }
+
+    // Lines first..last as plain text at the largest size from 20 down to 5
+    // at which the widest fits in the inner width less 4 MargeX (4 when none
+    // fits); a line holding \j and those after it are measured, not drawn.
+    void drawFitted(int first, int last) {
+        const double size = cible_.font().size;
+        const double room = cible_.scaleWidth() - 4 * margeX_;
+        double widest = cible_.scaleWidth();
+        double points = 21;
+        while (widest > room) {
+            points -= 1;
+            cible_.setFontSize(points);
+            widest = 0;
+            for (int n = first; n <= last; ++n)
+                widest = std::max(widest, cible_.textWidth(lignes_[static_cast<size_t>(n - 1)]));
+            if (points <= 4)
+                break;
+        }
+        for (int n = first; n <= last; ++n) {
+            const std::string& line = lignes_[static_cast<size_t>(n - 1)];
+            if (line.find("\\j") != std::string::npos)
+                break;
+            cible_.setCurrentX(2 * margeX_);
+            cible_.print(line, true);
+        }
+        cible_.setFontSize(size);
+    }
+
+    DrawTarget& cible_;
+    const std::vector<std::string>& lignes_;
+    int last_;
+    const EnvironnementPage& env_;
+    double base_;
+    double margeX_;
+    int k_ = 0;
+    double d_ = 0;           // vertical shift of a superscript or subscript
+    bool overline_ = false;
+};
+
+// The surface of the page, framed.
+DrawTarget& framedSurface(int Destination, int NumeroPage, SurfacesNote& surfaces,
+                          const PagesNote& pages, EnvironnementPage& env) {
+    const int16_t count = toInteger(pages.NombrePages + 2.0);
+    const int16_t page = toInteger(NumeroPage);
+    if (Destination == 1) {
+        if (!surfaces.imprimante)
+            raiseError(ErrorNumber::InvalidCall);
+        DrawTarget& printer = *surfaces.imprimante;
+        DessinerCadre(printer, page, count, env);
+        printer.setFontName(env.settings.PoliceNormale);
+        printer.setFontSize(env.run.TaillesPolice[2]);
+        return printer;
+    }
+    const int box = NumeroPage % 2 != 0 ? 0 : 1;
+    if (!surfaces.Img_Note[box])
+        raiseError(ErrorNumber::InvalidCall);
+    DrawTarget& screen = *surfaces.Img_Note[box];
+    screen.clear();
+    DessinerCadre(screen, page, count, env);
+    surfaces.tagsNote[box] = Format(NumeroPage, "0");
+    return screen;
+}
+
+}  // namespace
+
+void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const PagesNote& pages,
+                  const std::string& FichierNote, EnvironnementPage& env) {
+    try {
+        DrawTarget& cible = framedSurface(Destination, NumeroPage, surfaces, pages, env);
+        const std::vector<std::string> lignes = lireLignesNote(FichierNote);
+        const int first = pages.TablePages(1, NumeroPage);
+        const int last = pages.TablePages(2, NumeroPage);
+        PageDrawing(cible, lignes, last, env).draw(first);
+    } catch (const std::exception& error) {
+        platform().setBusyPointer(false);
+        showProcedureError("AfficherPage", error);
+    }
+}
+
+double LongChaine(const std::string& texte, DrawTarget& cible, const std::string& PoliceNormale) {
+    FontKeeper keeper(cible);
+    const std::vector<std::string> c = characters(texte);
+    const size_t length = c.size();
+    double width = 0;
+    // Positions j from 1, as the text's characters are counted.
+    for (size_t j = 1; j < length;) {
+        if (c[j - 1] != "\\") {
+            width += cible.textWidth(c[j - 1]);
+            ++j;
+            continue;
+        }
+        ++j;
+        const std::string& code = c[j - 1];
+        if (code == "t")
+            return width;
+        if (code == "N" || code == "n") {
+            cible.setFontItalic(false);
+            cible.setFontBold(false);
+            cible.setFontName(PoliceNormale);
+        } else if (code == "I" || code == "i") {
+            cible.setFontItalic(code == "I");
+        } else if (code == "G" || code == "g") {
+            cible.setFontBold(code == "G");
+        } else if (std::string("+-=PpUuLl").find(code) == std::string::npos || code.size() != 1) {
+            continue;  // measured as text in the next pass
+        }
+        ++j;
+    }
+    return 0;
+}
+
+}  // namespace zel

@@ -1,0 +1,419 @@
+// Note pages drawn on recording surfaces. The boxes are upright pages
+// W = 10800, H = 14400 on a screen wider than 800 pixels, so the frame sets
+// MargeX = W/40 = 270 and the base size 9, and leaves the pen on
+// y = m + H/10 + 180 = 1890. Note lines start at x = 2 MargeX = 540; at 9
+// points a character is 90 twips wide and a line 180 twips high.
+
+#include "output/NoteRenderer.h"
+#include "output/RecordingTarget.h"
+#include "output/tests/PageFixture.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+using namespace zel;
+using Kind = RecordedOperation::Kind;
+
+class NoteRenderer : public test::PageFixture {
+protected:
+    NoteRenderer() {
+        std::filesystem::create_directories(install.file("zel"));
+        app.run.RepInstallation = install.file("zel/");
+        surfaces.imprimante = &printer;
+        surfaces.Img_Note[0] = &box0;
+        surfaces.Img_Note[1] = &box1;
+    }
+
+    void writeNote(const std::vector<std::string>& lines) {
+        std::ofstream file(notePath, std::ios::binary);
+        file << "header\r\n#DEBUTRESULTATS\r\n";
+        for (const std::string& line : lines)
+            file << line << "\r\n";
+        noteLines = lines;
+    }
+
+    // Writes the note as one page and draws it into the first box.
+    void drawOnePage(const std::vector<std::string>& lines) {
+        writeNote(lines);
+        onePage(static_cast<int>(lines.size()));
+        box0.forget();
+        AfficherPage(0, 1, surfaces, pages, notePath, env());
+    }
+
+    // Writes the note with each line on a page of its own.
+    void linePerPage(const std::vector<std::string>& lines) {
+        writeNote(lines);
+        const int count = static_cast<int>(lines.size());
+        pages.NombrePages = count;
+        pages.TablePages.redim(1, 2, 1, count);
+        for (int p = 1; p <= count; ++p)
+            pages.TablePages(1, p) = pages.TablePages(2, p) = p;
+    }
+
+    void onePage(int lastLine) {
+        pages.NombrePages = 1;
+        pages.TablePages.redim(1, 2, 1, 1);
+        pages.TablePages(1, 1) = 1;
+        pages.TablePages(2, 1) = lastLine;
+    }
+
+    // The operations after the frame: those after the project path, the
+    // frame's last text.
+    std::vector<RecordedOperation> noteOps(const RecordingTarget& target) const {
+        const auto& ops = target.operations();
+        size_t start = 0;
+        for (size_t i = 0; i < ops.size(); ++i)
+            if (ops[i].kind == Kind::Text && ops[i].text == app.run.FichierProjet)
+                start = i + 1;
+        return {ops.begin() + static_cast<long>(start), ops.end()};
+    }
+
+    std::vector<RecordedOperation> noteTexts(const RecordingTarget& target) const {
+        std::vector<RecordedOperation> texts;
+        for (const RecordedOperation& op : noteOps(target))
+            if (op.kind == Kind::Text)
+                texts.push_back(op);
+        return texts;
+    }
+
+    void writePicture(const std::string& path, int width, int height) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    }
+
+    RecordingTarget printer{{10800, 14400, 11900, true, 0}};
+    RecordingTarget box0{{10800, 14400, 0, false, 1024}};
+    RecordingTarget box1{{10800, 14400, 0, false, 1024}};
+    SurfacesNote surfaces;
+    PagesNote pages;
+    std::string notePath = install.file("RESULTAT.TMP");
+    std::vector<std::string> noteLines;
+};
+
+struct Drawn {
+    std::string text;
+    double x, y;
+    bool lineEnd;
+};
+
+void expectTexts(const std::vector<RecordedOperation>& actual, const std::vector<Drawn>& expected,
+                 const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i].text, expected[i].text) << what << " #" << i;
+        EXPECT_DOUBLE_EQ(actual[i].x1, expected[i].x) << what << " #" << i;
+        EXPECT_DOUBLE_EQ(actual[i].y1, expected[i].y) << what << " #" << i;
+        EXPECT_EQ(actual[i].lineEnd, expected[i].lineEnd) << what << " #" << i;
+    }
+}
+
+TEST_F(NoteRenderer, BlankLinesAndLinesEndingWithACode) {
+    drawOnePage({"", "   ", "\\E", "abc\\G", "abc\\", "x"});
+    auto texts = noteTexts(box0);
+    expectTexts(texts,
+                {{"", 540, 1890, true},       // empty line: one line down
+                 {"", 540, 2070, true},       // blanks only
+                 {" ", 540, 2250, true},      // a code alone: a blank ends the line
+                 {"abc", 540, 2430, false},
+                 {" ", 540 + 270, 2430, true},
+                 {"abc", 540, 2610, false},   // a backslash alone at the end ...
+                 {" ", 810, 2610, true},      // ... ends the line too
+                 {"x", 540, 2790, true}},
+                "lines");
+    EXPECT_TRUE(texts[4].font.bold);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(NoteRenderer, TabsAndAlignedRuns) {
+    // The whole width of a box is its scale width, 10800.
+    struct Case {
+        std::string line;
+        std::vector<Drawn> drawn;
+    } cases[] = {
+        // 35 % of 10800 = 3780.
+        {"\\T35word", {{"word", 3780, 1890, true}}},
+        // "8x" reads 8: 864; both characters are consumed.
+        {"\\T8xword", {{"word", 864, 1890, true}}},
+        // W = width of "12.5" = 360: ends at 60 % = 6480, starts at 6120.
+        {"\\D6012.5\\t kN", {{"12.5", 6120, 1890, false}, {" kN", 6480, 1890, true}}},
+        // Centred: 6480 - 360 / 2 = 6300.
+        {"\\C6012.5\\t kN", {{"12.5", 6300, 1890, false}, {" kN", 6660, 1890, true}}},
+        // No \t: measured 0 wide, the text starts at the position.
+        {"\\D6012.5 kN", {{"12.5 kN", 6480, 1890, true}}},
+        {"\\C6012.5 kN", {{"12.5 kN", 6480, 1890, true}}},
+    };
+    for (const Case& c : cases) {
+        drawOnePage({c.line});
+        expectTexts(noteTexts(box0), c.drawn, c.line);
+    }
+}
+
+TEST_F(NoteRenderer, SymbolLetterWithItsOverlineThenBackToTheNoteFont) {
+    drawOnePage({"\\P\\Ul\\u\\p"});
+    auto texts = noteTexts(box0);
+    expectTexts(texts, {{"l", 540, 1890, false}, {" ", 630, 1890, true}}, "symbol");
+    EXPECT_EQ(texts[0].font.name, "Symbol");
+    EXPECT_EQ(texts[1].font, (FontAttributes{"Arial", 9, false, false, false}));
+    // The rule over the run, along its top edge, 1 pixel as the frame left it.
+    auto lines = noteOps(box0);
+    auto rule = std::find_if(lines.begin(), lines.end(),
+                             [](const RecordedOperation& op) { return op.kind == Kind::Line; });
+    ASSERT_NE(rule, lines.end());
+    EXPECT_EQ(rule->x1, 540);
+    EXPECT_EQ(rule->x2, 630);
+    EXPECT_EQ(rule->y1, 1890);
+    EXPECT_EQ(rule->y2, 1890);
+    EXPECT_EQ(rule->width, 1);
+}
+
+TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
+    // A shift is a third of the height of "X" at 9 points: 180 / 3 = 60; the
+    // shifted text is 2 points smaller (7 points: 70 twips a character).
+    struct Case {
+        std::string line;
+        std::vector<Drawn> drawn;
+        std::vector<double> sizes;
+    } cases[] = {
+        {"a\\+2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1830, false}, {"b", 700, 1890, true}},
+         {9, 7, 9}},
+        {"a\\-2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1950, false}, {"b", 700, 1890, true}},
+         {9, 7, 9}},
+        // \= without a shift changes nothing.
+        {"a\\=b", {{"a", 540, 1890, false}, {"b", 630, 1890, true}}, {9, 9}},
+        // \N ends a subscript as \= would, and leaves the underline on.
+        {"\\L\\-x\\Ny", {{"x", 540, 1950, false}, {"y", 610, 1890, true}}, {7, 9}},
+    };
+    for (const Case& c : cases) {
+        box0.setFontUnderline(false);
+        drawOnePage({c.line});
+        auto texts = noteTexts(box0);
+        expectTexts(texts, c.drawn, c.line);
+        for (size_t i = 0; i < c.sizes.size() && i < texts.size(); ++i)
+            EXPECT_EQ(texts[i].font.size, c.sizes[i]) << c.line << " #" << i;
+    }
+    EXPECT_TRUE(noteTexts(box0).back().font.underline);
+}
+
+TEST_F(NoteRenderer, UnderlineLastsOverPagesOfTheSameBoxBoldDoesNot) {
+    linePerPage({"\\L\\Gone", "two", "three"});
+    AfficherPage(0, 1, surfaces, pages, notePath, env());
+    AfficherPage(0, 2, surfaces, pages, notePath, env());
+    AfficherPage(0, 3, surfaces, pages, notePath, env());
+    auto three = noteTexts(box0);
+    ASSERT_EQ(three.size(), 1u);
+    EXPECT_EQ(three[0].text, "three");
+    EXPECT_TRUE(three[0].font.underline);
+    EXPECT_FALSE(three[0].font.bold);
+    EXPECT_FALSE(noteTexts(box1)[0].font.underline);  // the other box
+}
+
+TEST_F(NoteRenderer, PicturesOfTheInstallationFolder) {
+    writePicture(app.run.RepInstallation + "PIC.BMP", 200, 100);
+    writePicture(install.file("secret.BMP"), 200, 100);  // outside the installation folder
+    const std::string missing = app.run.RepInstallation;
+    // S = the shorter side, 10800. 035: x0 = S (1 - 0.35) / 2 = 3510,
+    // x1 = S (1 + 0.35) / 2 = 7290; y1 = 1890 + 3780 x 100 / 200 = 3780.
+    drawOnePage({"\\B035:PIC", "after"});
+    auto pictures = box0.operationsOf(Kind::Picture);
+    ASSERT_EQ(pictures.size(), 2u);  // the maker's logo, then the note's
+    EXPECT_DOUBLE_EQ(pictures[1].x1, 3510);
+    EXPECT_DOUBLE_EQ(pictures[1].x2, 7290);
+    EXPECT_DOUBLE_EQ(pictures[1].y1, 1890);
+    EXPECT_DOUBLE_EQ(pictures[1].y2, 3780);
+    EXPECT_EQ(pictures[1].pictureWidth, 200);
+    expectTexts(noteTexts(box0), {{"after", 540, 3780, true}}, "next line below the picture");
+
+    // 100: the whole side, x from 0 to 10800, 5400 high.
+    drawOnePage({"\\B100:  PIC  "});
+    pictures = box0.operationsOf(Kind::Picture);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_DOUBLE_EQ(pictures[1].x1, 0);
+    EXPECT_DOUBLE_EQ(pictures[1].x2, 10800);
+    EXPECT_DOUBLE_EQ(pictures[1].y2, 1890 + 5400);
+
+    // Two digits before the colon: nothing, and the line is not ended.
+    drawOnePage({"\\B35:PIC", "after"});
+    EXPECT_EQ(box0.operationsOf(Kind::Picture).size(), 1u);
+    expectTexts(noteTexts(box0), {{"after", 540, 1890, true}}, "two digits");
+
+    // A bitmap that declares no width takes no room and is no failure.
+    {
+        std::ofstream empty(app.run.RepInstallation + "EMPTY.BMP", std::ios::binary);
+        const unsigned char header[54] = {'B', 'M', 54, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
+                                          40, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 1, 0, 24};
+        empty.write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+    drawOnePage({"\\B050:EMPTY", "after"});
+    EXPECT_EQ(box0.operationsOf(Kind::Picture).size(), 1u);
+    expectTexts(noteTexts(box0), {{"after", 540, 1890, true}}, "empty bitmap");
+
+    // Missing files and names that are not bare file names: the error line.
+    for (std::string name : {"NONE", "../secret", "sub/PIC", "..\\secret", ""}) {
+        drawOnePage({"\\B035:" + name, "after"});
+        EXPECT_EQ(box0.operationsOf(Kind::Picture).size(), 1u) << name;
+        expectTexts(noteTexts(box0),
+                    {{"<Error: image " + missing + name + ".BMP not found.>", 540, 1890, true},
+                     {"after", 540, 2070, true}},
+                    name);
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(NoteRenderer, FittedBlocksTakeTheLargestSizeThatFits) {
+    // Room: inner width less 4 MargeX = 10800 - 1080 = 9720; a character is
+    // 10 twips per point.
+    struct Case {
+        std::string widest;  // the block's line
+        std::string close;   // the line holding \j
+        double size;
+    } cases[] = {
+        {std::string(40, 'a'), "\\j", 20},          // 40 x 200 = 8000 fits at 20
+        {std::string(54, 'a'), "\\j", 18},          // 54 x 190 = 10260 > 9720; 54 x 180 fits
+        {std::string(300, 'a'), "\\j", 4},          // 300 x 50 = 15000 > 9720 at 5: 4
+        {"short", "\\j" + std::string(106, 'b'), 9},  // the \j line is measured: 108 x 90 fits
+    };
+    for (const Case& c : cases) {
+        drawOnePage({"\\J", c.widest, c.close, "after"});
+        const double line = 20 * c.size;
+        expectTexts(noteTexts(box0),
+                    {{c.widest, 540, 1890, true},
+                     // \J ended its line: a blank where the block's last line
+                     // end left the pen, so a blank line follows.
+                     {" ", 0, 1890 + line, true},
+                     {"after", 540, 1890 + line + 180, true}},
+                    c.widest.substr(0, 5));
+        auto texts = noteTexts(box0);
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0].font.size, c.size);
+        EXPECT_EQ(texts[1].font.size, 9);  // size back after the block
+    }
+}
+
+TEST_F(NoteRenderer, BlockLinesAreDrawnAsTheyStandUpToTheEndOfTheNote) {
+    // No \j: the block takes the rest of the note; codes in it are text.
+    drawOnePage({"\\J", "  \\Gone", "two\\T30", "three"});
+    auto texts = noteTexts(box0);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].text, "  \\Gone");
+    EXPECT_EQ(texts[1].text, "two\\T30");
+    EXPECT_EQ(texts[2].text, "three");
+    EXPECT_FALSE(texts[0].font.bold);
+    EXPECT_EQ(texts[3].text, " ");
+}
+
+TEST_F(NoteRenderer, BlockLongerThanAPageIsDrawnOncePieceByPiece) {
+    std::vector<std::string> lines = {"a", "\\J"};
+    for (int n = 3; n <= 26; ++n)
+        lines.push_back("b" + std::to_string(n));
+    lines.push_back("\\j");
+    lines.push_back("c");
+    writeNote(lines);
+    // Ten lines a page: (1, 1), (2, 11), (12, 21), (22, 28).
+    pages = couperEnPages(lines, 10);
+    ASSERT_EQ(pages.NombrePages, 4);
+    std::map<std::string, int> drawn;
+    for (int p = 1; p <= 4; ++p) {
+        RecordingTarget& box = p % 2 ? box0 : box1;
+        box.forget();
+        AfficherPage(0, p, surfaces, pages, notePath, env());
+        auto texts = noteTexts(box);
+        for (const RecordedOperation& op : texts)
+            ++drawn[op.text];
+        if (p == 3) {
+            // The page opens inside the block: its piece, fitted on its own
+            // (3 characters at 20 points), from the top of the text area.
+            ASSERT_EQ(texts.size(), 10u);
+            expectTexts({texts[0]}, {{"b12", 540, 1890, true}}, "piece");
+            EXPECT_EQ(texts[0].font.size, 20);
+        }
+    }
+    for (int n = 3; n <= 26; ++n)
+        EXPECT_EQ(drawn["b" + std::to_string(n)], 1) << n;
+    EXPECT_EQ(drawn["a"], 1);
+    EXPECT_EQ(drawn["c"], 1);
+    EXPECT_EQ(drawn.count("\\j"), 0u);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(NoteRenderer, OddPagesInTheFirstBoxEvenInTheSecondPrinterOnItsPage) {
+    linePerPage({"one", "two", "three"});
+
+    AfficherPage(0, 3, surfaces, pages, notePath, env());
+    AfficherPage(0, 2, surfaces, pages, notePath, env());
+    EXPECT_EQ(surfaces.tagsNote[0], "3");
+    EXPECT_EQ(surfaces.tagsNote[1], "2");
+    EXPECT_EQ(box0.operations().front().kind, Kind::Clear);
+    EXPECT_EQ(noteTexts(box0)[0].text, "three");
+    EXPECT_EQ(noteTexts(box1)[0].text, "two");
+    // The count shows the two drawing pages after the note: 3 + 2.
+    EXPECT_NO_THROW(box0.textOperation("Page 3 / 5"));
+
+    AfficherPage(1, 1, surfaces, pages, notePath, env());
+    EXPECT_TRUE(printer.operationsOf(Kind::Clear).empty());
+    EXPECT_NO_THROW(printer.textOperation("Page 1 / 5"));
+    expectTexts(noteTexts(printer), {{"one", 540, 1890, true}}, "printer");
+    EXPECT_EQ(surfaces.tagsNote[0], "3");
+}
+
+TEST_F(NoteRenderer, FailuresEndThePageWithTheirBox) {
+    writePicture(app.run.RepInstallation + "PIC.BMP", 2, 1);
+    std::ofstream(app.run.RepInstallation + "BAD.BMP", std::ios::binary) << "not a picture";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int page;
+        std::string path;
+        std::vector<std::string> drawnBefore;
+    } cases[] = {
+        {"page outside the table", {"one"}, 9, notePath, {}},
+        {"no note file", {"one"}, 1, install.file("missing.TMP"), {}},
+        {"picture that cannot be read", {"before", "\\B050:BAD", "after"}, 1, notePath, {"before"}},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        platform.busyPointer = true;
+        writeNote(c.lines);
+        onePage(static_cast<int>(c.lines.size()));
+        box0.forget();
+        AfficherPage(0, c.page, surfaces, pages, c.path, env());
+        ASSERT_EQ(platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(platform.messages[0].text.rfind("[AfficherPage]:", 0), 0u)
+            << platform.messages[0].text;
+        EXPECT_FALSE(platform.busyPointer);
+        std::vector<std::string> drawn;
+        for (const RecordedOperation& op : noteTexts(box0))
+            drawn.push_back(op.text);
+        EXPECT_EQ(drawn, c.drawnBefore) << c.what;
+        EXPECT_NO_THROW(box0.textOperation("Title")) << c.what;  // the frame stays
+    }
+}
+
+TEST(LongChaine, MeasuresUpToTheTabCodeAndRestoresTheFont) {
+    struct Case {
+        std::string text;
+        double width;  // 90 twips a character at 9 points
+    } cases[] = {
+        {"ab\\tcd", 180},
+        {"ab", 0},                 // no \t
+        {"a\\", 0},
+        {"\\Nab\\t", 180},
+        {"\\T35ab\\t", 450},       // an unknown code is measured as text: "T35ab"
+        {"\\P\\+x\\=\\L\\U\\t", 90},  // symbol font, shifts and lines do not count
+        {"\\G\\Ix\\i\\gy\\t", 180},
+        {"\u00B0C\\t", 180},       // characters, not bytes
+    };
+    RecordingTarget target;
+    target.setFont({"Symbol", 9, true, true, false});
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(LongChaine(c.text, target, "Arial"), c.width) << c.text;
+        EXPECT_EQ(target.font(), (FontAttributes{"Symbol", 9, true, true, false})) << c.text;
+    }
+}
+
+}  // namespace
