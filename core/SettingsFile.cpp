@@ -93,6 +93,14 @@ bool dossierPret(const std::string& folder, bool sansQuestion) {
     });
 }
 
+// True when both paths name one file (the catalogue folder is the
+// installation folder, or a link to it): there is nothing to copy, and no
+// question to ask; a read-only installation would refuse the copy.
+bool memeFichier(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
 // What OK of the first-run dialog does with the entries: folders accepted or
 // created, catalogues copied, names stored, settings file written.
 bool accepterDossiers(FirstRunFolders& entries, Settings& settings, RunState& run,
@@ -109,15 +117,19 @@ bool accepterDossiers(FirstRunFolders& entries, Settings& settings, RunState& ru
     for (const char* name : CataloguesCopies) {
         std::string source = run.RepInstallation + name;
         std::string target = run.RepCatalogues + name;
-        if (!FichierExiste(source))
+        if (!FichierExiste(source) || memeFichier(source, target))
             continue;
         if (FichierExiste(target) &&
             Message("?", MessageStyle::YesNo, "REMPLACERFICHIEREXISTANT", name) != Answer::Yes)
             continue;
-        guarded("Frm_Parametres", false, [&] {
+        // A catalogue that could not be copied is reported and nothing is
+        // written: the user may choose another folder and try again.
+        const bool copied = guarded("Frm_Parametres", false, [&] {
             writeAllBytes(target, readAllBytes(source));
             return true;
         });
+        if (!copied)
+            return false;
     }
     // An empty box keeps the name; a box of blanks alone gives an empty one.
     if (!entries.Societe.empty())

@@ -9,7 +9,7 @@
 #include "driver/CalculationRun.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/main/ProgramPlatform.h"
 
 #include <QApplication>
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         return zel::Main(arguments, app, routes);
     }
     QApplication application(argc, argv);
-    zel::QtPlatform qt;
+    zel::ProgramPlatform qt;
     zel::ScopedPlatform scope(qt);
     return zel::Main(arguments, app, routes);
 }
