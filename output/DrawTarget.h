@@ -92,6 +92,16 @@ public:
     // Arc of the circle of centre (x, y), drawn counter-clockwise as seen on
     // the screen from angle `start` to angle `end` (radians, 0 pointing right).
     virtual void arc(double x, double y, double radius, double start, double end) = 0;
+    // Outline of the circle of centre (x, y), in the pen.
+    virtual void circle(double x, double y, double radius) = 0;
+    // The rectangle between two opposite corners filled with `fill`, edges
+    // included, whatever the pen.
+    virtual void filledBox(double x1, double y1, double x2, double y2, QColor fill) = 0;
+
+    // Transparent text (the default) leaves what lies behind it; opaque text
+    // first paints its box in the background colour of a cleared surface.
+    bool fontTransparent() const { return transparent_; }
+    void setFontTransparent(bool on) { transparent_ = on; }
 
     // Writes the text (UTF-8) with its top-left corner at the current
     // position. Without a line end the position moves to the end of the text;
@@ -120,6 +130,7 @@ private:
     QColor color_ = Qt::black;
     DrawStyle style_ = DrawStyle::Solid;
     int width_ = 1;
+    bool transparent_ = true;
 };
 
 }  // namespace zel

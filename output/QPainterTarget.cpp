@@ -155,6 +155,20 @@ void QPainterTarget::arc(double x, double y, double radius, double start, double
               static_cast<int>(std::lround(span * sixteenthsPerRadian)));
 }
 
+void QPainterTarget::circle(double x, double y, double radius) {
+    QPainter& p = painter();
+    p.setPen(pen());
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(px(x), py(y)), px(radius), py(radius));
+}
+
+void QPainterTarget::filledBox(double x1, double y1, double x2, double y2, QColor fill) {
+    // Edges included, as a filled box of the old platform covered the pixels
+    // of both corners.
+    const QRectF box = QRectF(QPointF(px(x1), py(y1)), QPointF(px(x2), py(y2))).normalized();
+    painter().fillRect(box.adjusted(0, 0, 1, 1), fill);
+}
+
 QString QPainterTarget::familyOf(const std::string& name) const {
     const QString family = QString::fromStdString(name).trimmed();
     if (family.compare(QString::fromStdString(fonts_.symbole), Qt::CaseInsensitive) == 0 &&
@@ -201,6 +215,9 @@ void QPainterTarget::drawText(double x, double y, std::string_view text, bool) {
         return;
     const double ascent = metrics().ascent();
     QPainter& p = painter();
+    if (!fontTransparent())
+        p.fillRect(QRectF(px(x), py(y), metrics().horizontalAdvance(shownText(text)), metrics().height()),
+                   Qt::white);
     p.setFont(qfont());
     p.setPen(QPen(color()));
     p.drawText(QPointF(px(x), py(y) + ascent), shownText(text));

@@ -53,6 +53,8 @@ public:
     void line(double x1, double y1, double x2, double y2) override;
     void rectangle(double x1, double y1, double x2, double y2) override;
     void arc(double x, double y, double radius, double start, double end) override;
+    void circle(double x, double y, double radius) override;
+    void filledBox(double x1, double y1, double x2, double y2, QColor fill) override;
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
     void paintPicture(const QImage& picture, double x, double y, double w, double h) override;

@@ -52,6 +52,19 @@ void RecordingTarget::arc(double x, double y, double radius, double start, doubl
     operations_.push_back(op);
 }
 
+void RecordingTarget::circle(double x, double y, double radius) {
+    RecordedOperation op = pending(RecordedOperation::Kind::Circle);
+    op.x1 = x, op.y1 = y, op.radius = radius;
+    operations_.push_back(op);
+}
+
+void RecordingTarget::filledBox(double x1, double y1, double x2, double y2, QColor fill) {
+    RecordedOperation op = pending(RecordedOperation::Kind::FilledBox);
+    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    op.color = fill;
+    operations_.push_back(op);
+}
+
 double RecordingTarget::textWidth(std::string_view text) {
     return characterCount(text) * CharacterWidthPerPoint * font().size;
 }
@@ -73,6 +86,7 @@ void RecordingTarget::drawText(double x, double y, std::string_view text, bool l
     op.x1 = x, op.y1 = y, op.x2 = x + textWidth(text), op.y2 = y;
     op.text = std::string(text);
     op.lineEnd = lineEnd;
+    op.transparent = fontTransparent();
     operations_.push_back(op);
 }
 

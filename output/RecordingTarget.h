@@ -13,15 +13,17 @@
 namespace zel {
 
 struct RecordedOperation {
-    enum class Kind { Clear, Line, Rectangle, Arc, Text, Picture };
+    enum class Kind { Clear, Line, Rectangle, Arc, Text, Picture, Circle, FilledBox };
     Kind kind = Kind::Clear;
     // Line: its ends. Rectangle and picture: two opposite corners. Text: its
     // start (x1, y1) and the end of the run (x2 = x1 + width, y2 = y1).
-    // Arc: its centre (x1, y1).
+    // Arc and circle: the centre (x1, y1). Filled box: two opposite corners,
+    // its fill in `color`.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double radius = 0, start = 0, end = 0;  // arc
+    double radius = 0, start = 0, end = 0;  // arc; radius of a circle
     std::string text;                       // text, UTF-8
     bool lineEnd = false;                   // text
+    bool transparent = true;                // text
     int pictureWidth = 0, pictureHeight = 0;  // picture, pixels
     FontAttributes font;                    // in force for the operation
     QColor color;
@@ -55,6 +57,8 @@ public:
     void line(double x1, double y1, double x2, double y2) override;
     void rectangle(double x1, double y1, double x2, double y2) override;
     void arc(double x, double y, double radius, double start, double end) override;
+    void circle(double x, double y, double radius) override;
+    void filledBox(double x1, double y1, double x2, double y2, QColor fill) override;
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
     void paintPicture(const QImage& picture, double x, double y, double w, double h) override;
