@@ -24,24 +24,8 @@ namespace {
 
 class AutomaticMode : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fs::copy(ZEL_TEST_SHARE_DIR, installation, fs::copy_options::recursive);
-        fs::create_directories(catalogues);
-        fs::create_directories(home / "work");
-        fs::create_directories(parUtilisateur);
-        writeTextLines((parUtilisateur / "WQT365.INI").string(),
-                       {"Orvelle - v3.65", "RepTravail=" + (home / "work").string() + "/",
-                        "RepCatalogues=" + catalogues.string() + "/", "Langue=UK"});
-        // The stud catalogue the first-run dialog copies into the catalogue folder.
-        fs::copy_file(installation / "GOUJON.DB", catalogues / "GOUJON.DB");
-    }
-
-    int zel(const std::vector<std::string>& arguments) {
-        return test::lancerZel(home, installation.string() + "/", arguments);
-    }
-    std::vector<std::string> erreurs() const {
-        return readTextLines((home / "stderr.txt").string());
-    }
+    int zel(const std::vector<std::string>& arguments) { return dossier.zel(arguments); }
+    std::vector<std::string> erreurs() const { return dossier.erreurs(); }
     std::string contenu(const fs::path& f) const {
         const std::vector<uint8_t> octets = readAllBytes(f.string());
         return std::string(octets.begin(), octets.end());
@@ -62,11 +46,10 @@ protected:
         return chemin;
     }
 
-    test::ScratchFolder scratch;
-    fs::path home = scratch.folder();
-    fs::path installation = home / "share";
-    fs::path catalogues = home / "catalogues";
-    fs::path parUtilisateur = home / "data" / "Ostravik WQT";
+    test::DossierProgramme dossier;
+    fs::path& home = dossier.home;
+    fs::path& installation = dossier.installation;
+    fs::path& parUtilisateur = dossier.parUtilisateur;
 };
 
 TEST_F(AutomaticMode, ASingleProjectIsWrittenBackWithItsNote) {

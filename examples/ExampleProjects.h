@@ -1,0 +1,27 @@
+#pragma once
+// The example projects shipped for a new user: real floor beams, each built
+// from the new-project defaults as the input dialogs would leave it, and
+// written by the program's own project writer. examples/README.md gives
+// what each one shows and its key figures worked by hand.
+
+#include "core/Application.h"
+
+#include <string>
+#include <vector>
+
+namespace zel::exemples {
+
+// One example: its file name and the program state that writes it.
+struct Exemple {
+    std::string fichier;
+    Application app;
+};
+
+// The example projects, in the order of the README.
+std::vector<Exemple> exemplesProjets();
+
+// Writes every example project into the folder (ending in "/"); false when
+// one could not be written.
+bool ecrireExemples(const std::string& dossier);
+
+}  // namespace zel::exemples
