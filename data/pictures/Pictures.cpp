@@ -354,8 +354,11 @@ const std::vector<PictureSource> Sources = {
     {"PAGESUIV", [] { return pageButton(true, false); }},
     {"PAGEDERN", [] { return pageButton(true, true); }},
     // The program's picture (also the icon of every window) and the word marks.
+    // The splash shows it at its natural size, beside the title: drawn at 240
+    // pixels, it scales down to an icon.
     {"ZEL", [] {
-         return drawn(96, 96, Qt::white, [](QPainter& p) {
+         return drawn(240, 240, Qt::white, [](QPainter& p) {
+             p.scale(2.5, 2.5);
              p.setPen(QPen(Steel, 4));
              p.setBrush(Qt::NoBrush);
              p.drawRoundedRect(QRectF(3, 3, 90, 90), 12, 12);

@@ -1,6 +1,8 @@
 #include "ui/main/FormHelpers.h"
 
+#include "core/ErrorBox.h"
 #include "core/Messages.h"
+#include "core/PictureBank.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -64,6 +66,28 @@ void selectionnerAuFocus(QLineEdit* box) {
         if (event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
     });
+}
+
+QImage imageBanque(const std::string& nom) {
+    try {
+        const auto bytes = readBankPicture(pictureBankPath(), nom);
+        QImage picture;
+        if (bytes && !picture.loadFromData(bytes->data(), static_cast<int>(bytes->size())))
+            throw std::runtime_error("the picture " + nom + " of the bank cannot be read");
+        return picture;
+    } catch (const std::exception& error) {
+        showProcedureError("LireBMP", error);
+        return QImage();
+    }
+}
+
+QImage reduite(const QImage& picture, double width, double height) {
+    if (picture.isNull() || (picture.width() <= width && picture.height() <= height))
+        return picture;
+    if (width < 1 || height < 1)
+        return QImage();
+    return picture.scaled(QSize(static_cast<int>(width), static_cast<int>(height)),
+                          Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QFont arial(double points, bool bold) {

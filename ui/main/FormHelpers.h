@@ -5,6 +5,7 @@
 // text when it gets the focus, and Arial as this system draws it.
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -55,6 +56,15 @@ void donnerFocusAuClic(QLabel* label, QWidget* box);
 void selectionnerAuFocus(QLineEdit* box);
 // Runs `action` each time the control is clicked with the left button.
 void surClic(QWidget* control, std::function<void()> action);
+
+// The named picture of the picture bank; a null image when the bank does not
+// hold it. A missing or bad bank, or bytes that are no picture, show
+// "[LireBMP]:" with the error text and give a null image too.
+QImage imageBanque(const std::string& nom);
+
+// The picture scaled down with its proportions to fit a room in pixels, when
+// it is larger; a null image when the room is empty.
+QImage reduite(const QImage& picture, double width, double height);
 
 // "Arial" as drawn here (Liberation Sans), at a size in points.
 QFont arial(double points, bool bold = false);

@@ -9,11 +9,13 @@
 #include "driver/CalculationRun.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "ui/main/Frm_Accueil.h"
 #include "ui/main/ProgramPlatform.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,5 +79,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     zel::ProgramPlatform qt;
     zel::ScopedPlatform scope(qt);
+    // The splash closes itself by its timer; it is destroyed before the
+    // application object at the latest.
+    std::unique_ptr<zel::Frm_Accueil> accueil;
+    routes.AfficherAccueil = [&accueil](zel::Application& app) {
+        accueil = std::make_unique<zel::Frm_Accueil>(app.run);
+        accueil->demarrer();
+    };
     return zel::Main(arguments, app, routes);
 }
