@@ -1,6 +1,15 @@
 # Shared build settings and the two helpers every folder uses.
 
 set(ZEL_WARNINGS -Wall -Wextra -Wpedantic)
+# GCC 12 reports -Wrestrict, once its optimiser inlines libstdc++'s string
+# code (-O2 and above), on string joins that cannot overlap: a literal joined
+# to a temporary string, a one-character literal assigned. Rewriting each join
+# would only last until the next one is written. The fault the warning is
+# about, an overlapping copy, is caught at run time by the AddressSanitizer
+# build of the tests.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ZEL_WARNINGS -Wno-restrict)
+endif()
 if(ZEL_WERROR)
   list(APPEND ZEL_WARNINGS -Werror)
 endif()

@@ -194,7 +194,7 @@ std::string plainTextOf(double value, int significant) {
     if (exponent < -4 || exponent >= significant) {
         std::string text = sign + d.digits.substr(0, 1);
         if (d.digits.size() > 1)
-            text.append(".").append(d.digits, 1);
+            text += "." + d.digits.substr(1);
         std::string e = std::to_string(std::abs(exponent));
         if (e.size() < 2)
             e.insert(0, 1, '0');

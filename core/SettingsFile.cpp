@@ -49,9 +49,7 @@ void reglerValeursParDefaut(Settings& settings, RunState& run, CoefficientsParti
     run.RepInstallation = DossierProgramme();
     run.RepTravail.clear();
     run.RepCatalogues.clear();
-    // Moved from a temporary: GCC 12 at -O3 takes the assignment of this
-    // literal for an overlapping copy and warns (-Wrestrict) without cause.
-    run.Langue = std::string("F");
+    run.Langue = "F";
     settings.PoliceNormale = "Arial";
     settings.PoliceSymbole = "Symbol";
     settings.Societe = NomParDefaut;

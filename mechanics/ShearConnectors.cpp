@@ -87,11 +87,8 @@ bool VerifierConnecteur(const ProjectData& projet, const ConnecteurCisaillement&
 
     if (!cloue) {
         if (d < 1.55 || d > 2.25) {
-            // A std::string first: GCC 12 at -O3 warns falsely (-Wrestrict)
-            // on a literal joined to a temporary string.
             Message("!", 0, "DIAMETREGOUJONINCORRECT",
-                    std::string("(") + FormaterNombre(15.5) + " mm - " + FormaterNombre(22.5) +
-                        " mm)");
+                    "(" + FormaterNombre(15.5) + " mm - " + FormaterNombre(22.5) + " mm)");
             return false;
         }
         if (h < 3 * d) {  // EN 1994-1-1 6.6.5.7(1)
