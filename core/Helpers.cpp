@@ -11,10 +11,14 @@
 
 namespace zel {
 
-std::string SaisirValeur(const std::string& caption, const std::string& label,
-                         const std::string& comment, const std::string& initial, int maxLength) {
-    std::string typed = Trim(platform().inputValue(caption, label, comment, initial, maxLength));
-    return typed == "ANNULER" ? initial : typed;
+std::optional<std::string> SaisirValeur(const std::string& caption, const std::string& label,
+                                        const std::string& comment, const std::string& initial,
+                                        int maxLength) {
+    std::optional<std::string> typed =
+        platform().inputValue(caption, label, comment, initial, maxLength);
+    if (!typed)
+        return std::nullopt;
+    return Trim(*typed);
 }
 
 void Attendre(double seconds) {

@@ -33,9 +33,11 @@ void TriShell(int n, Array& a) {
     }
 }
 
-// Shows the value-entry box and returns the typed text, trimmed; the initial
-// text when the box is cancelled or the word ANNULER is typed.
-std::string SaisirValeur(const std::string& caption, const std::string& label,
+// Shows the value-entry box and returns the typed text, trimmed; nothing when
+// the box is cancelled (button, Esc or close box). A caller that keeps its
+// value on Cancel writes SaisirValeur(...).value_or(initial). Any typed text,
+// "ANNULER" included, is the user's text: the caller checks it.
+std::optional<std::string> SaisirValeur(const std::string& caption, const std::string& label,
                          const std::string& comment, const std::string& initial, int maxLength);
 
 // Waits until the clock, in whole seconds, has advanced by at least `seconds`

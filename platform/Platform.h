@@ -4,6 +4,7 @@
 // headless one, which never blocks.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zel {
@@ -56,8 +57,9 @@ public:
     // Opens a document with the program the desktop associates with it.
     virtual bool openDocument(const std::string& path) = 0;
 
-    // The value-entry box: returns the typed text, or "ANNULER" when cancelled.
-    virtual std::string inputValue(const std::string& caption, const std::string& label,
+    // The value-entry box: returns the typed text, nothing when cancelled (so
+    // that a typed text, whatever it says, is never taken for a Cancel).
+    virtual std::optional<std::string> inputValue(const std::string& caption, const std::string& label,
                                    const std::string& comment, const std::string& initial,
                                    int maxLength) = 0;
 

@@ -45,21 +45,19 @@ TEST(Helpers, ShellSortTouchesOnlyOneToN) {
     EXPECT_THROW(TriShell(5, tooShort), RuntimeError);
 }
 
-TEST(Helpers, ValueEntryBoxReturnsTheTypedTextOrTheInitialOne) {
+TEST(Helpers, ValueEntryBoxTellsCancelApartFromEveryTypedText) {
     HeadlessPlatform headless;
     ScopedPlatform scoped(headless);
-    struct Case { std::optional<std::string> typed; const char* result; } cases[] = {
+    struct Case { std::optional<std::string> typed; std::optional<std::string> result; } cases[] = {
         {"  12.5 ", "12.5"},
-        {"ANNULER", "7"},       // the word typed and OK: as Cancel
-        {" ANNULER ", "7"},
-        {"annuler", "annuler"},
+        {"ANNULER", "ANNULER"},  // the word typed and OK: text for the caller to check
+        {" ANNULER ", "ANNULER"},
+        {"7", "7"},              // the initial text accepted unchanged
         {"", ""},
-        {std::nullopt, "7"},    // Cancel
+        {std::nullopt, std::nullopt},  // Cancel
     };
     for (const auto& c : cases) {
-        headless.scriptedInputs.clear();
-        if (c.typed)
-            headless.scriptedInputs.push_back(*c.typed);
+        headless.scriptedInputs = {c.typed};
         EXPECT_EQ(SaisirValeur("Charge", "Valeur", "kN/m", "7", 10), c.result);
     }
 }

@@ -36,11 +36,12 @@ bool HeadlessPlatform::openDocument(const std::string& path) {
     return true;
 }
 
-std::string HeadlessPlatform::inputValue(const std::string&, const std::string&,
-                                         const std::string&, const std::string&, int) {
+std::optional<std::string> HeadlessPlatform::inputValue(const std::string&, const std::string&,
+                                                        const std::string&, const std::string&,
+                                                        int) {
     if (scriptedInputs.empty())
-        return "ANNULER";
-    std::string typed = scriptedInputs.front();
+        return std::nullopt;
+    std::optional<std::string> typed = scriptedInputs.front();
     scriptedInputs.pop_front();
     return typed;
 }

@@ -25,7 +25,7 @@ public:
     void setCaption(const std::string& text) override { captions.push_back(text); }
     void setBusyPointer(bool busy) override { busyPointer = busy; }
     bool openDocument(const std::string& path) override;
-    std::string inputValue(const std::string& caption, const std::string& label,
+    std::optional<std::string> inputValue(const std::string& caption, const std::string& label,
                            const std::string& comment, const std::string& initial,
                            int maxLength) override;
     bool showTermsOfUse(std::string& langue) override;
@@ -37,9 +37,9 @@ public:
     // set has one, else No, so that an unattended run never confirms anything
     // destructive on its own.
     std::deque<int> scriptedAnswers;
-    // Texts typed, in order, into the next value-entry boxes; without one the
-    // box is cancelled.
-    std::deque<std::string> scriptedInputs;
+    // Texts typed, in order, into the next value-entry boxes (nothing: the
+    // box is cancelled); without one the box is cancelled.
+    std::deque<std::optional<std::string>> scriptedInputs;
     // The terms of use are accepted and the proposed folders taken unless a
     // test says otherwise.
     bool acceptTermsOfUse = true;

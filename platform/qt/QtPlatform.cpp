@@ -92,16 +92,20 @@ bool QtPlatform::openDocument(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-std::string QtPlatform::inputValue(const std::string& caption, const std::string& label,
-                                   const std::string& comment, const std::string& initial,
-                                   int /*maxLength*/) {
+std::optional<std::string> QtPlatform::inputValue(const std::string& caption,
+                                                  const std::string& label,
+                                                  const std::string& comment,
+                                                  const std::string& initial,
+                                                  int /*maxLength*/) {
     // Stand-in until the value-entry form of the main window's dialogs exists.
     bool ok = false;
     QString text = QInputDialog::getText(QApplication::activeWindow(),
                                          QString::fromStdString(caption),
                                          QString::fromStdString(label + "\n" + comment),
                                          QLineEdit::Normal, QString::fromStdString(initial), &ok);
-    return ok ? text.toStdString() : std::string("ANNULER");
+    if (!ok)
+        return std::nullopt;
+    return text.toStdString();
 }
 
 bool QtPlatform::showTermsOfUse(std::string&) {

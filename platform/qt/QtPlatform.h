@@ -17,7 +17,7 @@ public:
     void setCaption(const std::string& text) override;
     void setBusyPointer(bool busy) override;
     bool openDocument(const std::string& path) override;
-    std::string inputValue(const std::string& caption, const std::string& label,
+    std::optional<std::string> inputValue(const std::string& caption, const std::string& label,
                            const std::string& comment, const std::string& initial,
                            int maxLength) override;
     // Plain stand-ins; the application's own forms override them.

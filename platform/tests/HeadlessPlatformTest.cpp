@@ -29,9 +29,12 @@ TEST(HeadlessPlatform, ScriptedAnswersAreUsedInOrder) {
 
 TEST(HeadlessPlatform, ValueEntryCancelsWithoutScript) {
     HeadlessPlatform p;
-    p.scriptedInputs = {"12.5"};
+    p.scriptedInputs = {"12.5", std::nullopt, "ANNULER"};
     EXPECT_EQ(p.inputValue("c", "l", "m", "1", 10), "12.5");
+    EXPECT_EQ(p.inputValue("c", "l", "m", "1", 10), std::nullopt);
+    // A typed word is a typed word.
     EXPECT_EQ(p.inputValue("c", "l", "m", "1", 10), "ANNULER");
+    EXPECT_EQ(p.inputValue("c", "l", "m", "1", 10), std::nullopt);
 }
 
 TEST(HeadlessPlatform, ScopedInstallRestoresPrevious) {

@@ -3,7 +3,7 @@
 #include "core/ErrorBox.h"
 #include "core/Messages.h"
 #include "core/Text.h"
-#include "ui/main/FormHelpers.h"
+#include "ui/input/FormHelpers.h"
 
 #include <QApplication>
 #include <QLabel>

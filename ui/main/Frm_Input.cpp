@@ -1,7 +1,7 @@
 #include "ui/main/Frm_Input.h"
 
 #include "core/Messages.h"
-#include "ui/main/FormHelpers.h"
+#include "ui/input/FormHelpers.h"
 
 #include <QApplication>
 #include <QEvent>

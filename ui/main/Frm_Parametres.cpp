@@ -4,7 +4,7 @@
 #include "core/Folders.h"
 #include "core/Messages.h"
 #include "core/Text.h"
-#include "ui/main/FormHelpers.h"
+#include "ui/input/FormHelpers.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -18,13 +18,11 @@ namespace zel {
 template <class Base>
 class WithProgramForms : public Base {
 public:
-    // Frm_Input; its Cancel, Escape and close button answer "ANNULER", the
-    // cancelled entry of the value-entry protocol.
-    std::string inputValue(const std::string& caption, const std::string& label,
-                           const std::string& comment, const std::string& initial,
-                           int maxLength) override {
-        return Frm_Input::saisir(caption, label, comment, initial, maxLength)
-            .value_or(std::string("ANNULER"));
+    // Frm_Input; its Cancel, Escape and close button answer nothing.
+    std::optional<std::string> inputValue(const std::string& caption, const std::string& label,
+                                          const std::string& comment, const std::string& initial,
+                                          int maxLength) override {
+        return Frm_Input::saisir(caption, label, comment, initial, maxLength);
     }
 
     // Frm_DroitsUsage; its tabs change the language code.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace zel;
 using namespace zel::test;
 
@@ -47,14 +49,14 @@ TEST_F(ValueBox, AnswersOfEachWayOfEndingTheEntry) {
         const char* what;
         std::string typed;
         std::function<void(Frm_Input&)> end;
-        std::string answer;
+        std::optional<std::string> answer;  // nothing: cancelled
     } cases[] = {
         {"OK trims", "  12.5  ", ok, "12.5"},
         {"Enter is OK", " 3 ", entree, "3"},
-        {"Cancel gives the initial text as passed", "99", annuler, " 7,5 "},
-        {"Escape is Cancel", "99", echap, " 7,5 "},
-        {"the close button is Cancel", "99", fermer, " 7,5 "},
-        {"ANNULER typed is a Cancel", "  ANNULER ", ok, " 7,5 "},
+        {"Cancel answers nothing", "99", annuler, std::nullopt},
+        {"Escape is Cancel", "99", echap, std::nullopt},
+        {"the close button is Cancel", "99", fermer, std::nullopt},
+        {"ANNULER typed is a text", "  ANNULER ", ok, "ANNULER"},
         {"annuler in lower case is a text", "annuler", ok, "annuler"},
         {"an empty entry", "", ok, ""},
         {"blanks alone", "   ", ok, ""},

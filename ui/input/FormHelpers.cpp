@@ -1,4 +1,4 @@
-#include "ui/main/FormHelpers.h"
+#include "ui/input/FormHelpers.h"
 
 #include "core/ErrorBox.h"
 #include "core/Messages.h"

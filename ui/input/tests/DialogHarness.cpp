@@ -1,0 +1,65 @@
+#include "ui/input/tests/DialogHarness.h"
+
+#include "core/ProjectFile.h"
+#include "core/SettingsFile.h"
+#include "core/TextFile.h"
+#include "core/Units.h"
+#include "mechanics/NewProject.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+namespace zel::test {
+
+DialogHarness::DialogHarness(const std::string& langue)
+    : langue_(ZEL_TEST_SHARE_DIR, langue) {
+    RunState& run = app.run;
+    run.RepInstallation = ZEL_TEST_SHARE_DIR;
+    run.RepCatalogues = ZEL_TEST_SHARE_DIR;
+    run.Langue = langue;
+    InitialiserUnites(app.settings.Unites);
+    app.settings.CoefficientsDefaut = CoefficientsPartielsIntegres();
+    InitialiserDonnees(app.project, app.run, app.settings);
+}
+
+bool DialogHarness::lireProjet(const std::string& path) {
+    Application blank = app;
+    InitialiserDonnees(blank.project, blank.run, blank.settings);
+    return LireZEL(path, app.project, app.settings, app.run, blank.project);
+}
+
+std::vector<std::string> DialogHarness::messages() const {
+    std::vector<std::string> texts;
+    for (const RecordedMessage& m : headless.messages)
+        texts.push_back(m.text);
+    return texts;
+}
+
+bool DialogHarness::aMontre(const std::string& debut) const {
+    for (const RecordedMessage& m : headless.messages)
+        if (m.text.rfind(debut, 0) == 0)
+            return true;
+    return false;
+}
+
+std::string texteCle(const std::string& cle, const std::string& langue) {
+    return textOfKey(readTextFile(std::string(ZEL_TEST_SHARE_DIR) + "ZEL_" + langue + ".MSG"),
+                     cle);
+}
+
+void laisserPasser() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+std::string enregistrerImage(QWidget& widget, const std::string& name) {
+    QDir().mkpath(QStringLiteral(ZEL_UI_SNAPSHOT_DIR));
+    const std::string path = std::string(ZEL_UI_SNAPSHOT_DIR) + name + ".png";
+    laisserPasser();
+    widget.grab().save(QString::fromStdString(path));
+    return path;
+}
+
+}  // namespace zel::test

@@ -1,0 +1,55 @@
+#pragma once
+// What a test of an input dialog starts from: the application's data of a new
+// project (or of a project file), the installed language files and
+// catalogues, and the headless platform, whose message boxes answer from a
+// script and are recorded. The dialogs are driven with Qt Test on the
+// offscreen platform, and each form a test shows can be saved as a picture
+// under <build>/ui-snapshots/.
+
+#include "core/Application.h"
+#include "core/Messages.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace zel::test {
+
+class DialogHarness {
+public:
+    // A new project as the program makes one, with the language files and
+    // catalogues of the test build's installation folder.
+    explicit DialogHarness(const std::string& langue = "F");
+
+    // Replaces the project by the project file read as the program reads it;
+    // false when the file was refused.
+    bool lireProjet(const std::string& path);
+
+    // The texts of the message boxes shown so far.
+    std::vector<std::string> messages() const;
+    // True when a box whose text begins with `debut` was shown.
+    bool aMontre(const std::string& debut) const;
+
+    HeadlessPlatform headless;
+    Application app;
+
+private:
+    ScopedPlatform installed_{headless};
+    ScopedLanguageFiles langue_;
+};
+
+// The text of the message key in the test build's language file.
+std::string texteCle(const std::string& cle, const std::string& langue = "F");
+
+// Lets the form settle (deferred events, layout) before it is looked at.
+void laisserPasser();
+
+// Saves what the widget shows as <build>/ui-snapshots/<name>.png and returns
+// the path.
+std::string enregistrerImage(QWidget& widget, const std::string& name);
+
+}  // namespace zel::test
