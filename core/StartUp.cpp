@@ -60,9 +60,10 @@ int demarrer(const LigneDeCommande& ligne, Application& app, const RoutesDemarra
     if (run.ModeTables) {
         // Nothing of the per-user folder or of the settings is touched here.
         suivre(routes, routes.InitialiserDonnees, "new-project defaults", app);
-        return suivre(routes, routes.TraitementTables, "tables mode", app, ligne.reste, 0)
-                   ? StatutSortie::Succes
-                   : StatutSortie::Indisponible;
+        if (routes.TraitementTables)
+            return routes.TraitementTables(app, ligne.reste, 0);
+        suivre(routes, routes.TraitementTables, "tables mode", app, ligne.reste, 0);
+        return StatutSortie::Indisponible;
     }
 
     CreerApplicationData(run);

@@ -34,7 +34,8 @@ LigneDeCommande analyserLigneDeCommande(const std::vector<std::string>& argument
 struct RoutesDemarrage {
     std::function<void(Application&)> InitialiserDonnees;
     std::function<bool(Application&, const std::string& path)> LireZEL;
-    std::function<void(Application&, const std::string& controlFile, int mode)> TraitementTables;
+    // The tables mode; returns the exit status of the program.
+    std::function<int(Application&, const std::string& controlFile, int mode)> TraitementTables;
     // The automatic mode; returns the exit status of the program. The path is
     // the project after "/AUTO:", empty for the batch form.
     std::function<int(Application&, const std::string& projectPath)> TraitementAutomatique;

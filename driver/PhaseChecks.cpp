@@ -180,11 +180,7 @@ SyntheseGenerale VerificationsConstruction(ContexteCalcul& c) {
     return phase;
 }
 
-namespace {
-
-// Depth of the lower layer of the slab that carries no concrete: the plank,
-// the deck (with its stiffener over a deck across the beam), the haunch.
-double coucheInferieure(const ProjectData& p) {
+double CoucheInferieureSection(const ProjectData& p) {
     switch (p.TypeDalle) {
     case 1:
         return p.EpaisseurPredalle;
@@ -196,6 +192,8 @@ double coucheInferieure(const ProjectData& p) {
         return 0;
     }
 }
+
+namespace {
 
 // The final phase of one combination: its rows of moments and the state the
 // composite sections carry from point to point.
@@ -268,7 +266,7 @@ private:
         const PlatRenfort plat = RenfortAbscisse(p, p.Renfort, x);
         const double beff = LargeurParticipante(p, x);
         const double As = checkedDivide(EffortArmaturesDalle(p, beff), checkedDivide(p.FyArmatures, g.GammaS));
-        const double hlay = coucheInferieure(p);
+        const double hlay = CoucheInferieureSection(p);
         double zpl = 0;
         double hinfCisaillement = hlay;
         if (plastique) {

@@ -23,4 +23,9 @@ SyntheseGenerale VerificationsConstruction(ContexteCalcul& c);
 // largest ratios of the phase and the plastic resistance moment at mid-span.
 SyntheseGenerale VerificationsDefinitives(ContexteCalcul& c, bool plastique, double Mpl0);
 
+// Depth of the lower layer of the slab that carries no concrete in the
+// section checks: the plank, the deck (with its stiffener over a deck across
+// the beam), the haunch; 0 for a solid slab.
+double CoucheInferieureSection(const ProjectData& p);
+
 }  // namespace zel

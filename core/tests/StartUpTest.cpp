@@ -105,8 +105,10 @@ TEST_F(StartUpTest, TablesRoadTouchesNoFolderNorSettings) {
     routes.TraitementTables = [&](Application&, const std::string& path, int m) {
         control = path;
         mode = m;
+        return StatutSortie::Echec;
     };
-    EXPECT_EQ(run({"ignored", "\\TABLE", "/c/TABLESWQT.INI"}), StatutSortie::Succes);
+    // The mode's status is the program's.
+    EXPECT_EQ(run({"ignored", "\\TABLE", "/c/TABLESWQT.INI"}), StatutSortie::Echec);
     EXPECT_EQ(control, "/c/TABLESWQT.INI");
     EXPECT_EQ(mode, 0);
     EXPECT_EQ(newProjects, 1);

@@ -7,6 +7,7 @@
 #include "core/StartUp.h"
 #include "driver/AutomaticMode.h"
 #include "driver/CalculationRun.h"
+#include "driver/TablesMode.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/main/Frm_Accueil.h"
@@ -34,6 +35,9 @@ zel::RoutesDemarrage routesDuProgramme() {
         zel::Application blank = app;
         zel::InitialiserDonnees(blank.project, blank.run, blank.settings);
         return zel::LireZEL(path, app.project, app.settings, app.run, blank.project);
+    };
+    routes.TraitementTables = [](zel::Application& app, const std::string& path, int mode) {
+        return zel::TraitementTables(app, path, mode, servicesDuCalcul());
     };
     routes.TraitementAutomatique = [](zel::Application& app, const std::string& path) {
         return zel::TraitementAutomatique(app, path, servicesDuCalcul());

@@ -27,11 +27,12 @@ protected:
 
 }  // namespace
 
-TEST_F(ZelProgram, TablesModeTouchesNoFolderAndSaysItIsNotBuiltYet) {
-    EXPECT_EQ(zel({"\\TABLE", (home / "TABLESWQT.INI").string()}), 2);
+TEST_F(ZelProgram, TablesModeTouchesNoFolderAndSaysItsControlFileIsMissing) {
+    EXPECT_EQ(zel({"\\TABLE", (home / "TABLESWQT.INI").string()}), 1);
     EXPECT_FALSE(fs::exists(home / "data"));
-    EXPECT_NE(zel::readTextLines((home / "stderr.txt").string()).at(0).find("tables mode"),
-              std::string::npos);
+    EXPECT_TRUE(zel::readTextLines((home / "stderr.txt").string())
+                    .at(0)
+                    .starts_with("Orvelle: [TraitementTables]:"));
 }
 
 TEST_F(ZelProgram, EditOfAMissingProjectEndsAtOnce) {

@@ -1,0 +1,98 @@
+#include "driver/TablesFiles.h"
+
+#include "core/Folders.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "core/Units.h"
+
+#include <array>
+
+namespace zel {
+
+namespace {
+
+// Code of each check 1 to 12 of a family's row of TauxTravail; 0 for a check
+// without a code of its own. Index 0 is not used.
+using CodesFamille = std::array<int, 13>;
+
+constexpr CodesFamille CodesAcier{0, 1, 2, 3, 0, 0, 4, 0, 0, 0, 10, 0, 0};
+constexpr CodesFamille CodesConstruction{0, 21, 22, 23, 0, 0, 24, 0, 0, 0, 0, 0, 0};
+constexpr CodesFamille CodesMixte{0, 1, 2, 3, 4, 5, 0, 0, 0, 0, 10, 0, 0};
+constexpr CodesFamille CodesIntegree{0, 1, 2, 3, 4, 5, 6, 0, 0, 0, 10, 0, 0};
+constexpr CodesFamille CodesYLM{0, 1, 2, 3, 0, 5, 6, 0, 0, 0, 10, 0, 0};
+
+// The row of TauxTravail and the codes of a family; nullptr for none.
+const CodesFamille* codesFamille(int TypePoutre, int phase, int& rangee) {
+    rangee = 1;
+    switch (TypePoutre) {
+    case 1: return &CodesAcier;
+    case 2:
+        if (phase != 0)
+            return &CodesMixte;
+        rangee = 0;
+        return &CodesConstruction;
+    case 3:
+    case 4:
+    case 5: return &CodesIntegree;
+    case 6: return &CodesYLM;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string ValeurLigneControle(const std::string& ligne) {
+    const size_t egal = ligne.find('=');
+    return Trim(egal == std::string::npos ? ligne : ligne.substr(egal + 1));
+}
+
+EnteteControle LireEnteteControle(TextReader& controle) {
+    EnteteControle e;
+    e.RepInstallation = avecSeparateurFinal(ValeurLigneControle(controle.readLine()));
+    e.RepProjets = avecSeparateurFinal(ValeurLigneControle(controle.readLine()));
+    e.LimiteFleche = CInt(Val(ValeurLigneControle(controle.readLine())));
+    e.FacteurCharge = toSingle(Val(ValeurLigneControle(controle.readLine())));
+    e.NombreFichiers = CInt(Val(ValeurLigneControle(controle.readLine())));
+    return e;
+}
+
+bool NomFichierSimple(const std::string& nom) {
+    return !nom.empty() && nom.find('/') == std::string::npos &&
+           nom.find('\\') == std::string::npos && nom.find("..") == std::string::npos;
+}
+
+std::string CheminResultatTable(const std::string& cheminProjet) {
+    const size_t separateur = cheminProjet.rfind('/');
+    const size_t debutNom = separateur == std::string::npos ? 0 : separateur + 1;
+    const size_t zel = UCase(cheminProjet).find(".ZEL", debutNom);
+    return cheminProjet.substr(0, zel) + ".ZLR";
+}
+
+void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut) {
+    chemin = CheminResultatTable(chemin);
+    TextWriter resultat(chemin);
+    resultat.writeLine(" qELU = " + FormaterValeur(q, "######0.000"));
+    resultat.writeLine(" Crit = " + FormaterValeur(code, "######0"));
+    resultat.writeLine(statut);
+    resultat.commit();
+}
+
+void CritereDeterminant(int TypePoutre, const BoundedArray2<double>& TauxTravail, int phase,
+                        float& ratio, int& code) {
+    ratio = 0;
+    code = 0;
+    int rangee = 1;
+    const CodesFamille* codes = codesFamille(TypePoutre, phase, rangee);
+    if (!codes)
+        return;
+    for (int i = 1; i <= 12; ++i) {
+        const float taux = static_cast<float>(TauxTravail(rangee, i));
+        if (taux > ratio) {
+            ratio = taux;
+            code = (*codes)[static_cast<size_t>(i)];
+        }
+    }
+}
+
+}  // namespace zel

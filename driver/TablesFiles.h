@@ -1,0 +1,77 @@
+#pragma once
+// The files of the tables mode and the governing check of a trial.
+//
+// Control file (text): five lines "key = value", then the project names.
+//   1  installation folder (language files of the run)
+//   2  folder of the project files
+//   3  n of the deflection limit L / n
+//   4  F: the ULS line load divided by F is the load of the deflection check
+//   5  N, the number of project files
+//   6 .. 5 + N  one project file name a line, a bare name in the folder of line 2
+//
+// Result file of a project ("*.ZLR" beside it), three lines:
+//   " qELU = " and the largest admissible ULS line load, daN/cm (kN/m),
+//   " Crit = " and the code of the governing check,
+//   the status text: "OK", the data check's complaint or the failure.
+
+#include "core/BoundedArray.h"
+#include "core/TextFile.h"
+
+#include <string>
+
+namespace zel {
+
+constexpr const char* NomFichierControleTables = "TABLESWQT.INI";
+
+// Codes of the governing check (`CodeCritere`).
+namespace CodeCritere {
+constexpr int Flexion = 1;
+constexpr int Cisaillement = 2;
+constexpr int FlexionCisaillement = 3;
+constexpr int Fleche = 10;
+constexpr int ConstructionFlexion = 21;  // 21 to 24: the construction phase of a composite beam
+constexpr int ErreurExecution = 100;     // the project could not be read or calculated
+constexpr int AucuneCharge = 102;        // no admissible load
+}  // namespace CodeCritere
+
+// Lines 1 to 5 of the control file.
+struct EnteteControle {
+    std::string RepInstallation;  // with a final "/"
+    std::string RepProjets;       // with a final "/"
+    int LimiteFleche = 0;         // n
+    float FacteurCharge = 0;      // F
+    int NombreFichiers = 0;       // N
+};
+
+// The trimmed text after the first "=" of a control-file line (the whole line
+// trimmed when it has none).
+std::string ValeurLigneControle(const std::string& ligne);
+
+// Reads lines 1 to 5. The numbers are the leading numbers of their values;
+// n and N are rounded to whole numbers, halves to the even one. Raises "Input
+// past end of file" on a short file and "Overflow" for a whole number beyond
+// the Integer range.
+EnteteControle LireEnteteControle(TextReader& controle);
+
+// True for a name that stays in its folder: not empty, no path separator,
+// no "..".
+bool NomFichierSimple(const std::string& nom);
+
+// The result file of a project: its path with the ".ZEL" of its file name
+// (any letter case) and all that follows replaced by ".ZLR"; ".ZLR" appended
+// to a name without one. The rest of the path keeps its case.
+std::string CheminResultatTable(const std::string& cheminProjet);
+
+// Writes the result file of the project at `chemin` (it replaces the old one
+// in one step) and sets `chemin` to its path. Raises "Path/File access error"
+// with the file and the reason when it cannot be written.
+void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut);
+
+// The largest ratio of a beam family in its row of TauxTravail (phase 0: the
+// construction phase of a composite beam) and the code of its check; the
+// first of equal ratios wins. A ratio whose check has no code of its own
+// gives code 0; beam types outside 1 to 6 give ratio 0 and code 0.
+void CritereDeterminant(int TypePoutre, const BoundedArray2<double>& TauxTravail, int phase,
+                        float& ratio, int& code);
+
+}  // namespace zel

@@ -1,0 +1,66 @@
+#pragma once
+// The search of the tables mode: by bisection on the imposed line load Q of
+// the main span, the largest ULS line load q_ELU = gammaQ Q + gammaG P that
+// the beam carries with its governing ratio within 1 +/- tol. Each trial is a
+// whole calculation; the search sees only what a trial gave.
+//
+// The bracket comes from closed forms of the simply supported beam under a
+// uniform load: the plastic moment, q_M = 8 M_pl,Rd / L^2 (EN 1993-1-1 6.2.5),
+// and the deflection limit, 5 q L^4 / (384 E I) = L / n, that is
+// q_f = 384 E I / (5 n L^3) = 8.064e8 I / (5 n L^3) with E = 2.1e6 daN/cm2.
+// The search stops after EssaisMax trials whatever happens, with no load.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zel {
+
+// Tolerance on the governing ratio.
+constexpr float ToleranceTables = 0.005f;
+// Trials of one search at most.
+constexpr int EssaisMax = 60;
+
+// What one trial gave: its loads (daN/cm) and the governing ratios with their codes.
+struct ResultatEssai {
+    float qELU = 0;
+    float qSLS = 0;
+    float ratio = 0;  // final phase
+    int code = 0;
+    float ratioConstruction = 0;  // construction phase of a composite beam
+    int codeConstruction = 0;
+};
+
+// A trial at the imposed line load Q; nothing when the calculation failed.
+using EssaiCharge = std::function<std::optional<ResultatEssai>(float Q)>;
+
+// The bracket of a project and its permanent loads, daN/cm.
+struct BornesRecherche {
+    float qM = 0;      // ULS line load of the plastic moment
+    float qf = 0;      // service line load at the deflection limit
+    float g = 0;       // self weight of the steel section from its area
+    float G = 0;       // permanent line load of the bracket: g, or g + W with a slab
+    float W = 0;       // slab weight per length
+    float GLigne = 0;  // the self-weight line load of the permanent load case
+    float gammaG = 0;  // GammaGSup
+    float gammaQ = 0;
+};
+
+struct ResultatRecherche {
+    float q = 0;   // the admissible ULS line load, 0 for none
+    int code = 0;  // governing check
+    int essais = 0;
+    bool echec = false;  // a trial could not be calculated
+    std::string statut;  // why the search stopped without a load, when the status must say
+};
+
+// Steel beam (type 1): P = g.
+ResultatRecherche RechercheAcier(const BornesRecherche& b, const EssaiCharge& essai);
+// Composite beam (type 2): P = G_line + W; a construction phase that fails
+// at a trial ends the search with its code (21 to 24).
+ResultatRecherche RechercheMixte(const BornesRecherche& b, const EssaiCharge& essai);
+// Slim-floor beam (types 3 to 6): P = G_line + W; the interval is exhausted
+// at g / 1000, where a ratio up to 1 + 2 tol is accepted.
+ResultatRecherche RechercheIntegree(const BornesRecherche& b, const EssaiCharge& essai);
+
+}  // namespace zel

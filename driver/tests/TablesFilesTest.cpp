@@ -1,0 +1,146 @@
+// The control file and the result file of the tables mode, and the governing
+// check of a trial by beam family.
+
+#include "core/RuntimeError.h"
+#include "core/TextFile.h"
+#include "driver/TablesFiles.h"
+#include "driver/tests/DriverFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace zel {
+namespace {
+
+TEST(TablesControlFile, EachValueIsReadAfterItsOwnEqualSign) {
+    struct Cas {
+        std::vector<std::string> lignes;
+        EnteteControle attendu;
+    } cas[] = {
+        // "=" in different columns, blanks around the values, folders with
+        // and without their final "/", halves rounded to the even number.
+        {{"RepInstallation=/opt/zel/share", "Dossier =  /home/u/TablesWQT/ ", "LimiteFleche   = 250.5",
+          "F= 1.4", "Nombre      =2.5"},
+         {"/opt/zel/share/", "/home/u/TablesWQT/", 250, 1.4f, 2}},
+        {{"a=/opt/zel/share/", "b=/home/u/TablesWQT", "c=251.5", "d=1", "e=3"},
+         {"/opt/zel/share/", "/home/u/TablesWQT/", 252, 1.0f, 3}},
+        // A value with a second "=" keeps it; a line without one is read whole.
+        {{"x = /opt/a=b", "/home/u/t", "n=300 (L/300)", "F=abc", "N=0"},
+         {"/opt/a=b/", "/home/u/t/", 300, 0.0f, 0}},
+    };
+    for (const Cas& c : cas) {
+        TextReader lecteur(c.lignes);
+        const EnteteControle e = LireEnteteControle(lecteur);
+        EXPECT_EQ(e.RepInstallation, c.attendu.RepInstallation);
+        EXPECT_EQ(e.RepProjets, c.attendu.RepProjets);
+        EXPECT_EQ(e.LimiteFleche, c.attendu.LimiteFleche) << c.lignes[2];
+        EXPECT_EQ(e.FacteurCharge, c.attendu.FacteurCharge);
+        EXPECT_EQ(e.NombreFichiers, c.attendu.NombreFichiers) << c.lignes[4];
+    }
+}
+
+TEST(TablesControlFile, ShortFileAndOverflowAreRunTimeErrors) {
+    TextReader court(std::vector<std::string>{"a=/x", "b=/y", "n=250"});
+    EXPECT_THROW(LireEnteteControle(court), RuntimeError);
+    TextReader grand(std::vector<std::string>{"a=/x", "b=/y", "n=40000", "F=1", "N=1"});
+    EXPECT_THROW(LireEnteteControle(grand), RuntimeError);
+}
+
+TEST(TablesControlFile, OnlyBareNamesAreProjects) {
+    for (const char* nom : {"beam.ZEL", "IPE 270 S355.zel", "a..b"})
+        EXPECT_EQ(NomFichierSimple(nom), std::string(nom) != "a..b") << nom;
+    for (const char* nom : {"", "../beam.ZEL", "sub/beam.ZEL", "/etc/beam.ZEL", "..\\beam.ZEL"})
+        EXPECT_FALSE(NomFichierSimple(nom)) << nom;
+}
+
+TEST(TablesResultFile, PathKeepsTheCaseOfTheFolder) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"/data/Tables/beam.ZEL", "/data/Tables/beam.ZLR"},
+        {"/data/Tables/Beam.zel", "/data/Tables/Beam.ZLR"},
+        {"/data/old.ZEL.d/Beam.Zel", "/data/old.ZEL.d/Beam.ZLR"},
+        {"/data/Tables/beam.ZEL.bak", "/data/Tables/beam.ZLR"},
+        {"/data/Tables/beam", "/data/Tables/beam.ZLR"},
+        {"beam.zel", "beam.ZLR"},
+    };
+    for (const auto& [projet, resultat] : cas)
+        EXPECT_EQ(CheminResultatTable(projet), resultat) << projet;
+}
+
+TEST(TablesResultFile, ThreeLinesWithTheirMasksReplacingTheOldFile) {
+    essai::DossierEssai dossier;
+    writeTextLines(dossier.fichier("beam.ZLR"), {"old", "old", "old", "old"});
+    std::string chemin = dossier.fichier("beam.zel");
+    EcrireResultatTable(chemin, 12.3456f, 1, "OK");
+    EXPECT_EQ(chemin, dossier.fichier("beam.ZLR"));
+    // " qELU = ", one blank, then "######0.000" right-aligned in 11 characters.
+    EXPECT_EQ(readTextLines(chemin),
+              (std::vector<std::string>{" qELU =       12.346", " Crit =        1", "OK"}));
+
+    chemin = dossier.fichier("other.ZEL");
+    EcrireResultatTable(chemin, 0, 102, "Invalid data");
+    EXPECT_EQ(readTextLines(chemin), (std::vector<std::string>{" qELU =        0.000",
+                                                                " Crit =      102", "Invalid data"}));
+}
+
+TEST(TablesResultFile, FolderThatCannotBeWrittenRaisesAndKeepsTheOldFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    essai::DossierEssai dossier;
+    writeTextLines(dossier.fichier("beam.ZLR"), {"old"});
+    ::chmod(dossier.dossier().c_str(), 0500);
+    std::string chemin = dossier.fichier("beam.ZEL");
+    EXPECT_THROW(EcrireResultatTable(chemin, 1, 1, "OK"), RuntimeError);
+    ::chmod(dossier.dossier().c_str(), 0700);
+    EXPECT_EQ(readTextLines(dossier.fichier("beam.ZLR")), std::vector<std::string>{"old"});
+}
+
+TEST(TablesGoverningCheck, CodeOfEachFamilyFirstEntryWinningATie) {
+    struct Cas {
+        int type, phase;
+        std::vector<std::pair<int, double>> ratios;  // (row index i, ratio) in row 0 or 1
+        float ratio;
+        int code;
+    } cas[] = {
+        // Steel: 6 (buckling) -> 4, 10 -> 10; bending and interaction equal: bending.
+        {1, 1, {{1, 0.9}, {3, 0.9}, {2, 0.3}}, 0.9f, 1},
+        {1, 1, {{1, 0.9}, {6, 0.95}}, 0.95f, 4},
+        {1, 0, {{1, 0.5}, {10, 1.2}}, 1.2f, 10},
+        {1, 1, {{4, 2.0}, {1, 0.5}}, 2.0f, 0},  // a check without a code of its own
+        // Composite, final phase: 4 connection, 5 longitudinal shear; 6 has no code.
+        {2, 1, {{4, 0.8}, {5, 0.8}}, 0.8f, 4},
+        {2, 1, {{5, 1.1}, {10, 1.0}}, 1.1f, 5},
+        {2, 1, {{6, 1.3}, {1, 0.2}}, 1.3f, 0},
+        // Composite, construction phase: row 0.
+        {2, 0, {{1, 1.1}, {3, 1.1}}, 1.1f, 21},
+        {2, 0, {{2, 0.7}}, 0.7f, 22},
+        {2, 0, {{3, 0.7}, {1, 0.6}}, 0.7f, 23},
+        {2, 0, {{6, 1.4}}, 1.4f, 24},
+        // Slim-floor types 3 to 5: 1 to 6 keep their number.
+        {3, 1, {{6, 0.8}, {10, 0.7}}, 0.8f, 6},
+        {5, 1, {{4, 1.0}, {5, 1.0}}, 1.0f, 4},
+        // Type 6: no connection check.
+        {6, 1, {{4, 1.5}, {5, 1.0}}, 1.5f, 0},
+        {6, 1, {{5, 1.0}, {10, 0.9}}, 1.0f, 5},
+        // Any other type.
+        {7, 1, {{1, 1.0}}, 0.0f, 0},
+    };
+    for (const Cas& c : cas) {
+        BoundedArray2<double> taux(0, 1, 1, 12);
+        // The other row holds larger values that must not be read.
+        const int rangee = c.type == 2 && c.phase == 0 ? 0 : 1;
+        for (int i = 1; i <= 12; ++i)
+            taux(1 - rangee, i) = 5;
+        for (const auto& [i, valeur] : c.ratios)
+            taux(rangee, i) = valeur;
+        float ratio = -1;
+        int code = -1;
+        CritereDeterminant(c.type, taux, c.phase, ratio, code);
+        EXPECT_EQ(ratio, c.ratio) << c.type << " " << c.phase << " " << c.code;
+        EXPECT_EQ(code, c.code) << c.type << " " << c.phase << " " << c.ratio;
+    }
+}
+
+}  // namespace
+}  // namespace zel

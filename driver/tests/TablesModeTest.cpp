@@ -1,0 +1,326 @@
+// The tables mode on project files written by the program: the loads it
+// finds against hand values, its failures, and what it leaves behind.
+
+#include "core/Numbers.h"
+#include "core/ProjectFile.h"
+#include "core/StartUp.h"
+#include "core/TextFile.h"
+#include "driver/TablesFiles.h"
+#include "driver/TablesMode.h"
+#include "driver/tests/RunFixtures.h"
+#include "mechanics/NewProject.h"
+#include "mechanics/SelfWeights.h"
+#include "mechanics/ShearConnectors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace zel {
+namespace {
+
+using essai::DossierEssai;
+
+// The steel beam of essai::poutreAcier() without any load of its own: IPE 270
+// in S355 over L = 600 cm, its compression flange held all along, ULS
+// combination 1.35 G + 1.5 Q. By hand (EN 10365, EN 10025-2):
+//   A = 45.945 cm2: g = A x 0.981 x 7850 / 1e6 = 0.35382 daN/cm;
+//   W_pl = 483.997 cm3, fy = 3550 daN/cm2, gamma_M0 = 1.0:
+//   q_M = 8 W_pl fy / (gamma_M0 L^2) = 38.1820 daN/cm (EN 1993-1-1 6.2.5);
+//   V_Ed at q_M, 11455 daN, is below V_pl,Rd / 2 = 22687 daN: no
+//   interaction, bending governs.
+//   I = 5790 cm4: the load of deflection L / n under q / F, from
+//   5 (q / F) L^4 / (384 E I) = L / n: q = F (L / n) 384 E I / (5 L^4)
+//   = 7.20531 F (L / n) daN/cm.
+Application poutreAcier() {
+    Application app = essai::poutreAcier();
+    essai::sansCharges(app.project);
+    return app;
+}
+constexpr double qFlexionAcier = 38.1820;
+double qFleche(double L, int n, double F) { return F * (L / n) * 384 * 2.1e6 * 5790 / (5 * std::pow(L, 4)); }
+
+// The composite beam of a new project, not propped, with a slab weighing
+// 0.15 daN/cm2 (37.5 cm of concrete) over the mean available width of
+// 200 cm: at casting the steel beam alone carries
+//   q_Ed = 1.35 (30 + 0.354) + 1.5 x 0.0075 x 200 = 43.228 daN/cm,
+//   M_Ed = q L^2 / 8 = 1945260 daN.cm > M_pl,Rd = 1718189 daN.cm:
+// the construction phase fails in bending whatever the imposed load.
+Application mixteLourdNonEtaye() {
+    Application app = essai::projetMixte();
+    ProjectData& p = app.project;
+    p.MaintienContinu = -1;
+    p.Etaiement.TypeEtaiement = 0;
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.15;
+    return app;
+}
+
+// The composite beam of a new project over L = 900 cm, not propped, a solid
+// slab of 16 cm in C25/30 weighing 6 daN/cm (0.03 daN/cm2 over 200 cm),
+// studs of 19 mm every 10 cm (full connection), its flange held. By hand:
+//   beff = 2 min(Le / 8, 100) = 200 cm (EN 1994-1-1 5.4.1.2);
+//   N_pl,a = A fy / gamma_M0 = 45.945 x 3550 = 163105 daN, below the slab's
+//   0.85 fck / gamma_C beff hc = 453333 daN: x = 163105 / (141.667 x 200)
+//   = 5.7567 cm, M_pl,Rd = N_pl,a (h / 2 + hc - x / 2) = 4342130 daN.cm
+//   (EN 1994-1-1 6.2.1.2): q_M = 8 M_pl,Rd / L^2 = 42.885 daN/cm;
+//   V_Ed = q_M L / 2 = 19298 daN < V_pl,Rd / 2: bending governs.
+Application mixte9m() {
+    Application app = essai::projetMixte();
+    ProjectData& p = app.project;
+    p.MaintienContinu = -1;
+    p.Etaiement.TypeEtaiement = 0;
+    p.TypeDalle = 0;
+    p.Portees[1] = 900;
+    essai::sansCharges(p);
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.03;
+    InitialiserChargesPermanentes(p);
+    InitialiserConnexionTravee(p, 1);
+    p.Connexions[1].EspacementsZones[1] = 10;
+    NombreConnecteursZones(p.Connexions[1]);
+    return app;
+}
+constexpr double qFlexionMixte = 42.885;
+
+class TablesMode : public ::testing::Test {
+protected:
+    TablesMode() {
+        services.CaracteristiquesPoutreIntegree = [this](const ProjectData&, SectionIntegree&) { ++essais; };
+    }
+
+    // The instance the mode runs on, as the command line leaves it.
+    Application instance() {
+        Application app = essai::projetMixte();
+        app.run.VersionProgramme = "3.65";
+        app.run.ModeTables = -1;
+        return app;
+    }
+
+    void projet(const std::string& nom, Application app) {
+        app.run.VersionProgramme = "3.65";
+        if (app.run.RepApplicationData.empty())
+            app.run.RepApplicationData = projets.dossier();
+        ASSERT_TRUE(EcrireZEL(projets.fichier(nom), app.project, app.settings, app.run));
+    }
+
+    // The control file listing the names, in the folder of the projects; the
+    // folder line written without its final "/" when asked.
+    std::string controle(int n, double F, const std::vector<std::string>& noms, bool barreFinale = true) {
+        std::string dossier = projets.dossier();
+        if (!barreFinale)
+            dossier.pop_back();
+        std::vector<std::string> lignes{"RepInstallation=" + langue.dossier(), "RepTables =" + dossier,
+                                        "LimiteFleche= " + std::to_string(n),
+                                        "FacteurCharge =" + plainText(F),
+                                        "NombreFichiers=" + std::to_string(noms.size())};
+        lignes.insert(lignes.end(), noms.begin(), noms.end());
+        writeTextLines(projets.fichier(NomFichierControleTables), lignes);
+        return projets.fichier(NomFichierControleTables);
+    }
+
+    int lancer(const std::string& fichierControle) {
+        Application app = instance();
+        return TraitementTables(app, fichierControle, 0, services);
+    }
+
+    std::vector<std::string> resultat(const std::string& nomZLR) const {
+        return readTextLines(projets.fichier(nomZLR));
+    }
+    double q(const std::string& nomZLR) const { return Val(ValeurLigneControle(resultat(nomZLR).at(0))); }
+    int code(const std::string& nomZLR) const {
+        return static_cast<int>(Val(ValeurLigneControle(resultat(nomZLR).at(1))));
+    }
+
+    essai::LangueEssai langue;
+    DossierEssai projets{"_projets"};
+    ServicesCalcul services;
+    int essais = 0;
+};
+
+TEST_F(TablesMode, SteelBeamAgainstItsBendingAndDeflectionLoads) {
+    const double L = 600;
+    struct Cas {
+        int n;
+        double F;
+        double q;
+        int code;
+    } cas[] = {
+        // L / 100 at q / 1.4 is reached at 84.1 daN/cm: bending governs.
+        {100, 1.4, qFlexionAcier, CodeCritere::Flexion},
+        // L / 500 at q: 8.6464 daN/cm, where the bending ratio is 0.23.
+        {500, 1.0, qFleche(L, 500, 1.0), CodeCritere::Fleche},
+        {400, 1.5, qFleche(L, 400, 1.5), CodeCritere::Fleche},
+    };
+    projet("beam.ZEL", poutreAcier());
+    for (const Cas& c : cas) {
+        essais = 0;
+        EXPECT_EQ(lancer(controle(c.n, c.F, {"beam.ZEL"})), StatutSortie::Succes)
+            << testing::PrintToString(langue.messages());
+        // The governing ratio ends within 1 +/- 0.005; g of the analysis
+        // (0.354) and of the area (0.35382) differ by 0.05 %.
+        EXPECT_NEAR(q("beam.ZLR"), c.q, 0.0056 * c.q) << c.n;
+        EXPECT_EQ(code("beam.ZLR"), c.code) << c.n;
+        EXPECT_EQ(resultat("beam.ZLR").at(2), "OK");
+        EXPECT_GT(essais, 1);
+        EXPECT_LT(essais, 20);
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+TEST_F(TablesMode, CompositeBeamAgainstItsBendingLoad) {
+    projet("composite.ZEL", mixte9m());
+    EXPECT_EQ(lancer(controle(50, 1.5, {"composite.ZEL"})), StatutSortie::Succes)
+        << testing::PrintToString(langue.messages());
+    EXPECT_NEAR(q("composite.ZLR"), qFlexionMixte, 0.0051 * qFlexionMixte);
+    EXPECT_EQ(code("composite.ZLR"), CodeCritere::Flexion);
+}
+
+TEST_F(TablesMode, PermanentLoadsAloneFailingGiveNoLoadWithoutATrial) {
+    // L / 20000 = 0.03 cm: q_f = 7.20531 x 0.03 = 0.216 daN/cm < g = 0.354.
+    projet("beam.ZEL", poutreAcier());
+    EXPECT_EQ(lancer(controle(20000, 1.0, {"beam.ZEL"})), StatutSortie::Succes);
+    EXPECT_EQ(q("beam.ZLR"), 0);
+    EXPECT_EQ(code("beam.ZLR"), CodeCritere::AucuneCharge);
+    EXPECT_EQ(essais, 0);
+    // Unattended, the progress goes to the platform and is hidden at the end.
+    EXPECT_EQ(langue.plateforme.captions, std::vector<std::string>{LegendeTables});
+    EXPECT_EQ(langue.plateforme.progress, (std::vector<int>{0, 100, -1}));
+}
+
+TEST_F(TablesMode, FailingConstructionPhaseGivesItsCode) {
+    projet("composite.ZEL", mixteLourdNonEtaye());
+    EXPECT_EQ(lancer(controle(250, 1.0, {"composite.ZEL"})), StatutSortie::Succes)
+        << testing::PrintToString(langue.messages());
+    EXPECT_EQ(q("composite.ZLR"), 0);
+    EXPECT_EQ(code("composite.ZLR"), CodeCritere::ConstructionFlexion);
+    EXPECT_EQ(essais, 1);
+}
+
+TEST_F(TablesMode, FailedProjectsGetTheirResultFileAndTheNextOnesFollow) {
+    writeTextLines(projets.fichier("garbage.ZEL"), {"not a project"});
+    Application refuse = poutreAcier();
+    for (int i = 1; i <= 4; ++i)
+        refuse.project.CombinaisonsELU[i].Active = 0;
+    projet("refused.ZEL", refuse);
+    projet("beam.zel", poutreAcier());
+    const std::string fichier = controle(
+        100, 1.4, {"garbage.ZEL", "  refused.ZEL  ", "notes.txt", "../beam.ZEL", "beam.zel"}, false);
+    EXPECT_EQ(lancer(fichier), StatutSortie::Echec);
+
+    const std::string erreur = " qELU =        0.000";
+    EXPECT_EQ(resultat("garbage.ZLR"), (std::vector<std::string>{erreur, " Crit =      100",
+                                                                  "Problem encountered in reading 'garbage.ZEL'"}));
+    // The data check's complaint.
+    EXPECT_EQ(resultat("refused.ZLR"),
+              (std::vector<std::string>{erreur, " Crit =      100",
+                                        "Invalid data - No ULS combination"}));
+    EXPECT_EQ(resultat("notes.txt.ZLR"), (std::vector<std::string>{
+                                             erreur, " Crit =      100",
+                                             "Error encountered during the treatment of the tables"}));
+    // A name outside the folder is refused: nothing is written beside it.
+    EXPECT_FALSE(std::filesystem::exists(projets.dossier() + "../beam.ZLR"));
+    // The last project is computed as if alone.
+    EXPECT_NEAR(q("beam.ZLR"), qFlexionAcier, 0.0056 * qFlexionAcier);
+
+    // Unattended: one message per failed project, with the reader's own first.
+    const std::vector<std::string> messages = langue.messages();
+    const auto dit = [&](const std::string& texte) {
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& m) { return m.find(texte) != std::string::npos; });
+    };
+    EXPECT_TRUE(dit("Problem encountered in reading 'garbage.ZEL'"));
+    EXPECT_TRUE(dit("Calculation NOT done for 'refused.ZEL'"));
+    EXPECT_TRUE(dit("'notes.txt'"));
+    EXPECT_TRUE(dit("'../beam.ZEL'"));
+}
+
+TEST_F(TablesMode, ControlFileThatCannotBeReadEndsTheModeWithAFailure) {
+    EXPECT_EQ(lancer(projets.fichier("missing.INI")), StatutSortie::Echec);
+    std::vector<std::string> messages = langue.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("[TraitementTables]:")) << messages[0];
+
+    // Three names announced, one given: the first is computed, then the end
+    // of the file stops the mode.
+    projet("beam.ZEL", poutreAcier());
+    std::string fichier = controle(100, 1.4, {"beam.ZEL"});
+    std::vector<std::string> lignes = readTextLines(fichier);
+    lignes[4] = "N=3";
+    writeTextLines(fichier, lignes);
+    EXPECT_EQ(lancer(fichier), StatutSortie::Echec);
+    EXPECT_EQ(code("beam.ZLR"), CodeCritere::Flexion);
+
+    // Without ModeTables nothing runs.
+    Application app = instance();
+    app.run.ModeTables = 0;
+    std::filesystem::remove(projets.fichier("beam.ZLR"));
+    EXPECT_EQ(TraitementTables(app, controle(100, 1.4, {"beam.ZEL"}), 0, services), StatutSortie::Echec);
+    EXPECT_FALSE(std::filesystem::exists(projets.fichier("beam.ZLR")));
+}
+
+TEST_F(TablesMode, SlimFloorBeamWithoutItsSubsystemIsNotAvailableYet) {
+    Application integree = essai::projetMixte();
+    integree.project.TypePoutre = 3;
+    InitialiserProfil(integree.project, 3);
+    InitialiserDalle(integree.project, 3);
+    projet("gwx.ZEL", integree);
+    Application app = instance();
+    EXPECT_EQ(TraitementTables(app, controle(250, 1.0, {"gwx.ZEL"}), 0, ServicesCalcul{}),
+              StatutSortie::Indisponible);
+    EXPECT_EQ(code("gwx.ZLR"), CodeCritere::ErreurExecution);
+}
+
+TEST_F(TablesMode, DialogRunLeavesTheSessionAsItWas) {
+    // The session: its project saved with its note, a diagram file, in French.
+    DossierEssai utilisateur("_utilisateur");
+    Application session = poutreAcier();
+    session.run.VersionProgramme = "3.65";
+    session.run.RepApplicationData = utilisateur.dossier();
+    session.run.RepInstallation = "/opt/zel/share/";
+    session.run.FichierProjet = "/home/u/session.ZEL";
+    session.run.ResultatsValides = -1;
+    session.run.DonneesEnregistrees = -1;
+    session.run.Langue = "F";
+    // A listed project saved with a note and diagrams of its own, which
+    // reading it restores.
+    writeTextLines(utilisateur.fichier(NomFichierNote), {"", "#DEBUTRESULTATS", "the project's note"});
+    writeTextLines(utilisateur.fichier(NomFichierDiagrammes), {"the project's diagrams"});
+    Application avecNote = poutreAcier();
+    avecNote.run.RepApplicationData = utilisateur.dossier();
+    avecNote.run.ResultatsValides = -1;
+    projet("beam.ZEL", avecNote);
+    writeTextLines(projets.fichier("garbage.ZEL"), {"not a project"});
+
+    writeTextLines(utilisateur.fichier(NomFichierNote), {"", "#DEBUTRESULTATS", "the user's note"});
+    writeTextLines(utilisateur.fichier(NomFichierDiagrammes), {"the user's diagrams"});
+    ScopedLanguageFiles francais("/opt/zel/share/", "F");
+
+    Application tables = session;
+    tables.run.ModeTables = -1;
+    std::vector<int> barre;
+    EXPECT_EQ(TraitementTables(tables, controle(100, 1.4, {"beam.ZEL", "garbage.ZEL"}), 1, services,
+                               [&](int v) { barre.push_back(v); }),
+              StatutSortie::Echec);
+    EXPECT_NEAR(q("beam.ZLR"), qFlexionAcier, 0.0056 * qFlexionAcier);
+    EXPECT_EQ(barre, (std::vector<int>{0, 50, 100}));
+
+    EXPECT_EQ(readTextLines(utilisateur.fichier(NomFichierNote)),
+              (std::vector<std::string>{"", "#DEBUTRESULTATS", "the user's note"}));
+    EXPECT_EQ(readTextLines(utilisateur.fichier(NomFichierDiagrammes)),
+              std::vector<std::string>{"the user's diagrams"});
+    EXPECT_EQ(languageFiles().Langue, "F");
+    EXPECT_EQ(languageFiles().RepInstallation, "/opt/zel/share/");
+    EXPECT_EQ(tables.run.Langue, "F");
+    EXPECT_EQ(tables.run.RepApplicationData, utilisateur.dossier());
+    EXPECT_EQ(tables.run.RepInstallation, "/opt/zel/share/");
+
+    // One closing message names the project that failed.
+    std::vector<std::string> messages = langue.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("garbage.ZEL"), std::string::npos) << messages.back();
+    EXPECT_EQ(messages.back().find("beam.ZEL"), std::string::npos) << messages.back();
+}
+
+}  // namespace
+}  // namespace zel
