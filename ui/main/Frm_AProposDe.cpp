@@ -5,7 +5,7 @@
 #include "core/RunState.h"
 #include "platform/Platform.h"
 #include "ui/main/Coordonnees.h"
-#include "ui/main/FormHelpers.h"
+#include "ui/input/FormHelpers.h"
 
 #include <QApplication>
 #include <QFrame>

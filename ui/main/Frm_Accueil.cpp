@@ -3,7 +3,7 @@
 #include "core/Helpers.h"
 #include "core/RunState.h"
 #include "platform/Platform.h"
-#include "ui/main/FormHelpers.h"
+#include "ui/input/FormHelpers.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
