@@ -81,9 +81,13 @@ void ligneTableau(std::ostream& note, const LigneSegment& l) {
          << f3(l.taux) << "\\t" << FinLigne;
 }
 
-// The segment of slab the strut check takes: the flow of the whole width
-// over the segment, a-a crossed by the part outside the steel flange on one
-// side, b-b by one half; 27 degrees to start in sagging, 39 in hogging.
+// The segment of slab the strut check takes. Its force is the flow of the
+// wider side alone (its first moment), so surface a-a passes the part of it
+// beyond the steel flange, (b_eff - b) / b_eff, and b-b all of it: the
+// shares psi (b_eff - b) / b_eff and psi of the whole slab's force on the
+// plastic route (EN 1994-1-1 6.6.6.1). Halving them again would count the
+// split between the two sides twice. 27 degrees to start in sagging, 39 in
+// hogging.
 SegmentDalle segmentDalle(const ProjectData& projet, const SegmentElastique& s, int troncon,
                           double beff, double vhSd, double moment) {
     SegmentDalle d;
@@ -93,8 +97,8 @@ SegmentDalle segmentDalle(const ProjectData& projet, const SegmentElastique& s, 
     d.longueur = s.dx;
     d.effort = std::fabs(vhSd);
     d.effortRetenu = 0;
-    d.partAA = checkedDivide(beff - projet.Profil.Largeur, 2 * beff);
-    d.partBB = 0.5;
+    d.partAA = checkedDivide(beff - projet.Profil.Largeur, beff);
+    d.partBB = 1;
     d.angleDepart = moment > 0 ? 27 : 39;
     return d;
 }

@@ -3,8 +3,8 @@
 // (EN 1994-1-1 6.6.6 with the strut model of EN 1992-1-1 6.2.4): on each
 // segment between two critical sections the change of the slab force is the
 // elastic shear flow of the section at the segment's midpoint, taken on the
-// wider side of the slab; surface a-a carries (b_eff - b) / (2 b_eff) of it,
-// b-b of a solid slab one half.
+// wider side of the slab; surface a-a carries (b_eff - b) / b_eff of it, b-b
+// of a solid slab all of it (the shares of the plastic route).
 //
 // Units daN, cm; abscissae from the left end of the beam.
 
