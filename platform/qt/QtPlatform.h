@@ -1,5 +1,6 @@
 #pragma once
-// The platform of the interactive program: real Qt windows.
+// The platform of the interactive program: real Qt windows. The program
+// installs it with its own forms added (ui/main/ProgramPlatform.h).
 
 #include "platform/Platform.h"
 
@@ -17,13 +18,8 @@ public:
     void setCaption(const std::string& text) override;
     void setBusyPointer(bool busy) override;
     bool openDocument(const std::string& path) override;
-    std::optional<std::string> inputValue(const std::string& caption, const std::string& label,
-                           const std::string& comment, const std::string& initial,
-                           int maxLength) override;
-    // Plain stand-ins; the application's own forms override them.
-    bool showTermsOfUse(std::string& langue) override;
-    bool askFirstRunFolders(FirstRunFolders& folders,
-                            const std::function<bool(FirstRunFolders&)>& check) override;
+    // The value input box, the terms-of-use notice and the first-run folders
+    // dialog are the program's own forms (ui/main/ProgramPlatform.h).
 
     // The main window hands over its progress bar and caption label once built.
     void attachProgress(QProgressBar* bar, QLabel* caption);

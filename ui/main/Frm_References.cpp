@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "ui/input/FormHelpers.h"
+#include "ui/input/FormulaireSaisie.h"
 #include "ui/main/Frm_SelLogo.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ Frm_References::Frm_References(Application& app, PageLogos& logos, QWidget* pare
       app_(app),
       logos_(logos) {
     setObjectName("Frm_References");
-    setProperty("HelpContextID", 2002);
+    setProperty(ProprieteContexteAide, 2002);
     fixerTaille(this, 7095, 4830);
 
     auto* cadre = creer<QGroupBox>(this, "Cdr", 120, 120, 6855, 3855);

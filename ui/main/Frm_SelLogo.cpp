@@ -8,6 +8,7 @@
 #include "output/PageLogos.h"
 #include "platform/Platform.h"
 #include "ui/input/FormHelpers.h"
+#include "ui/input/FormulaireSaisie.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -25,7 +26,7 @@ Frm_SelLogo::Frm_SelLogo(const RunState& run, PageLogos& logos, QWidget* parent)
       run_(run),
       logos_(logos) {
     setObjectName("Frm_SelLogo");
-    setProperty("HelpContextID", 2002);
+    setProperty(ProprieteContexteAide, 2002);
     fixerTaille(this, 7815, 3495);
 
     Etq_SelLogo_ = creer<QLabel>(this, "Etq_SelLogo", 120, 120, 6855, 375);
