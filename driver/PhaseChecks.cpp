@@ -270,7 +270,8 @@ private:
         double zpl = 0;
         double hinfCisaillement = hlay;
         if (plastique) {
-            hinfCisaillement = hauteurNonConnectee(x, beff, hlay);
+            hinfCisaillement =
+                HauteurNonConnectee(p, c.resultats, x, beff, hlay, v.fy, v.fyPlat, v.fck);
             if (M > -Mpl0 / 100000)
                 MomentPlastiquePositif(p.Profil, v.fy, v.fy, plat, v.fyPlat, g.GammaM0, beff,
                                        p.EpaisseurDalle, hinfCisaillement, v.fck, v.fckEnc,
@@ -317,20 +318,6 @@ private:
         s.tauxV = ratio(s.tauxV);
         s.tauxMV = ratio(s.tauxMV);
         return s;
-    }
-
-    // Full connection at the section when the connectors can bring the force
-    // of the steel section or of the whole slab: the lower layer alone is left
-    // out. Partial connection: only the depth of concrete whose force the
-    // connectors can carry counts (EN 1994-1-1 6.2.1.3).
-    double hauteurNonConnectee(double x, double beff, double hlay) {
-        const double Npla = EffortPlastiqueAcier(p, x - p.Portees[0], v.fy, v.fyPlat);
-        const double Ncf = ResistanceDalle(p, v.fck, beff);
-        const double Nc = EffortConnexionAbscisse(p, c.resultats, x);
-        if (!plusGrand(Npla, Nc) || plusGrand(Nc, Ncf))
-            return hlay;
-        return p.EpaisseurDalle -
-               checkedDivide(Nc, 0.85 * beff * v.fck / p.Coefficients.GammaC);
     }
 
     // The stresses of the stages superposed at the eight fibres, EN 1994-1-1
@@ -430,6 +417,19 @@ private:
 };
 
 }  // namespace
+
+double HauteurNonConnectee(const ProjectData& p, const Results& r, double x, double beff,
+                           double hlay, double fy, double fyPlat, double fck) {
+    // The bars of an encasement pull with the steel in sagging: full
+    // connection needs their force too, as the degree of connection counts it.
+    const double Npla =
+        EffortPlastiqueAcier(p, x - p.Portees[0], fy, fyPlat) + EffortArmaturesEnrobage(p);
+    const double Ncf = ResistanceDalle(p, fck, beff);
+    const double Nc = EffortConnexionAbscisse(p, r, x);
+    if (!plusGrand(Npla, Nc) || plusGrand(Nc, Ncf))
+        return hlay;
+    return p.EpaisseurDalle - checkedDivide(Nc, 0.85 * beff * fck / p.Coefficients.GammaC);
+}
 
 SyntheseGenerale VerificationsDefinitives(ContexteCalcul& c, bool plastique, double Mpl0) {
     return PhaseDefinitive(c, plastique, Mpl0).executer();

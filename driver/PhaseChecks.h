@@ -28,4 +28,14 @@ SyntheseGenerale VerificationsDefinitives(ContexteCalcul& c, bool plastique, dou
 // the beam), the haunch; 0 for a solid slab.
 double CoucheInferieureSection(const ProjectData& p);
 
+// The depth at the bottom of the slab that the plastic resistance of a
+// composite section at x (cm from the left end) leaves out: the lower layer
+// hlay (plank, deck, haunch) where the connectors between x and a support can
+// bring the force of full connection, that is the pull of the steel section
+// with its plate and encasement bars, or the whole slab's force; otherwise,
+// partial connection (EN 1994-1-1 6.2.1.3), everything below the depth of
+// concrete whose force N_c the connectors carry. beff cm, strengths daN/cm2.
+double HauteurNonConnectee(const ProjectData& projet, const Results& resultats, double x,
+                           double beff, double hlay, double fy, double fyPlat, double fck);
+
 }  // namespace zel
