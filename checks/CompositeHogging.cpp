@@ -82,15 +82,19 @@ void MomentResistantNegatifMixte(const ProjectData& projet,
     DalleNegative dalle;
     dalle.hl = EpaisseurCoucheInferieure(projet);
     dalle.beff = LargeurParticipante(projet, x);
+    // The bar area itself: the project's design force over the design
+    // strength it was worked with. The factors given then set the strength
+    // the bars count at (f_sk in the characteristic resistance of the
+    // buckling check, f_sd in the design one).
     dalle.As = checkedDivide(EffortArmaturesDalle(projet, dalle.beff),
-                             checkedDivide(projet.FyArmatures, coefficients.GammaS));
+                             checkedDivide(projet.FyArmatures, projet.Coefficients.GammaS));
 
     if (plastiqueAutorise != 0 && classe <= 2) {
         double zpl = 0, mpl = 0;
         MomentPlastiqueNegatif(projet.Profil, fy, fy, PlatRenfort{}, fy, coefficients.GammaM0,
                                dalle.beff, projet.EpaisseurDalle, dalle.hl, fckDalle, fckEnc,
                                coefficients.GammaC, dalle.As, projet.PositionArmatures,
-                               projet.FyArmatures, projet.Coefficients.GammaS, zpl, mpl);
+                               projet.FyArmatures, coefficients.GammaS, zpl, mpl);
         // Bars stronger than the whole steel section leave no plastic
         // equilibrium (zpl < 0): the elastic resistance applies, as it does
         // where beta refuses the plastic one.

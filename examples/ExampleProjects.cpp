@@ -34,6 +34,8 @@ struct ProfilLamine {
     const char* nom;
     double h, b, tw, tf, r;
 };
+constexpr ProfilLamine IPE300{"IPE 300", 300, 150, 7.1, 10.7, 15};
+constexpr ProfilLamine IPE330{"IPE 330", 330, 160, 7.5, 11.5, 18};
 constexpr ProfilLamine IPE360{"IPE 360", 360, 170, 8.0, 12.7, 18};
 constexpr ProfilLamine IPE400{"IPE 400", 400, 180, 8.6, 13.5, 21};
 
@@ -97,6 +99,36 @@ void chargePonctuelle(ProjectData& p, int cas, int l, int k, double x, double F)
     c.FConcentrees(l, k) = F;
 }
 
+// A uniform surface load q (daN/cm2) as surface load k of case `cas` on every
+// length of the beam.
+void chargeSurfacique(ProjectData& p, int cas, int k, double q) {
+    CasDeCharges& c = p.Chargements[cas];
+    c.CasActif = FlagTrue;
+    for (int l = 0; l <= 2; ++l)
+        if (p.Portees[l] > 0)
+            c.ChargesSurfaciques(l, k) = q;
+}
+
+// Beams at a spacing s (cm): the slab is available over s on each side and
+// may take part over s / 2 on each side.
+void entraxe(ProjectData& p, double s) {
+    for (int cote = 0; cote <= 1; ++cote) {
+        p.LargeursDisponibles[cote] = s;
+        p.LargeursParticipantes[cote] = s / 2;
+    }
+}
+
+// A welded headed stud of EN ISO 13918 (SD1: fy 350, fu 450 N/mm2), d x h mm.
+void goujon(ProjectData& p, double d, double h) {
+    ConnecteurCisaillement& c = p.Connecteur;
+    c.NomConnecteur = "SD " + std::to_string(static_cast<int>(d)) + "x" +
+                      std::to_string(static_cast<int>(h));
+    c.DiametreConnecteur = d / 10;
+    c.HauteurConnecteur = h / 10;
+    c.FyConnecteur = 3500;
+    c.FuConnecteur = 4500;
+}
+
 // Restraints of both flanges at the fractions given of length l.
 void maintiens(ProjectData& p, int l, const std::vector<double>& positions) {
     MaintiensTravee& m = p.Maintiens[l];
@@ -105,6 +137,32 @@ void maintiens(ProjectData& p, int l, const std::vector<double>& positions) {
         m.PositionsMaintiens[i] = positions[static_cast<size_t>(i - 1)];
         m.TypesMaintiens[i] = 2;
     }
+}
+
+// Propping of the kind given (0 none, 1 full), no prop counted.
+void etaiement(ProjectData& p, int type) {
+    p.Etaiement.TypeEtaiement = type;
+    p.Etaiement.NombreEtais[1] = 0;
+}
+
+// 19 mm studs 100 mm high in one zone on every length: one per rib on a
+// deck, else one every 25 cm.
+void goujons(ProjectData& p) {
+    goujon(p, 19, 100);
+    for (int l = 0; l <= 2; ++l)
+        if (p.Portees[l] > 0)
+            InitialiserConnexionTravee(p, l);
+}
+
+// The loads of a floor: the slab and beam weights, a further permanent
+// load and an imposed load over the slab (kN/m2), with the names of the two
+// load cases.
+void chargesPlancher(ProjectData& p, double permanente, double variable,
+                     const char* nomPermanente, const char* nomVariable) {
+    poidsPropres(p);
+    chargeSurfacique(p, 1, 2, permanente / 100);
+    chargeSurfacique(p, 2, 1, variable / 100);
+    nomsCas(p, nomPermanente, nomVariable);
 }
 
 // A steel beam without slab, loaded on its top flange by a plant platform
@@ -139,10 +197,70 @@ Exemple poutreAcierMaintenue() {
     return {"Steel_third_point_restraints.ZEL", app};
 }
 
+// An office floor beam under a 130 mm slab on the 58 mm deck of a new
+// project laid across the beam, beams 3.0 m apart over 9.0 m, not propped:
+// the deck fixed to the top flange holds it during casting. One 19 mm stud
+// in every rib gives a partial connection. IPE 330 in S355, C25/30.
+Exemple mixteBacNonEtaye() {
+    Application app =
+        projetNeuf(2, "Example 3", "Composite beam on a deck, unpropped, partial connection");
+    ProjectData& p = app.project;
+    portees(p, 0, 900, 0);
+    entraxe(p, 300);
+    p.EpaisseurDalle = 13;
+    profil(p, IPE330);
+    etaiement(p, 0);
+    p.MaintienContinu = FlagTrue;
+    goujons(p);
+    chargesPlancher(p, 1.0, 3.0, "Finishes and ceiling", "Offices");
+    return {"Composite_deck_unpropped.ZEL", app};
+}
+
+// A storage floor beam under a 120 mm solid slab of C30/37, beams 2.4 m
+// apart over 7.2 m, propped all along until the slab has hardened: two
+// 19 mm studs every 250 mm give a full connection. IPE 300 in S355.
+Exemple mixteDallePleineEtaye() {
+    Application app = projetNeuf(2, "Example 4", "Composite beam on a solid slab, fully propped");
+    ProjectData& p = app.project;
+    portees(p, 0, 720, 0);
+    entraxe(p, 240);
+    p.TypeDalle = 0;
+    p.EpaisseurDalle = 12;
+    p.BetonDalle = "C30/37";
+    profil(p, IPE300);
+    etaiement(p, 1);
+    p.MaintienContinu = FlagTrue;
+    goujons(p);
+    p.Connexions[1].NombresRangees[1] = 2;
+    chargesPlancher(p, 1.5, 5.0, "Screed and services", "Storage");
+    return {"Composite_solid_slab_propped.ZEL", app};
+}
+
+// A floor beam over 7.5 m that runs on 2.0 m past its right support to carry
+// a balcony, under a 130 mm slab on the deck of a new project, beams 3.0 m
+// apart, not propped. The slab bars (0.8 % of the concrete) carry the
+// hogging moment over the support; the bottom flange of the cantilever is
+// free between the support and the tip. IPE 360 in S355, C25/30.
+Exemple mixteConsole() {
+    Application app = projetNeuf(2, "Example 5", "Composite beam with a cantilever");
+    ProjectData& p = app.project;
+    portees(p, 0, 750, 200);
+    entraxe(p, 300);
+    p.EpaisseurDalle = 13;
+    p.PourcentageArmatures = 0.8;
+    profil(p, IPE360);
+    etaiement(p, 0);
+    p.Etaiement.ConsoleDroiteEtayee = FlagFalse;
+    goujons(p);
+    chargesPlancher(p, 1.0, 3.0, "Finishes and ceiling", "Offices and balcony");
+    return {"Composite_cantilever.ZEL", app};
+}
+
 }  // namespace
 
 std::vector<Exemple> exemplesProjets() {
-    return {poutreAcierSansMaintien(), poutreAcierMaintenue()};
+    return {poutreAcierSansMaintien(), poutreAcierMaintenue(), mixteBacNonEtaye(),
+            mixteDallePleineEtaye(), mixteConsole()};
 }
 
 bool ecrireExemples(const std::string& dossier) {

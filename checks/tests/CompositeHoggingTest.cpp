@@ -68,6 +68,23 @@ TEST(MomentResistantNegatifMixte, PlasticWithBarsInTension) {
     EXPECT_NEAR(resistanceNegative(p, -1, 1, 3550), 3212839.6, 400);
 }
 
+TEST(MomentResistantNegatifMixte, CharacteristicFactorsTakeTheBarsAtTheirStrength) {
+    // The record of M_Rk in the buckling check (every factor 1): the same
+    // 12 cm2 of bars at f_sk, Fs = 12 x 5000 = 60 000 daN. The axis moves
+    // Fs / (2 tw fy) = 11.90 cm from mid-depth, still in the straight web
+    // (12.43 cm), so M = M_pl,a + Fs (15 + 9) - Fs^2 / (4 tw fy) with M_pl,a =
+    // 2 230 663 daN.cm of the same section: 3 313 591 daN.cm.
+    const ProjectData p = projetMixte(12, 1, 3);
+    CoefficientsPartiels caracteristiques;
+    caracteristiques.GammaM0 = 1;
+    caracteristiques.GammaC = 1;
+    caracteristiques.GammaS = 1;
+    double MRk = 0;
+    MomentResistantNegatifMixte(p, caracteristiques, 500, -1, 1, 3550, 250, ModuleBeton(250, 25), 0,
+                                0, MRk);
+    EXPECT_NEAR(MRk, 3313591.4, 400);
+}
+
 TEST(MomentResistantNegatifMixte, ElasticRouteTakesTheSmallestPositiveLimit) {
     // Cracked section (EN 1994-1-1 6.2.1.5): steel and the 12 cm2 of bars at
     // 39 cm: z = 19.3761 cm, I = 8356.11 + 53.812 (15 - z)^2 + 12 (39 - z)^2

@@ -24,7 +24,7 @@ namespace {
 // Within 0.5 % of the hand value, the README's tolerance unless it gives a
 // reason for another.
 constexpr double Tolerance = 0.005;
-// A deflection is printed to 0.1 mm: within 0.5 % or half the last digit.
+// A deflection is printed to 0.1 mm: within 0.5 % plus half the last digit.
 constexpr double DemiDixieme = 0.05;
 
 // The note's text of a deflection under a load case or a combination.
@@ -94,6 +94,95 @@ TEST_F(ExampleRun, SteelBeamWithRestraintsAtItsThirdPoints) {
                 });
     // Never below the middle segment alone between forks.
     EXPECT_GT(chiffreApres(n, "M\\-cr\\= ="), 683.9);
+}
+
+// Example 3: IPE 330 under a slab on a deck, 9.0 m, not propped, one stud
+// per rib.
+TEST_F(ExampleRun, CompositeBeamOnADeckUnproppedWithPartialConnection) {
+    const std::string n = note("Composite_deck_unpropped.ZEL");
+    verifier(partie(n, "CONSTRUCTION STAGE", "FINAL STAGE"),
+             {
+                 // 3.2: the steel beam alone under the casting.
+                 {"M\\-Rd\\= =", 285.53, Tolerance},
+                 {"M\\-Ed,max\\=(+) =", 141.18, Tolerance},
+                 {"\\PG\\p\\-M\\= =", 0.494, Tolerance},
+                 {"'Self weight'\\g\\T35Span\\T52v\\-max\\= =", 27.06, Tolerance, DemiDixieme},
+                 {"'Construction loads' (Q\\-c\\=)\\g\\T35Span\\T52v\\-max\\= =", 7.78, Tolerance,
+                  DemiDixieme},
+             });
+    verifier(partie(n, "FINAL STAGE"),
+             {
+                 {"L / 4 (=  2.250 m)", 2.250, Tolerance},  // 3.4
+                 {"Long term", 35807, Tolerance},           // 3.9
+                 {"Short term", 46209, Tolerance},
+                 {"P\\-Rd\\= =", 52.92, Tolerance},        // 3.5
+                 {"Minimum degree of shear connection =", 0.520, Tolerance},  // 3.6
+                 {"F\\-pl,a\\= \\T40=", 2222.7, Tolerance},
+                 {"F\\-c,f\\= \\T40=", 2295.0, Tolerance},
+                 {"Degree of shear connection =", 0.524, Tolerance},
+                 {"V\\-pl.Rd\\= =", 631.5, Tolerance},     // 3.8
+                 {"M\\-Ed,max\\=(+) =", 284.70, Tolerance},  // 3.3
+                 {"V\\-Ed,max\\= =", 126.53, Tolerance},
+                 {"M\\-pl.Rd\\= =", 491.9, Tolerance},      // 3.7, at mid-span
+                 {fleche("Other permanent loads"), 3.41, Tolerance, DemiDixieme},  // 3.10
+                 {fleche("Q\\-1\\="), 7.92, Tolerance, DemiDixieme},
+             });
+}
+
+// Example 4: IPE 300 under a solid slab, 7.2 m, propped all along, two
+// studs every 250 mm.
+TEST_F(ExampleRun, CompositeBeamOnASolidSlabFullyPropped) {
+    const std::string n = note("Composite_solid_slab_propped.ZEL");
+    EXPECT_EQ(n.find("CONSTRUCTION STAGE"), std::string::npos);
+    verifier(n, {
+                    {"L / 4 (=  1.800 m)", 1.80, Tolerance},  // 4.2
+                    {"Long term", 24681, Tolerance},          // 4.7
+                    {"Short term", 32533, Tolerance},
+                    {"P\\-Rd\\= =", 81.66, Tolerance},       // 4.3
+                    {"F\\-pl,a\\= \\T40=", 1910.3, Tolerance},  // 4.4
+                    {"F\\-c,f\\= \\T40=", 3672.0, Tolerance},
+                    {"Degree of shear connection =", 1.197, Tolerance},
+                    {"V\\-pl.Rd\\= =", 526.3, Tolerance},    // 4.6
+                    {"M\\-Ed,max\\=(+) =", 214.74, Tolerance},  // 4.1
+                    {"V\\-Ed,max\\= =", 119.30, Tolerance},
+                    {"M\\-pl.Rd\\= =", 456.1, Tolerance},     // 4.5
+                    {fleche("Self weight"), 5.14, Tolerance, DemiDixieme},  // 4.8
+                    {fleche("Other permanent loads"), 2.43, Tolerance, DemiDixieme},
+                    {fleche("Q\\-1\\="), 6.15, Tolerance, DemiDixieme},
+                });
+}
+
+// Example 5: IPE 360 over 7.5 m with a 2.0 m cantilever, not propped.
+TEST_F(ExampleRun, CompositeBeamWithACantilever) {
+    const std::string n = note("Composite_cantilever.ZEL");
+    // 5.2: the cantilever of the steel beam under the casting.
+    verifier(partie(n, "CONSTRUCTION STAGE", "FINAL STAGE"),
+             {{"M\\-Ed,max\\=(-) =", -28.10, Tolerance}});
+    const std::string final = partie(n, "FINAL STAGE");
+    verifier(final, {
+                        {"L / 4 (=  1.875 m)\\D70", 1.742, Tolerance},  // 5.3
+                        {"Right support\\D70", 0.750, Tolerance},
+                        {"Right support...", 187.83, Tolerance},  // 5.4
+                        {"P\\-Rd\\= =", 52.92, Tolerance},         // 5.6
+                        {"F\\-c,f\\= \\T40=", 1776.5, Tolerance},
+                        {"Degree of shear connection =", 0.460, Tolerance},
+                    });
+    // 5.7: the check of the cantilever, whole beam loaded (arrangement 1).
+    verifier(partie(final, "Right cantilever\r\n"),
+             {
+                 {"l\\u\\p\\-LT\\= =", 1.079, Tolerance},
+                 {"M\\-b.Rd\\= =", 242.44, Tolerance},
+                 {"\\T60\\PG\\p\\-LT\\= =", 0.233, Tolerance, 0.0005},  // 3 decimals printed
+             });
+    // 5.2 and 5.5: the support section of arrangement 1, M_Ed, V_Ed and
+    // the hogging resistance with the slab bars.
+    const std::vector<double> appui = ligneSection(final, "7.50");
+    ASSERT_EQ(appui.size(), 9u);
+    EXPECT_NEAR(appui[3], -56.45, 56.45 * Tolerance);
+    EXPECT_NEAR(appui[4], 113.37, 113.37 * Tolerance);
+    EXPECT_NEAR(appui[5], 409.35, 409.35 * Tolerance);
+    // 5.2: the largest sagging moment, span loaded (arrangement 2).
+    verifier(partie(final, "Load arrangement  2"), {{"M\\-Ed,max\\=(+) =", 184.0, Tolerance}});
 }
 
 }  // namespace

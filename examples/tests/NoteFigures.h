@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -53,9 +52,10 @@ inline double chiffreApres(const std::string& note, const std::string& repere) {
 }
 
 // A key figure of a note and the hand value it must agree with: within
-// `tolerance` of it (a fraction), or within `absolue` when that is wider.
-// Each figure is looked for after the previous one, or from the start of the
-// note when it is not found there.
+// `tolerance` of it (a fraction), plus `absolue` for the rounding of the
+// printed figure. Magnitudes are compared: a shear as large at both ends of
+// a span is printed with the sign of either. Each figure is looked for after
+// the previous one, or from the start of the note when it is not found there.
 struct Chiffre {
     std::string repere;
     double main = 0;
@@ -69,8 +69,22 @@ inline void verifier(const std::string& note, const std::vector<Chiffre>& chiffr
         if (note.find(c.repere, depuis) == std::string::npos)
             depuis = 0;
         const double v = chiffreApres(note, c.repere, depuis);
-        EXPECT_NEAR(v, c.main, std::max(std::fabs(c.main) * c.tolerance, c.absolue)) << c.repere;
+        EXPECT_NEAR(std::fabs(v), std::fabs(c.main), std::fabs(c.main) * c.tolerance + c.absolue)
+            << c.repere;
     }
+}
+
+// The part of the note from the first occurrence of `debut` to the first
+// occurrence of `fin` after it (to the end when `fin` is empty).
+inline std::string partie(const std::string& note, const std::string& debut,
+                          const std::string& fin = "") {
+    const size_t a = note.find(debut);
+    if (a == std::string::npos) {
+        ADD_FAILURE() << "not in the note: " << debut;
+        return {};
+    }
+    const size_t b = fin.empty() ? std::string::npos : note.find(fin, a);
+    return note.substr(a, b == std::string::npos ? std::string::npos : b - a);
 }
 
 // The columns of the row of a section table at abscissa x (m, as the note
