@@ -263,10 +263,35 @@ std::vector<Exemple> exemplesProjets() {
             mixteDallePleineEtaye(), mixteConsole()};
 }
 
+// Example 1's beam checked by the short note of a steel record, with the
+// closed-form buckling check, then example 3's beam as a composite record
+// (fields in the order of driver/BatchFiles.h; loads in daN/m).
+std::vector<std::string> lignesLot() {
+    const std::vector<std::string> dalle = {"13", "C25/30", "1", "Deck 58/207 0.75", "0",
+                                            "62,101,207,58", "1"};
+    const std::string coefficients = "1.35,1.5,1.0,1.0,1.5,1.25,1.1";
+    std::vector<std::string> lignes = {"Example 1: IPE 360 over 6.0 m, steel beam", "1", "1", "6",
+                                       "1.5", "1.5", "S355", "IPE 360"};
+    lignes.insert(lignes.end(), dalle.begin(), dalle.end());
+    for (const char* champ : {"-", "0", "0", "1", "600,0,1200,0"})
+        lignes.push_back(champ);
+    lignes.push_back(coefficients);
+    for (const char* champ : {"Example 3: IPE 330 over 9.0 m under a slab on a deck", "2", "1",
+                              "9", "3", "3", "S355", "IPE 330"})
+        lignes.push_back(champ);
+    lignes.insert(lignes.end(), dalle.begin(), dalle.end());
+    // The slab weight of example 3 as G1: 2.449 kN/m2 x 3.0 m.
+    for (const char* champ : {"1 PHI 19/1 ONDE", "30", "0", "0", "734.6,300,900,225"})
+        lignes.push_back(champ);
+    lignes.push_back(coefficients);
+    return lignes;
+}
+
 bool ecrireExemples(const std::string& dossier) {
     for (Exemple& e : exemplesProjets())
         if (!EcrireZEL(dossier + e.fichier, e.app.project, e.app.settings, e.app.run))
             return false;
+    writeTextLines(dossier + NomFichierLot, lignesLot());
     return true;
 }
 

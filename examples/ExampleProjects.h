@@ -20,8 +20,14 @@ struct Exemple {
 // The example projects, in the order of the README.
 std::vector<Exemple> exemplesProjets();
 
-// Writes every example project into the folder (ending in "/"); false when
-// one could not be written.
+// The batch input file of the examples, for the batch form of the automatic
+// mode, and its lines: one steel and one composite record.
+constexpr const char* NomFichierLot = "VDX_IN.TXT";
+std::vector<std::string> lignesLot();
+
+// Writes every example project and the batch input file into the folder
+// (ending in "/"); false when a project could not be written (the batch
+// file raises).
 bool ecrireExemples(const std::string& dossier);
 
 }  // namespace zel::exemples

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,6 +125,7 @@ TEST_F(ExampleRun, CompositeBeamOnADeckUnproppedWithPartialConnection) {
                  {"M\\-Ed,max\\=(+) =", 284.70, Tolerance},  // 3.3
                  {"V\\-Ed,max\\= =", 126.53, Tolerance},
                  {"M\\-pl.Rd\\= =", 491.9, Tolerance},      // 3.7, at mid-span
+                 {"\\PG\\p\\-M.max\\= =", 0.590, Tolerance},  // 3.7, at 3.6 m
                  {fleche("Other permanent loads"), 3.41, Tolerance, DemiDixieme},  // 3.10
                  {fleche("Q\\-1\\="), 7.92, Tolerance, DemiDixieme},
              });
@@ -183,6 +185,63 @@ TEST_F(ExampleRun, CompositeBeamWithACantilever) {
     EXPECT_NEAR(appui[5], 409.35, 409.35 * Tolerance);
     // 5.2: the largest sagging moment, span loaded (arrangement 2).
     verifier(partie(final, "Load arrangement  2"), {{"M\\-Ed,max\\=(+) =", 184.0, Tolerance}});
+}
+
+// The number in column i (from 0) of a row of the batch output: columns of
+// 13 characters, a blank and a number right-aligned in 12 (mask "#######0.000").
+double colonne(const std::string& ligne, size_t i) {
+    return ligne.size() >= 13 * (i + 1) ? std::stod(ligne.substr(13 * i, 13)) : std::nan("");
+}
+
+// 6: the batch file of the examples, one steel record checked by the short
+// note and one composite record calculated in full.
+TEST_F(ExampleRun, BatchOfASteelAndACompositeRecord) {
+    fs::copy_file(dossier.installation / "examples" / "VDX_IN.TXT",
+                  dossier.installation / "VDX_IN.TXT");
+    EXPECT_EQ(dossier.zel({"/AUTO"}), 0) << testing::PrintToString(dossier.erreurs());
+    const std::vector<std::string> s =
+        readTextLines((dossier.installation / "VDX_OUT.TXT").string());
+    ASSERT_EQ(s.size(), 60u);
+    // Each figure within 0.5 % plus half the last digit printed (0.0005).
+    auto rangee = [&](size_t ligne, const std::vector<double>& mains) {
+        for (size_t i = 0; i < mains.size(); ++i)
+            EXPECT_NEAR(colonne(s[ligne], i), mains[i], std::fabs(mains[i]) * Tolerance + 0.0005)
+                << "row " << ligne % 30 + 1 << ", column " << i + 1;
+    };
+
+    // 6.1, the steel record (example 1's beam).
+    EXPECT_EQ(s[1], "        1");  // one check above 1: the closed-form buckling check
+    EXPECT_EQ(s[2], "IPE 360");
+    rangee(3, {72.73, 16270});   // A, Iy of the section tables
+    rangee(8, {0, 0.334});       // M_Ed / M_c,Rd: 120.85 / 361.75
+    rangee(9, {0, 0.112});       // V_Ed / V_pl,Rd: 80.57 / 720.2
+    rangee(10, {0, 0.334});      // V_Ed below V_pl,Rd / 2: the bending ratio
+    rangee(13, {0, 1.065});      // EN 1993-1-1 6.3.2.2, curve b
+    rangee(16, {2.963});         // 5 G L^4 / (384 E I), G = 6.0 kN/m
+    rangee(17, {0});
+    rangee(18, {5.927});         // Q = 12.0 kN/m
+    for (int k = 0; k <= 10; ++k)  // 18 / sqrt(delta mm) under G + k Q / 10
+        rangee(19 + k, {18 / std::sqrt(2.963 + k * 5.927 / 10)});
+
+    // 6.2, the composite record (example 3's beam).
+    EXPECT_EQ(s[31], "        1");  // the casting buckles between forks
+    EXPECT_EQ(s[32], "IPE 330");
+    rangee(33, {62.61, 11770});
+    rangee(34, {225.0});         // 3.4: b_eff at mid-span
+    EXPECT_EQ(s[35], "       43");  // Int(900 / 20.7 - 0.51) + 1 studs
+    EXPECT_EQ(s[36], "      100");  // the tallest 19 mm stud under 130 - 30 mm
+    rangee(37, {0.524});         // 3.6: eta
+    rangee(38, {0.494, 0.590});  // 3.2 and 3.7: bending
+    rangee(39, {0.0994, 0.2004});  // shear: 62.75 / 631.5 and 126.53 / 631.5
+    rangee(40, {0.494, 0.590});
+    rangee(43, {2.037, 0});      // 6.2: buckling of the bare beam under the casting
+    rangee(44, {27.06});         // 3.2: slab and steel on the steel beam
+    rangee(45, {7.78});          // construction load
+    rangee(46, {27.06});         // the self weights stay on the steel beam
+    rangee(47, {3.41});          // 3.10: finishes on I_L
+    rangee(48, {7.92});          // offices on I_0
+    for (size_t k = 49; k < 60; ++k)
+        rangee(k, {0});          // no floor-vibration check asked for
 }
 
 }  // namespace
