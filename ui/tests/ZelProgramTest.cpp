@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -53,4 +54,18 @@ TEST_F(ZelProgram, AutomaticModeOnAFreshAccountWritesTheDefaultSettings) {
     EXPECT_EQ(lines[0], "Orvelle - v3.65");
     EXPECT_EQ(zel::readTextLines((home / "stderr.txt").string()).at(0),
               "Orvelle: Fichier introuvable '" + (home / "x.ZEL").string() + "' !!!");
+}
+
+// A fresh account without a documents folder designs a project in the
+// automatic mode: the proposed folders and the default settings are set up
+// without a question, and the project is written back with its note.
+TEST_F(ZelProgram, AutomaticModeOnAFreshAccountDesignsTheProject) {
+    const fs::path project = home / "beam.ZEL";
+    fs::copy_file(std::string(ZEL_TEST_SHARE_DIR) + "examples/Steel_LTB_supports.ZEL", project);
+    EXPECT_EQ(zel({"/AUTO:" + project.string()}), 0);
+    EXPECT_TRUE(fs::is_directory(home / "Ostravik WQT" / "Databases"));
+    EXPECT_EQ(zel::readTextLines((perUser() / "WQT365.INI").string()).size(), 22u);
+    const std::vector<std::string> lines = zel::readTextLines(project.string());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "RESULTATS"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "#DEBUTRESULTATS"), lines.end());
 }
