@@ -122,8 +122,12 @@ SectionLines LireSectionMSG(const std::string& marker, int count, const std::str
                             MarkerRule rule) {
     SectionLines section;
     const auto isMarker = [&](const std::string& line) {
-        return rule == MarkerRule::TrimmedEqual ? Trim(line) == marker
-                                                : line.compare(0, marker.size(), marker) == 0;
+        switch (rule) {
+        case MarkerRule::TrimmedEqual: return Trim(line) == marker;
+        case MarkerRule::WholeLine: return line == marker;
+        case MarkerRule::LineBeginsWith: break;
+        }
+        return line.compare(0, marker.size(), marker) == 0;
     };
     try {
         TextReader reader(languageFiles().path(false));

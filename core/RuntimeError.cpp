@@ -18,6 +18,7 @@ const char* textOf(int number) {
     case ErrorNumber::InputPastEndOfFile: return "Input past end of file";
     case ErrorNumber::PathFileAccessError: return "Path/File access error";
     case ErrorNumber::PathNotFound: return "Path not found";
+    case ErrorNumber::InvalidPicture: return "Invalid picture";
     default: return "Application-defined or object-defined error";
     }
 }

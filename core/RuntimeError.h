@@ -29,6 +29,7 @@ constexpr int FileNotFound = 53;
 constexpr int InputPastEndOfFile = 62;
 constexpr int PathFileAccessError = 75;
 constexpr int PathNotFound = 76;
+constexpr int InvalidPicture = 481;
 }  // namespace ErrorNumber
 
 [[noreturn]] void raiseError(int number);

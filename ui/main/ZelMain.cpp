@@ -1,6 +1,7 @@
 // The program's entry point: chooses the platform of the run and follows the
 // start-up road.
 
+#include "analysis/MechanicsServices.h"
 #include "core/Application.h"
 #include "core/ErrorBox.h"
 #include "core/ProjectFile.h"
@@ -11,6 +12,7 @@
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/main/Frm_Accueil.h"
+#include "ui/main/Frm_ZEL.h"
 #include "ui/main/ProgramPlatform.h"
 
 #include <QApplication>
@@ -46,6 +48,24 @@ zel::RoutesDemarrage routesDuProgramme() {
         std::fprintf(stderr, "%s: the %s is not available yet.\n", zel::ProductTitle, what.c_str());
     };
     return routes;
+}
+
+// The commands of the main window. An entry left empty is a part of the
+// program not built yet: its button or menu item stays disabled.
+zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
+    zel::CommandesFenetre commandes;
+    commandes.ExecuterCalculs = [&app] {
+        zel::TextesNote textes;
+        zel::TextesAnalyse textesAnalyse;
+        zel::SectionsMecanique sections;
+        zel::EnvironnementCalcul env{app.project, app.settings, app.run, app.results, textes,
+                                     textesAnalyse, sections,
+                                     app.run.RepApplicationData + zel::NomFichierNote,
+                                     app.run.RepApplicationData + zel::NomFichierDiagrammes,
+                                     servicesDuCalcul()};
+        zel::ExecuterCalculs(env);
+    };
+    return commandes;
 }
 
 }  // namespace
@@ -89,6 +109,16 @@ int main(int argc, char** argv) {
     routes.AfficherAccueil = [&accueil](zel::Application& app) {
         accueil = std::make_unique<zel::Frm_Accueil>(app.run);
         accueil->demarrer();
+    };
+    // The main window lives until it is closed; the calculation's progress
+    // reaches its panel through the platform.
+    routes.AfficherFenetrePrincipale = [&qt](zel::Application& app) {
+        zel::Frm_ZEL fenetre(app, commandesDeLaFenetre(app));
+        qt.attachProgress(fenetre.barreProgression(), fenetre.etiquetteCalcul());
+        fenetre.show();
+        const int statut = QApplication::exec();
+        qt.attachProgress(nullptr, nullptr);
+        return statut;
     };
     return zel::Main(arguments, app, routes);
 }

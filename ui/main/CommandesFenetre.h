@@ -1,0 +1,54 @@
+#pragma once
+// The commands of the main window that lead out of it: the dialogs of the
+// input subsystems, the calculation run, the viewers and the drawing of the
+// beam. The program fills the table where it is assembled (ZelMain.cpp); an
+// empty entry is a part of the program not built yet, whose button or menu
+// item stays in place, disabled, with the text "not available" as tooltip.
+
+#include <functional>
+#include <map>
+#include <string>
+
+class QWidget;
+
+namespace zel {
+
+class Frm_ZEL;
+
+// A modal dialog shown over the window given as parent.
+using Dialogue = std::function<void(QWidget* parent)>;
+
+struct CommandesFenetre {
+    // Dialogs of the toolbar, each modal; they set DonneesModifiees when they
+    // commit a change of drawn data.
+    Dialogue References;          // Frm_References
+    Dialogue ParametresGeneraux;  // Frm_ParametresGeneraux
+    Dialogue Dalle;               // Frm_Dalle
+    Dialogue Section;             // Frm_Section
+    Dialogue Materiaux;           // Frm_Materiaux
+    Dialogue Connecteur;          // Frm_Connecteur
+    Dialogue Connexion;           // Frm_Connexion
+    Dialogue Etaiement;           // Frm_Etaiement
+    Dialogue Maintiens;           // Frm_Maintiens
+    Dialogue Chargement;          // Frm_Chargement
+    Dialogue Feu;                 // Frm_Feu
+    Dialogue Coefficients;        // Frm_Coefficients (on EditionCoefficientsDefaut)
+    Dialogue Combinaisons;        // Frm_Combinaisons
+    Dialogue HIVOSS;              // Frm_HIVOSS
+    Dialogue Edition;             // the note viewer Frm_Edition
+    Dialogue Diagrammes;          // Frm_Diagrammes
+
+    // The whole calculation run; it reports its own failures and sets
+    // ResultatsValides only at its successful end.
+    std::function<void()> ExecuterCalculs;
+
+    // Draws a view of the beam in the drawing area of the window: view 1 the
+    // cross-section at AbscisseCoupe, 2 the elevation; the zoom by reference.
+    std::function<void(Frm_ZEL& fenetre, int vue, double& zoom)> DessinerVue;
+
+    // Menu items whose command lies outside the window, by the item's name
+    // ("Mnu_sFichier(0)"); an item without an entry is disabled.
+    std::map<std::string, std::function<void(Frm_ZEL& fenetre)>> ElementsMenu;
+};
+
+}  // namespace zel

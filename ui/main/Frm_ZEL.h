@@ -1,0 +1,133 @@
+#pragma once
+// The main window: the toolbar of every design-data dialog, the calculation
+// and the viewers, the four menus, the drawing area with its option frames
+// and the progress panel, and the status bar with the date, the time, the
+// display units and the project file.
+//
+// Its commands that lead out of it go through the table it is given
+// (ui/main/CommandesFenetre.h). While a calculation runs the window is locked:
+// toolbar and menus are disabled, the progress panel is shown, a close request
+// is refused with a beep, the drawing area takes no mouse input, and a resize
+// only lays the controls out (the redraw waits for the unlock).
+
+#include "core/Application.h"
+#include "core/BoundedArray.h"
+#include "output/PageLogos.h"
+#include "ui/main/CommandesFenetre.h"
+
+#include <QIcon>
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QRadioButton;
+class QToolBar;
+
+namespace zel {
+
+class ZoneDessin;
+
+class Frm_ZEL : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds and loads the window (not shown).
+    Frm_ZEL(Application& app, CommandesFenetre commandes, QWidget* parent = nullptr);
+    ~Frm_ZEL() override;
+
+    // Redraws the current view as a whole view and releases the zoom button.
+    void DessinerNouveau();
+    // Redraws the current view at its present zoom.
+    void RedessinerVue();
+    // Status-bar panels 3 (display units) and 4 (project file).
+    void BarredEtat();
+    // Loads the 16 toolbar pictures and creates the 26 toolbar entries.
+    void BarredOutils();
+    // Enables, disables, shows or hides the toolbar buttons from the project.
+    void EtatBarredOutils();
+    // The window's texts of the section "#ZEL" of the language file.
+    void LireMSG();
+    // Gives each command button its tooltip again (after a change of language).
+    void InitialiserBulles();
+    // Locks the window for a calculation (true) or unlocks it (false).
+    void BloquerInterface(bool bloquer);
+    // Lays out the drawing area and its frames.
+    void PositionObjets();
+
+    // A click on the toolbar button of that index (1 to 26).
+    void Toolbar_ButtonClick(int index);
+    // The items of the Edit menu: 4 the cross-section view, 5 the elevation.
+    void Mnu_sEdition_Click(int index);
+
+    // The view shown: 1 the cross-section, 2 the elevation.
+    int vueCourante() const;
+    bool interfaceBloquee() const { return bloquee_; }
+
+    Application& application() { return app_; }
+    ZoneDessin* zoneDessin() const { return Img_Dessin_; }
+    QProgressBar* barreProgression() const { return ProgressBar_; }
+    QLabel* etiquetteCalcul() const { return Etq_CalculEnCours_; }
+    // The maker's logo and the company logo of the page frame.
+    PageLogos& logos() { return logos_; }
+
+    // Zoom factor of the current view: 1 for the whole view, at most 100.
+    double FacteurZoom = 1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Form_Load();
+    void construireControles();
+    void construireMenus();
+    void construireBarreEtat();
+    void calculer();
+    // Shows the dialog of the entry, when it exists.
+    void ouvrir(const Dialogue& dialogue);
+    bool commandeExiste(int index) const;
+    void rendreIndisponible(QAction* action);
+
+    Application& app_;
+    CommandesFenetre commandes_;
+    PageLogos logos_;
+
+    bool ChargementEnCours_ = false;
+    bool bloquee_ = false;
+    bool redessinEnAttente_ = false;  // a resize came while locked
+    int IndexBoutonZoom_ = 0;
+    BoundedArray<std::string> TextesBulles_{1, 16};
+    std::string TexteUnites_;
+    std::string TexteFichier_;
+    std::string texteIndisponible_;
+
+    QToolBar* Toolbar_ = nullptr;
+    BoundedArray<QAction*> Buttons_{1, 26};
+    std::map<std::string, QIcon> ImageList1_;
+    ZoneDessin* Img_Dessin_ = nullptr;
+    QGroupBox* Cdr_OptionsDessin_ = nullptr;
+    QGroupBox* Cdr_OptionsDessinConstruction_ = nullptr;
+    BoundedArray<QCheckBox*> CCh_CasDeCharges_{0, 2};
+    BoundedArray<QCheckBox*> CCh_CasConstruction_{0, 1};
+    BoundedArray<QCheckBox*> CCh_TypeCharges_{0, 2};
+    BoundedArray<QRadioButton*> Opt_DessinPhase_{0, 1};
+    QWidget* Img_Progression_ = nullptr;
+    QLabel* Etq_CalculEnCours_ = nullptr;
+    QProgressBar* ProgressBar_ = nullptr;
+    QLabel* Etq_ModeExpert_ = nullptr;
+    BoundedArray<QLabel*> Panels_{1, 4};
+    BoundedArray<QMenu*> Menus_{0, 3};  // Fichier, Edition, Options, Quid
+    BoundedArray<QAction*> Mnu_sFichier_{0, 10};
+    BoundedArray<QAction*> Mnu_sEdition_{0, 8};
+    BoundedArray<QAction*> Mnu_sOption_{0, 3};
+    BoundedArray<QAction*> Mnu_sQuid_{0, 1};
+};
+
+}  // namespace zel
