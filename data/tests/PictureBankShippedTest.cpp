@@ -16,14 +16,17 @@ namespace {
 
 const std::string Bank = std::string(ZEL_TEST_SHARE_DIR) + PictureBankName;
 
-// The picture names given as literals to LireBMP in a source, with the place of each.
+// The picture names given as literals to LireBMP, or to imageBanque which
+// calls it, in a source, with the place of each.
 std::map<std::string, std::string> namesGivenToLireBMP(const std::string& file,
                                                        const std::string& text) {
     std::map<std::string, std::string> names;
-    for (const test::Call& call : test::callsOf("LireBMP", test::withoutComments(text), file))
-        for (const std::string& argument : call.arguments)
-            if (auto name = test::stringLiteral(argument))
-                names.emplace(*name, call.where);
+    const std::string code = test::withoutComments(text);
+    for (const char* reader : {"LireBMP", "imageBanque"})
+        for (const test::Call& call : test::callsOf(reader, code, file))
+            for (const std::string& argument : call.arguments)
+                if (auto name = test::stringLiteral(argument))
+                    names.emplace(*name, call.where);
     return names;
 }
 
@@ -61,8 +64,10 @@ TEST(ShippedPictureBank, TheScanSeesLiteralNamesOnlyOutsideComments) {
     auto names = namesGivenToLireBMP("x.cpp", "LireBMP(image, \"ZEL\");\n"
                                               "// LireBMP(image, \"COMMENT\");\n"
                                               "LireBMP(label,\n  \"PACIER\");\n"
-                                              "LireBMP(image, nom);\n");
-    EXPECT_EQ(names, (std::map<std::string, std::string>{{"ZEL", "x.cpp:1"}, {"PACIER", "x.cpp:3"}}));
+                                              "LireBMP(image, nom);\n"
+                                              "reduite(imageBanque(\"LOGO_QJ\"), 1, 2);\n");
+    EXPECT_EQ(names, (std::map<std::string, std::string>{
+                         {"ZEL", "x.cpp:1"}, {"PACIER", "x.cpp:3"}, {"LOGO_QJ", "x.cpp:6"}}));
 }
 
 }  // namespace

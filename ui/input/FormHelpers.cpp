@@ -1,8 +1,7 @@
 #include "ui/input/FormHelpers.h"
 
-#include "core/ErrorBox.h"
 #include "core/Messages.h"
-#include "core/PictureBank.h"
+#include "output/LireBMP.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -69,16 +68,9 @@ void selectionnerAuFocus(QLineEdit* box) {
 }
 
 QImage imageBanque(const std::string& nom) {
-    try {
-        const auto bytes = readBankPicture(pictureBankPath(), nom);
-        QImage picture;
-        if (bytes && !picture.loadFromData(bytes->data(), static_cast<int>(bytes->size())))
-            throw std::runtime_error("the picture " + nom + " of the bank cannot be read");
-        return picture;
-    } catch (const std::exception& error) {
-        showProcedureError("LireBMP", error);
-        return QImage();
-    }
+    QImage picture;
+    LireBMP(picture, nom);
+    return picture;
 }
 
 QImage reduite(const QImage& picture, double width, double height) {

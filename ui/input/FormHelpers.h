@@ -57,9 +57,8 @@ void selectionnerAuFocus(QLineEdit* box);
 // Runs `action` each time the control is clicked with the left button.
 void surClic(QWidget* control, std::function<void()> action);
 
-// The named picture of the picture bank; a null image when the bank does not
-// hold it. A missing or bad bank, or bytes that are no picture, show
-// "[LireBMP]:" with the error text and give a null image too.
+// The named picture of the picture bank (output/LireBMP.h); a null image when
+// the bank does not hold it, or when its failure has been reported.
 QImage imageBanque(const std::string& nom);
 
 // The picture scaled down with its proportions to fit a room in pixels, when

@@ -9,14 +9,12 @@
 #include <map>
 #include <string>
 
-class QWidget;
-
 namespace zel {
 
 class Frm_ZEL;
 
-// A modal dialog shown over the window given as parent.
-using Dialogue = std::function<void(QWidget* parent)>;
+// A modal dialog shown over the window, which it may read (its logos).
+using Dialogue = std::function<void(Frm_ZEL& fenetre)>;
 
 struct CommandesFenetre {
     // Dialogs of the toolbar, each modal; they set DonneesModifiees when they

@@ -433,7 +433,7 @@ void Frm_ZEL::EtatBarredOutils() {
 
 void Frm_ZEL::ouvrir(const Dialogue& dialogue) {
     if (dialogue)
-        dialogue(this);
+        dialogue(*this);
 }
 
 void Frm_ZEL::Toolbar_ButtonClick(int index) {

@@ -11,7 +11,9 @@
 #include "driver/TablesMode.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "ui/main/Frm_AProposDe.h"
 #include "ui/main/Frm_Accueil.h"
+#include "ui/main/Frm_References.h"
 #include "ui/main/Frm_ZEL.h"
 #include "ui/main/ProgramPlatform.h"
 
@@ -54,6 +56,12 @@ zel::RoutesDemarrage routesDuProgramme() {
 // program not built yet: its button or menu item stays disabled.
 zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     zel::CommandesFenetre commandes;
+    commandes.References = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_References::afficher(app, fenetre.logos(), &fenetre);
+    };
+    commandes.ElementsMenu["Mnu_sQuid(1)"] = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_AProposDe::afficher(app.run, &fenetre);
+    };
     commandes.ExecuterCalculs = [&app] {
         zel::TextesNote textes;
         zel::TextesAnalyse textesAnalyse;

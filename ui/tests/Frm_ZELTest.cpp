@@ -76,7 +76,7 @@ protected:
     CommandesFenetre toutes() {
         CommandesFenetre c;
         const auto dialogue = [this](const std::string& nom) {
-            return [this, nom](QWidget*) {
+            return [this, nom](Frm_ZEL&) {
                 journal.push_back(nom + (app.run.DonneesModifiees ? " modifiees" : ""));
                 if (dialogueModifie)
                     app.run.DonneesModifiees = FlagTrue;
@@ -93,12 +93,12 @@ protected:
         c.Maintiens = dialogue("Maintiens");
         c.Chargement = dialogue("Chargement");
         c.Feu = dialogue("Feu");
-        c.Coefficients = [this](QWidget*) {
+        c.Coefficients = [this](Frm_ZEL&) {
             journal.push_back("Coefficients " + std::to_string(app.run.EditionCoefficientsDefaut));
         };
         c.Combinaisons = dialogue("Combinaisons");
         c.HIVOSS = dialogue("HIVOSS");
-        c.Edition = [this](QWidget*) {
+        c.Edition = [this](Frm_ZEL&) {
             journal.push_back(std::string("Edition") + (fenetre->interfaceBloquee() ? " locked" : ""));
         };
         c.Diagrammes = dialogue("Diagrammes");
