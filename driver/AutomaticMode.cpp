@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 
 #include <ctime>
+#include <utility>
 #include <unistd.h>
 
 namespace zel {
@@ -58,7 +59,10 @@ IssueCalcul calculer(Application& app, const ServicesCalcul& services) {
 // The project of a program start: the new-project defaults on an empty
 // connector and no critical factor, in the run state and settings given.
 void projetDeDepart(ProjectData& projet, RunState& etat, Settings& reglages) {
-    projet = ProjectData{};
+    // Swapped with a named empty project: GCC 12 warns falsely about the
+    // temporary of an assignment from ProjectData{}.
+    ProjectData vierge;
+    std::swap(projet, vierge);
     InitialiserDonnees(projet, etat, reglages);
 }
 
