@@ -110,7 +110,8 @@ public:
         analyse.momentCritique = [this](int phase) {
             return MomentCritique(analyse, tablesCombinaisons(p), phase);
         };
-        analyse.ecrireCasBIN = EtapeDiagrammes(env.NomFichierDiagrammes, r);
+        if (!env.NomFichierDiagrammes.empty())
+            analyse.ecrireCasBIN = EtapeDiagrammes(env.NomFichierDiagrammes, r);
     }
 
     IssueCalcul executer() {

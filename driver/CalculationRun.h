@@ -87,7 +87,8 @@ struct EnvironnementCalcul {
     ServicesSections& sections;
     // Paths of the note file and of the diagram file of the run: the per-user
     // folder's (core/ProjectFile.h names them) for the main window, private
-    // ones for tests and the tables mode.
+    // ones for tests and the tables mode. An empty diagram path writes no
+    // diagram file (the trials of the tables mode keep none).
     std::string NomFichierNote;
     std::string NomFichierDiagrammes;
     ServicesCalcul services;

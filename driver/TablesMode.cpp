@@ -112,7 +112,7 @@ public:
                  const std::string& dossier)
         : p(app.project), etat(app.run), r(app.results), controle_(controle),
           env{app.project, app.settings, app.run, app.results, textes_, textesAnalyse_,
-              sections_, dossier + NomFichierNote, dossier + NomFichierDiagrammes, services} {}
+              sections_, dossier + NomFichierNote, "", services} {}
 
     // The load and the code of the project; essais counts the trials.
     ResultatRecherche rechercher() {
@@ -368,7 +368,9 @@ private:
         ProjectData& p = app_.project;
         p.Coefficients.GammaMElastique = 1.0;
         CaracteristiquesProfil(p.Profil, 0, 0, app_.settings.Eta);
-        app_.results = Results{};
+        for (int phase = 0; phase <= 1; ++phase)
+            for (int i = 1; i <= 12; ++i)
+                app_.results.TauxTravail(phase, i) = 0;
         p.CombinaisonsELU[1].Facteurs[1] = p.Coefficients.GammaGSup;
         p.CombinaisonsELU[1].Facteurs[2] = p.Coefficients.GammaQ;
 
