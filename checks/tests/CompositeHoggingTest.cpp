@@ -150,3 +150,20 @@ TEST(MomentResistantNegatifMixte, EncasedElasticRouteScalesTheConcreteByItsModul
                                 300000, MRd);
     EXPECT_NEAR(MRd, bas, 2e-4 * bas);
 }
+
+TEST(MomentResistantNegatifMixte, CharacteristicRecordKeepsTheBarAreaOnTheElasticRoute) {
+    // Class 3 with every factor 1 while the project keeps gammaS 1.15: the
+    // cracked section holds the same 12 cm2 of bars (0.01 x 100 x 12), z =
+    // 19.3761 cm, I = 14 007.79 cm4 (EN 1994-1-1 6.2.1.5); the bottom of the
+    // steel governs, I / z x 3550 = 2 566 443 daN.cm, against the bars'
+    // I / (39 - z) x 5000 = 3 569 064.
+    const ProjectData p = projetMixte(12, 1, 3);
+    CoefficientsPartiels caracteristique;
+    caracteristique.GammaM0 = 1;
+    caracteristique.GammaC = 1;
+    caracteristique.GammaS = 1;
+    double MRk = 0;
+    MomentResistantNegatifMixte(p, caracteristique, 500, -1, 3, 3550, 250, ModuleBeton(250, 25), 0,
+                                0, MRk);
+    EXPECT_NEAR(MRk, 2566443.3, 400);
+}
