@@ -251,21 +251,28 @@ void poutreUniforme(std::ostream& note, const ProjectData& p, const Results& res
 
 // The general method of EN 1993-1-1 6.3.4 for a beam whose section varies:
 // the smallest load amplifier alpha_ult,k over every section against the
-// critical amplifier of the whole beam.
+// critical amplifier of the whole beam. Each section is classified with its
+// own plate and moment unless the caller gave a class; classe receives the
+// class of the section that sets alpha_ult,k.
 void methodeGenerale(std::ostream& note, const ProjectData& p, const Results& res,
                      const TextesNote& textes, const DonneesDeversement& d, int phase, int rangee,
                      int disposition, int& classe, double& gammaLT) {
     const Coefficients g = coefficients(p);
+    const int classeDonnee = classe;
     double rapportRk = 0, rapportRd = 0;
     for (int i = 1; i <= res.NombrePoints; ++i) {
         const double M = momentCombine(p, res, phase, rangee, disposition, i);
         const PlatRenfort plat = RenfortAbscisse(p, p.Renfort, res.AbscissesPoints[i]);
+        int classePoint = classeDonnee;
         double MRd = 0, MRk = 0;
         MomentResistantAcier(p, g.calcul, d.fy, plat, d.fyRenfort, d.fckEnrobage, d.ecmEnrobage,
-                             M, classe, MRd);
+                             M, classePoint, MRd);
         MomentResistantAcier(p, g.caracteristique, d.fy, plat, d.fyRenfort, d.fckEnrobage,
-                             d.ecmEnrobage, M, classe, MRk);
-        rapportRk = std::max(rapportRk, checkedDivide(std::fabs(M), MRk));
+                             d.ecmEnrobage, M, classePoint, MRk);
+        const double rapport = checkedDivide(std::fabs(M), MRk);
+        if (i == 1 || rapport > rapportRk)
+            classe = classePoint;
+        rapportRk = std::max(rapportRk, rapport);
         rapportRd = std::max(rapportRd, checkedDivide(std::fabs(M), MRd));
     }
     ResultatDeversement r;

@@ -279,6 +279,34 @@ TEST(VerificationDeversement, GeneralMethodOnAPlatedBeam) {
     EXPECT_NE(encastree.note.find("\\T08\\Pa\\p\\-cr,op"), std::string::npos);
 }
 
+TEST(VerificationDeversement, GeneralMethodClassifiesEverySection) {
+    // Welded 60 x 20, tw 1, tf 1.5 cm, S355 (eps 0.81362), with a plate 20 x 2
+    // (S355) over 100 cm in the middle of a 600 cm span. The bare end section
+    // is class 1 (flange c/t 6.33 <= 9 eps; web c/t 57 <= 72 eps). Under the
+    // plate the plastic axis drops to 12.0 cm above the plate's underside:
+    // alpha = (60.5 - 12) / 57 = 0.8509, web limit of class 2 456 eps /
+    // (13 alpha - 1) = 36.87 < 57, class 3 (elastic: psi = -0.566, limit
+    // 42 eps / (0.67 + 0.33 psi) = 70.7). Elastic section (EN 1993-1-1
+    // 6.2.5(2)): A = 157 cm2, z = 24.1019 cm, I = 95 437.45 cm4; the top of the
+    // steel governs: M_el,Rk = I / (62 - z) x 3550 = 8 939 843 daN.cm.
+    // At mid-span |M| = 4e6: alpha_ult,k = 2.234961; MuCr = 4:
+    // lambda_op = sqrt(2.234961 / 4) = 0.747489, h / b = 3, curve c:
+    // chi = 0.796453 (EN 1993-1-1 6.3.2.3); Gamma_LT = 4e6 / (8 939 843 / 1.1)
+    // / 0.796453 = 0.617963 (EN 1993-1-1 6.3.4).
+    ProjectData p = poutreAcier();
+    p.Profil = profilLamine(60, 20, 1, 1.5, 0);
+    p.Profil.ModulePlastiqueY = 2 * 20 * 1.5 * 29.25 + 57.0 * 57 / 4;
+    p.Renfort = platRenfort(20, 2);
+    p.Renfort.LongueurRenfort = 100;
+    p.CombinaisonsELU[1].MuCr[1] = 4;
+    DonneesDeversement d = donnees(3550, false);
+    d.fyRenfort = 3550;
+    const Results r = store({0, 200, 200, 300, 300, 600}, {0, 5e5, 5e5, 4e6, 4e6, 0});
+    const Verification v = verifier(p, r, d);
+    EXPECT_NEAR(v.gammaLT, 0.617963, 2e-6);
+    EXPECT_EQ(v.classe, 3);
+}
+
 TEST(VerificationDeversement, CantileversOfACompositeBeam) {
     // Class 3 given: the elastic hogging resistance of the cracked section,
     // slab 12 cm, 12 cm2 of bars, S355, gamma_M1 = gamma_S = 1 for both
