@@ -1,5 +1,6 @@
 #include "checks/SectionNotes.h"
 
+#include "checks/BendingResistance.h"
 #include "checks/NoteLine.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
@@ -31,9 +32,10 @@ struct RapportsModulaires {
 
 // One second moment of the line: the transformed section at x with the slab
 // of width beff, uncracked without slab bars (etat 1) or cracked with them
-// (etat -1).
+// (etat -1), and the plate where it reaches x (never over a support).
 void ecrireInertie(std::ostream& note, const ProjectData& projet, int developpement,
-                   const RapportsModulaires& n, double beff, double etat, const char* colonne) {
+                   const RapportsModulaires& n, double x, double beff, double etat,
+                   const char* colonne) {
     const double couche = projet.TypePoutre == 2 ? EpaisseurCoucheInferieure(projet) : 0;
     double As = 0;
     if (etat < 0)
@@ -42,8 +44,8 @@ void ecrireInertie(std::ostream& note, const ProjectData& projet, int developpem
     const DalleSection dalle{beff, projet.EpaisseurDalle, couche, As, projet.PositionArmatures,
                              n.nDalle};
     double z = 0, I = 0;
-    InertieMixte(projet.Profil, projet.Renfort, dalle, projet.ArmaturesPoutre, n.nEnrobage, etat,
-                 z, I);
+    InertieMixte(projet.Profil, RenfortAbscisse(projet, projet.Renfort, x), dalle,
+                 projet.ArmaturesPoutre, n.nEnrobage, etat, z, I);
     note << colonne << FormaterValeur(I, "0") << " cm\\+4\\=\\t";
     if (developpement != 0)
         note << " (z\\-ANE\\= = " << FormaterValeur(z, "0.00") << " cm)";
@@ -52,15 +54,16 @@ void ecrireInertie(std::ostream& note, const ProjectData& projet, int developpem
 void ecrireInerties(std::ostream& note, const ProjectData& projet, int developpement,
                     const RapportsModulaires& n, bool courtTerme) {
     const Longueurs l = longueurs(projet);
+    const double milieu = l.Lg + l.L / 2;
     const double beffTravee =
-        courtTerme && projet.TypePoutre == 1 ? 0 : LargeurParticipante(projet, l.Lg + l.L / 2);
-    ecrireInertie(note, projet, developpement, n, beffTravee, 1, "\\D40");
+        courtTerme && projet.TypePoutre == 1 ? 0 : LargeurParticipante(projet, milieu);
+    ecrireInertie(note, projet, developpement, n, milieu, beffTravee, 1, "\\D40");
     if (l.Lg > 0)
-        ecrireInertie(note, projet, developpement, n, LargeurParticipante(projet, l.Lg), -1,
+        ecrireInertie(note, projet, developpement, n, l.Lg, LargeurParticipante(projet, l.Lg), -1,
                       "\\D65");
     if (l.Ld > 0)
-        ecrireInertie(note, projet, developpement, n, LargeurParticipante(projet, l.Lg + l.L), -1,
-                      colonneDroite(l));
+        ecrireInertie(note, projet, developpement, n, l.Lg + l.L,
+                      LargeurParticipante(projet, l.Lg + l.L), -1, colonneDroite(l));
 }
 
 }  // namespace

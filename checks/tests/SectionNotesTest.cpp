@@ -101,6 +101,35 @@ TEST(NoteInertiesMixtes, ColumnsOfTheSpanAndTheCantileverSupports) {
     }
 }
 
+TEST(NoteInertiesMixtes, SupportsCarryNoPlate) {
+    // The plate lies in the middle of the main span and never reaches a
+    // cantilever support: with a plate 20 x 1.5 cm, 600 cm long, the support
+    // columns keep the cracked value of the section without plate, 12 797
+    // cm4, while the span counts the plate. Short term, n = 7, heights from
+    // the plate's underside: the axis x below the top of the slab where
+    // 200 x^2 / (2 x 7) = 53.812 (27 - x) + 30 (42.75 - x): x = 11.2117 cm,
+    // I = 8356.11 + 53.812 (32.2883 - 16.5)^2 + 5.625 + 30 (32.2883 - 0.75)^2
+    // + 200 x^3 / (3 x 7) = 65 037.6 cm4 (to the cm4: the section routines
+    // leave out the fillets' own 0.15 cm4).
+    ProjectData p = poutreMixte(200, 200);
+    p.Renfort = platRenfort(20, 1.5);
+    p.Renfort.LongueurRenfort = 600;
+    p.Renfort.NuanceRenfort = "S235";
+    const std::string note = inerties(p);
+    const std::string appuis = "\\D65" + AppuiFissure + "\\D85" + AppuiFissure + "\r\n";
+    const std::string courtTerme = "\\T10T208\\D40";
+    const size_t debut = note.find(courtTerme);
+    ASSERT_NE(debut, std::string::npos) << note;
+    const size_t valeurI = debut + courtTerme.size(), fin = note.find(" cm", debut);
+    EXPECT_NEAR(std::stod(note.substr(valeurI, fin - valeurI)), 65037.6, 1);
+    const std::string suite = " cm\\+4\\=\\t" + appuis;
+    EXPECT_EQ(note.substr(fin, suite.size()), suite);
+    size_t trouvees = 0;
+    for (size_t i = note.find(appuis); i != std::string::npos; i = note.find(appuis, i + 1))
+        ++trouvees;
+    EXPECT_EQ(trouvees, 2u) << note;
+}
+
 TEST(NoteInertiesMixtes, DevelopmentModeAddsTheNeutralAxis) {
     const std::string note = inerties(poutreMixte(0, 0), -1);
     EXPECT_NE(note.find("\\D40" + TraveeCourtTerme + " (z\\-ANE\\= =  33.62 cm)"),
