@@ -1,0 +1,95 @@
+// zel-dialogs <form> [project]: opens one input dialog of the program on a
+// new project, or on the project file given, with the installation folder's
+// language files and catalogues, and prints what the dialog handed back.
+// For developers; it is not installed.
+//
+// Environment: ZEL_LANGUE chooses the language code (F by default) and
+// ZEL_EXPERT=1 opens the dialog in expert mode.
+
+#include "core/Application.h"
+#include "core/Folders.h"
+#include "core/Messages.h"
+#include "core/ProjectFile.h"
+#include "core/SettingsFile.h"
+#include "core/Units.h"
+#include "mechanics/NewProject.h"
+#include "ui/input/Frm_SelProfilAcier.h"
+#include "ui/main/ProgramPlatform.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+using Ouverture = std::function<void(zel::Application&)>;
+
+void imprimerProfil(const char* titre, const zel::ProfilAcier& p) {
+    std::printf("%s: %s %s, %s %s %s, imposed %d (fy %g, fu %g daN/cm2)\n", titre,
+                p.Serie.c_str(), p.Nom.c_str(), p.Nuance.c_str(), p.Qualite.c_str(),
+                p.Norme.c_str(), p.ValeursImposees, p.fyImpose, p.fuImpose);
+}
+
+// The chooser is opened by the section dialog, which hands it the project's
+// section through ProfilEchange.
+void ouvrirSelProfilAcier(zel::Application& app) {
+    app.project.ProfilEchange = app.project.Profil;
+    imprimerProfil("handed in", app.project.ProfilEchange);
+    zel::Frm_SelProfilAcier forme(app);
+    forme.exec();
+    std::printf("Tag: \"%s\"\n", forme.Tag().c_str());
+    imprimerProfil("handed back", app.project.ProfilEchange);
+}
+
+const std::map<std::string, Ouverture>& formes() {
+    static const std::map<std::string, Ouverture> table = {
+        {"Frm_SelProfilAcier", ouvrirSelProfilAcier},
+    };
+    return table;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: zel-dialogs <form> [project]\nforms:");
+    for (const auto& [nom, ouverture] : formes())
+        std::fprintf(stderr, " %s", nom.c_str());
+    std::fprintf(stderr, "\n");
+    return 2;
+}
+
+std::string environnement(const char* nom, const char* defaut) {
+    const char* valeur = std::getenv(nom);
+    return valeur && *valeur ? valeur : defaut;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3 || !formes().count(argv[1]))
+        return usage();
+    QApplication application(argc, argv);
+    zel::ProgramPlatform qt;
+    zel::ScopedPlatform plateforme(qt);
+
+    zel::Application app;
+    app.run.RepInstallation = zel::DossierProgramme();
+    app.run.RepCatalogues = app.run.RepInstallation;
+    app.run.Langue = environnement("ZEL_LANGUE", "F");
+    app.run.ModeExpert = environnement("ZEL_EXPERT", "0") == "1" ? -1 : 0;
+    zel::languageFiles() = {app.run.RepInstallation, app.run.Langue};
+    zel::InitialiserUnites(app.settings.Unites);
+    app.settings.CoefficientsDefaut = zel::CoefficientsPartielsIntegres();
+    zel::InitialiserDonnees(app.project, app.run, app.settings);
+    if (argc == 3) {
+        zel::Application blank = app;
+        if (!zel::LireZEL(argv[2], app.project, app.settings, app.run, blank.project)) {
+            std::fprintf(stderr, "zel-dialogs: cannot read the project %s\n", argv[2]);
+            return 1;
+        }
+    }
+    formes().at(argv[1])(app);
+    return 0;
+}
