@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
 #include "core/SettingsFile.h"
+#include "core/StartUp.h"
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
 #include "ui/input/Frm_SelProfilAcier.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     app.run.RepCatalogues = app.run.RepInstallation;
     app.run.Langue = environnement("ZEL_LANGUE", "F");
     app.run.ModeExpert = environnement("ZEL_EXPERT", "0") == "1" ? -1 : 0;
+    app.run.VersionProgramme = zel::versionProgramme(3, 6, 5);
     zel::languageFiles() = {app.run.RepInstallation, app.run.Langue};
     zel::InitialiserUnites(app.settings.Unites);
     app.settings.CoefficientsDefaut = zel::CoefficientsPartielsIntegres();

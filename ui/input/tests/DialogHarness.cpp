@@ -2,6 +2,7 @@
 
 #include "core/ProjectFile.h"
 #include "core/SettingsFile.h"
+#include "core/StartUp.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
@@ -19,6 +20,9 @@ DialogHarness::DialogHarness(const std::string& langue)
     run.RepInstallation = ZEL_TEST_SHARE_DIR;
     run.RepCatalogues = ZEL_TEST_SHARE_DIR;
     run.Langue = langue;
+    // The version Main gives the program: the project writer stores it and
+    // the reader compares a file's with it.
+    run.VersionProgramme = versionProgramme(3, 6, 5);
     InitialiserUnites(app.settings.Unites);
     app.settings.CoefficientsDefaut = CoefficientsPartielsIntegres();
     InitialiserDonnees(app.project, app.run, app.settings);

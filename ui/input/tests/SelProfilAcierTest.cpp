@@ -6,6 +6,7 @@
 #include "ui/input/tests/DialogHarness.h"
 
 #include "core/Files.h"
+#include "core/ProjectFile.h"
 #include "core/ProfileCatalogue.h"
 #include "core/SteelGradeCatalogue.h"
 #include "core/Units.h"
@@ -229,6 +230,28 @@ TEST(SelProfilAcier, OpensOnTheProfileAndTheGradeHandedIn) {
     // Nothing is handed back while the chooser is open.
     EXPECT_TRUE(h.app.project == avant);
     enregistrerImage(c.forme(), "Frm_SelProfilAcier");
+}
+
+// The section of a saved project, chosen earlier in the chooser, is found again.
+TEST(SelProfilAcier, OpensOnTheSectionOfAProjectFile) {
+    ScratchFolder dossier;
+    const std::string chemin = dossier.file("poutre.ZEL");
+    {
+        DialogHarness h;
+        remettre(h.app.project.ProfilEchange, "HE", "HE 200 A", "S275", "N/NL", "EN 10025-3");
+        Chooser c(h);
+        c.cliquerOK();
+        ASSERT_EQ(c.forme().Tag(), "MODIF");
+        h.app.project.Profil = h.app.project.ProfilEchange;
+        ASSERT_TRUE(EcrireZEL(chemin, h.app.project, h.app.settings, h.app.run));
+    }
+    DialogHarness h;
+    ASSERT_TRUE(h.lireProjet(chemin));
+    h.app.project.ProfilEchange = h.app.project.Profil;
+    Chooser c(h);
+    EXPECT_EQ(c.profilChoisi(), "HE 200 A");
+    EXPECT_EQ(c.ligneChoisie(), "S275|N/NL|EN 10025-3");
+    EXPECT_TRUE(h.headless.messages.empty());
 }
 
 TEST(SelProfilAcier, CaptionsComeFromTheLanguageSection) {
