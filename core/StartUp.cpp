@@ -115,6 +115,10 @@ std::string versionProgramme(int major, int minor, int revision) {
     return std::to_string(major) + "." + std::to_string(minor) + std::to_string(revision);
 }
 
+std::string versionCourante() {
+    return versionProgramme(3, 6, 5);
+}
+
 LigneDeCommande analyserLigneDeCommande(const std::vector<std::string>& arguments) {
     LigneDeCommande ligne;
     std::vector<std::string> rest = arguments;
@@ -152,7 +156,7 @@ int Main(const std::vector<std::string>& arguments, Application& app,
     run.ModeExpert = 0;
     run.ModeTables = 0;
     run.ModeAutomatique = 0;
-    run.VersionProgramme = versionProgramme(3, 6, 5);
+    run.VersionProgramme = versionCourante();
 
     LigneDeCommande ligne = analyserLigneDeCommande(arguments);
     run.ModeDeveloppement = ligne.developpement ? -1 : 0;

@@ -14,6 +14,9 @@ namespace zel {
 // The program's version: major 3, minor 6, revision 5 give "3.65".
 std::string versionProgramme(int major, int minor, int revision);
 
+// The version of this program, as its project files record it.
+std::string versionCourante();
+
 // The switches found among the command-line arguments. Each switch is a whole
 // argument, case-sensitive: "/DEV", "/AUTO", "/AUTO:" (with the path joined or
 // in the next argument), "/EDIT", and "\TABLE" followed by the control-file

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     app.run.RepCatalogues = app.run.RepInstallation;
     app.run.Langue = environnement("ZEL_LANGUE", "F");
     app.run.ModeExpert = environnement("ZEL_EXPERT", "0") == "1" ? -1 : 0;
-    app.run.VersionProgramme = zel::versionProgramme(3, 6, 5);
+    app.run.VersionProgramme = zel::versionCourante();
     zel::languageFiles() = {app.run.RepInstallation, app.run.Langue};
     zel::InitialiserUnites(app.settings.Unites);
     app.settings.CoefficientsDefaut = zel::CoefficientsPartielsIntegres();

@@ -22,7 +22,7 @@ DialogHarness::DialogHarness(const std::string& langue)
     run.Langue = langue;
     // The version Main gives the program: the project writer stores it and
     // the reader compares a file's with it.
-    run.VersionProgramme = versionProgramme(3, 6, 5);
+    run.VersionProgramme = versionCourante();
     InitialiserUnites(app.settings.Unites);
     app.settings.CoefficientsDefaut = CoefficientsPartielsIntegres();
     InitialiserDonnees(app.project, app.run, app.settings);
