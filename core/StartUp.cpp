@@ -97,9 +97,10 @@ int demarrer(const LigneDeCommande& ligne, Application& app, const RoutesDemarra
         Message("!", MessageStyle::Ok, "PBLECTUREDONNEES", run.FichierProjet);
         suivre(routes, routes.InitialiserDonnees, "new-project defaults", app);
     } else if (run.ModeEdition) {
-        return suivre(routes, routes.AfficherEdition, "note viewer", app)
-                   ? StatutSortie::Succes
-                   : StatutSortie::Indisponible;
+        if (routes.AfficherEdition)
+            return routes.AfficherEdition(app);
+        suivre(routes, routes.AfficherEdition, "note viewer", app);
+        return StatutSortie::Indisponible;
     }
 
     if (!routes.AfficherFenetrePrincipale) {

@@ -43,7 +43,8 @@ struct RoutesDemarrage {
     // the project after "/AUTO:", empty for the batch form.
     std::function<int(Application&, const std::string& projectPath)> TraitementAutomatique;
     std::function<void(Application&)> AfficherAccueil;  // the splash window
-    std::function<void(Application&)> AfficherEdition;  // the note viewer, modal
+    // The note viewer, modal; returns the exit status of the note-only mode.
+    std::function<int(Application&)> AfficherEdition;
     // The main window; returns the exit status once it is closed.
     std::function<int(Application&)> AfficherFenetrePrincipale;
     // Says that a part of the program is not available yet.

@@ -452,7 +452,10 @@ TEST_F(StartUpTest, ReadableProjectGoesToTheNoteViewerInEditMode) {
         read = path;
         return true;
     };
-    routes.AfficherEdition = [&](Application&) { ++viewers; };
+    routes.AfficherEdition = [&](Application&) {
+        ++viewers;
+        return StatutSortie::Succes;
+    };
     EXPECT_EQ(run({"/EDIT", project}), 0);
     EXPECT_EQ(read, project);
     EXPECT_EQ(viewers, 1);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -80,8 +81,23 @@ void QtPlatform::setBusyPointer(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
+QUrl adresseDocument(const std::string& path) {
+    const QString text = QString::fromStdString(path);
+    for (const char* scheme : {"http://", "https://", "mailto:"}) {
+        if (!text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            continue;
+        const QUrl url(text, QUrl::StrictMode);
+        return url.isValid() ? url : QUrl();
+    }
+    const QFileInfo file(text);
+    if (text.isEmpty() || !file.exists() || !file.isFile())
+        return {};
+    return QUrl::fromLocalFile(file.absoluteFilePath());
+}
+
 bool QtPlatform::openDocument(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QUrl url = adresseDocument(path);
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
 }
 
 void QtPlatform::attachProgress(QProgressBar* bar, QLabel* caption) {

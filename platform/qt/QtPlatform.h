@@ -4,10 +4,18 @@
 
 #include "platform/Platform.h"
 
+#include <QUrl>
+
 class QProgressBar;
 class QLabel;
 
 namespace zel {
+
+// What openDocument hands to the desktop: a web address (http, https) or a
+// mail link as it stands, an existing regular file as a local file; an empty
+// address for anything else (another scheme, a missing path, a folder), which
+// is refused. Nothing passes through a shell.
+QUrl adresseDocument(const std::string& path);
 
 class QtPlatform : public Platform {
 public:
@@ -17,6 +25,8 @@ public:
     void setProgress(int percent) override;
     void setCaption(const std::string& text) override;
     void setBusyPointer(bool busy) override;
+    // Opens adresseDocument(path); a refused path opens nothing and says
+    // nothing.
     bool openDocument(const std::string& path) override;
     // The value input box, the terms-of-use notice and the first-run folders
     // dialog are the program's own forms (ui/main/ProgramPlatform.h).

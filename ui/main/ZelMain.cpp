@@ -10,9 +10,11 @@
 #include "driver/CalculationRun.h"
 #include "driver/TablesMode.h"
 #include "mechanics/NewProject.h"
+#include "output/Frm_Edition.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/main/Frm_AProposDe.h"
 #include "ui/main/Frm_Accueil.h"
+#include "output/LireBMP.h"
 #include "ui/main/Frm_References.h"
 #include "ui/main/Frm_ZEL.h"
 #include "ui/main/ProgramPlatform.h"
@@ -127,6 +129,14 @@ int main(int argc, char** argv) {
         const int statut = QApplication::exec();
         qt.attachProgress(nullptr, nullptr);
         return statut;
+    };
+    // The note-only mode: the viewer alone; a viewer that could not open ends
+    // the program with a failure.
+    routes.AfficherEdition = [](zel::Application& app) {
+        zel::PageLogos logos;
+        zel::LireBMP(logos.logoFabricant, "LOGO_QJ");
+        return zel::Frm_Edition::afficher(app, logos, {}) ? zel::StatutSortie::Succes
+                                                          : zel::StatutSortie::Echec;
     };
     return zel::Main(arguments, app, routes);
 }
