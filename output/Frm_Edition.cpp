@@ -32,7 +32,6 @@ namespace {
 
 // Frame of the pages, left of the visible frame (120 twips at 15 twips a pixel).
 constexpr int MargeCadre = 8;
-constexpr int LignesEdition = 23;
 
 // A page box: shows its persistent page picture.
 class BoitePage : public QWidget {
@@ -167,7 +166,7 @@ void Frm_Edition::Form_Load() {
 }
 
 void Frm_Edition::LireMSG() {
-    const SectionLines section = LireSectionMSG("#EDITION", LignesEdition);
+    const SectionLines section = LireSectionMSG("#EDITION", 23);
     auto ligne = [&](size_t n, const std::function<void(const QString&)>& appliquer) {
         if (n <= section.lines.size())
             appliquer(QString::fromStdString(section.lines[n - 1]));
