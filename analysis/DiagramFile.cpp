@@ -75,7 +75,9 @@ bool ajouterBloc(const std::string& chemin, const Results& r, int cas, int dispo
     w.seek(positionEntree(blocs + 1));
     w.writeLong(toLong(static_cast<double>(debut)));
     w.writeLong(tailleBloc(points));
-    w.save(chemin);
+    // Rewritten after every load case of every run: a scratch file, which the
+    // project's own save copies durably.
+    w.saveScratch(chemin);
     return true;
 }
 

@@ -91,6 +91,7 @@ void BinaryWriter::writeString(const std::string& text) {
 void BinaryWriter::writeBytes(const std::vector<uint8_t>& bytes) { put(bytes.data(), bytes.size()); }
 
 void BinaryWriter::save(const std::string& path) const { writeAllBytes(path, bytes_); }
+void BinaryWriter::saveScratch(const std::string& path) const { writeScratchBytes(path, bytes_); }
 
 void appendToBinaryFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> all;

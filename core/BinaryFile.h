@@ -67,6 +67,8 @@ public:
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     // Replaces the file with the contents (see core/Files.h).
     void save(const std::string& path) const;
+    // Replaces a scratch file with the contents (writeScratchBytes).
+    void saveScratch(const std::string& path) const;
 
 private:
     void put(const uint8_t* data, size_t length);

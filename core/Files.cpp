@@ -73,9 +73,10 @@ std::string fileBehindLinks(const std::string& path) {
     systemError(path, ELOOP);
 }
 
-// Writes the bytes to a new temporary file beside `target`, flushed to disk;
-// returns its path. Nothing is left behind on failure.
-std::string writeTemporary(const std::string& target, const std::vector<uint8_t>& bytes) {
+// Writes the bytes to a new temporary file beside `target`, flushed to disk
+// when `durable`; returns its path. Nothing is left behind on failure.
+std::string writeTemporary(const std::string& target, const std::vector<uint8_t>& bytes,
+                           bool durable) {
     std::string temporary = target + ".XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0)
@@ -83,7 +84,7 @@ std::string writeTemporary(const std::string& target, const std::vector<uint8_t>
     int reason = writeAll(fd, bytes.data(), bytes.size());
     if (reason == 0 && ::fchmod(fd, newFileMode(target)) != 0)
         reason = errno;
-    if (reason == 0 && ::fsync(fd) != 0)
+    if (reason == 0 && durable && ::fsync(fd) != 0)
         reason = errno;
     if (::close(fd) != 0 && reason == 0)
         reason = errno;
@@ -132,7 +133,9 @@ std::vector<uint8_t> readAllBytes(const std::string& path, uint64_t maxBytes) {
     return bytes;
 }
 
-void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+namespace {
+
+void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool durable) {
     if (path.empty())
         raiseError(ErrorNumber::PathFileAccessError, "no file name");
     const std::string target = fileBehindLinks(path);
@@ -142,17 +145,29 @@ void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
         ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
         accessError(target, "the file is read-only");
-    const std::string temporary = writeTemporary(target, bytes);
+    const std::string temporary = writeTemporary(target, bytes, durable);
     if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         int reason = errno;
         std::remove(temporary.c_str());
         systemError(target, reason);
     }
+    if (!durable)
+        return;
     int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+}  // namespace
+
+void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    replaceFile(path, bytes, true);
+}
+
+void writeScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    replaceFile(path, bytes, false);
 }
 
 void writeAllBytes(const std::string& path, const std::string& bytes) {

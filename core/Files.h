@@ -26,6 +26,12 @@ std::vector<uint8_t> readAllBytes(const std::string& path,
 // is the one replaced, in its own folder.
 void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 void writeAllBytes(const std::string& path, const std::string& bytes);
+// The same for a scratch file that every calculation writes again (the
+// diagram file of the run, rewritten after each load case): the temporary
+// file and the rename keep a reader from ever seeing it half written, but
+// nothing waits for the disk, so a crash of the machine may lose it. Files
+// the user keeps go through writeAllBytes.
+void writeScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // True when the path names something whose attributes can be read, unless it
 // is a folder with no further attribute: a folder counts as a file only when

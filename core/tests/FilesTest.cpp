@@ -395,6 +395,23 @@ TEST(BinaryFile, SaveAndAppend) {
     EXPECT_EQ(readAllBytes(path), (std::vector<uint8_t>{1, 9, 3}));
 }
 
+TEST(BinaryFile, AScratchFileIsReplacedWholeAndAReadOnlyOneKept) {
+    test::ScratchFolder scratch;
+    std::string path = scratch.file("resultat.rst");
+    BinaryWriter w;
+    w.writeInteger(7);
+    w.saveScratch(path);
+    w.writeInteger(8);
+    w.saveScratch(path);
+    EXPECT_EQ(readAllBytes(path), (std::vector<uint8_t>{7, 0, 8, 0}));
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(errorNumberOf([&] { BinaryWriter().saveScratch(path); }),
+              ErrorNumber::PathFileAccessError);
+    EXPECT_EQ(readAllBytes(path).size(), 4u);
+    EXPECT_EQ(entriesIn(scratch.folder()), 1u);  // no temporary file left
+    ::chmod(path.c_str(), 0644);
+}
+
 TEST(Files, ExistenceTestsAndDeletion) {
     test::ScratchFolder scratch;
     writeRaw(scratch.file("a.ZEL"), "x");
