@@ -1,6 +1,5 @@
 #include "driver/AutomaticMode.h"
 
-#include "analysis/MechanicsServices.h"
 #include "core/ErrorBox.h"
 #include "core/Files.h"
 #include "core/Flag.h"
@@ -46,15 +45,6 @@ private:
     bool indisponible_ = false;
 };
 
-IssueCalcul calculer(Application& app, const ServicesCalcul& services) {
-    TextesNote textes;
-    TextesAnalyse textesAnalyse;
-    SectionsMecanique sections;
-    EnvironnementCalcul env{app.project, app.settings, app.run, app.results, textes,
-                            textesAnalyse, sections, app.run.RepApplicationData + NomFichierNote,
-                            app.run.RepApplicationData + NomFichierDiagrammes, services};
-    return ExecuterCalculs(env);
-}
 
 // The project of a program start: the new-project defaults on an empty
 // connector and no critical factor, in the run state and settings given.
@@ -82,7 +72,7 @@ int projetUnique(Application& app, const std::string& chemin, const ServicesCalc
         return StatutSortie::Echec;
 
     Bilan bilan;
-    bilan.noter(etat, calculer(app, services));
+    bilan.noter(etat, CalculerProjet(app, services));
     if (etat.ResultatsValides != FlagTrue) {
         boite("ERREUR : abandon des calculs");
         return bilan.statut();
@@ -104,7 +94,7 @@ std::string dateHeure() {
 IssueCalcul calculerEnregistrement(Application& app, const ServicesCalcul& services) {
     app.run.ResultatsValides = FlagFalse;
     if (app.project.TypePoutre == 2)
-        return calculer(app, services);
+        return CalculerProjet(app, services);
     NoteSimplifiee(app.project, app.settings, app.run, app.results);
     return app.run.ResultatsValides == FlagTrue ? IssueCalcul::Valide : IssueCalcul::Echec;
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/CriticalMoment.h"
 #include "analysis/DiagramFile.h"
+#include "analysis/MechanicsServices.h"
 #include "analysis/LoadCases.h"
 #include "checks/BendingResistance.h"
 #include "checks/ConstructionStage.h"
@@ -15,6 +16,7 @@
 #include "core/Files.h"
 #include "core/Flag.h"
 #include "core/Messages.h"
+#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 #include "driver/DataValidation.h"
@@ -411,5 +413,15 @@ private:
 }  // namespace
 
 IssueCalcul ExecuterCalculs(EnvironnementCalcul& env) { return Calcul(env).executer(); }
+
+IssueCalcul CalculerProjet(Application& app, const ServicesCalcul& services) {
+    TextesNote textes;
+    TextesAnalyse textesAnalyse;
+    SectionsMecanique sections;
+    EnvironnementCalcul env{app.project, app.settings, app.run, app.results, textes,
+                            textesAnalyse, sections, app.run.RepApplicationData + NomFichierNote,
+                            app.run.RepApplicationData + NomFichierDiagrammes, services};
+    return ExecuterCalculs(env);
+}
 
 }  // namespace zel

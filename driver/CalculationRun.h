@@ -14,6 +14,7 @@
 #include "analysis/GlobalAnalysis.h"
 #include "analysis/SectionServices.h"
 #include "checks/NoteTexts.h"
+#include "core/Application.h"
 #include "core/ProjectData.h"
 #include "core/Results.h"
 #include "core/RunState.h"
@@ -105,5 +106,10 @@ enum class IssueCalcul {
 // Runs the calculation. Every path that opened the note closes it; every
 // path but a complete run leaves etat.ResultatsValides false.
 IssueCalcul ExecuterCalculs(EnvironnementCalcul& env);
+
+// The run of the program's own project, on the real section mechanics, with
+// the note and diagram files of the per-user folder: what the main window's
+// calculation command and the automatic mode start.
+IssueCalcul CalculerProjet(Application& app, const ServicesCalcul& services);
 
 }  // namespace zel

@@ -1,7 +1,6 @@
 // The program's entry point: chooses the platform of the run and follows the
 // start-up road.
 
-#include "analysis/MechanicsServices.h"
 #include "core/Application.h"
 #include "core/ErrorBox.h"
 #include "core/ProjectFile.h"
@@ -64,17 +63,7 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     commandes.ElementsMenu["Mnu_sQuid(1)"] = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_AProposDe::afficher(app.run, &fenetre);
     };
-    commandes.ExecuterCalculs = [&app] {
-        zel::TextesNote textes;
-        zel::TextesAnalyse textesAnalyse;
-        zel::SectionsMecanique sections;
-        zel::EnvironnementCalcul env{app.project, app.settings, app.run, app.results, textes,
-                                     textesAnalyse, sections,
-                                     app.run.RepApplicationData + zel::NomFichierNote,
-                                     app.run.RepApplicationData + zel::NomFichierDiagrammes,
-                                     servicesDuCalcul()};
-        zel::ExecuterCalculs(env);
-    };
+    commandes.ExecuterCalculs = [&app] { zel::CalculerProjet(app, servicesDuCalcul()); };
     return commandes;
 }
 
