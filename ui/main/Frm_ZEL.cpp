@@ -4,6 +4,7 @@
 #include "core/Files.h"
 #include "core/Flag.h"
 #include "core/Messages.h"
+#include "core/RecentFiles.h"
 #include "core/TextFile.h"
 #include "output/LireBMP.h"
 #include "platform/Platform.h"
@@ -202,7 +203,9 @@ void Frm_ZEL::construireMenus() {
               "Options de la note de calculs..."});
     elements(menu(3, "Mnu_Quid", "&?"), "Mnu_sQuid", Mnu_sQuid_, {"Aide", "A propos de..."});
 
-    // The window's own items: quitting and the choice of the view.
+    // The window's own items: the project file, quitting and the choice of the view.
+    for (int i : {0, 1, 2, 3, 7, 8, 9, 10})
+        connect(Mnu_sFichier_[i], &QAction::triggered, this, [this, i] { Mnu_sFichier_Click(i); });
     connect(Mnu_sFichier_[5], &QAction::triggered, this, &QWidget::close);
     for (int i : {4, 5}) {
         Mnu_sEdition_[i]->setCheckable(true);
@@ -264,9 +267,9 @@ void Frm_ZEL::Form_Load() {
         logos_.cheminLogoSociete = logoSociete;
     EtatBarredOutils();
     Mnu_sEdition_Click(4);
-    // No recent-files list is kept yet: its separator and items stay hidden.
-    for (int i = 6; i <= 10; ++i)
-        Mnu_sFichier_[i]->setVisible(false);
+    if (!run.RepApplicationData.empty())
+        FichierDerniersFichiers = run.RepApplicationData + NomFichierDerniersFichiers;
+    AfficherDerniersFichiers();
     ChargementEnCours_ = false;
 }
 
@@ -370,8 +373,7 @@ void Frm_ZEL::InitialiserBulles() {
     }
     for (BoundedArray<QAction*>* items : {&Mnu_sFichier_, &Mnu_sEdition_, &Mnu_sOption_, &Mnu_sQuid_})
         for (QAction* item : *items) {
-            const bool propre = item == Mnu_sFichier_[5] || item == Mnu_sEdition_[4] ||
-                                item == Mnu_sEdition_[5];
+            const bool propre = elementPropre(item);
             const auto commande = commandes_.ElementsMenu.find(item->objectName().toStdString());
             if (!item->isSeparator() && !propre &&
                 (commande == commandes_.ElementsMenu.end() || !commande->second))
@@ -528,7 +530,10 @@ void Frm_ZEL::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    event->accept();
+    if (Form_Unload())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Frm_ZEL::resizeEvent(QResizeEvent* event) {

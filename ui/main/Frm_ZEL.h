@@ -14,6 +14,7 @@
 #include "core/BoundedArray.h"
 #include "output/PageLogos.h"
 #include "ui/main/CommandesFenetre.h"
+#include "ui/main/FileDialogs.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -63,8 +64,17 @@ public:
 
     // A click on the toolbar button of that index (1 to 26).
     void Toolbar_ButtonClick(int index);
+    // The items of the File menu: 0 new, 1 open, 2 save, 3 save as, 7 to 10
+    // the recent files (5, quit, closes the window).
+    void Mnu_sFichier_Click(int index);
     // The items of the Edit menu: 4 the cross-section view, 5 the elevation.
     void Mnu_sEdition_Click(int index);
+    // Shows the recent-files list as File items 6 (separator) to 10.
+    void AfficherDerniersFichiers();
+    // The closing of the window: asks to save an unsaved project and deletes
+    // the run files of the per-user folder. False when the closing is
+    // cancelled (by the user, or because the project could not be saved).
+    bool Form_Unload();
 
     // The view shown: 1 the cross-section, 2 the elevation.
     int vueCourante() const;
@@ -79,6 +89,11 @@ public:
 
     // Zoom factor of the current view: 1 for the whole view, at most 100.
     double FacteurZoom = 1;
+    // The recent-files list of the per-user folder ("" when there is no such
+    // folder: no list is kept then).
+    std::string FichierDerniersFichiers;
+    // The Open and Save-As dialogs; tests replace it.
+    ChoixFichier choixFichier = choisirFichierQt;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +108,23 @@ private:
     // Shows the dialog of the entry, when it exists.
     void ouvrir(const Dialogue& dialogue);
     bool commandeExiste(int index) const;
+    // An item whose command is the window's own.
+    bool elementPropre(QAction* item) const;
+    // File commands.
+    void nouveauProjet();
+    void ouvrirProjet();
+    void enregistrerProjet();
+    void enregistrerProjetSous();
+    void ouvrirDernierFichier(int n);
+    bool confirmerOuverture();
+    bool lireProjet(const std::string& chemin);
+    void afficherProjet();
+    void adopterDossierDe(const std::string& chemin);
+    void ajouterAuxDerniersFichiers();
+    enum class CheminEnregistrement { Annule, Meme, Nouveau };
+    CheminEnregistrement cheminPourEnregistrer();
+    bool enregistrerAvantDeQuitter();
+    void supprimerFichiersDuCalcul();
     void rendreIndisponible(QAction* action);
 
     Application& app_;

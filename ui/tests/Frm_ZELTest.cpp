@@ -282,11 +282,13 @@ TEST_F(FenetrePrincipale, CommandsNotBuiltStayInPlaceDisabledAndSayWhy) {
         EXPECT_EQ(bouton(cle)->isEnabled(), zoom) << cle;
         EXPECT_EQ(bouton(cle)->toolTip(), zoom ? "T45" : "T-na") << cle;
     }
-    // The menu items of commands outside the window too; quitting and the
-    // two views are the window's own.
-    EXPECT_FALSE(controle<QAction>("Mnu_sFichier(0)")->isEnabled());
+    // The menu items of commands outside the window too; the project file
+    // commands, quitting and the two views are the window's own.
+    EXPECT_FALSE(controle<QAction>("Mnu_sOption(2)")->isEnabled());
     EXPECT_EQ(controle<QAction>("Mnu_sOption(2)")->toolTip(), "T-na");
-    for (const char* own : {"Mnu_sFichier(5)", "Mnu_sEdition(4)", "Mnu_sEdition(5)"})
+    for (const char* own : {"Mnu_sFichier(0)", "Mnu_sFichier(1)", "Mnu_sFichier(2)",
+                            "Mnu_sFichier(3)", "Mnu_sFichier(5)",
+                            "Mnu_sEdition(4)", "Mnu_sEdition(5)"})
         EXPECT_TRUE(controle<QAction>(own)->isEnabled()) << own;
 }
 

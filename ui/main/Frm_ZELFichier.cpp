@@ -1,0 +1,236 @@
+// The File menu of the main window and its closing: new, open, save, save as,
+// the recent files, and the question to save an unsaved project on quitting.
+
+#include "ui/main/Frm_ZEL.h"
+
+#include "core/ErrorBox.h"
+#include "core/Files.h"
+#include "core/Flag.h"
+#include "core/Messages.h"
+#include "core/ProjectFile.h"
+#include "core/RecentFiles.h"
+#include "core/SettingsFile.h"
+#include "core/Text.h"
+#include "mechanics/NewProject.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+
+namespace zel {
+
+namespace {
+
+constexpr const char* ExtensionProjet = "ZEL";
+// The dump file a crashed run may leave in the per-user folder.
+constexpr const char* NomFichierVidage = "ZEL.DMP";
+
+bool enregistre(const RunState& run) { return run.DonneesEnregistrees != FlagFalse; }
+
+}  // namespace
+
+bool Frm_ZEL::elementPropre(QAction* item) const {
+    for (int i : {0, 1, 2, 3, 5, 7, 8, 9, 10})
+        if (item == Mnu_sFichier_[i])
+            return true;
+    return item == Mnu_sEdition_[4] || item == Mnu_sEdition_[5];
+}
+
+void Frm_ZEL::Mnu_sFichier_Click(int index) {
+    switch (index) {
+    case 0: nouveauProjet(); break;
+    case 1: ouvrirProjet(); break;
+    case 2: enregistrerProjet(); break;
+    case 3: enregistrerProjetSous(); break;
+    case 5: close(); break;
+    case 7: case 8: case 9: case 10: ouvrirDernierFichier(index - 6); break;
+    default: break;
+    }
+}
+
+void Frm_ZEL::nouveauProjet() {
+    if (Message("?", MessageStyle::OkCancel, "CONFIRMERNOUVEAU") != Answer::Ok)
+        return;
+    InitialiserDonnees(app_.project, app_.run, app_.settings);
+    afficherProjet();
+}
+
+bool Frm_ZEL::confirmerOuverture() {
+    return enregistre(app_.run) ||
+           Message("?", MessageStyle::OkCancel, "CONFIRMEROUVRIR") == Answer::Ok;
+}
+
+// The reader fills a new project, so that nothing of the project in memory
+// survives into the one read; on failure the project stays as it was.
+bool Frm_ZEL::lireProjet(const std::string& chemin) {
+    Application neuf = app_;
+    InitialiserDonnees(neuf.project, neuf.run, neuf.settings);
+    return LireZEL(chemin, app_.project, app_.settings, app_.run, neuf.project);
+}
+
+void Frm_ZEL::afficherProjet() {
+    BarredEtat();
+    DessinerNouveau();
+    EtatBarredOutils();
+}
+
+void Frm_ZEL::adopterDossierDe(const std::string& chemin) {
+    RunState& run = app_.run;
+    run.RepTravail = RepertoireFichier(chemin, run.RepTravail);
+    guarded("ModifierINI", 0, [&] {
+        ModifierINI(run, run.RepTravail);
+        return 0;
+    });
+}
+
+void Frm_ZEL::ajouterAuxDerniersFichiers() {
+    if (!FichierDerniersFichiers.empty())
+        guarded("AjouterDernierFichier", 0, [&] {
+            AjouterDernierFichier(FichierDerniersFichiers, app_.run.FichierProjet);
+            return 0;
+        });
+    AfficherDerniersFichiers();
+}
+
+void Frm_ZEL::ouvrirProjet() {
+    if (!confirmerOuverture())
+        return;
+    const std::string chemin = OpenFile(this, ExtensionProjet, app_.run.RepTravail, choixFichier);
+    // A file that cannot be read leaves the project and its path as they were.
+    if (chemin.empty() || !lireProjet(chemin))
+        return;
+    app_.run.FichierProjet = chemin;
+    adopterDossierDe(chemin);
+    afficherProjet();
+    ajouterAuxDerniersFichiers();
+}
+
+void Frm_ZEL::ouvrirDernierFichier(int n) {
+    if (!confirmerOuverture())
+        return;
+    RunState& run = app_.run;
+    const std::string chemin = guarded("LireDernierFichier", std::string(), [&] {
+        return FichierDerniersFichiers.empty() ? std::string()
+                                               : LireDernierFichier(FichierDerniersFichiers, n);
+    });
+    run.FichierProjet = chemin;
+    if (!FichierExiste(chemin)) {
+        Message("!", MessageStyle::Ok, "FICHIERNONTROUVE", chemin);
+    } else if (lireProjet(chemin)) {
+        afficherProjet();
+        ajouterAuxDerniersFichiers();
+        return;
+    }
+    // The reader has said why it could not read the file.
+    InitialiserDonnees(app_.project, run, app_.settings);
+    run.FichierProjet.clear();
+    afficherProjet();
+}
+
+// The path Save writes to: the project's file after Yes to the question when
+// it exists, its path without a question when the file is gone, or a name from
+// the Save-As dialog (also after No). The path takes the dialog's answer at
+// once, so cancelling the dialog leaves the project without a path.
+Frm_ZEL::CheminEnregistrement Frm_ZEL::cheminPourEnregistrer() {
+    RunState& run = app_.run;
+    if (FichierExiste(run.FichierProjet)) {
+        const int r =
+            Message("?", MessageStyle::YesNoCancel, "CONFIRMERENREGISTRER", run.FichierProjet);
+        if (r == Answer::Yes)
+            return CheminEnregistrement::Meme;
+        if (r != Answer::No)
+            return CheminEnregistrement::Annule;
+    } else if (!Trim(run.FichierProjet).empty()) {
+        return CheminEnregistrement::Meme;
+    }
+    run.FichierProjet = EnregistrerSous(this, ExtensionProjet, run.RepTravail, choixFichier);
+    return run.FichierProjet.empty() ? CheminEnregistrement::Annule
+                                     : CheminEnregistrement::Nouveau;
+}
+
+void Frm_ZEL::enregistrerProjet() {
+    const CheminEnregistrement chemin = cheminPourEnregistrer();
+    if (chemin == CheminEnregistrement::Annule) {
+        BarredEtat();
+        return;
+    }
+    RunState& run = app_.run;
+    const bool ecrit = EcrireZEL(run.FichierProjet, app_.project, app_.settings, run);
+    BarredEtat();
+    // A failed save leaves the work folder and the list alone.
+    if (!ecrit)
+        return;
+    if (chemin == CheminEnregistrement::Nouveau)
+        adopterDossierDe(run.FichierProjet);
+    ajouterAuxDerniersFichiers();
+}
+
+void Frm_ZEL::enregistrerProjetSous() {
+    RunState& run = app_.run;
+    run.FichierProjet = EnregistrerSous(this, ExtensionProjet, run.RepTravail, choixFichier);
+    if (run.FichierProjet.empty()) {
+        platform().beep();
+        BarredEtat();
+        return;
+    }
+    const bool ecrit = EcrireZEL(run.FichierProjet, app_.project, app_.settings, run);
+    BarredEtat();
+    if (!ecrit)
+        return;
+    adopterDossierDe(run.FichierProjet);
+    ajouterAuxDerniersFichiers();
+}
+
+void Frm_ZEL::AfficherDerniersFichiers() {
+    const DerniersFichiers liste = guarded("AfficherDerniersFichiers", DerniersFichiers(), [&] {
+        return FichierDerniersFichiers.empty() ? DerniersFichiers()
+                                               : LireDerniersFichiers(FichierDerniersFichiers);
+    });
+    Mnu_sFichier_[6]->setVisible(liste.nombre() != 0);
+    for (int i = 1; i <= NombreMaxDerniersFichiers; ++i) {
+        QAction* item = Mnu_sFichier_[6 + i];
+        item->setVisible(i <= liste.nombre());
+        if (i > liste.nombre())
+            continue;
+        // A "&" of the name is shown, not taken as the item's shortcut letter.
+        QString nom = QString::fromStdString(liste.fichiers[static_cast<size_t>(i - 1)]);
+        item->setText(QString("%1 - %2").arg(i).arg(nom.replace("&", "&&")));
+    }
+}
+
+// Saving on the way out: false keeps the window open, also when the project
+// could not be written.
+bool Frm_ZEL::enregistrerAvantDeQuitter() {
+    if (cheminPourEnregistrer() == CheminEnregistrement::Annule)
+        return false;
+    RunState& run = app_.run;
+    const bool ecrit = EcrireZEL(run.FichierProjet, app_.project, app_.settings, run);
+    BarredEtat();
+    return ecrit;
+}
+
+void Frm_ZEL::supprimerFichiersDuCalcul() {
+    const std::string& dossier = app_.run.RepApplicationData;
+    if (dossier.empty())
+        return;
+    for (const char* nom : {NomFichierNote, NomFichierDiagrammes, NomFichierVidage})
+        guarded("Form_Unload", 0, [&] {
+            SupprimerFichier(dossier + nom);
+            return 0;
+        });
+}
+
+bool Frm_ZEL::Form_Unload() {
+    if (!enregistre(app_.run)) {
+        const int r = Message("?", MessageStyle::YesNoCancel, "CONFIRMERQUITTER");
+        if (r == Answer::Yes) {
+            if (!enregistrerAvantDeQuitter())
+                return false;
+        } else if (r != Answer::No) {
+            return false;
+        }
+    }
+    supprimerFichiersDuCalcul();
+    return true;
+}
+
+}  // namespace zel
