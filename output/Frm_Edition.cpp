@@ -7,6 +7,7 @@
 #include "core/ProjectFile.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "output/Aide.h"
 #include "output/Imprimante.h"
 #include "output/LireBMP.h"
 #include "output/QPainterTarget.h"
@@ -88,6 +89,8 @@ Frm_Edition::Frm_Edition(Application& app, const PageLogos& logos, ServicesEditi
     : QDialog(parent), app_(app), logos_(logos), services_(std::move(services)) {
     setObjectName("Frm_Edition");
     setModal(true);
+    setProperty(ProprieteContexteAide, 2011);
+    installerAideF1(this, app.run);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setAutoFillBackground(true);
     QPalette white = palette();

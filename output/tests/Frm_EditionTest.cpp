@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <filesystem>
@@ -226,6 +227,16 @@ TEST_F(Edition, ScreenshotOfTheViewer) {
     const std::string folder = std::string(ZEL_TEST_OUTPUT_DIR) + "note-snapshots/";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(viewer->grab().save(QString::fromStdString(folder + "viewer.png"), "PNG"));
+}
+
+TEST_F(Edition, F1WithoutAViewerPageOpensTheIndexOfTheLanguage) {
+    writeNote(10);
+    std::filesystem::create_directories(install.file("help/UK"));
+    std::ofstream(install.file("help/UK/index.html")) << "<p></p>";
+    auto viewer = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.get()));
+    QTest::keyClick(viewer.get(), Qt::Key_F1);
+    EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{install.file("help/UK/index.html")});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 // typed numbers read in the user's decimal mark or with ".".
 
 #include "core/Application.h"
+#include "output/Aide.h"
 #include "ui/input/FormHelpers.h"
 
 #include <QDialog>
@@ -42,9 +43,6 @@ Control* creerElement(QWidget* parent, const char* nom, int indice, int left, in
     control->setObjectName(nomElement(nom, indice));
     return control;
 }
-
-// The property that holds a form's help context id.
-constexpr const char* ProprieteContexteAide = "HelpContextID";
 
 class FormulaireSaisie : public QDialog {
     Q_OBJECT

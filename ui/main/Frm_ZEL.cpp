@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/RecentFiles.h"
 #include "core/TextFile.h"
+#include "output/Aide.h"
 #include "output/LireBMP.h"
 #include "platform/Platform.h"
 #include "ui/main/ZoneDessin.h"
@@ -78,6 +79,8 @@ QString texte(const std::string& s) { return QString::fromStdString(s); }
 Frm_ZEL::Frm_ZEL(Application& app, CommandesFenetre commandes, QWidget* parent)
     : QMainWindow(parent), app_(app), commandes_(std::move(commandes)) {
     setObjectName("Frm_ZEL");
+    setProperty(ProprieteContexteAide, 2001);
+    installerAideF1(this, app.run);
     construireControles();
     construireMenus();
     construireBarreEtat();

@@ -496,5 +496,15 @@ TEST_F(FenetrePrincipale, IsRenderedWithTheShippedTexts) {
     fenetre->BloquerInterface(false);
 }
 
+TEST_F(FenetrePrincipale, F1OpensTheMainWindowPageOfTheLanguage) {
+    std::filesystem::create_directories(install.file("help/UK"));
+    std::ofstream(install.file("help/UK/2001.html")) << "<p></p>";
+    ouvrir();
+    fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    QTest::keyClick(fenetre.get(), Qt::Key_F1);
+    EXPECT_EQ(headless.openedDocuments, std::vector<std::string>{install.file("help/UK/2001.html")});
+}
+
 }  // namespace
 }  // namespace zel
