@@ -26,8 +26,8 @@ constexpr int pixels(double twips) { return static_cast<int>(twips / 15.0 + 0.5)
 
 // Puts a control at (left, top) with the given size, all in twips.
 void placer(QWidget* control, int left, int top, int width, int height);
-// A new control of the window or frame, named as the specification names it,
-// at (left, top) with the given size in twips.
+// A new control of the window or frame at (left, top) with the given size in
+// twips; its object name is the control's own name, by which tests find it.
 template <class Control>
 Control* creer(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* control = new Control(parent);
