@@ -12,6 +12,7 @@
 #include "output/Frm_Edition.h"
 #include "output/LireBMP.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "ui/input/Frm_Chargement.h"
 #include "ui/main/Frm_AProposDe.h"
 #include "ui/main/Frm_Accueil.h"
 #include "ui/main/Frm_References.h"
@@ -59,6 +60,10 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     zel::CommandesFenetre commandes;
     commandes.References = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_References::afficher(app, fenetre.logos(), &fenetre);
+    };
+    commandes.Chargement = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Chargement forme(app, &fenetre);
+        forme.exec();
     };
     commandes.ElementsMenu["Mnu_sQuid(1)"] = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_AProposDe::afficher(app.run, &fenetre);

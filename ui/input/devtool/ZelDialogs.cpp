@@ -14,6 +14,7 @@
 #include "core/StartUp.h"
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
+#include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_SelProfilAcier.h"
 #include "ui/main/ProgramPlatform.h"
 
@@ -46,8 +47,27 @@ void ouvrirSelProfilAcier(zel::Application& app) {
     imprimerProfil("handed back", app.project.ProfilEchange);
 }
 
+// The load dialog: the flags it raised and what the load cases hold after it.
+void ouvrirChargement(zel::Application& app) {
+    zel::Frm_Chargement forme(app);
+    forme.exec();
+    const zel::RunState& run = app.run;
+    std::printf("DonneesModifiees %d, DonneesEnregistrees %d, DonneesDefinies(7) %d\n",
+                run.DonneesModifiees, run.DonneesEnregistrees, run.DonneesDefinies[7]);
+    for (int cas = 1; cas <= 3; ++cas) {
+        const zel::CasDeCharges& c = app.project.Chargements[cas];
+        std::printf("case %d: active %d, psi %g %g %g, main span q1 %g q2 %g daN/cm2\n", cas,
+                    c.CasActif, c.Psi0, c.Psi1, c.Psi2, c.ChargesSurfaciques(1, 1),
+                    c.ChargesSurfaciques(1, 2));
+    }
+    for (int i = 1; i <= 4; ++i)
+        std::printf("ULS %d active %d, SLS %d active %d\n", i, app.project.CombinaisonsELU[i].Active,
+                    i, app.project.CombinaisonsELS[i].Active);
+}
+
 const std::map<std::string, Ouverture>& formes() {
     static const std::map<std::string, Ouverture> table = {
+        {"Frm_Chargement", ouvrirChargement},
         {"Frm_SelProfilAcier", ouvrirSelProfilAcier},
     };
     return table;

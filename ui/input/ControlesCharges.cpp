@@ -1,0 +1,119 @@
+#include "ui/input/ControlesCharges.h"
+
+#include "core/Helpers.h"
+
+#include <cassert>
+#include <cmath>
+
+// message keys: VALEURINCORRECTE POSITIONCHARGEINCORRECTE
+
+namespace zel {
+
+namespace {
+
+constexpr const char* ValeurIncorrecte = "VALEURINCORRECTE";
+constexpr const char* PositionIncorrecte = "POSITIONCHARGEINCORRECTE";
+
+// A typed value against a bound, both as Singles.
+bool auMoins(float v, double borne) { return v >= static_cast<float>(borne); }
+bool auPlus(float v, double borne) { return v <= static_cast<float>(borne); }
+bool dans(float v, double min, double max) { return auMoins(v, min) && auPlus(v, max); }
+
+Refus refus(int ligne, int colonne, const char* cle) { return Refus{ligne, colonne, cle}; }
+
+// The first cell of the row, from column `de` to `a`, that holds no number.
+std::optional<Refus> premiereNonNumerique(const GrilleLue& g, int ligne, int de, int a) {
+    for (int c = de; c <= a; ++c)
+        if (!g(ligne, c).numerique)
+            return refus(ligne, c, ValeurIncorrecte);
+    return std::nullopt;
+}
+
+// A position within 0.01 cm of 0 carries no load.
+bool sansPosition(float x) { return std::abs(x) <= 0.01f; }
+
+bool positionAdmise(float x, double portee, double dmin, bool traveePrincipale) {
+    if (traveePrincipale)
+        return sansPosition(x) || dans(x, dmin, portee - dmin);
+    return dans(x, -0.01, portee + 0.01);
+}
+
+// The position of row i is too close to a load of a row above in its grid,
+// or to a load of another case in another slot. A position equal to a stored
+// one within 0.01 cm is that same shared position.
+bool tropProche(const GrilleLue& g, int i, double dmin,
+                const std::vector<BoundedArray<double>>& autresCas) {
+    const float x = g(i, 1).valeur;
+    if (sansPosition(x))
+        return false;
+    for (int r = 1; r < i; ++r) {
+        const float x2 = g(r, 1).valeur;
+        if (std::abs(x2) > 0 && !auMoins(std::abs(x - x2), dmin))
+            return true;
+    }
+    for (const BoundedArray<double>& positions : autresCas)
+        for (int r = 1; r <= 10; ++r) {
+            if (r == i)
+                continue;
+            const float x2 = static_cast<float>(positions[r]);
+            const float ecart = std::abs(x - x2);
+            if (std::abs(x2) > 0 && ecart > 0.01f && !auMoins(ecart, dmin))
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+double DistanceMinimaleCharges(double portee) { return ValeurMax(50.0, portee / 25.0); }
+
+std::optional<Refus> verifierSurfaciques(const GrilleLue& g) {
+    assert(g.upper1() == 2 && g.upper2() == 1);
+    for (int i = 1; i <= 2; ++i)
+        if (!g(i, 1).numerique || !auMoins(g(i, 1).valeur, 0))
+            return refus(i, 1, ValeurIncorrecte);
+    return std::nullopt;
+}
+
+std::optional<Refus> verifierLineiques(const GrilleLue& g, double L) {
+    assert(g.upper1() == 3 && g.upper2() == 4);
+    enum { Xo = 1, Qo, Xe, Qe };
+    for (int i = 1; i <= 3; ++i) {
+        if (auto r = premiereNonNumerique(g, i, Xo, Qe))
+            return r;
+        const float xo = g(i, Xo).valeur, qo = g(i, Qo).valeur;
+        const float xe = g(i, Xe).valeur, qe = g(i, Qe).valeur;
+        if (!dans(xo, -0.001, 1.001 * L))
+            return refus(i, Xo, ValeurIncorrecte);
+        if (!auMoins(qo, 0))
+            return refus(i, Qo, ValeurIncorrecte);
+        if (!auMoins(qe, 0))
+            return refus(i, Qe, ValeurIncorrecte);
+        if (!dans(xe, -0.001, 1.001 * L))
+            return refus(i, Xe, ValeurIncorrecte);
+        // A load spread over less than a tenth of the length is a point load.
+        if (!auMoins(xe - xo, L / 10))
+            return refus(i, Xe, ValeurIncorrecte);
+    }
+    return std::nullopt;
+}
+
+std::optional<Refus> verifierConcentrees(const GrilleLue& g, double L, bool traveePrincipale,
+                                         const std::vector<BoundedArray<double>>& autresCas) {
+    assert(g.upper1() == 10 && g.upper2() >= 2);
+    const double dmin = DistanceMinimaleCharges(L);
+    for (int i = 1; i <= 10; ++i) {
+        if (!g(i, 1).numerique)
+            return refus(i, 1, ValeurIncorrecte);
+        if (!positionAdmise(g(i, 1).valeur, L, dmin, traveePrincipale))
+            return refus(i, 1, ValeurIncorrecte);
+        if (tropProche(g, i, dmin, autresCas))
+            return refus(i, 1, PositionIncorrecte);
+        for (int c = 2; c <= g.upper2(); ++c)
+            if (!g(i, c).numerique || !auMoins(g(i, c).valeur, 0))
+                return refus(i, c, ValeurIncorrecte);
+    }
+    return std::nullopt;
+}
+
+}  // namespace zel

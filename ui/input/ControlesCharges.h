@@ -1,0 +1,56 @@
+#pragma once
+// The checks of one page of the load dialog, on the values read from its
+// grids: surface loads, partial line loads and point loads of one length.
+// Plain C++: the dialog reads the cells, these routines judge them and name
+// the first cell refused with the key of its warning.
+//
+// Values are compared as Singles, as they are read: a bound is rounded to a
+// Single too, so that a value typed as the bound itself passes.
+
+#include "core/BoundedArray.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// A data cell of a load grid as the page save reads it.
+struct CelluleLue {
+    bool numerique = false;
+    float valeur = 0;  // internal units (daN, cm)
+};
+// The data cells of a grid, (row, column) numbered from 1 as on the grid.
+using GrilleLue = BoundedArray2<CelluleLue>;
+
+// The first cell a check refused, and the key of the message that says why.
+struct Refus {
+    int ligne = 0;
+    int colonne = 0;
+    std::string cle;
+};
+
+// Least distance between two point loads, and from a point load to a support
+// of the main span: 50 cm, or L/25 on spans above 1250 cm.
+double DistanceMinimaleCharges(double portee);
+
+// Surface loads, rows 1-2 of column 1: numbers, at least 0 (downward loads
+// are positive; an uplift cannot be entered).
+std::optional<Refus> verifierSurfaciques(const GrilleLue& grille);
+
+// Line loads, rows 1-3 of columns xo, qo, xe, qe: numbers, xo and xe within
+// [-0.001, 1.001 L], qo and qe at least 0, and a loaded length xe - xo of at
+// least L/10 (refused on the xe cell).
+std::optional<Refus> verifierLineiques(const GrilleLue& grille, double portee);
+
+// Point loads, rows 1-10: column 1 the position x, the other columns forces.
+// A position within 0.01 cm of 0 is "no load" and passes. On the main span a
+// load keeps dmin from both supports; on a cantilever it lies on it. Each load
+// keeps dmin from the loads of the rows above, and from the positions of the
+// other load cases stored in `autresCas` (rows 1-10 each) except its own row,
+// which is the same shared slot. Forces are at least 0.
+std::optional<Refus> verifierConcentrees(const GrilleLue& grille, double portee,
+                                         bool traveePrincipale,
+                                         const std::vector<BoundedArray<double>>& autresCas);
+
+}  // namespace zel

@@ -1,0 +1,734 @@
+// The load dialog driven as a user would: pages chosen with the case options
+// and the length list, cells edited by a click and the value box (answered by
+// the headless platform), pages saved when the user leaves them, and OK.
+// Expected values are worked out by hand from the unit factors (1 kN = 100
+// daN, 1 m = 100 cm) and the dialog's rules for positions (dmin = max(50 cm,
+// L/25)).
+
+#include "ui/input/Frm_Chargement.h"
+#include "ui/input/tests/DialogHarness.h"
+
+#include "core/Files.h"
+#include "core/Flag.h"
+#include "core/ProjectFile.h"
+#include "core/tests/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+// --- Projects ---------------------------------------------------------------
+
+void unites(DialogHarness& h, int force, int longueur) {
+    h.app.settings.Unites.UniteForce = force;
+    h.app.settings.Unites.UniteLongueur = longueur;
+}
+
+// daN and cm: what is typed is what is stored.
+void unitesInternes(DialogHarness& h) { unites(h, 1, 1); }
+
+void portees(DialogHarness& h, double gauche, double travee, double droite) {
+    h.app.project.Portees[0] = gauche;
+    h.app.project.Portees[1] = travee;
+    h.app.project.Portees[2] = droite;
+}
+
+// A point-load slot at x on a length, shared by the three cases and the
+// construction table as the dialog keeps it.
+void emplacement(ProjectData& p, int s, int k, double x) {
+    for (int cas = 1; cas <= 3; ++cas)
+        p.Chargements[cas].XConcentrees(s, k) = x;
+    p.ChargesConcentreesConstruction(s, k, 1) = x;
+}
+
+// --- Driving the dialog -----------------------------------------------------
+
+class Dialogue {
+public:
+    explicit Dialogue(DialogHarness& h) : h_(h), forme_(std::make_unique<Frm_Chargement>(h.app)) {
+        forme_->show();
+        laisserPasser();
+    }
+
+    Frm_Chargement& forme() { return *forme_; }
+    template <class T>
+    T* controle(const QString& nom) {
+        T* c = forme_->findChild<T*>(nom);
+        if (!c)
+            throw std::runtime_error("no control " + nom.toStdString());
+        return c;
+    }
+    QTableWidget* grille(const char* nom) { return controle<QTableWidget>(nom); }
+    QRadioButton* option(int i) { return controle<QRadioButton>(nomElement("Opt_CasDeCharges", i)); }
+    QComboBox* troncons() { return controle<QComboBox>("Ldr_Travee"); }
+    QLineEdit* boite(const char* nom, int i) { return controle<QLineEdit>(nomElement(nom, i)); }
+
+    void choisirCas(int i) { option(i)->click(); }
+    void choisirTroncon(int index) { troncons()->setCurrentIndex(index); }
+
+    // A click on the cell; the value box answers `reponse` (nothing: Cancel).
+    void cliquer(QTableWidget* g, int ligne, int colonne,
+                 std::optional<std::string> reponse = std::nullopt) {
+        h_.headless.scriptedInputs.push_back(std::move(reponse));
+        const QPoint centre = g->visualItemRect(g->item(ligne, colonne)).center();
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centre);
+    }
+    void saisir(const char* grille, int ligne, int colonne, const std::string& texte) {
+        cliquer(this->grille(grille), ligne, colonne, texte);
+    }
+    std::string cellule(const char* nom, int ligne, int colonne) {
+        return grille(nom)->item(ligne, colonne)->text().toStdString();
+    }
+    // True when the click asked the value box (its answer was taken).
+    bool boiteDemandee() { return h_.headless.scriptedInputs.empty(); }
+
+    void ok() { QTest::mouseClick(controle<QPushButton>("Cmd_OK"), Qt::LeftButton); }
+    void annuler() { QTest::mouseClick(controle<QPushButton>("Cmd_Annuler"), Qt::LeftButton); }
+
+private:
+    DialogHarness& h_;
+    std::unique_ptr<Frm_Chargement> forme_;
+};
+
+bool dernierMessage(const DialogHarness& h, const std::string& cle) {
+    return !h.headless.messages.empty() && h.headless.messages.back().text == texteCle(cle);
+}
+
+bool verrouillee(QTableWidget* g, int ligne, int colonne) {
+    return g->item(ligne, colonne)->background().color() ==
+           QApplication::palette().color(QPalette::Button);
+}
+
+struct Drapeaux {
+    int enregistrees, valides, modifiees, definies7;
+    bool operator==(const Drapeaux&) const = default;
+};
+Drapeaux drapeaux(const RunState& r) {
+    return {r.DonneesEnregistrees, r.ResultatsValides, r.DonneesModifiees, r.DonneesDefinies[7]};
+}
+
+// --- Display ----------------------------------------------------------------
+
+TEST(LoadDialog, ShowsEveryValueInTheDisplayUnits) {
+    DialogHarness h;
+    unites(h, 2, 2);  // kN and m
+    portees(h, 0, 650, 0);
+    ProjectData& p = h.app.project;
+    p.Chargements[1].ChargesSurfaciques(1, 2) = 0.0075;  // daN/cm2 = 0.75 kN/m2
+    p.Chargements[1].QoLineiques(1, 2) = 0.5;            // daN/cm = 0.5 kN/m
+    emplacement(p, 1, 1, 250);                          // cm = 2.5 m
+    p.Chargements[1].FConcentrees(1, 1) = 250;          // daN = 2.5 kN
+    Dialogue d(h);
+
+    EXPECT_EQ(d.forme().casAffiche(), 1);
+    EXPECT_EQ(d.forme().tronconAffiche(), 1);
+    EXPECT_TRUE(d.controle<QLabel>("Etq_Portee")->text().endsWith("L = 6.5 m"));
+    EXPECT_EQ(d.cellule("MSH_GSurfacique", 0, 1), "(kN/m2)");
+    EXPECT_EQ(d.cellule("MSH_GSurfacique", 2, 1), "0.75");
+    EXPECT_EQ(d.cellule("MSH_GLineique", 0, 2), "qo (kN/m)");
+    EXPECT_EQ(d.cellule("MSH_GLineique", 2, 2), "0.5");
+    EXPECT_EQ(d.cellule("MSH_GConcentree", 0, 1), "x (m)");
+    EXPECT_EQ(d.cellule("MSH_GConcentree", 1, 1), "2.5");
+    EXPECT_EQ(d.cellule("MSH_GConcentree", 1, 3), "2.5");
+    // The self-weight row: 0 to the span, the steel section's weight.
+    EXPECT_EQ(d.cellule("MSH_GLineique", 1, 1), "0");
+    EXPECT_EQ(d.cellule("MSH_GLineique", 1, 3), "6.5");
+    EXPECT_NE(d.cellule("MSH_GLineique", 1, 2), "0");
+
+    // Read back through a page save and a change elsewhere, OK writes them.
+    d.saisir("MSH_GLineique", 3, 2, "1");
+    d.ok();
+    const CasDeCharges& c = h.app.project.Chargements[1];
+    EXPECT_FLOAT_EQ(static_cast<float>(c.ChargesSurfaciques(1, 2)), 0.0075f);
+    EXPECT_FLOAT_EQ(static_cast<float>(c.QoLineiques(1, 2)), 0.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(c.XConcentrees(1, 1)), 250.f);
+    EXPECT_FLOAT_EQ(static_cast<float>(c.FConcentrees(1, 1)), 250.f);
+    EXPECT_FLOAT_EQ(static_cast<float>(c.QoLineiques(1, 3)), 1.f);  // 1 kN/m = 1 daN/cm
+}
+
+TEST(LoadDialog, ListsTheLengthsThatExistWithTheMainSpanSelected) {
+    struct Cas {
+        double gauche, droite;
+        std::vector<std::string> entrees;
+        int choisie;
+    } cas[] = {
+        {0, 0, {"Travée principale"}, 0},
+        {0, 150, {"Travée principale", "Console droite"}, 0},
+        {150, 0, {"Console gauche", "Travée principale"}, 1},
+        {150, 200, {"Console gauche", "Travée principale", "Console droite"}, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.entrees.size());
+        DialogHarness h;
+        portees(h, c.gauche, 600, c.droite);
+        Dialogue d(h);
+        std::vector<std::string> entrees;
+        for (int i = 0; i < d.troncons()->count(); ++i)
+            entrees.push_back(d.troncons()->itemText(i).toStdString());
+        EXPECT_EQ(entrees, c.entrees);
+        EXPECT_EQ(d.troncons()->currentIndex(), c.choisie);
+        EXPECT_EQ(d.forme().tronconAffiche(), 1);
+    }
+}
+
+// Each length's page shows its own loads and span; the last entry is the
+// right cantilever when it exists.
+TEST(LoadDialog, ChoosingALengthShowsItsLoads) {
+    DialogHarness h;
+    unitesInternes(h);
+    portees(h, 0, 600, 150);
+    h.app.project.Chargements[1].ChargesSurfaciques(2, 2) = 0.02;
+    Dialogue d(h);
+    d.choisirTroncon(1);
+    EXPECT_EQ(d.forme().tronconAffiche(), 2);
+    EXPECT_TRUE(d.controle<QLabel>("Etq_Portee")->text().endsWith("L = 150. cm"));
+    EXPECT_EQ(d.cellule("MSH_GSurfacique", 2, 1), "0.02");
+    EXPECT_EQ(d.cellule("MSH_GLineique", 1, 3), "150.");
+}
+
+// --- Locked cells -----------------------------------------------------------
+
+TEST(LoadDialog, LocksTheCellsEnteredElsewhereByBeamTypeAndPropping) {
+    struct Cas {
+        const char* quoi;
+        int typePoutre, etaiement;
+        bool constructionVisible, constructionActive, phase;
+    } cas[] = {
+        {"steel beam", 1, 2, false, false, false},
+        {"slim-floor beam", 3, 2, false, false, false},
+        {"composite, fully propped", 2, 1, true, false, false},
+        {"composite, not propped", 2, 0, true, true, true},
+        {"composite, props in the span", 2, 2, true, true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DialogHarness h;
+        h.app.project.TypePoutre = c.typePoutre;
+        h.app.project.Etaiement.TypeEtaiement = c.etaiement;
+        Dialogue d(h);
+        EXPECT_EQ(d.option(0)->isVisibleTo(&d.forme()), c.constructionVisible);
+        EXPECT_EQ(d.option(0)->isEnabled(), c.constructionActive);
+
+        // The slab weight, and column "F 1)" (the permanent point load at
+        // casting), on the permanent page.
+        const struct {
+            const char* grille;
+            int colonne;
+            const char* cle;
+        } cellules[] = {{"MSH_GSurfacique", 1, "VALEURNONMODIFIABLE"},
+                        {"MSH_GConcentree", 2, "CHARGECONCENTREEPOIDSPROPRE"}};
+        for (const auto& cellule : cellules) {
+            QTableWidget* g = d.grille(cellule.grille);
+            EXPECT_EQ(verrouillee(g, 1, cellule.colonne), c.phase);
+            h.headless.messages.clear();
+            d.cliquer(g, 1, cellule.colonne, "0.5");
+            EXPECT_EQ(d.boiteDemandee(), !c.phase);
+            EXPECT_EQ(dernierMessage(h, cellule.cle), c.phase);
+            h.headless.scriptedInputs.clear();
+        }
+    }
+}
+
+TEST(LoadDialog, TheSelfWeightRowIsLockedOnThePermanentPageOnly) {
+    DialogHarness h;
+    Dialogue d(h);
+    QTableWidget* lignes = d.grille("MSH_GLineique");
+    for (int col = 1; col <= 4; ++col)
+        EXPECT_TRUE(verrouillee(lignes, 1, col));
+    d.cliquer(lignes, 1, 2, "9");
+    EXPECT_FALSE(d.boiteDemandee());
+    EXPECT_TRUE(dernierMessage(h, "VALEURNONMODIFIABLE"));
+    h.headless.scriptedInputs.clear();
+
+    d.choisirCas(2);
+    EXPECT_FALSE(verrouillee(lignes, 1, 2));
+    d.cliquer(lignes, 1, 2, "9");
+    EXPECT_TRUE(d.boiteDemandee());
+    EXPECT_EQ(d.cellule("MSH_GLineique", 1, 2), "9");
+}
+
+TEST(LoadDialog, ACellEditKeepsTheTextAsTypedCancelKeepsItAndEmptyGivesZero) {
+    DialogHarness h;
+    Dialogue d(h);
+    d.choisirCas(2);
+    QTableWidget* g = d.grille("MSH_GLineique");
+    d.cliquer(g, 2, 2, "abc");
+    EXPECT_EQ(d.cellule("MSH_GLineique", 2, 2), "abc");
+    d.cliquer(g, 2, 2, std::nullopt);
+    EXPECT_EQ(d.cellule("MSH_GLineique", 2, 2), "abc");
+    d.cliquer(g, 2, 2, "");
+    EXPECT_EQ(d.cellule("MSH_GLineique", 2, 2), "0");
+    // A header cell asks nothing.
+    d.cliquer(g, 0, 2, "5");
+    EXPECT_FALSE(d.boiteDemandee());
+}
+
+// --- Page checks ------------------------------------------------------------
+
+struct Saisie {
+    const char* grille;
+    int ligne, colonne;
+    const char* texte;
+};
+
+struct CasControle {
+    const char* quoi;
+    double gauche, travee;
+    int troncon;  // index in the length list
+    int cas;      // the page typed on
+    std::vector<Saisie> saisies;
+    const char* cle;  // "" accepted, "beep" refused with a beep
+    int ligne = 0, colonne = 0;  // the failing cell
+};
+
+// Types on one page, then leaves it for another case: the page is kept or
+// refused as the case says.
+void verifierPage(const CasControle& c) {
+    SCOPED_TRACE(c.quoi);
+    DialogHarness h;
+    unitesInternes(h);
+    portees(h, c.gauche, c.travee, 0);
+    Dialogue d(h);
+    d.choisirTroncon(c.troncon);
+    d.choisirCas(c.cas);
+    ASSERT_EQ(d.forme().casAffiche(), c.cas);
+    QTableWidget* derniere = nullptr;
+    for (const Saisie& s : c.saisies) {
+        if (std::string(s.grille).rfind("Txt_", 0) == 0) {
+            d.boite(s.grille, s.ligne)->setText(s.texte);
+            continue;
+        }
+        derniere = d.grille(s.grille);
+        d.saisir(s.grille, s.ligne, s.colonne, s.texte);
+    }
+    h.headless.messages.clear();
+    const int beeps = h.headless.beeps;
+    const int autre = c.cas == 3 ? 2 : 3;
+    d.choisirCas(autre);
+    const std::string cle = c.cle;
+    if (cle.empty()) {
+        EXPECT_EQ(d.forme().casAffiche(), autre);
+        EXPECT_TRUE(h.headless.messages.empty());
+        return;
+    }
+    // Refused: the page and its option stay, with what was typed.
+    EXPECT_EQ(d.forme().casAffiche(), c.cas);
+    EXPECT_TRUE(d.option(c.cas)->isChecked());
+    if (cle == "beep") {
+        EXPECT_EQ(h.headless.beeps, beeps + 1);
+        EXPECT_TRUE(h.headless.messages.empty());
+        return;
+    }
+    EXPECT_TRUE(dernierMessage(h, cle));
+    // The failing cell is in the grid typed in last.
+    if (c.ligne > 0) {
+        ASSERT_TRUE(derniere);
+        QTableWidget* g = derniere;
+        EXPECT_EQ(g->currentRow(), c.ligne);
+        EXPECT_EQ(g->currentColumn(), c.colonne);
+        EXPECT_FALSE(g->item(c.ligne, c.colonne)->font().bold());  // unmarked after the message
+    }
+}
+
+TEST(LoadDialog, PageChecksOfPsiSurfaceAndLineLoads) {
+    const CasControle cas[] = {
+        {"psi 0", 0, 600, 0, 2, {{"Txt_Psi0", 2, 0, "0"}}, ""},
+        {"psi 1", 0, 600, 0, 3, {{"Txt_Psi2", 3, 0, "1"}}, ""},
+        {"psi -0.01", 0, 600, 0, 2, {{"Txt_Psi1", 2, 0, "-0.01"}}, "VALEURINCORRECTE"},
+        {"psi 1.01", 0, 600, 0, 3, {{"Txt_Psi0", 3, 0, "1.01"}}, "VALEURINCORRECTE"},
+        {"psi empty", 0, 600, 0, 2, {{"Txt_Psi2", 2, 0, ""}}, "beep"},
+        {"negative surface load", 0, 600, 0, 2, {{"MSH_GSurfacique", 2, 1, "-0.001"}},
+         "VALEURINCORRECTE", 2, 1},
+        {"surface load not a number", 0, 600, 0, 1, {{"MSH_GSurfacique", 2, 1, "x"}},
+         "VALEURINCORRECTE", 2, 1},
+        {"negative line load", 0, 600, 0, 2, {{"MSH_GLineique", 2, 4, "-1"}}, "VALEURINCORRECTE", 2, 4},
+        {"loaded length L/10", 0, 600, 0, 2,
+         {{"MSH_GLineique", 2, 1, "100"}, {"MSH_GLineique", 2, 3, "160"}}, ""},
+        {"loaded length under L/10", 0, 600, 0, 2,
+         {{"MSH_GLineique", 2, 1, "100"}, {"MSH_GLineique", 2, 3, "159.9"}},
+         "VALEURINCORRECTE", 2, 3},
+        {"xe below xo", 0, 600, 0, 2,
+         {{"MSH_GLineique", 2, 1, "400"}, {"MSH_GLineique", 2, 3, "300"}}, "VALEURINCORRECTE", 2, 3},
+        {"xo -0.001, xe 1.001 L", 0, 600, 0, 3,
+         {{"MSH_GLineique", 3, 1, "-0.001"}, {"MSH_GLineique", 3, 3, "600.6"}}, ""},
+        {"xo below -0.001", 0, 600, 0, 3, {{"MSH_GLineique", 3, 1, "-0.01"}}, "VALEURINCORRECTE", 3, 1},
+        {"xe beyond 1.001 L", 0, 600, 0, 3, {{"MSH_GLineique", 3, 3, "601"}}, "VALEURINCORRECTE", 3, 3},
+    };
+    for (const CasControle& c : cas)
+        verifierPage(c);
+}
+
+TEST(LoadDialog, PageChecksOfPointLoads) {
+    const char* Q = "MSH_QConcentree";
+    const char* G = "MSH_GConcentree";
+    const CasControle cas[] = {
+        // L = 600 cm: dmin = 50 cm from each support.
+        {"30 cm on 600", 0, 600, 0, 2, {{Q, 1, 1, "30"}}, "VALEURINCORRECTE", 1, 1},
+        {"560 cm on 600", 0, 600, 0, 2, {{Q, 1, 1, "560"}}, "VALEURINCORRECTE", 1, 1},
+        {"50 cm on 600", 0, 600, 0, 2, {{Q, 1, 1, "50"}, {Q, 1, 2, "3"}}, ""},
+        {"550 cm on 600", 0, 600, 0, 1, {{G, 1, 1, "550"}, {G, 1, 3, "3"}}, ""},
+        {"0 is no load", 0, 600, 0, 2, {{Q, 1, 1, "0"}, {Q, 1, 2, "3"}}, ""},
+        // L = 2000 cm: dmin = L/25 = 80 cm.
+        {"79 cm on 2000", 0, 2000, 0, 2, {{Q, 1, 1, "79"}}, "VALEURINCORRECTE", 1, 1},
+        {"80 cm on 2000", 0, 2000, 0, 2, {{Q, 1, 1, "80"}}, ""},
+        // A cantilever of 150 cm takes its whole length, within 0.01 cm.
+        {"0 on a cantilever", 150, 600, 0, 2, {{Q, 1, 1, "0"}, {Q, 1, 2, "1"}}, ""},
+        {"150.01 on a cantilever", 150, 600, 0, 2, {{Q, 1, 1, "150.01"}}, ""},
+        {"150.02 on a cantilever", 150, 600, 0, 2, {{Q, 1, 1, "150.02"}}, "VALEURINCORRECTE", 1, 1},
+        {"-0.02 on a cantilever", 150, 600, 0, 2, {{Q, 1, 1, "-0.02"}}, "VALEURINCORRECTE", 1, 1},
+        // Spacing of two loads of one grid.
+        {"40 cm apart", 0, 600, 0, 2, {{Q, 1, 1, "200"}, {Q, 2, 1, "240"}},
+         "POSITIONCHARGEINCORRECTE", 2, 1},
+        {"50 cm apart", 0, 600, 0, 2, {{Q, 1, 1, "200"}, {Q, 2, 1, "250"}}, ""},
+        {"same position", 0, 600, 0, 1, {{G, 3, 1, "300"}, {G, 5, 1, "300"}},
+         "POSITIONCHARGEINCORRECTE", 5, 1},
+        {"negative force", 0, 600, 0, 2, {{Q, 4, 1, "300"}, {Q, 4, 2, "-1"}}, "VALEURINCORRECTE", 4, 2},
+        {"force not a number", 0, 600, 0, 1, {{G, 4, 3, "1,2,3"}}, "VALEURINCORRECTE", 4, 3},
+        {"construction page", 0, 600, 0, 0, {{"MSH_ChConcentreeConstruction", 2, 1, "20"}},
+         "VALEURINCORRECTE", 2, 1},
+        {"negative construction load", 0, 600, 0, 0, {{"Txt_Construction", 3, 0, "-0.1"}},
+         "VALEURINCORRECTE"},
+        {"slab weight not a number", 0, 600, 0, 0, {{"Txt_Construction", 2, 0, "a"}}, "beep"},
+    };
+    for (const CasControle& c : cas)
+        verifierPage(c);
+}
+
+// Loads of the other cases are judged by their shared slots: a load moved in
+// one case is compared with the others, not with its own old position.
+TEST(LoadDialog, PointLoadsAreCheckedAgainstTheOtherCasesButNotTheirOwnSlot) {
+    struct Cas {
+        const char* quoi;
+        double x;
+        bool admis;
+    } cas[] = {
+        {"own slot moved by 20 cm", 220, true},
+        {"40 cm from another slot", 360, false},
+        {"on another slot's position", 400, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DialogHarness h;
+        unitesInternes(h);
+        emplacement(h.app.project, 1, 1, 200);
+        emplacement(h.app.project, 1, 2, 400);
+        h.app.project.Chargements[3].FConcentrees(1, 2) = 10;
+        Dialogue d(h);
+        d.choisirCas(2);
+        d.saisir("MSH_QConcentree", 1, 1, std::to_string(c.x));
+        d.saisir("MSH_QConcentree", 2, 1, "0");  // this case's slot 2 emptied on the page
+        d.choisirCas(3);
+        EXPECT_EQ(d.forme().casAffiche(), c.admis ? 3 : 2);
+        if (!c.admis) {
+            EXPECT_TRUE(dernierMessage(h, "POSITIONCHARGEINCORRECTE"));
+        }
+    }
+}
+
+// The refused cell is marked while its message is shown.
+class Espion : public HeadlessPlatform {
+public:
+    int messageBox(const std::string& text, int style, const std::string& title) override {
+        if (pendant)
+            pendant();
+        return HeadlessPlatform::messageBox(text, style, title);
+    }
+    std::function<void()> pendant;
+};
+
+TEST(LoadDialog, ARefusedCellIsMarkedDuringItsMessageAndTheLengthStays) {
+    DialogHarness h;
+    unitesInternes(h);
+    portees(h, 0, 600, 150);
+    Dialogue d(h);
+    d.choisirCas(2);
+    d.saisir("MSH_QConcentree", 3, 1, "10");
+    QTableWidget* g = d.grille("MSH_QConcentree");
+    Espion espion;
+    bool marquee = false;
+    espion.pendant = [&] {
+        const QTableWidgetItem* c = g->item(3, 1);
+        marquee = c->font().bold() && c->background().color() == QColor(255, 255, 0);
+    };
+    {
+        ScopedPlatform installee(espion);
+        d.choisirTroncon(1);
+    }
+    EXPECT_TRUE(marquee);
+    EXPECT_EQ(espion.messages.size(), 1u);
+    EXPECT_EQ(d.forme().tronconAffiche(), 1);
+    EXPECT_EQ(d.troncons()->currentIndex(), 0);
+    EXPECT_EQ(d.cellule("MSH_QConcentree", 3, 1), "10");
+    EXPECT_FALSE(g->item(3, 1)->font().bold());
+}
+
+// --- Shared values between pages -------------------------------------------
+
+TEST(LoadDialog, APositionSavedOnOnePageMovesTheSlotEverywhere) {
+    DialogHarness h;
+    unitesInternes(h);
+    Dialogue d(h);
+    d.choisirCas(2);
+    d.saisir("MSH_QConcentree", 3, 1, "300");
+    d.saisir("MSH_QConcentree", 3, 2, "7");
+    d.choisirCas(3);
+    EXPECT_EQ(d.cellule("MSH_QConcentree", 3, 1), "300.");
+    EXPECT_EQ(d.cellule("MSH_QConcentree", 3, 2), "0");
+    d.choisirCas(1);
+    EXPECT_EQ(d.cellule("MSH_GConcentree", 3, 1), "300.");
+    d.choisirCas(0);
+    EXPECT_EQ(d.cellule("MSH_ChConcentreeConstruction", 3, 1), "300.");
+}
+
+TEST(LoadDialog, TheSlabWeightIsOneValueForTheWholeBeam) {
+    // Typed on the construction page of a composite beam with a construction stage.
+    {
+        DialogHarness h;
+        unitesInternes(h);
+        portees(h, 150, 600, 200);
+        Dialogue d(h);
+        d.choisirCas(0);
+        d.boite("Txt_Construction", 2)->setText("0.035");
+        d.choisirCas(1);
+        for (int index = 0; index <= 2; ++index) {
+            d.choisirTroncon(index);
+            EXPECT_EQ(d.cellule("MSH_GSurfacique", 1, 1), "0.035");
+        }
+        d.ok();
+        for (int s = 0; s <= 2; ++s)
+            EXPECT_FLOAT_EQ(static_cast<float>(h.app.project.Chargements[1].ChargesSurfaciques(s, 1)),
+                            0.035f);
+    }
+    // Typed on the permanent page of a steel beam, where it can be edited.
+    {
+        DialogHarness h;
+        unitesInternes(h);
+        h.app.project.TypePoutre = 1;
+        portees(h, 0, 600, 200);
+        Dialogue d(h);
+        d.saisir("MSH_GSurfacique", 1, 1, "0.04");
+        d.choisirTroncon(1);
+        EXPECT_EQ(d.cellule("MSH_GSurfacique", 1, 1), "0.04");
+        d.choisirCas(0);  // hidden for a steel beam: nothing happens
+        EXPECT_EQ(d.forme().casAffiche(), 1);
+    }
+}
+
+// --- OK ---------------------------------------------------------------------
+
+TEST(LoadDialog, OkWithinTheTolerancesWritesNothing) {
+    const std::vector<Saisie> cas[] = {
+        {},
+        {{"MSH_QConcentree", 1, 1, "100.05"}},  // a point load moved by 0.05 cm
+        {{"Txt_Psi0", 2, 0, "0.7005"}},         // a psi changed by 0.0005
+    };
+    for (const auto& saisies : cas) {
+        SCOPED_TRACE(saisies.size() ? saisies[0].texte : "no edit");
+        DialogHarness h;
+        unitesInternes(h);
+        emplacement(h.app.project, 1, 1, 100);
+        h.app.run.DonneesEnregistrees = FlagTrue;
+        h.app.run.ResultatsValides = FlagTrue;
+        const ProjectData avant = h.app.project;
+        const Drapeaux drapeauxAvant = drapeaux(h.app.run);
+        Dialogue d(h);
+        d.choisirCas(2);
+        for (const Saisie& s : saisies) {
+            if (std::string(s.grille) == "Txt_Psi0")
+                d.boite(s.grille, s.ligne)->setText(s.texte);
+            else
+                d.saisir(s.grille, s.ligne, s.colonne, s.texte);
+        }
+        d.ok();
+        EXPECT_EQ(d.forme().result(), QDialog::Accepted);
+        EXPECT_TRUE(h.app.project == avant);
+        EXPECT_EQ(drapeaux(h.app.run), drapeauxAvant);
+    }
+}
+
+TEST(LoadDialog, OkWithAChangeWritesTheLoadsAndRaisesTheFlags) {
+    DialogHarness h;
+    unitesInternes(h);
+    h.app.run.DonneesEnregistrees = FlagTrue;
+    h.app.run.ResultatsValides = FlagTrue;
+    Dialogue d(h);
+    d.choisirCas(2);
+    d.saisir("MSH_GSurfacique", 1, 1, "0.025");
+    d.ok();
+    EXPECT_EQ(drapeaux(h.app.run), (Drapeaux{0, 0, -1, -1}));
+    EXPECT_DOUBLE_EQ(h.app.project.Chargements[2].ChargesSurfaciques(1, 1), 0.025f);
+    EXPECT_EQ(h.app.project.Chargements[2].CasActif, FlagTrue);
+}
+
+TEST(LoadDialog, ARefusedPageKeepsTheDialogOpenAndWritesNothing) {
+    DialogHarness h;
+    unitesInternes(h);
+    const ProjectData avant = h.app.project;
+    Dialogue d(h);
+    d.choisirCas(2);
+    d.saisir("MSH_GSurfacique", 1, 1, "-1");
+    d.ok();
+    EXPECT_TRUE(d.forme().isVisible());
+    EXPECT_TRUE(h.app.project == avant);
+}
+
+// The activity of the variable cases and the default combination rows.
+TEST(LoadDialog, OkSetsTheActiveCasesAndTheDefaultCombinationRows) {
+    const auto lignes = [](const BoundedArray<Combinaison>& t) {
+        std::vector<int> a;
+        for (int i = 1; i <= 4; ++i)
+            a.push_back(t[i].Active);
+        return a;
+    };
+    const std::vector<int> toutes{-1, -1, -1, -1};
+
+    DialogHarness h;
+    unitesInternes(h);
+    {
+        Dialogue d(h);
+        d.choisirCas(2);
+        d.saisir("MSH_GSurfacique", 1, 1, "0.025");
+        d.choisirCas(3);
+        d.saisir("MSH_GSurfacique", 2, 1, "0.01");
+        d.ok();
+    }
+    EXPECT_EQ(h.app.project.Chargements[2].CasActif, FlagTrue);
+    EXPECT_EQ(h.app.project.Chargements[3].CasActif, FlagTrue);
+    EXPECT_EQ(lignes(h.app.project.CombinaisonsELU), toutes);
+    EXPECT_EQ(lignes(h.app.project.CombinaisonsELS), toutes);
+
+    // Case n°2 emptied: its rows 2 go, rows 3 and 4 stay as they were.
+    {
+        Dialogue d(h);
+        d.choisirCas(3);
+        d.saisir("MSH_GSurfacique", 2, 1, "0");
+        d.ok();
+    }
+    EXPECT_EQ(h.app.project.Chargements[3].CasActif, FlagFalse);
+    EXPECT_EQ(lignes(h.app.project.CombinaisonsELU), (std::vector<int>{-1, 0, -1, -1}));
+    EXPECT_EQ(lignes(h.app.project.CombinaisonsELS), (std::vector<int>{-1, 0, -1, -1}));
+
+    // Combinations edited by the user are left alone.
+    h.app.run.DonneesDefinies[8] = FlagTrue;
+    {
+        Dialogue d(h);
+        d.choisirCas(3);
+        d.saisir("MSH_GSurfacique", 2, 1, "0.01");
+        d.ok();
+    }
+    EXPECT_EQ(h.app.project.Chargements[3].CasActif, FlagTrue);
+    EXPECT_EQ(lignes(h.app.project.CombinaisonsELU), (std::vector<int>{-1, 0, -1, -1}));
+}
+
+// A load on a length that does not exist leaves its case inactive.
+TEST(LoadDialog, ALoadOnAMissingLengthDoesNotMakeACaseActive) {
+    DialogHarness h;
+    unitesInternes(h);
+    ProjectData& p = h.app.project;
+    p.Chargements[2].CasActif = FlagTrue;
+    p.Chargements[2].ChargesSurfaciques(0, 1) = 0.05;  // on the left cantilever, which is 0
+    Dialogue d(h);
+    d.choisirCas(3);
+    d.saisir("MSH_GSurfacique", 2, 1, "0.01");
+    d.ok();
+    EXPECT_EQ(p.Chargements[2].CasActif, FlagFalse);
+    EXPECT_EQ(p.Chargements[3].CasActif, FlagTrue);
+}
+
+// --- Files, Cancel and the locale --------------------------------------------
+
+// A project whose line loads end at 0, as files of the old program hold them.
+std::string fichierFinsNulles(DialogHarness& h, ScratchFolder& dossier) {
+    for (int cas = 2; cas <= 3; ++cas)
+        for (int s = 0; s <= 2; ++s)
+            for (int k = 1; k <= 3; ++k)
+                h.app.project.Chargements[cas].XeLineiques(s, k) = 0;
+    h.app.project.Chargements[2].QoLineiques(1, 2) = 0.3;
+    const std::string chemin = dossier.file("fins.ZEL");
+    EXPECT_TRUE(EcrireZEL(chemin, h.app.project, h.app.settings, h.app.run));
+    EXPECT_TRUE(h.lireProjet(chemin));
+    EXPECT_EQ(h.app.project.Chargements[2].XeLineiques(1, 2), 0);
+    return chemin;
+}
+
+TEST(LoadDialog, LineLoadsEndingAtZeroEndAtTheSpanWithoutChangingTheProject) {
+    DialogHarness h;
+    unitesInternes(h);
+    ScratchFolder dossier;
+    fichierFinsNulles(h, dossier);
+    h.app.run.DonneesEnregistrees = FlagTrue;
+    const ProjectData avant = h.app.project;
+    const Drapeaux drapeauxAvant = drapeaux(h.app.run);
+    Dialogue d(h);
+    d.choisirCas(2);
+    EXPECT_EQ(d.cellule("MSH_GLineique", 2, 3), "600.");
+    EXPECT_EQ(d.cellule("MSH_GLineique", 3, 1), "0");
+    EXPECT_EQ(d.cellule("MSH_GLineique", 3, 3), "600.");
+    // The page passes its checks as shown, and OK finds nothing changed.
+    d.ok();
+    EXPECT_EQ(d.forme().result(), QDialog::Accepted);
+    EXPECT_TRUE(h.app.project == avant);
+    EXPECT_EQ(drapeaux(h.app.run), drapeauxAvant);
+}
+
+TEST(LoadDialog, CancelAfterEditsOnSeveralPagesLeavesTheFileAndFlagsAsTheyWere) {
+    ScopedLocale francais("fr_FR.UTF-8");
+    DialogHarness h;
+    unitesInternes(h);
+    portees(h, 150, 600, 0);
+    ScratchFolder dossier;
+    const std::string avant = fichierFinsNulles(h, dossier);
+    h.app.run.DonneesEnregistrees = FlagTrue;
+    const Drapeaux drapeauxAvant = drapeaux(h.app.run);
+    Dialogue d(h);
+    d.choisirCas(2);
+    d.saisir("MSH_QConcentree", 1, 2, "2,5");  // the user's decimal mark
+    d.choisirCas(3);
+    ASSERT_EQ(d.forme().casAffiche(), 3);  // "2,5" was accepted
+    d.saisir("MSH_GLineique", 1, 2, "1,5");
+    d.choisirTroncon(0);
+    d.saisir("MSH_GSurfacique", 2, 1, "0,01");
+    d.choisirCas(0);
+    d.boite("Txt_Construction", 3)->setText("0,02");
+    d.choisirCas(1);
+    ASSERT_EQ(d.forme().casAffiche(), 1);
+    d.annuler();
+    EXPECT_EQ(d.forme().result(), QDialog::Rejected);
+    const std::string apres = dossier.file("apres.ZEL");
+    ASSERT_TRUE(EcrireZEL(apres, h.app.project, h.app.settings, h.app.run));
+    EXPECT_EQ(readAllBytes(apres), readAllBytes(avant));
+    EXPECT_EQ(drapeaux(h.app.run), drapeauxAvant);
+}
+
+TEST(LoadDialog, PagesAreSavedAsPictures) {
+    DialogHarness h;
+    unites(h, 2, 2);
+    portees(h, 0, 650, 150);
+    emplacement(h.app.project, 1, 1, 200);
+    h.app.project.Chargements[1].FConcentrees(1, 1) = 1200;
+    Dialogue d(h);
+    EXPECT_FALSE(enregistrerImage(d.forme(), "Frm_Chargement_permanentes").empty());
+    d.choisirCas(2);
+    EXPECT_FALSE(enregistrerImage(d.forme(), "Frm_Chargement_variables").empty());
+    d.choisirCas(0);
+    EXPECT_FALSE(enregistrerImage(d.forme(), "Frm_Chargement_construction").empty());
+}
+
+}  // namespace
