@@ -135,6 +135,9 @@ struct ColonneGrille {
 
 Frm_Chargement::Frm_Chargement(Application& app, QWidget* parent) : FormulaireSaisie(app, parent) {
     setObjectName("Frm_Chargement");
+    // A fixed dialog: no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     construire();
     definirContexteAide(ContexteAide);
     proteger("Form_Load", [this] {
@@ -152,14 +155,14 @@ void Frm_Chargement::construire() {
     construireTravee();
     construireCasDeCharges();
     for (int i = 0; i <= 1; ++i) {
-        Cdr_Cas[static_cast<size_t>(i)] = creerElement<QGroupBox>(this, "Cdr_Cas", i, 3120, 60, 5775, 6120);
-        Etq_ConventionSigne[static_cast<size_t>(i)] = creerElement<QLabel>(
-            Cdr_Cas[static_cast<size_t>(i)], "Etq_ConventionSigne", i, 120, 270, 5535, 240);
-        QLabel* signe = Etq_ConventionSigne[static_cast<size_t>(i)];
+        QGroupBox* page = creerElement<QGroupBox>(this, "Cdr_Cas", i, 3120, 60, 5775, 6120);
+        QLabel* signe = creerElement<QLabel>(page, "Etq_ConventionSigne", i, 120, 270, 5535, 240);
         signe->setText(QString::fromUtf8("Charges dirigées vers le bas : positives"));
         signe->setAlignment(Qt::AlignCenter);
         signe->setFont(arial(8, true));
         colorer(signe, BleuFonce);
+        Cdr_Cas[static_cast<size_t>(i)] = page;
+        Etq_ConventionSigne[static_cast<size_t>(i)] = signe;
     }
     Cdr_Cas[0]->setTitle(QStringLiteral("Phase de Construction"));
     construirePageConstruction();

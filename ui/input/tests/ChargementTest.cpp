@@ -8,11 +8,14 @@
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/tests/DialogHarness.h"
 
+#include "core/ErrorBox.h"
 #include "core/Files.h"
+#include "core/Messages.h"
 #include "core/Flag.h"
 #include "core/ProjectFile.h"
 #include "core/tests/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -201,6 +204,114 @@ TEST(LoadDialog, ChoosingALengthShowsItsLoads) {
     EXPECT_TRUE(d.controle<QLabel>("Etq_Portee")->text().endsWith("L = 150. cm"));
     EXPECT_EQ(d.cellule("MSH_GSurfacique", 2, 1), "0.02");
     EXPECT_EQ(d.cellule("MSH_GLineique", 1, 3), "150.");
+}
+
+// --- Language section -------------------------------------------------------
+
+// A language file whose line n of the load dialog's section reads "T<n>", or
+// without that section.
+void ecrireLangue(const ScratchFolder& dossier, bool avecSection) {
+    std::string texte = "#AUTRE\r\nX\r\n";
+    if (avecSection) {
+        texte += "#CHARGEMENT\r\n";
+        for (int n = 1; n <= Frm_Chargement::LignesTextes; ++n)
+            texte += "T" + std::to_string(n) + "\r\n";
+    }
+    writeAllBytes(dossier.file("ZEL_F.MSG"), texte);
+}
+
+// The value box as it is asked: its label and its comment.
+class BoiteEspion : public HeadlessPlatform {
+public:
+    std::optional<std::string> inputValue(const std::string& caption, const std::string& label,
+                                          const std::string& comment, const std::string& initial,
+                                          int maxLength) override {
+        demandes.push_back(label + "|" + comment);
+        EXPECT_EQ(caption, ProductTitle);
+        EXPECT_EQ(maxLength, 50);
+        return initial;
+    }
+    std::vector<std::string> demandes;
+};
+
+TEST(LoadDialog, TakesItsTextsFromItsLanguageSectionInOrder) {
+    DialogHarness h;
+    unites(h, 2, 2);  // kN and m
+    portees(h, 150, 650, 200);
+    ScratchFolder dossier;
+    ecrireLangue(dossier, true);
+    ScopedLanguageFiles langue(dossier.folder(), "F");
+    Dialogue d(h);
+    const auto texteDe = [&](const QString& nom) {
+        if (auto* l = d.forme().findChild<QLabel*>(nom))
+            return l->text().toStdString();
+        if (auto* b = d.forme().findChild<QAbstractButton*>(nom))
+            return b->text().toStdString();
+        return d.controle<QGroupBox>(nom)->title().toStdString();
+    };
+    EXPECT_EQ(d.forme().windowTitle(), "T1");
+    EXPECT_EQ(texteDe("Cmd_OK"), "T2");
+    EXPECT_EQ(texteDe("Cmd_Annuler"), "T3");
+    EXPECT_EQ(texteDe("Cdr_CasDeCharges"), "T4");
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_EQ(texteDe(nomElement("Opt_CasDeCharges", i)), "T" + std::to_string(5 + i));
+    EXPECT_EQ(texteDe("Etq_ChargesSurfaciques"), "T9");
+    EXPECT_EQ(texteDe("Etq_ChargesLineiques"), "T10");
+    EXPECT_EQ(texteDe("Etq_ChargesConcentrees"), "T11");
+    EXPECT_EQ(texteDe("Etq_ConventionSigne(0)"), "T12");
+    EXPECT_EQ(texteDe("Etq_ConventionSigne(1)"), "T12");
+    EXPECT_EQ(texteDe("Etq_ChargesRepartiesConstruction"), "T13 :");
+    EXPECT_EQ(texteDe(QString::fromUtf8("Etq_ChargesConcentréesConstruction")), "T14 :");
+    EXPECT_EQ(texteDe("Etq_Construction(0)"), "T15 (kN/m) =");
+    EXPECT_EQ(texteDe("Etq_Construction(1)"), "T16 (kN/m) =");
+    EXPECT_EQ(texteDe("Etq_Construction(2)"), "T17 (kN/m2) =");
+    EXPECT_EQ(texteDe("Etq_Construction(3)"), "T18 (Qc - kN/m2) =");
+    EXPECT_EQ(texteDe("Etq_PhaseConstruction"), "T19");
+    EXPECT_EQ(texteDe("Etq_InfoChargespermanentes"), "1) T20\n2) T21");
+    EXPECT_EQ(d.troncons()->itemText(0), "T23");
+    EXPECT_EQ(d.troncons()->itemText(1), "T24");
+    EXPECT_EQ(d.troncons()->itemText(2), "T25");
+    EXPECT_EQ(d.cellule("MSH_GSurfacique", 1, 0), "1 - T26");
+    EXPECT_EQ(d.cellule("MSH_GLineique", 1, 0), "1 - T27");
+    EXPECT_EQ(texteDe("Etq_Portee"), "T28 L = 6.5 m");
+    EXPECT_EQ(texteDe("Cdr_Travee"), "T38");
+    // The psi labels keep their own captions: psi(a),(b) of variable case b.
+    EXPECT_EQ(texteDe("Etq_Psi1(2)"), "ψ1,1 =");
+    EXPECT_EQ(texteDe("Etq_Psi2(3)"), "ψ2,2 =");
+
+    // The value box of each column: its label and its comment line.
+    BoiteEspion espion;
+    ScopedPlatform installee(espion);
+    d.cliquer(d.grille("MSH_GSurfacique"), 2, 1);
+    for (int c = 1; c <= 4; ++c)
+        d.cliquer(d.grille("MSH_GLineique"), 2, c);
+    d.cliquer(d.grille("MSH_GConcentree"), 1, 1);
+    d.cliquer(d.grille("MSH_GConcentree"), 1, 3);
+    d.choisirCas(2);
+    d.cliquer(d.grille("MSH_QConcentree"), 1, 2);
+    d.choisirCas(0);
+    d.cliquer(d.grille("MSH_ChConcentreeConstruction"), 1, 2);
+    d.cliquer(d.grille("MSH_ChConcentreeConstruction"), 1, 3);
+    const std::vector<std::string> attendues = {
+        "q (kN/m2) =|T37", "xo (m) =|T33",     "qo (kN/m) =|T34", "xe (m) =|T35",
+        "qe (kN/m) =|T36", "x (m) =|T29",      "F (kN) =|T30",    "F (kN) =|T30",
+        "G : F (kN) =|T31", "Qc : F (kN) =|T32",
+    };
+    EXPECT_EQ(espion.demandes, attendues);
+}
+
+TEST(LoadDialog, WithoutItsLanguageSectionKeepsItsDesignCaptions) {
+    DialogHarness h;
+    ScratchFolder dossier;
+    ecrireLangue(dossier, false);
+    ScopedLanguageFiles langue(dossier.folder(), "F");
+    Dialogue d(h);
+    EXPECT_EQ(d.forme().windowTitle(), "Charges");
+    EXPECT_EQ(d.option(1)->text(), "Charges permanentes");
+    EXPECT_EQ(d.troncons()->count(), 1);
+    EXPECT_EQ(d.troncons()->itemText(0), "");
+    EXPECT_EQ(d.forme().casAffiche(), 1);
+    EXPECT_TRUE(h.headless.messages.empty());
 }
 
 // --- Locked cells -----------------------------------------------------------
