@@ -140,10 +140,15 @@ Frm_Chargement::Frm_Chargement(Application& app, QWidget* parent) : FormulaireSa
                    Qt::MSWindowsFixedSizeDialogHint);
     construire();
     definirContexteAide(ContexteAide);
-    proteger("Form_Load", [this] {
+    bool ouvert = false;
+    proteger("Form_Load", [this, &ouvert] {
         LireMSG();
         AfficherDonnees();
+        ouvert = true;
     });
+    // An opening cut short by an error leaves a half-filled working copy,
+    // which OK must not write over the project.
+    Cmd_OK->setEnabled(ouvert);
 }
 
 // --- The form ---------------------------------------------------------------

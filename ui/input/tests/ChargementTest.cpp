@@ -314,6 +314,19 @@ TEST(LoadDialog, WithoutItsLanguageSectionKeepsItsDesignCaptions) {
     EXPECT_TRUE(h.headless.messages.empty());
 }
 
+// A display unit outside the tables fails the opening: its error is shown
+// and OK can write nothing.
+TEST(LoadDialog, AnOpeningCutShortByAnErrorCannotWriteTheProject) {
+    DialogHarness h;
+    h.app.settings.Unites.UniteForce = 3;
+    const ProjectData avant = h.app.project;
+    Dialogue d(h);
+    EXPECT_TRUE(h.aMontre("[Form_Load]:"));
+    EXPECT_FALSE(d.controle<QPushButton>("Cmd_OK")->isEnabled());
+    d.ok();
+    EXPECT_TRUE(h.app.project == avant);
+}
+
 // --- Locked cells -----------------------------------------------------------
 
 TEST(LoadDialog, LocksTheCellsEnteredElsewhereByBeamTypeAndPropping) {
