@@ -93,6 +93,19 @@ bool ChargesModifiees(const DonneesCharges& a, const DonneesCharges& b,
     return false;
 }
 
+void EcrireCharges(const DonneesCharges& saisies, ProjectData& p) {
+    p.ChargeConstruction = saisies.ChargeConstruction;
+    for (int s = 0; s <= 2; ++s) {
+        if (!existe(p.Portees, s))
+            continue;
+        for (int k = 1; k <= 10; ++k)
+            for (int c = 1; c <= 3; ++c)
+                p.ChargesConcentreesConstruction(s, k, c) =
+                    saisies.ChargesConcentreesConstruction(s, k, c);
+    }
+    p.Chargements = saisies.Chargements;
+}
+
 void ActiverCasDeCharges(ProjectData& p) {
     p.Chargements[1].CasActif = FlagTrue;
     for (int cas = 2; cas <= 3; ++cas) {

@@ -29,6 +29,11 @@ DonneesCharges chargesLues(const ProjectData& p);
 bool ChargesModifiees(const DonneesCharges& saisies, const DonneesCharges& stockees,
                       const BoundedArray<double>& portees);
 
+// Writes the edited loads into the project: the construction load, the
+// construction point loads of the lengths that exist, and the three load
+// cases whole (every length, names included).
+void EcrireCharges(const DonneesCharges& saisies, ProjectData& p);
+
 // Case 1 is always active; a variable case is active when it loads an
 // existing length (TraveeChargee).
 void ActiverCasDeCharges(ProjectData& p);

@@ -805,15 +805,7 @@ void Frm_Chargement::Cmd_OK_Click() {
     const DonneesCharges saisies{CopieChargements, CopieChargesConcentrees, CopieChargeConstruction};
     if (ChargesModifiees(saisies, chargesLues(projet), projet.Portees)) {
         ProjectData& p = copie();
-        p.ChargeConstruction = CopieChargeConstruction;
-        for (int s = 0; s <= 2; ++s) {
-            if (!(projet.Portees[s] > 0))
-                continue;
-            for (int k = 1; k <= 10; ++k)
-                for (int c = 1; c <= 3; ++c)
-                    p.ChargesConcentreesConstruction(s, k, c) = CopieChargesConcentrees(s, k, c);
-        }
-        p.Chargements = CopieChargements;
+        EcrireCharges(saisies, p);
         ActiverCasDeCharges(p);
         // Combinations the user edited are his own.
         if (application().run.DonneesDefinies[8] == FlagFalse)
