@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "data/pictures/Sketch.h"
+#include "data/pictures/SlabPictures.h"
 
 #include <QFont>
 #include <QPolygonF>
@@ -408,6 +409,29 @@ const std::vector<PictureSource> Sources = {
     {"IBRIVE", [] { return drawn(200, 90, Qt::white, [](QPainter& p) { availableWidth(p, true, true); }); }},
     {"POUTRINT", [] { return drawn(200, 90, Qt::white, [](QPainter& p) { availableWidth(p, false, false); }); }},
     {"IBINTERM", [] { return drawn(200, 90, Qt::white, [](QPainter& p) { availableWidth(p, false, true); }); }},
+    // Slab and materials dialogs: the slab by beam type and slab type, the
+    // deck with its dimensions, the warning of the deck panel, the shrinkage.
+    {"DALSANS", [] { return slabPicture(SlabBeam::Steel, SlabKind::None); }},
+    {"DALLENM1", [] { return slabPicture(SlabBeam::Steel, SlabKind::Solid); }},
+    {"DALLENM2", [] { return slabPicture(SlabBeam::Steel, SlabKind::Planks); }},
+    {"DALLENM3", [] { return slabPicture(SlabBeam::Steel, SlabKind::Haunch); }},
+    {"DALPLEIN", [] { return slabPicture(SlabBeam::Composite, SlabKind::Solid); }},
+    {"DALPREDA", [] { return slabPicture(SlabBeam::Composite, SlabKind::Planks); }},
+    {"DALBACPE", [] { return slabPicture(SlabBeam::Composite, SlabKind::DeckPerpendicular); }},
+    {"DALBACPI", [] { return slabPicture(SlabBeam::Composite, SlabKind::DeckInterrupted); }},
+    {"DALBACPA", [] { return slabPicture(SlabBeam::Composite, SlabKind::DeckParallel); }},
+    {"DALPARTI", [] { return slabPicture(SlabBeam::Composite, SlabKind::Haunch); }},
+    {"DALGWX1", [] { return slabPicture(SlabBeam::Gwx, SlabKind::Solid); }},
+    {"DALGWX2", [] { return slabPicture(SlabBeam::Gwx, SlabKind::PrecastUnits); }},
+    {"DALKZTA1", [] { return slabPicture(SlabBeam::KztA, SlabKind::Solid); }},
+    {"DALKZTA2", [] { return slabPicture(SlabBeam::KztA, SlabKind::PrecastUnits); }},
+    {"DALKZTB1", [] { return slabPicture(SlabBeam::KztB, SlabKind::Solid); }},
+    {"DALKZTB2", [] { return slabPicture(SlabBeam::KztB, SlabKind::PrecastUnits); }},
+    {"DALYLM1", [] { return slabPicture(SlabBeam::Ylm, SlabKind::Solid); }},
+    {"DALYLM2", [] { return slabPicture(SlabBeam::Ylm, SlabKind::PrecastUnits); }},
+    {"BACACIER", deckDimensions},
+    {"WARNING", warningSign},
+    {"RETRAIT", shrinkage},
 };
 
 }  // namespace

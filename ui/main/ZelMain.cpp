@@ -13,6 +13,7 @@
 #include "output/LireBMP.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/input/Frm_Chargement.h"
+#include "ui/input/Frm_Materiaux.h"
 #include "ui/main/Frm_AProposDe.h"
 #include "ui/main/Frm_Accueil.h"
 #include "ui/main/Frm_References.h"
@@ -67,6 +68,10 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     };
     commandes.ElementsMenu["Mnu_sQuid(1)"] = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_AProposDe::afficher(app.run, &fenetre);
+    };
+    commandes.Materiaux = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Materiaux forme(app, &fenetre);
+        forme.exec();
     };
     commandes.ExecuterCalculs = [&app] { zel::CalculerProjet(app, servicesDuCalcul()); };
     return commandes;

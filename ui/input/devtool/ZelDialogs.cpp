@@ -15,6 +15,7 @@
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
 #include "ui/input/Frm_Chargement.h"
+#include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_SelProfilAcier.h"
 #include "ui/main/ProgramPlatform.h"
 
@@ -65,9 +66,21 @@ void ouvrirChargement(zel::Application& app) {
                     i, app.project.CombinaisonsELS[i].Active);
 }
 
+// The materials dialog writes the project and its state flags itself.
+void ouvrirMateriaux(zel::Application& app) {
+    zel::Frm_Materiaux forme(app);
+    const bool ok = forme.exec() == QDialog::Accepted;
+    const zel::ProjectData& p = app.project;
+    std::printf("%s: slab %s %g kN/m3, shrinkage %g, encasement %s, bars %g daN/cm2, RH %g, plate %s\n",
+                ok ? "OK" : "Cancel", p.BetonDalle.c_str(), p.DensiteBeton, p.RetraitBeton,
+                p.BetonEnrobage.c_str(), p.FyArmatures, p.HumiditeRelative,
+                p.Renfort.NuanceRenfort.c_str());
+}
+
 const std::map<std::string, Ouverture>& formes() {
     static const std::map<std::string, Ouverture> table = {
         {"Frm_Chargement", ouvrirChargement},
+        {"Frm_Materiaux", ouvrirMateriaux},
         {"Frm_SelProfilAcier", ouvrirSelProfilAcier},
     };
     return table;

@@ -1,0 +1,39 @@
+#include "ui/input/ControlesSaisie.h"
+
+#include "core/Messages.h"
+#include "core/Text.h"
+#include "platform/Platform.h"
+#include "ui/input/FormHelpers.h"
+
+#include <QComboBox>
+
+namespace zel {
+
+int choisirParTexte(QComboBox* liste, const std::string& t, int premiere) {
+    const std::string cherche = Trim(t);
+    for (int i = premiere; i < liste->count(); ++i)
+        if (Trim(texte(liste->itemText(i))) == cherche) {
+            liste->setCurrentIndex(i);
+            return i;
+        }
+    liste->setCurrentIndex(-1);
+    return -1;
+}
+
+std::string texteChoisi(const QComboBox* liste) {
+    return liste->currentIndex() < 0 ? std::string() : Trim(texte(liste->currentText()));
+}
+
+bool refuser(QWidget* controle) {
+    platform().beep();
+    controle->setFocus();
+    return false;
+}
+
+bool signaler(QWidget* controle, const std::string& cle, const std::string& detail) {
+    Message("!", 0, cle, detail);
+    controle->setFocus();
+    return false;
+}
+
+}  // namespace zel

@@ -1,0 +1,29 @@
+#pragma once
+// Small behaviours the slab and materials dialogs share: a drop-down list
+// positioned on a stored text, and the two ways OK refuses a control (a beep
+// for a box that holds no number or a list without a choice, a keyed warning
+// for a value out of its bounds), both leaving the focus on the control.
+
+#include <string>
+
+class QComboBox;
+class QWidget;
+
+namespace zel {
+
+// Selects the first entry whose trimmed text equals the trimmed text, from
+// entry `premiere` on; no entry matching leaves the list without a selection.
+// Returns the entry selected, -1 for none.
+int choisirParTexte(QComboBox* liste, const std::string& texte, int premiere = 0);
+
+// The trimmed text of the list's selected entry ("" without a selection).
+std::string texteChoisi(const QComboBox* liste);
+
+// A beep and the focus on the control; false, for OK to end on.
+bool refuser(QWidget* controle);
+
+// The keyed warning (kind "!", the OK button) with its detail, then the
+// focus on the control; false, for OK to end on.
+bool signaler(QWidget* controle, const std::string& cle, const std::string& detail = "");
+
+}  // namespace zel
