@@ -1,11 +1,11 @@
-// Each outline recorded and compared with its file in tests/golden/, so that a
-// change of what is drawn shows as a diff to review; ZEL_UPDATE_GOLDEN=1
-// rewrites the files instead. Each outline is also drawn on an image at two
-// scales, written to drawing-snapshots/ of the build folder to look at.
+// Each outline recorded and compared with its file in tests/golden/
+// (Golden.h), and drawn on an image at two scales, written to
+// drawing-snapshots/ of the build folder to look at.
 
 #include "drawing/Reinforcement.h"
 #include "drawing/SteelOutlines.h"
 
+#include "drawing/tests/Golden.h"
 #include "drawing/tests/Sections.h"
 #include "output/QPainterTarget.h"
 #include "output/RecordingTarget.h"
@@ -15,12 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -60,73 +55,13 @@ const Outline outlines[] = {
      }},
 };
 
-std::string number(double v, int decimals) {
-    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals))
-        v = 0;  // no "-0.000"
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
-}
-
-// One line per primitive: coordinates to 1/1000 twip, angles to 1e-7 rad.
-std::string describe(const RecordingTarget& cible) {
-    std::ostringstream out;
-    for (const RecordedOperation& op : cible.operations()) {
-        switch (op.kind) {
-        case Kind::Line:
-            out << "line " << number(op.x1, 3) << ' ' << number(op.y1, 3) << ' ' << number(op.x2, 3)
-                << ' ' << number(op.y2, 3) << '\n';
-            break;
-        case Kind::Arc:
-            out << "arc " << number(op.x1, 3) << ' ' << number(op.y1, 3) << " r "
-                << number(op.radius, 3) << " from " << number(op.start, 7) << " to "
-                << number(op.end, 7) << '\n';
-            break;
-        case Kind::Circle:
-            out << "circle " << number(op.x1, 3) << ' ' << number(op.y1, 3) << " r "
-                << number(op.radius, 3) << '\n';
-            break;
-        default: out << "unexpected operation " << static_cast<int>(op.kind) << '\n'; break;
-        }
-    }
-    return out.str();
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool updating() {
-    const char* update = std::getenv("ZEL_UPDATE_GOLDEN");
-    return update && std::string(update) == "1";
-}
-
 TEST(GoldenOutlines, EachOutlineDrawsWhatItsRecordingHolds) {
     for (const Outline& outline : outlines) {
         // 100 twips a cm about (6000, 6000) on a 12000 x 12000 target: nothing clipped.
         RecordingTarget cible({.scaleWidth = 12000, .scaleHeight = 12000});
         outline.draw(cible, 6000, 6000, 100);
-        const std::string recorded = describe(cible);
-        const std::string path = std::string(ZEL_GOLDEN_DIR) + outline.name + ".txt";
-        if (updating()) {
-            std::ofstream(path, std::ios::binary) << recorded;
-            continue;
-        }
-        EXPECT_EQ(recorded, readFile(path))
-            << outline.name << ": compare with " << path
-            << "; run with ZEL_UPDATE_GOLDEN=1 to rewrite it if the change is meant";
+        expectGolden(cible, outline.name);
     }
-}
-
-bool hasInk(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                return true;
-    return false;
 }
 
 TEST(GoldenOutlines, PicturesOfEachOutlineAtTwoScales) {
