@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Materiaux.h"
+#include "ui/input/Frm_ParametresGeneraux.h"
 #include "ui/main/Frm_AProposDe.h"
 #include "ui/main/Frm_Accueil.h"
 #include "ui/main/Frm_References.h"
@@ -65,6 +66,9 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     commandes.Chargement = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_Chargement forme(app, &fenetre);
         forme.exec();
+    };
+    commandes.ParametresGeneraux = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_ParametresGeneraux::afficher(app, &fenetre);
     };
     commandes.ElementsMenu["Mnu_sQuid(1)"] = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_AProposDe::afficher(app.run, &fenetre);

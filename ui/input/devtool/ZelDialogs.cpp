@@ -16,6 +16,7 @@
 #include "mechanics/NewProject.h"
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Materiaux.h"
+#include "ui/input/Frm_ParametresGeneraux.h"
 #include "ui/input/Frm_SelProfilAcier.h"
 #include "ui/main/ProgramPlatform.h"
 
@@ -77,10 +78,27 @@ void ouvrirMateriaux(zel::Application& app) {
                 p.Renfort.NuanceRenfort.c_str());
 }
 
+void imprimerParametres(const char* titre, const zel::Application& app) {
+    const zel::ProjectData& p = app.project;
+    std::printf("%s: type %d, edge %d, encased %d, spans %g %g %g cm, L1 %g L2 %g L'1 %g L'2 %g cm, "
+                "saved %d, results %d, redraw %d\n",
+                titre, p.TypePoutre, p.PoutreDeRive, p.PoutreEnrobee, p.Portees[0], p.Portees[1],
+                p.Portees[2], p.LargeursDisponibles[0], p.LargeursDisponibles[1],
+                p.LargeursParticipantes[0], p.LargeursParticipantes[1], app.run.DonneesEnregistrees,
+                app.run.ResultatsValides, app.run.DonneesModifiees);
+}
+
+void ouvrirParametresGeneraux(zel::Application& app) {
+    imprimerParametres("handed in", app);
+    zel::Frm_ParametresGeneraux::afficher(app, nullptr);
+    imprimerParametres("handed back", app);
+}
+
 const std::map<std::string, Ouverture>& formes() {
     static const std::map<std::string, Ouverture> table = {
         {"Frm_Chargement", ouvrirChargement},
         {"Frm_Materiaux", ouvrirMateriaux},
+        {"Frm_ParametresGeneraux", ouvrirParametresGeneraux},
         {"Frm_SelProfilAcier", ouvrirSelProfilAcier},
     };
     return table;
