@@ -8,7 +8,6 @@
 #include "drawing/ElevationLoads.h"
 #include "drawing/LinePrimitives.h"
 
-#include <cassert>
 #include <cmath>
 
 namespace zel {
@@ -262,24 +261,22 @@ void dessinerCotes(const Elevation& v) {
         coter(v, v.r.X(v.L / 2), yd + 2 * k * hauteurX, v.L);
 }
 
-double zoomUtilise(const DrawTarget& cible, double zoom, RunState& etat, bool& vueEntiere) {
-    if (cible.isPrinter())
-        return 1;
-    if (std::fabs(zoom - 1) < 0.001) {
-        etat.OrigineXVueEntiere = etat.OrigineX;
-        etat.OrigineYVueEntiere = etat.OrigineY;
-        vueEntiere = true;
-    }
-    return zoom;
-}
-
 void dessiner(DrawTarget& cible, const ProjectData& projet, RunState& etat,
               const std::string& PoliceNormale, ZoomVue zoom, int Charges,
               const OptionsDessin& options, bool& vueEntiere) {
     Elevation v{cible, projet, {}};
     CadrerDessinLongitudinal(cible, zoom.Shp_Zoom, projet, v.L, v.Hd, etat.OrigineX, etat.OrigineY,
                              zoom.FacteurZoom, etat.EchelleDessin);
-    const double k = zoomUtilise(cible, zoom.FacteurZoom, etat, vueEntiere);
+    double k = 1;
+    if (!cible.isPrinter()) {
+        k = zoom.FacteurZoom;
+        if (std::fabs(k - 1) < 0.001) {
+            // The whole view: the scroll bars of a later zoom start from it.
+            etat.OrigineXVueEntiere = etat.OrigineX;
+            etat.OrigineYVueEntiere = etat.OrigineY;
+            vueEntiere = true;
+        }
+    }
     v.r = {etat.OrigineX, etat.OrigineY, etat.EchelleDessin, k};
     cible.setFontName(PoliceNormale);
     cible.setFontSize(TaillePoliceElevation(k));
