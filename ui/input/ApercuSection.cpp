@@ -1,8 +1,8 @@
 #include "ui/input/ApercuSection.h"
 
-#include "core/Units.h"
 #include "drawing/LinePrimitives.h"
 #include "drawing/SteelOutlines.h"
+#include "ui/input/Cotation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +13,6 @@ namespace zel {
 namespace {
 
 constexpr double Pi = 3.1415926;
-
-void texteEn(DrawTarget& image, double x, double y, const std::string& texte) {
-    image.setCurrentX(x);
-    image.setCurrentY(y);
-    image.print(texte, false);
-}
-
-std::string cote(double valeurCm) { return FormaterValeur(10 * valeurCm, "0.0"); }
 
 }  // namespace
 
@@ -45,36 +37,35 @@ void DessinerSection(DrawTarget& image, const ProfilAcier& p) {
     const auto tracer = [&](double x, double y, double longueur, double angle, double extension,
                             int sens) { TracerCote(image, x, y, longueur, angle, extension, sens, 1); };
 
-    const std::string th = cote(h);
+    const std::string th = texteCote(h);
     const double xh = cx - s * b / 2 - 2 * X;
     tracer(xh, cy, s * h, Pi / 2, 0, -1);
-    texteEn(image, xh - image.textWidth(th + "X"), cy - image.textHeight(th) / 2, th);
+    ecrireTexte(image, xh - image.textWidth(th + "X"), cy - image.textHeight(th) / 2, th);
 
-    const std::string tb = cote(b);
+    const std::string tb = texteCote(b);
     const double yb = cy - s * h / 2 - Xh;
     tracer(cx, yb, s * b, 0, 0, -1);
-    texteEn(image, cx - image.textWidth(tb) / 2, yb - image.textHeight(tb), tb);
+    ecrireTexte(image, cx - image.textWidth(tb) / 2, yb - image.textHeight(tb), tb);
 
-    const std::string ttf = cote(p.EpaisseurSemelle);
+    const std::string ttf = texteCote(p.EpaisseurSemelle);
     const double xtf = cx + s * b / 2 + X;
     const double ytf = cy - s * (h / 2 - p.EpaisseurSemelle / 2);
     tracer(xtf, ytf, s * p.EpaisseurSemelle, Pi / 2, e, +1);
-    texteEn(image, xtf, ytf - image.textHeight(ttf) / 2, ttf);
+    ecrireTexte(image, xtf, ytf - image.textHeight(ttf) / 2, ttf);
 
-    const std::string ttw = cote(p.EpaisseurAme);
+    const std::string ttw = texteCote(p.EpaisseurAme);
     tracer(cx, cy, s * p.EpaisseurAme, 0, e, +1);
-    texteEn(image, cx + s * p.EpaisseurAme / 2 + 1.1 * e, cy - image.textHeight(ttw) / 2, ttw);
+    ecrireTexte(image, cx + s * p.EpaisseurAme / 2 + 1.1 * e, cy - image.textHeight(ttw) / 2, ttw);
 
     // The root radius, from the centre of the upper-left fillet.
     const double r = p.RayonRaccord;
     const double x0 = cx - s * (p.EpaisseurAme / 2 + r);
     const double y0 = cy - s * (h / 2 - p.EpaisseurSemelle - r);
     image.line(x0, y0, x0 + 0.707 * s * r, y0 - 0.707 * s * r);
-    const std::string tr = cote(r);
-    texteEn(image, x0 - image.textWidth(tr + " "), y0, tr);
+    const std::string tr = texteCote(r);
+    ecrireTexte(image, x0 - image.textWidth(tr + " "), y0, tr);
 
-    const std::string unite = " mm";
-    texteEn(image, (W - image.textWidth(unite)) / 2, H - image.textHeight(unite), unite);
+    legendeCotes(image, "");
 }
 
 }  // namespace zel
