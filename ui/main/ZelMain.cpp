@@ -15,6 +15,7 @@
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_ParametresGeneraux.h"
+#include "ui/input/Frm_Section.h"
 #include "ui/main/Frm_AProposDe.h"
 #include "ui/main/Frm_Accueil.h"
 #include "ui/main/Frm_References.h"
@@ -70,6 +71,7 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     commandes.ParametresGeneraux = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_ParametresGeneraux::afficher(app, &fenetre);
     };
+    commandes.Section = [&app](zel::Frm_ZEL& fenetre) { zel::Frm_Section::afficher(app, &fenetre); };
     commandes.ElementsMenu["Mnu_sQuid(1)"] = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_AProposDe::afficher(app.run, &fenetre);
     };

@@ -17,6 +17,7 @@
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_ParametresGeneraux.h"
+#include "ui/input/Frm_Section.h"
 #include "ui/input/Frm_SelProfilAcier.h"
 #include "ui/main/ProgramPlatform.h"
 
@@ -94,12 +95,24 @@ void ouvrirParametresGeneraux(zel::Application& app) {
     imprimerParametres("handed back", app);
 }
 
+void ouvrirSection(zel::Application& app) {
+    imprimerProfil("section", app.project.Profil);
+    zel::Frm_Section::afficher(app, nullptr);
+    imprimerProfil("section", app.project.Profil);
+    const zel::PlatRenfort& r = app.project.Renfort;
+    std::printf("plate: %d, %g x %g x %g cm, %s; bearing width %g cm; changed %d\n",
+                r.RenfortPresent, r.LongueurRenfort, r.LargeurRenfort, r.EpaisseurRenfort,
+                r.NuanceRenfort.c_str(), app.project.PoutreIntegree.LargeurAppui,
+                app.run.DonneesModifiees);
+}
+
 const std::map<std::string, Ouverture>& formes() {
     static const std::map<std::string, Ouverture> table = {
         {"Frm_Chargement", ouvrirChargement},
         {"Frm_Materiaux", ouvrirMateriaux},
         {"Frm_ParametresGeneraux", ouvrirParametresGeneraux},
         {"Frm_SelProfilAcier", ouvrirSelProfilAcier},
+        {"Frm_Section", ouvrirSection},
     };
     return table;
 }

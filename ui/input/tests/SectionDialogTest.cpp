@@ -1,0 +1,574 @@
+// The cross-section dialog on the headless platform, driven as the user
+// drives it: boxes typed and left, check boxes and lists clicked, OK.
+// Lengths are shown in mm (the settings' default display unit).
+
+#include "ui/input/Frm_Section.h"
+#include "ui/input/tests/DialogHarness.h"
+
+#include "core/Messages.h"
+#include "mechanics/NewProject.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+// The project of a new beam of the given type, as the general-parameters
+// dialog leaves it.
+void typePoutre(Application& app, int type, int enrobee = 0) {
+    ProjectData& p = app.project;
+    p.TypePoutre = type;
+    p.PoutreEnrobee = enrobee;
+    InitialiserDalle(p, type);
+    InitialiserProfil(p, type);
+}
+
+class Dialogue {
+public:
+    explicit Dialogue(DialogHarness& h, std::optional<bool> geometrie = std::nullopt) {
+        Frm_Section::VerificationGeometrie verifier;
+        if (geometrie)
+            verifier = [v = *geometrie](int, const ProfilAcier&, double, const PlatRenfort&,
+                                        const ArmaturesEnrobage&, double) { return v; };
+        forme_ = std::make_unique<Frm_Section>(h.app, nullptr, verifier);
+        forme_->show();
+        forme_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(forme_.get()));
+        laisserPasser();
+    }
+
+    Frm_Section& forme() { return *forme_; }
+    template <class T>
+    T* controle(const QString& nom) {
+        T* c = forme_->findChild<T*>(nom);
+        if (!c)
+            throw std::runtime_error("no control " + nom.toStdString());
+        return c;
+    }
+    QLineEdit* boite(const QString& nom) { return controle<QLineEdit>(nom); }
+    QComboBox* liste(const QString& nom) { return controle<QComboBox>(nom); }
+    QCheckBox* renfort() { return controle<QCheckBox>("CCh_Renfort"); }
+
+    // Types a text into the box and leaves it.
+    void saisir(const QString& nom, const QString& texte) {
+        QLineEdit* b = boite(nom);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, texte);
+        emit b->editingFinished();
+    }
+    void choisir(const QString& nom, const QString& item) {
+        QComboBox* l = liste(nom);
+        const int i = l->findText(item);
+        if (i < 0)
+            throw std::runtime_error("no item " + item.toStdString());
+        l->setCurrentIndex(i);
+    }
+    void ok() { QTest::mouseClick(controle<QPushButton>("Cmd_OK"), Qt::LeftButton); }
+    bool ouvert() { return forme_->isVisible(); }
+    QWidget* focus() { return QApplication::focusWidget(); }
+
+private:
+    std::unique_ptr<Frm_Section> forme_;
+};
+
+struct Drapeaux {
+    int enregistrees, valides, modifiees, definie3;
+    bool operator==(const Drapeaux&) const = default;
+};
+
+Drapeaux drapeaux(const RunState& run) {
+    return {run.DonneesEnregistrees, run.ResultatsValides, run.DonneesModifiees,
+            run.DonneesDefinies[3]};
+}
+
+void projetEnregistre(Application& app) {
+    app.run.DonneesEnregistrees = -1;
+    app.run.ResultatsValides = -1;
+    app.run.DonneesModifiees = 0;
+    app.run.DonneesDefinies[3] = 0;
+}
+
+// The keyed text with its insert, as Message shows it.
+std::string message(const std::string& cle, const std::string& insert = "") {
+    std::string t = texteCle(cle);
+    const size_t dollar = t.find('$');
+    if (dollar != std::string::npos && !insert.empty())
+        t.replace(dollar, 1, insert);
+    return t;
+}
+
+}  // namespace
+
+TEST(SectionDialog, CompositeBeamWithoutEncasementHidesTheBarColumn) {
+    DialogHarness h;
+    typePoutre(h.app, 2);
+    Dialogue vrai(h);
+    Frm_Section& f = vrai.forme();
+    EXPECT_EQ(f.windowTitle().toStdString(), "Section de la poutre");
+    for (const char* cadre : {"Cdr_Cadres", "Cdr_LitSup", "Cdr_LitInt", "Cdr_LitInf"})
+        EXPECT_FALSE(vrai.controle<QGroupBox>(cadre)->isVisible()) << cadre;
+    EXPECT_FALSE(vrai.controle<QCheckBox>("CCh_OptionsAffichage(0)")->isVisible());
+    EXPECT_TRUE(vrai.controle<QCheckBox>("CCh_OptionsAffichage(1)")->isChecked());
+    EXPECT_TRUE(vrai.controle<QGroupBox>("Cdr_Renfort")->isVisible());
+    EXPECT_FALSE(vrai.controle<QGroupBox>("Cdr_PoutreIntegree")->isVisible());
+    // The slim-floor geometry check passes every section of types 1 and 2
+    // without encasement: the label never shows.
+    EXPECT_FALSE(vrai.controle<QLabel>("Etq_Validite")->isVisible());
+    EXPECT_EQ(vrai.controle<QLabel>("Etq_Renfort(0)")->text().toStdString(), "Longueur Lr (mm) =");
+    EXPECT_EQ(vrai.controle<QLabel>("Etq_NomSection")->text().toStdString(), "IPE 270");
+    // Narrowed by the bar column.
+    h.app.project.PoutreEnrobee = -1;
+    Dialogue large(h);
+    EXPECT_GT(large.forme().width(), f.width());
+    EXPECT_TRUE(large.controle<QGroupBox>("Cdr_LitInf")->isVisible());
+    EXPECT_EQ(large.controle<QLabel>("Etq_Enrobage")->text().toStdString(),
+              "Enrobage latéral c (mm) =");
+    EXPECT_EQ(f.contexteAide(), 2005);
+}
+
+TEST(SectionDialog, CheckingThePlateFillsItsDefaults) {
+    // Span 600 cm: Lr = 10 x Int(600/30) = 200 cm; b 13.5: br = Int(13.5) - 2
+    // = 11 cm; tr by the flange: 1.0 under 1.2, 1.6 from 1.6, 2.0 from 2.0 cm.
+    struct Cas {
+        double tf, tr;
+    };
+    for (const Cas c : {Cas{1.02, 1.0}, Cas{1.2, 1.2}, Cas{1.6, 1.6}, Cas{2.5, 2.0}}) {
+        DialogHarness h;
+        typePoutre(h.app, 2);
+        h.app.project.Profil.EpaisseurSemelle = c.tf;
+        Dialogue d(h);
+        ASSERT_FALSE(d.renfort()->isChecked());
+        EXPECT_FALSE(d.boite("Txt_Renfort(0)")->isEnabled());
+        d.renfort()->setChecked(true);
+        const PlatRenfort& r = d.forme().RenfortTravail();
+        EXPECT_EQ(r.RenfortPresent, -1);
+        EXPECT_DOUBLE_EQ(r.LongueurRenfort, 200);
+        EXPECT_DOUBLE_EQ(r.LargeurRenfort, 11);
+        // Read back from its box as a Single.
+        EXPECT_NEAR(r.EpaisseurRenfort, c.tr, 1e-6) << c.tf;
+        // Shown in mm.
+        EXPECT_EQ(LireValeur(d.boite("Txt_Renfort(0)")), 2000);
+        EXPECT_EQ(LireValeur(d.boite("Txt_Renfort(1)")), 110);
+        EXPECT_NEAR(LireValeur(d.boite("Txt_Renfort(2)")), 10 * c.tr, 1e-9);
+    }
+    // Unchecking empties the boxes; checking again gives the defaults, not the
+    // values typed before.
+    DialogHarness h;
+    typePoutre(h.app, 2);
+    Dialogue d(h);
+    d.renfort()->setChecked(true);
+    d.saisir("Txt_Renfort(1)", "95");
+    EXPECT_DOUBLE_EQ(d.forme().RenfortTravail().LargeurRenfort, 9.5);
+    d.renfort()->setChecked(false);
+    EXPECT_TRUE(d.boite("Txt_Renfort(1)")->text().isEmpty());
+    EXPECT_FALSE(d.boite("Txt_Renfort(1)")->isEnabled());
+    EXPECT_EQ(d.forme().RenfortTravail().LargeurRenfort, 0);
+    d.renfort()->setChecked(true);
+    EXPECT_EQ(LireValeur(d.boite("Txt_Renfort(1)")), 110);
+}
+
+TEST(SectionDialog, PlateBoundsOnBothSidesWithTheirInserts) {
+    // b 15, tf 1.5, span 600 cm, in mm: Lr from 600 to 6000, br from 75 to
+    // 350 (b/2, b + 20), tr from 6 to 40, tr x br up to 4 b tf = 90 cm2.
+    struct Cas {
+        const char *lr, *br, *tr;
+        const char* cle;  // nullptr: accepted
+        std::string insert;
+    };
+    const std::vector<Cas> cas = {
+        {"600", "200", "10", nullptr, ""},
+        {"6000", "200", "10", nullptr, ""},
+        {"590", "200", "10", "LONGUEURRENFORTINCORRECTE", "(600 mm - 6000 mm)"},
+        {"6010", "200", "10", "LONGUEURRENFORTINCORRECTE", "(600 mm - 6000 mm)"},
+        {"2000", "75", "10", nullptr, ""},
+        {"2000", "350", "6", nullptr, ""},
+        {"2000", "74", "10", "LARGEURRENFORTINCORRECTE", "(75 mm - 350 mm)"},
+        {"2000", "351", "6", "LARGEURRENFORTINCORRECTE", "(75 mm - 350 mm)"},
+        {"2000", "200", "6", nullptr, ""},
+        {"2000", "75", "40", nullptr, ""},
+        {"2000", "200", "5", "EPAISSEURRENFORTINCORRECTE", "(6 mm - 40 mm)"},
+        {"2000", "75", "41", "EPAISSEURRENFORTINCORRECTE", "(6 mm - 40 mm)"},
+        // tr x br = 3 x 30 = 90 = 4 x 15 x 1.5: accepted; 3.1 x 30 = 93 is not.
+        {"2000", "300", "30", nullptr, ""},
+        {"2000", "300", "31", "SECTIONRENFORTINCORRECTE", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.lr) + " " + c.br + " " + c.tr);
+        DialogHarness h;
+        typePoutre(h.app, 2);
+        ProfilAcier& p = h.app.project.Profil;
+        p.Largeur = 15;
+        p.EpaisseurSemelle = 1.5;
+        Dialogue d(h);
+        d.renfort()->setChecked(true);
+        d.saisir("Txt_Renfort(0)", c.lr);
+        d.saisir("Txt_Renfort(1)", c.br);
+        d.saisir("Txt_Renfort(2)", c.tr);
+        d.ok();
+        if (!c.cle) {
+            EXPECT_FALSE(d.ouvert());
+            EXPECT_TRUE(h.messages().empty());
+            EXPECT_EQ(h.app.project.Renfort.RenfortPresent, -1);
+            continue;
+        }
+        EXPECT_TRUE(d.ouvert());
+        ASSERT_EQ(h.messages().size(), 1u);
+        EXPECT_EQ(h.messages()[0], message(c.cle, c.insert));
+        const std::string cle = c.cle;
+        const char* boite = cle == "LONGUEURRENFORTINCORRECTE" ? "Txt_Renfort(0)"
+                            : cle == "LARGEURRENFORTINCORRECTE" ? "Txt_Renfort(1)"
+                                                                : "Txt_Renfort(2)";
+        EXPECT_EQ(d.focus(), d.boite(boite));
+        EXPECT_EQ(h.app.project.Renfort.RenfortPresent, 0);  // nothing written
+    }
+}
+
+TEST(SectionDialog, OkRefusesANonNumberANonPositiveDimensionAndAFalseGeometry) {
+    {
+        // A box that is not a number: a beep and the focus, no message.
+        DialogHarness h;
+        typePoutre(h.app, 2, -1);
+        Dialogue d(h);
+        d.saisir("Txt_EnrobageSemelles", "2,5x");
+        d.ok();
+        EXPECT_TRUE(d.ouvert());
+        EXPECT_EQ(h.headless.beeps, 1);
+        EXPECT_TRUE(h.messages().empty());
+        EXPECT_EQ(d.focus(), d.boite("Txt_EnrobageSemelles"));
+    }
+    {
+        // A profile without a root radius.
+        DialogHarness h;
+        typePoutre(h.app, 1);
+        h.app.project.Profil.RayonRaccord = 0;
+        Dialogue d(h);
+        d.ok();
+        EXPECT_TRUE(d.ouvert());
+        EXPECT_EQ(h.headless.beeps, 1);
+        EXPECT_TRUE(h.messages().empty());
+    }
+    {
+        // A YLM beam without overhang.
+        DialogHarness h;
+        typePoutre(h.app, 6);
+        Dialogue d(h, true);
+        d.saisir("Txt_Plat(0)", "0");
+        d.ok();
+        EXPECT_TRUE(d.ouvert());
+        EXPECT_EQ(h.headless.beeps, 1);
+    }
+    {
+        // A geometry the check refuses: the red label, and OK beeps.
+        DialogHarness h;
+        typePoutre(h.app, 4);
+        Dialogue d(h, false);
+        EXPECT_TRUE(d.controle<QLabel>("Etq_Validite")->isVisible());
+        d.ok();
+        EXPECT_TRUE(d.ouvert());
+        EXPECT_EQ(h.headless.beeps, 1);
+        EXPECT_TRUE(h.messages().empty());
+    }
+}
+
+TEST(SectionDialog, OkWithoutAnEditLeavesEveryFlag) {
+    // Each beam type as a new project sets it, and an encased beam with an
+    // intermediate layer and a plate: nothing read back from the boxes counts
+    // as a change.
+    struct Cas {
+        int type, enrobee;
+        bool plat, intermediaire;
+    };
+    for (const Cas c : {Cas{1, 0, false, false}, Cas{2, 0, true, false}, Cas{2, -1, true, true},
+                        Cas{3, 0, false, false}, Cas{4, 0, false, false}, Cas{5, 0, false, false},
+                        Cas{6, 0, false, false}}) {
+        SCOPED_TRACE(c.type);
+        DialogHarness h;
+        typePoutre(h.app, c.type, c.enrobee);
+        ProjectData& p = h.app.project;
+        if (c.plat) {
+            p.Renfort = {-1, 180, 12.5, 1.2, "S275"};
+        }
+        if (c.intermediaire) {
+            p.ArmaturesPoutre.DiametresLitIntermediaire[0] = 1.2;
+            p.ArmaturesPoutre.PositionLitIntermediaire = 6.5;
+        }
+        projetEnregistre(h.app);
+        const ProjectData avant = p;
+        const Drapeaux drapeauxAvant = drapeaux(h.app.run);
+        Dialogue d(h, true);
+        if (c.intermediaire) {
+            EXPECT_EQ(LireValeur(d.boite("Txt_PosLitInt")), 65);
+        }
+        d.ok();
+        EXPECT_FALSE(d.ouvert());
+        EXPECT_EQ(drapeaux(h.app.run), drapeauxAvant);
+        EXPECT_TRUE(h.app.project.Profil == avant.Profil);
+        EXPECT_TRUE(h.app.project.Renfort == avant.Renfort);
+    }
+}
+
+TEST(SectionDialog, CommitOfAChange) {
+    // A new plate takes the grade of the profile; the flags follow.
+    DialogHarness h;
+    typePoutre(h.app, 2);
+    ProjectData& p = h.app.project;
+    p.Renfort.NuanceRenfort = "S235";
+    p.PoutreIntegree.LargeurAppui = 9;
+    projetEnregistre(h.app);
+    const SectionIntegree integree = p.PoutreIntegree;
+    {
+        Dialogue d(h);
+        d.renfort()->setChecked(true);
+        d.ok();
+        EXPECT_FALSE(d.ouvert());
+    }
+    EXPECT_EQ(drapeaux(h.app.run), (Drapeaux{0, 0, -1, -1}));
+    EXPECT_EQ(p.Renfort.RenfortPresent, -1);
+    EXPECT_EQ(p.Renfort.NuanceRenfort, p.Profil.Nuance);
+    EXPECT_DOUBLE_EQ(p.Renfort.LargeurRenfort, 11);
+    EXPECT_TRUE(p.PoutreIntegree == integree);  // types 1 and 2 leave it
+
+    // A plate already there keeps its own grade through a change.
+    p.Renfort.NuanceRenfort = "S460";
+    {
+        Dialogue d(h);
+        d.saisir("Txt_Renfort(1)", "100");
+        d.ok();
+    }
+    EXPECT_DOUBLE_EQ(p.Renfort.LargeurRenfort, 10);
+    EXPECT_EQ(p.Renfort.NuanceRenfort, "S460");
+}
+
+TEST(SectionDialog, PlateAsWideAsTheFlangeIsWarnedAfterTheCommit) {
+    DialogHarness h;
+    typePoutre(h.app, 2);  // IPE 270, b 13.5
+    Dialogue d(h);
+    d.renfort()->setChecked(true);
+    d.saisir("Txt_Renfort(1)", "130");  // within 1 cm of 135
+    d.ok();
+    EXPECT_FALSE(d.ouvert());
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.messages()[0], message("LARGEURRENFORTLARGEURSEMELLE"));
+    EXPECT_DOUBLE_EQ(h.app.project.Renfort.LargeurRenfort, 13);
+    EXPECT_EQ(h.app.run.DonneesDefinies[3], -1);
+}
+
+TEST(SectionDialog, SlimFloorBeamKeepsWhatItsTypeDoesNotEdit) {
+    // GWX: the hT box is hidden and the stored T height stays.
+    DialogHarness h;
+    typePoutre(h.app, 3);
+    h.app.project.Profil.HauteurTe = 12.3;
+    projetEnregistre(h.app);
+    Dialogue d(h, true);
+    EXPECT_FALSE(d.boite("Txt_Plat(2)")->isVisible());
+    EXPECT_FALSE(d.controle<QGroupBox>("Cdr_Renfort")->isVisible());
+    EXPECT_TRUE(d.controle<QGroupBox>("Cdr_PoutreIntegree")->isVisible());
+    d.saisir("Txt_Plat(3)", "80");
+    d.ok();
+    EXPECT_FALSE(d.ouvert());
+    EXPECT_DOUBLE_EQ(h.app.project.PoutreIntegree.LargeurAppui, 8);
+    EXPECT_DOUBLE_EQ(h.app.project.Profil.HauteurTe, 12.3);
+    EXPECT_EQ(drapeaux(h.app.run), (Drapeaux{0, 0, -1, -1}));
+}
+
+TEST(SectionDialog, YlmOverhangSetsTheTopFlange) {
+    // HE 200 B, b 20: an overhang of 30 mm leaves a top flange of 20 - 2 x 3.
+    DialogHarness h;
+    typePoutre(h.app, 6);
+    Dialogue d(h, true);
+    EXPECT_EQ(d.controle<QLabel>("Etq_Plat(0)")->text().toStdString(), "bd (mm) =");
+    EXPECT_FALSE(d.boite("Txt_Plat(1)")->isVisible());
+    d.saisir("Txt_Plat(0)", "30");
+    EXPECT_DOUBLE_EQ(d.forme().ProfilTravail().LargeurSemelleSuperieure, 14);
+    d.ok();
+    EXPECT_DOUBLE_EQ(h.app.project.Profil.Debord, 3);
+    EXPECT_DOUBLE_EQ(h.app.project.Profil.LargeurSemelleSuperieure, 14);
+}
+
+TEST(SectionDialog, TooLargeAPlateStopsOnlyTheDrawing) {
+    // b 13.5: a plate 30 cm wide is wider than 2 b and is not drawn, but the
+    // covers typed afterwards are read all the same, and OK commits what the
+    // dialog shows (the plate itself is within b + 20).
+    DialogHarness h;
+    typePoutre(h.app, 2, -1);
+    Dialogue d(h, true);
+    d.renfort()->setChecked(true);
+    d.saisir("Txt_Renfort(1)", "300");
+    d.saisir("Txt_Enrobage", "25");
+    d.saisir("Txt_EnrobageSemelles", "35");
+    EXPECT_DOUBLE_EQ(d.forme().ArmaturesTravail().EnrobageParement, 2.5);
+    d.ok();
+    EXPECT_FALSE(d.ouvert());
+    EXPECT_DOUBLE_EQ(h.app.project.ArmaturesPoutre.EnrobageParement, 2.5);
+    EXPECT_DOUBLE_EQ(h.app.project.ArmaturesPoutre.EnrobageSemelles, 3.5);
+    EXPECT_DOUBLE_EQ(h.app.project.Renfort.LargeurRenfort, 30);
+}
+
+TEST(SectionDialog, BarListsOfAnEncasedBeam) {
+    DialogHarness h;
+    typePoutre(h.app, 2, -1);
+    ArmaturesEnrobage& ar = h.app.project.ArmaturesPoutre;
+    ar.DiametreCadres = 0.8;
+    ar.NombresLitInferieur[1] = 2;
+    Dialogue d(h, true);
+    // Stored 8 mm stirrups and 16 mm bottom bars are selected; no bar elsewhere.
+    EXPECT_EQ(d.liste("Cmb_DEtrier")->currentText(), "8");
+    EXPECT_EQ(d.liste("Cmb_DLitInf(0)")->currentText(), "16");
+    EXPECT_EQ(d.liste("Cmb_DLitInf(1)")->currentIndex(), 0);
+    EXPECT_EQ(d.liste("Cmb_DLitInf(1)")->currentText(), "Aucune");
+    EXPECT_EQ(d.liste("Cmb_NLitInf(1)")->currentText(), "2 barres");
+    // No bar at a bottom position: its count is locked and kept.
+    EXPECT_FALSE(d.liste("Cmb_NLitInf(1)")->isEnabled());
+    EXPECT_EQ(d.forme().ArmaturesTravail().NombresLitInferieur[1], 2);
+    d.choisir("Cmb_DLitInf(1)", "12");
+    EXPECT_TRUE(d.liste("Cmb_NLitInf(1)")->isEnabled());
+    EXPECT_DOUBLE_EQ(d.forme().ArmaturesTravail().DiametresLitInferieur[1], 1.2);
+
+    // An intermediate bar with the position at 0: a quarter of h = 27/4 cm.
+    d.boite("Txt_PosLitInt")->setText("0");
+    d.choisir("Cmb_DLitInt(1)", "10");
+    EXPECT_TRUE(d.boite("Txt_PosLitInt")->isEnabled());
+    EXPECT_DOUBLE_EQ(d.forme().ArmaturesTravail().PositionLitIntermediaire, 6.75);
+    EXPECT_DOUBLE_EQ(LireValeur(d.boite("Txt_PosLitInt")), 67.5);
+    d.ok();
+    EXPECT_FALSE(d.ouvert());
+    EXPECT_DOUBLE_EQ(h.app.project.ArmaturesPoutre.DiametresLitIntermediaire[1], 1.0);
+    EXPECT_DOUBLE_EQ(h.app.project.ArmaturesPoutre.DiametresLitInferieur[1], 1.2);
+}
+
+TEST(SectionDialog, PositionOfNoIntermediateLayerIsNotRead) {
+    DialogHarness h;
+    typePoutre(h.app, 2, -1);
+    Dialogue d(h, true);
+    EXPECT_FALSE(d.boite("Txt_PosLitInt")->isEnabled());
+    d.boite("Txt_PosLitInt")->setText("abc");
+    d.ok();
+    EXPECT_FALSE(d.ouvert());
+    EXPECT_EQ(h.headless.beeps, 0);
+}
+
+TEST(SectionDialog, ImposedStrengthsShownInExpertMode) {
+    // fy 3550 daN/cm2 in kN/mm2: 3550 x 0.01 / 10^2 = 0.355.
+    DialogHarness h;
+    typePoutre(h.app, 1);
+    h.app.run.ModeExpert = -1;
+    h.app.settings.Unites.UniteForce = 2;
+    h.app.settings.Unites.UniteLongueur = 0;
+    ProfilAcier& p = h.app.project.Profil;
+    p.ValeursImposees = -1;
+    p.fyImpose = 3550;
+    p.fuImpose = 5100;
+    Dialogue d(h);
+    EXPECT_EQ(d.controle<QLabel>("Etq_Nuance")->text().toStdString(), "fy (kN/mm2) =");
+    EXPECT_DOUBLE_EQ(LireValeur(texte(d.controle<QLabel>("Etq_NomNuance")->text())), 0.355);
+    EXPECT_EQ(d.controle<QLabel>("Etq_Reduction")->text().toStdString(), "fu (kN/mm2) =");
+
+    // Outside expert mode: the grade and its standard.
+    h.app.run.ModeExpert = 0;
+    Dialogue normal(h);
+    EXPECT_EQ(normal.controle<QLabel>("Etq_Nuance")->text().toStdString(), "Nuance");
+    EXPECT_EQ(normal.controle<QLabel>("Etq_NomNuance")->text().toStdString(),
+              p.Nuance + " - " + p.Qualite);
+}
+
+TEST(SectionDialog, CancelWritesNothing) {
+    DialogHarness h;
+    typePoutre(h.app, 2, -1);
+    projetEnregistre(h.app);
+    const ProjectData avant = h.app.project;
+    Dialogue d(h);
+    d.renfort()->setChecked(true);
+    d.saisir("Txt_Enrobage", "40");
+    QTest::mouseClick(d.controle<QPushButton>("Cmd_Annuler"), Qt::LeftButton);
+    EXPECT_FALSE(d.ouvert());
+    EXPECT_TRUE(h.app.project.Renfort == avant.Renfort);
+    EXPECT_TRUE(h.app.project.ArmaturesPoutre == avant.ArmaturesPoutre);
+    EXPECT_EQ(drapeaux(h.app.run), (Drapeaux{-1, -1, 0, 0}));
+}
+
+// Clicks a button of the profile chooser once it is shown, after `avant`.
+void repondreAuChoix(const char* bouton, std::function<void(QDialog&)> avant = {}) {
+    QTimer::singleShot(0, [bouton, avant] {
+        auto* choix = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(choix);
+        EXPECT_EQ(choix->objectName(), "Frm_SelProfilAcier");
+        if (avant)
+            avant(*choix);
+        QTest::mouseClick(choix->findChild<QPushButton*>(bouton), Qt::LeftButton);
+        // A chooser that did not close would hold the test.
+        EXPECT_FALSE(choix->isVisible());
+        if (choix->isVisible())
+            choix->reject();
+    });
+}
+
+TEST(SectionDialog, ProfileChooserHandsBackOnlyAChangedProfile) {
+    DialogHarness h;
+    typePoutre(h.app, 2);
+    projetEnregistre(h.app);
+    Dialogue d(h);
+    // The new project's record holds its own strength steps: the chooser
+    // hands back the catalogue's record for the same profile.
+    repondreAuChoix("Cmd_OK");
+    QTest::mouseClick(d.controle<QPushButton>("Cmd_SelProfilAcier"), Qt::LeftButton);
+    const ProfilAcier catalogue = d.forme().ProfilTravail();
+    EXPECT_EQ(catalogue.Nom, "IPE 270");
+
+    // Cancel, and OK on the same choice, leave the working section.
+    for (const char* bouton : {"Cmd_Annuler", "Cmd_OK"}) {
+        repondreAuChoix(bouton);
+        QTest::mouseClick(d.controle<QPushButton>("Cmd_SelProfilAcier"), Qt::LeftButton);
+        EXPECT_TRUE(d.forme().ProfilTravail() == catalogue) << bouton;
+    }
+
+    // Another profile: taken whole, shown, and committed by OK.
+    repondreAuChoix("Cmd_OK", [](QDialog& choix) {
+        auto* liste = choix.findChild<QListWidget*>("Lst_Profiles");
+        const auto items = liste->findItems("IPE 300", Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty());
+        liste->setCurrentItem(items.front());
+    });
+    QTest::mouseClick(d.controle<QPushButton>("Cmd_SelProfilAcier"), Qt::LeftButton);
+    EXPECT_EQ(d.forme().ProfilTravail().Nom, "IPE 300");
+    EXPECT_DOUBLE_EQ(d.forme().ProfilTravail().Hauteur, 30);
+    EXPECT_EQ(d.controle<QLabel>("Etq_NomSection")->text(), "IPE 300");
+    d.ok();
+    EXPECT_EQ(h.app.project.Profil.Nom, "IPE 300");
+    EXPECT_EQ(drapeaux(h.app.run), (Drapeaux{0, 0, -1, -1}));
+}
+
+TEST(SectionDialog, PicturesOfTheForm) {
+    {
+        DialogHarness h;
+        typePoutre(h.app, 2, -1);
+        ArmaturesEnrobage& ar = h.app.project.ArmaturesPoutre;
+        ar.DiametresLitIntermediaire[0] = 1.2;
+        ar.PositionLitIntermediaire = 8;
+        Dialogue d(h);
+        EXPECT_FALSE(enregistrerImage(d.forme(), "Frm_Section_enrobee").empty());
+    }
+    {
+        DialogHarness h;
+        typePoutre(h.app, 4);
+        Dialogue d(h);
+        EXPECT_FALSE(enregistrerImage(d.forme(), "Frm_Section_KZT_A").empty());
+    }
+}
