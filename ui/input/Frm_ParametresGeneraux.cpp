@@ -1,7 +1,6 @@
 #include "ui/input/Frm_ParametresGeneraux.h"
 
 #include "core/Messages.h"
-#include "core/Text.h"
 #include "core/Units.h"
 #include "platform/Platform.h"
 #include "ui/input/ParametresGeneraux.h"

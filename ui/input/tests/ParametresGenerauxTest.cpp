@@ -230,6 +230,19 @@ TEST(ParametresGeneraux, TickingACantileverOpensItsBoxWithZeroAndTheFocus) {
     EXPECT_TRUE(gris(a2));
 }
 
+TEST(ParametresGeneraux, AClickOnALabelSelectsTheWholeTextOfItsBox) {
+    Essai e;
+    QWidget& f = e.f();
+    for (const char* etiquette : {"Etq_Portee(1)", "Etq_LargeurDisponible(0)"}) {
+        SCOPED_TRACE(etiquette);
+        QTest::mouseClick(controle<QLabel>(f, etiquette), Qt::LeftButton);
+        const std::string nomBoite = "Txt" + std::string(etiquette).substr(3);
+        EXPECT_TRUE(e.focusSur(nomBoite.c_str()));
+        QLineEdit* b = boite(f, nomBoite.c_str());
+        EXPECT_EQ(b->selectedText(), b->text());
+    }
+}
+
 TEST(ParametresGeneraux, AProjectWithCantileversShowsThemWithoutMovingTheFocus) {
     Essai e(Cm, [](ProjectData& p) {
         p.Portees[0] = 120;
