@@ -110,28 +110,28 @@ struct Contexte {
 };
 
 // A uniform surface load q over the whole length i, with its label.
-void blocSurfacique(Fleches& f, const Contexte& x, int i, double q) {
+void blocSurfacique(Fleches& f, const Contexte& ctx, int i, double q) {
     const RepereElevation& r = f.repere();
-    const double debut = DebutLongueur(x.p.Portees, i);
-    const double xs = r.X(debut), xe = r.X(debut + x.p.Portees[i]), haut = f.sommet(q);
+    const double debut = DebutLongueur(ctx.p.Portees, i);
+    const double xs = r.X(debut), xe = r.X(debut + ctx.p.Portees[i]), haut = f.sommet(q);
     f.bloc(xs, haut, xe, haut);
     f.etiquetteAuMilieu(FormaterValeur(100 * q, "0.00") + " kN/m2", xs, xe, haut);
 }
 
 // One construction-stage surface load, drawn on every length.
-void surfaciqueConstruction(Fleches& f, const Contexte& x, double q, QColor couleur) {
+void surfaciqueConstruction(Fleches& f, const Contexte& ctx, double q, QColor couleur) {
     if (std::fabs(q) <= SeuilSurfaceEchelle)
         return;
     f.cible().setColor(couleur);
     for (int i = 0; i <= 2; ++i)
-        if (x.longueur(i))
-            blocSurfacique(f, x, i, q);
+        if (ctx.longueur(i))
+            blocSurfacique(f, ctx, i, q);
 }
 
-void chargesSurfaciques(Fleches& f, const Contexte& x) {
-    const ProjectData& p = x.p;
+void chargesSurfaciques(Fleches& f, const Contexte& ctx) {
+    const ProjectData& p = ctx.p;
     const double poidsBeton = p.Chargements[1].ChargesSurfaciques(1, 1);  // on the main span
-    if (x.nonEtayee) {
+    if (ctx.nonEtayee) {
         for (double v : {p.ChargeConstruction, poidsBeton})
             if (std::fabs(v) > SeuilSurfaceEchelle)
                 f.limiter(v);
@@ -140,30 +140,30 @@ void chargesSurfaciques(Fleches& f, const Contexte& x) {
         for (int i = 0; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j) {
                 const double q = p.Chargements[cas].ChargesSurfaciques(i, j);
-                if (x.actif(cas) && x.longueur(i) && !Contexte::poidsPropre(cas, j) &&
+                if (ctx.actif(cas) && ctx.longueur(i) && !Contexte::poidsPropre(cas, j) &&
                     std::fabs(q) > SeuilSurfaceEchelle)
                     f.limiter(q);
             }
 
-    if (x.phaseConstruction) {
-        if (!x.nonEtayee)
+    if (ctx.phaseConstruction) {
+        if (!ctx.nonEtayee)
             return;
-        if (x.options.CCh_CasConstruction[0] == 1)
-            surfaciqueConstruction(f, x, poidsBeton, CouleurPoidsBeton);
-        if (x.options.CCh_CasConstruction[1] == 1)
-            surfaciqueConstruction(f, x, p.ChargeConstruction, CouleurConstruction);
+        if (ctx.options.CCh_CasConstruction[0] == 1)
+            surfaciqueConstruction(f, ctx, poidsBeton, CouleurPoidsBeton);
+        if (ctx.options.CCh_CasConstruction[1] == 1)
+            surfaciqueConstruction(f, ctx, p.ChargeConstruction, CouleurConstruction);
         return;
     }
     for (int cas = 1; cas <= 3; ++cas) {
-        if (!x.montre(cas))
+        if (!ctx.montre(cas))
             continue;
         f.cible().setColor(CouleursCas[cas]);
         for (int i = 0; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j) {
                 const double q = p.Chargements[cas].ChargesSurfaciques(i, j);
-                if (x.longueur(i) && !Contexte::poidsPropre(cas, j) &&
+                if (ctx.longueur(i) && !Contexte::poidsPropre(cas, j) &&
                     std::fabs(q) > SeuilSurfaceDessin)
-                    blocSurfacique(f, x, i, q);
+                    blocSurfacique(f, ctx, i, q);
             }
     }
 }
@@ -182,8 +182,8 @@ void blocLineique(Fleches& f, double debut, double Xo, double Qo, double Xe, dou
     }
 }
 
-void chargesLineiques(Fleches& f, const Contexte& x) {
-    const ProjectData& p = x.p;
+void chargesLineiques(Fleches& f, const Contexte& ctx) {
+    const ProjectData& p = ctx.p;
     // Calls `faire`(case, length, load) for each line load of an active case
     // that counts: not the self-weight, on a length, |Qo| + |Qe| above 0.01.
     auto pourChaque = [&](auto faire) {
@@ -191,7 +191,7 @@ void chargesLineiques(Fleches& f, const Contexte& x) {
             for (int i = 0; i <= 2; ++i)
                 for (int j = 1; j <= 3; ++j) {
                     const CasDeCharges& c = p.Chargements[cas];
-                    if (x.actif(cas) && x.longueur(i) && !Contexte::poidsPropre(cas, j) &&
+                    if (ctx.actif(cas) && ctx.longueur(i) && !Contexte::poidsPropre(cas, j) &&
                         std::fabs(c.QoLineiques(i, j)) + std::fabs(c.QeLineiques(i, j)) > SeuilLineique)
                         faire(cas, i, j);
                 }
@@ -200,10 +200,10 @@ void chargesLineiques(Fleches& f, const Contexte& x) {
         f.limiter(p.Chargements[cas].QoLineiques(i, j));
         f.limiter(p.Chargements[cas].QeLineiques(i, j));
     });
-    if (x.phaseConstruction)
+    if (ctx.phaseConstruction)
         return;  // line loads belong to the final phase only
     pourChaque([&](int cas, int i, int j) {
-        if (!x.montre(cas))
+        if (!ctx.montre(cas))
             return;
         const CasDeCharges& c = p.Chargements[cas];
         f.cible().setColor(CouleursCas[cas]);
@@ -220,44 +220,44 @@ void ponctuelle(Fleches& f, double debut, double position, double P, QColor coul
     f.ponctuelle(f.repere().X(debut + position), P);
 }
 
-void chargesPonctuelles(Fleches& f, const Contexte& x) {
-    const ProjectData& p = x.p;
+void chargesPonctuelles(Fleches& f, const Contexte& ctx) {
+    const ProjectData& p = ctx.p;
     const auto& chantier = p.ChargesConcentreesConstruction;  // 1 position, 2 G, 3 Qc
     for (int i = 0; i <= 2; ++i)
         for (int n = 1; n <= 10; ++n)
-            if (x.longueur(i)) {
+            if (ctx.longueur(i)) {
                 f.limiter(chantier(i, n, 2));
                 f.limiter(chantier(i, n, 3));
             }
     for (int cas = 1; cas <= 3; ++cas)
         for (int i = 0; i <= 2; ++i)
             for (int n = 1; n <= 10; ++n)
-                if (x.actif(cas) && x.longueur(i) &&
+                if (ctx.actif(cas) && ctx.longueur(i) &&
                     std::fabs(p.Chargements[cas].FConcentrees(i, n)) > SeuilPonctuel)
                     f.limiter(p.Chargements[cas].FConcentrees(i, n));
 
-    if (x.phaseConstruction) {
-        if (!x.nonEtayee)
+    if (ctx.phaseConstruction) {
+        if (!ctx.nonEtayee)
             return;
         for (int i = 0; i <= 2; ++i)
             for (int n = 1; n <= 10; ++n) {
-                if (!x.longueur(i))
+                if (!ctx.longueur(i))
                     continue;
                 const double debut = DebutLongueur(p.Portees, i);
-                if (x.options.CCh_CasConstruction[0] == 1)
+                if (ctx.options.CCh_CasConstruction[0] == 1)
                     ponctuelle(f, debut, chantier(i, n, 1), chantier(i, n, 2), CouleurPoidsBeton);
-                if (x.options.CCh_CasConstruction[1] == 1)
+                if (ctx.options.CCh_CasConstruction[1] == 1)
                     ponctuelle(f, debut, chantier(i, n, 1), chantier(i, n, 3), CouleurConstruction);
             }
         return;
     }
     for (int cas = 1; cas <= 3; ++cas) {
-        if (!x.montre(cas))
+        if (!ctx.montre(cas))
             continue;
         const CasDeCharges& c = p.Chargements[cas];
         for (int i = 0; i <= 2; ++i)
             for (int n = 1; n <= 10; ++n) {
-                if (!x.longueur(i))
+                if (!ctx.longueur(i))
                     continue;
                 const double debut = DebutLongueur(p.Portees, i);
                 // The permanent point loads at casting stay on the beam.
@@ -272,16 +272,16 @@ void chargesPonctuelles(Fleches& f, const Contexte& x) {
 
 void DessinerChargesElevation(DrawTarget& cible, const ProjectData& projet,
                               const RepereElevation& r, const OptionsDessin& options) {
-    const Contexte x{projet, options, options.Opt_DessinPhase == 0,
+    const Contexte ctx{projet, options, options.Opt_DessinPhase == 0,
                      projet.TypePoutre == 2 && projet.Etaiement.TypeEtaiement != 1};
     Fleches f(cible, r);
     cible.setFontTransparent(false);  // labels on an opaque background
     if (options.CCh_TypeCharges[0] == 1)
-        chargesSurfaciques(f, x);
+        chargesSurfaciques(f, ctx);
     if (options.CCh_TypeCharges[1] == 1)
-        chargesLineiques(f, x);
+        chargesLineiques(f, ctx);
     if (options.CCh_TypeCharges[2] == 1)
-        chargesPonctuelles(f, x);
+        chargesPonctuelles(f, ctx);
 }
 
 }  // namespace zel
