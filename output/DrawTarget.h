@@ -61,6 +61,10 @@ public:
     // Fills a screen picture with its background colour and puts the text
     // position at (0, 0).
     virtual void clear() = 0;
+    // The background colour of a screen picture (white unless set), which
+    // clearing and opaque text paint.
+    QColor backColor() const { return backColor_; }
+    void setBackColor(QColor color) { backColor_ = color; }
 
     // Current text position, twips.
     double currentX() const { return x_; }
@@ -128,6 +132,7 @@ private:
     double y_ = 0;
     FontAttributes font_;
     QColor color_ = Qt::black;
+    QColor backColor_ = Qt::white;
     DrawStyle style_ = DrawStyle::Solid;
     int width_ = 1;
     bool transparent_ = true;

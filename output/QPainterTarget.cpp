@@ -111,9 +111,9 @@ double QPainterTarget::totalWidth() const {
 void QPainterTarget::clear() {
     if (image_) {
         if (painter_.isActive())
-            painter_.fillRect(image_->rect(), Qt::white);
+            painter_.fillRect(image_->rect(), backColor());
         else
-            image_->fill(Qt::white);
+            image_->fill(backColor());
     }
     setCurrentX(0);
     setCurrentY(0);
@@ -217,7 +217,7 @@ void QPainterTarget::drawText(double x, double y, std::string_view text, bool) {
     QPainter& p = painter();
     if (!fontTransparent())
         p.fillRect(QRectF(px(x), py(y), metrics().horizontalAdvance(shownText(text)), metrics().height()),
-                   Qt::white);
+                   backColor());
     p.setFont(qfont());
     p.setPen(QPen(color()));
     p.drawText(QPointF(px(x), py(y) + ascent), shownText(text));

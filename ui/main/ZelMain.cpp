@@ -9,6 +9,7 @@
 #include "driver/CalculationRun.h"
 #include "driver/TablesMode.h"
 #include "mechanics/NewProject.h"
+#include "output/Frm_Diagrammes.h"
 #include "output/Frm_Edition.h"
 #include "output/LireBMP.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -80,6 +81,9 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
         forme.exec();
     };
     commandes.ExecuterCalculs = [&app] { zel::CalculerProjet(app, servicesDuCalcul()); };
+    commandes.Diagrammes = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Diagrammes::afficher(app, &fenetre);
+    };
     return commandes;
 }
 
