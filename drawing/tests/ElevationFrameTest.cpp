@@ -61,6 +61,10 @@ TEST(CadrerDessinLongitudinal, FitsTheBeamToTheScreenOrThePage) {
         // Y0 = (11000 - 24 x 47.2) / 2.
         {"printer", {.scaleWidth = 16200, .scaleHeight = 11000, .printer = true}, 600, 24, 900,
          (11000 - 24 * 47.2) / 2},
+        // L 50 on the page: 11000/47.2 = 233 < 16200/50 = 324, the depth governs:
+        // (11000 - 1800) / 47.2, Y0 = (11000 - 9200) / 2.
+        {"printer, depth governs", {.scaleWidth = 16200, .scaleHeight = 11000, .printer = true}, 50,
+         9200 / 47.2, 900, 900},
     };
     for (const auto& c : cas) {
         ProjectData p = poutreMixte();
