@@ -49,12 +49,6 @@ void activer(QLabel* etiquette, QLineEdit* boite, bool actif) {
 
 bool coche(const QCheckBox* c) { return c->checkState() == Qt::Checked; }
 
-// Sets a box's text through its change handler, as typing would.
-void ecrire(QLineEdit* boite, const std::string& t) {
-    if (boite->text() != qtexte(t))
-        boite->setText(qtexte(t));
-}
-
 // Shows a picture of the bank in a picture box sized to it, reduced to fit
 // the room of the box (twips) when it is larger. A name the bank does not
 // hold leaves the box as it was.
@@ -344,15 +338,15 @@ void Frm_ParametresGeneraux::AfficherDonnees() {
     const double L1 = p.LargeursDisponibles[0], L2 = p.LargeursDisponibles[1];
     if (p.PoutreDeRive == 0)
         CCh_PoutreSymetrique->setCheckState(std::abs(L1 - L2) <= 0.01 ? Qt::Checked : Qt::Unchecked);
-    ecrire(Txt_LargeurDisponible[0], enUnite(L1));
-    ecrire(Txt_LargeurDisponible[1], enUnite(L2));
+    Txt_LargeurDisponible[0]->setText(qtexte(enUnite(L1)));
+    Txt_LargeurDisponible[1]->setText(qtexte(enUnite(L2)));
 
     // Participating widths below those without an opening reveal one.
     const double d1 = (p.PoutreDeRive != 0 ? L1 : L1 / 2) - 0.01, d2 = L2 / 2 - 0.01;
     if (d1 > p.LargeursParticipantes[0] || d2 > p.LargeursParticipantes[1]) {
         CCh_Tremie->setCheckState(Qt::Checked);
         for (int i = 0; i <= 1; ++i)
-            ecrire(Txt_LParticipante[i], enUnite(p.LargeursParticipantes[i]));
+            Txt_LParticipante[i]->setText(qtexte(enUnite(p.LargeursParticipantes[i])));
     } else {
         CCh_Tremie->setCheckState(Qt::Unchecked);
     }
@@ -397,7 +391,7 @@ void Frm_ParametresGeneraux::Opt_PoutreDeRive_Click(int index) {
         if (typeAcierOuMixte()) {
             activer(Etq_LargeurDisponible[0], Txt_LargeurDisponible[0], true);
         } else {
-            ecrire(Txt_LargeurDisponible[0], "");
+            Txt_LargeurDisponible[0]->clear();
             activer(Etq_LargeurDisponible[0], Txt_LargeurDisponible[0], false);
         }
     } else {

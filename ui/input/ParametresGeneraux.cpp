@@ -169,13 +169,12 @@ bool reinitialiserSection(int ancien, int nouveau) {
     return Message("?", 4, "MODIFTYPEPOUTRE") == 6;
 }
 
-// One zone over the new length; a single zone without a spacing gets one row
-// every 25 cm.
+// One zone over the new length, with the spacing and rows of the first zone;
+// a zone without a spacing gets one row every 25 cm (the count divides by it).
 void ajusterConnexion(ConnexionTravee& c, double longueur) {
-    const bool uneZone = c.NombreZones <= 1;
     c.NombreZones = 1;
     c.LongueursZones[1] = longueur;
-    if (uneZone && c.EspacementsZones[1] <= 0) {
+    if (c.EspacementsZones[1] <= 0) {
         c.EspacementsZones[1] = 25;
         c.NombresRangees[1] = 1;
     }

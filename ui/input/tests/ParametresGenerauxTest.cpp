@@ -763,6 +763,18 @@ TEST(ParametresGeneraux, AChangingLengthGetsOneConnectorZoneOverItsLength) {
         EXPECT_EQ(e.h.messages(), std::vector<std::string>{messageAttendu("REPGOUJONSDEFINIE")});
         zoneUnique(e.p().Connexions[1], 700, 20, 2, 35);  // Int(35 - 0.51) + 1
     }
+    {
+        SCOPED_TRACE("three zones, the first without spacing");
+        Essai e(Cm, [](ProjectData& p) {
+            troisZones(p, 1);
+            p.Connexions[1].EspacementsZones[1] = 0;
+        });
+        saisir(e.f(), "Txt_Portee(1)", "650");
+        ok(e.f());
+        EXPECT_FALSE(e.ouverte());
+        EXPECT_TRUE(e.h.messages().empty());
+        zoneUnique(e.p().Connexions[1], 650, 25, 1, 26);
+    }
 }
 
 TEST(ParametresGeneraux, ACancelToTheConnectionQuestionLeavesEverything) {
