@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <utility>
 
 // message keys: LONGUEURRENFORTINCORRECTE LARGEURRENFORTINCORRECTE
 // message keys: EPAISSEURRENFORTINCORRECTE SECTIONRENFORTINCORRECTE
@@ -89,18 +90,16 @@ bool armaturesChangees(const ArmaturesEnrobage& a, const ArmaturesEnrobage& s) {
         differe(a.EnrobageSemelles, s.EnrobageSemelles) ||
         differe(a.PositionLitIntermediaire, s.PositionLitIntermediaire))
         return true;
-    for (int i = 0; i <= 2; ++i) {
+    for (int i = 0; i <= 2; ++i)
         if (differe(a.DiametresLitInferieur[i], s.DiametresLitInferieur[i]) ||
             a.NombresLitInferieur[i] != s.NombresLitInferieur[i])
             return true;
-        if (i == 2)
-            break;
+    for (int i = 0; i <= 1; ++i)
         if (differe(a.DiametresLitSuperieur[i], s.DiametresLitSuperieur[i]) ||
             a.NombresLitSuperieur[i] != s.NombresLitSuperieur[i] ||
             differe(a.DiametresLitIntermediaire[i], s.DiametresLitIntermediaire[i]) ||
             a.NombresLitIntermediaire[i] != s.NombresLitIntermediaire[i])
             return true;
-    }
     return false;
 }
 
@@ -121,13 +120,19 @@ Frm_Section::Frm_Section(Application& app, QWidget* parent, VerificationGeometri
     construire();
     relier();
     installerAideF1(this, app.run);
-    // Form_Load
     proteger("Form_Load", [this] {
         LireMSG();
         AfficherDonnees();
         ActualiserDessin();
     });
     definirContexteAide(2005);
+}
+
+Frm_Section::~Frm_Section() {
+    // Closing takes the focus from a box, whose refresh must not run on a
+    // dialog being destroyed.
+    for (QObject* enfant : findChildren<QObject*>())
+        enfant->disconnect(this);
 }
 
 void Frm_Section::afficher(Application& app, QWidget* parent) {

@@ -43,6 +43,7 @@ public:
     // Loads the dialog on the project: captions, controls, the drawing.
     explicit Frm_Section(Application& app, QWidget* parent = nullptr,
                          VerificationGeometrie verifier = {});
+    ~Frm_Section() override;
 
     // Shows the dialog modally over the parent (the main window's command).
     static void afficher(Application& app, QWidget* parent);

@@ -222,7 +222,7 @@ TEST(DessinPoutreIntegree, LabelsInTheirOrderForEachType) {
         ApercuSection a;
         std::vector<std::string> labels;
     };
-    const std::vector<Cas> cas = {
+    std::vector<Cas> cas = {
         // hT 150, the slab 250 - 150 above it, b, br, tf, tr, tw, r.
         {"KZT-A", gwx(4),
          {" 150.0", " 100.0", " 200.0", " 300.0", " 15.0", " 15.0", " 10.0", " 18.0",
@@ -236,6 +236,12 @@ TEST(DessinPoutreIntegree, LabelsInTheirOrderForEachType) {
          {" 300.0", " 69.0", " 300.0", " 200.0", " 19.0", " 11.0", " 27.0", " mm"}},
         {"YLM edge", ylm(-1), {" 300.0", " 69.0", " 300.0", " 19.0", " 11.0", " 27.0", " mm"}},
     };
+    // A flange 1.25 cm thick is labelled in mm with one decimal; the slab
+    // above the steel is 35 - (30 - 1.25) = 6.25 cm.
+    ApercuSection mince = ylm(-1);
+    mince.profil.EpaisseurSemelle = 1.25;
+    cas.push_back({"YLM tf 12.5", mince,
+                   {" 300.0", " 62.5", " 300.0", " 12.5", " 11.0", " 27.0", " mm"}});
     for (const Cas& c : cas)
         EXPECT_EQ(textes(dessiner(c.a)), c.labels) << c.nom;
 }

@@ -389,6 +389,21 @@ TEST(SectionDialog, SlimFloorBeamKeepsWhatItsTypeDoesNotEdit) {
     EXPECT_EQ(drapeaux(h.app.run), (Drapeaux{0, 0, -1, -1}));
 }
 
+TEST(SectionDialog, ValidityLabelFollowsTheGeometryCheck) {
+    // GWX on its new-project plate: the slab units bear at least 4 cm.
+    DialogHarness h;
+    typePoutre(h.app, 3);
+    Dialogue d(h);
+    QLabel* etiquette = d.controle<QLabel>("Etq_Validite");
+    EXPECT_FALSE(etiquette->isVisible());
+    d.saisir("Txt_Plat(3)", "30");
+    EXPECT_TRUE(etiquette->isVisible());
+    d.ok();
+    EXPECT_TRUE(d.ouvert());
+    d.saisir("Txt_Plat(3)", "70");
+    EXPECT_FALSE(etiquette->isVisible());
+}
+
 TEST(SectionDialog, YlmOverhangSetsTheTopFlange) {
     // HE 200 B, b 20: an overhang of 30 mm leaves a top flange of 20 - 2 x 3.
     DialogHarness h;
