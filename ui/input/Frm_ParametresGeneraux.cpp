@@ -309,6 +309,13 @@ double Frm_ParametresGeneraux::lireLongueur(const QLineEdit* b) const {
     return CINVERUNITES(application().settings.Unites, LireValeur(b), 0, 1);
 }
 
+int Frm_ParametresGeneraux::typeChoisi() const {
+    for (int j = 0; j < 6; ++j)
+        if (Opt_TypePoutre[j]->isChecked())
+            return j + 1;
+    return 0;
+}
+
 bool Frm_ParametresGeneraux::typeAcierOuMixte() const {
     return Opt_TypePoutre[0]->isChecked() || Opt_TypePoutre[1]->isChecked();
 }
@@ -475,12 +482,7 @@ QLineEdit* Frm_ParametresGeneraux::boiteNonNumerique() const {
 
 SaisieParametresGeneraux Frm_ParametresGeneraux::lireSaisie() const {
     SaisieParametresGeneraux s;
-    s.TypePoutre = copie().TypePoutre;
-    for (int j = 0; j < 6; ++j)
-        if (Opt_TypePoutre[j]->isChecked()) {
-            s.TypePoutre = j + 1;
-            break;
-        }
+    s.TypePoutre = typeChoisi();
     s.PoutreDeRive = Opt_PoutreDeRive[0]->isChecked();
     s.Enrobee = Opt_PoutreEnrobee[0]->isChecked();
     s.Tremie = coche(CCh_Tremie);
@@ -497,6 +499,12 @@ SaisieParametresGeneraux Frm_ParametresGeneraux::lireSaisie() const {
 }
 
 void Frm_ParametresGeneraux::Cmd_OK_Click() {
+    // A project file may hold a type that no option shows: the user chooses one.
+    if (typeChoisi() == 0) {
+        platform().beep();
+        Opt_TypePoutre[0]->setFocus();
+        return;
+    }
     if (QLineEdit* b = boiteNonNumerique()) {
         platform().beep();
         b->setFocus();

@@ -70,6 +70,7 @@ private:
     SaisieParametresGeneraux lireSaisie() const;
     double lireLongueur(const QLineEdit* boite) const;
     std::string enUnite(double cm) const;
+    int typeChoisi() const;         // type of the selected option, 0 for none
     bool typeAcierOuMixte() const;  // option of type 1 or 2 selected
 
     int AffichageEnCours = 0;

@@ -917,6 +917,19 @@ TEST(ParametresGeneraux, EncasingTakesTheSlabConcreteOnceAndKeepsItsDataAfterwar
     EXPECT_EQ(e.h.app.run.DonneesEnregistrees, FlagTrue);
 }
 
+TEST(ParametresGeneraux, ATypeNoOptionShowsMustBeChosenBeforeOk) {
+    Essai e(Cm, [](ProjectData& p) { p.TypePoutre = 9; });
+    const ProjectData avant = e.p();
+    ok(e.f());
+    EXPECT_TRUE(e.ouverte());
+    EXPECT_EQ(e.h.headless.beeps, 1);
+    EXPECT_TRUE(e.p() == avant);
+    cliquer(e.f(), "Opt_TypePoutre(1)");
+    ok(e.f());
+    EXPECT_FALSE(e.ouverte());
+    EXPECT_EQ(e.p().TypePoutre, 2);
+}
+
 TEST(ParametresGeneraux, CancelWritesNothing) {
     Essai e;
     const ProjectData avant = e.p();
