@@ -572,6 +572,25 @@ TEST(ParametresGeneraux, TheInsertGivesTheBoundsInTheDisplayUnit) {
     }
 }
 
+// The masked bounds are written in the user's decimal mark; the boxes, which
+// show "." whatever the locale, still read back.
+TEST(ParametresGeneraux, TheCantileverBoundsTakeTheUsersDecimalMark) {
+    ScopedLocale francais("fr_FR.UTF-8");
+    if (!francais.active())
+        GTEST_SKIP() << "no French locale";
+    Essai e;
+    cliquer(e.f(), "CCh_Console(0)");
+    saisir(e.f(), "Txt_Portee(0)", "49,5");
+    ok(e.f());
+    EXPECT_EQ(e.h.messages(),
+              std::vector<std::string>{messageAttendu("LCONSOLEINCORRECTE", "(50,00 cm - 180,00 cm)")});
+    saisir(e.f(), "Txt_Portee(0)", "50,5");
+    ok(e.f());
+    EXPECT_FALSE(e.ouverte());
+    EXPECT_FLOAT_EQ(e.p().Portees[0], 50.5);
+    EXPECT_EQ(e.p().Portees[1], 600);
+}
+
 TEST(ParametresGeneraux, AnEdgeSlimFloorBeamWithAnEmptyL1StoresNoL1) {
     Essai e;
     QWidget& f = e.f();
