@@ -112,7 +112,7 @@ void overBeam(QPainter& p, SlabKind kind, bool composite) {
         break;
     }
     }
-    fillSteel(p, steelSection(Ipe300, at(middle(), e), Scale * 0.55));
+    fillSteel(p, steelSection(Ipe300, at(middle(), e), Scale * 0.45));
     if (composite)
         studs(p, e);
 }
@@ -168,7 +168,7 @@ QImage slabPicture(SlabBeam beam, SlabKind kind) {
     return drawing([=](QPainter& p) {
         if (beam == SlabBeam::Steel || beam == SlabBeam::Composite) {
             if (kind == SlabKind::None)
-                fillSteel(p, steelSection(Ipe300, at(middle(), 12), Scale * 0.55));
+                fillSteel(p, steelSection(Ipe300, at(middle(), 12), Scale * 0.45));
             else
                 overBeam(p, kind, beam == SlabBeam::Composite);
         } else {
@@ -191,7 +191,7 @@ QImage deckDimensions() {
             p.setPen(QPen(Ink, 1));
             dimension(p, QPointF(70, y1 + 14), QPointF(110, y1 + 14), "b1");
             dimension(p, QPointF(50, y0 - 4), QPointF(130, y0 - 4), "b2");
-            dimension(p, QPointF(90, y1 + 34), QPointF(250, y1 + 34), "e");
+            dimension(p, QPointF(70, y1 + 34), QPointF(190, y1 + 34), "e");
             p.drawLine(QPointF(130, y0), QPointF(228, y0));
             p.drawLine(QPointF(110, y1), QPointF(228, y1));
             arrow(p, QPointF(222, (y0 + y1) / 2), QPointF(222, y0), 5);

@@ -2,10 +2,13 @@
 
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "core/Units.h"
 #include "platform/Platform.h"
 #include "ui/input/FormHelpers.h"
 
 #include <QComboBox>
+
+#include <cmath>
 
 namespace zel {
 
@@ -22,6 +25,18 @@ int choisirParTexte(QComboBox* liste, const std::string& t, int premiere) {
 
 std::string texteChoisi(const QComboBox* liste) {
     return liste->currentIndex() < 0 ? std::string() : Trim(texte(liste->currentText()));
+}
+
+std::string texteBorne(const DisplayUnits& unites, double valeur, float pF, float pL) {
+    std::string t = ConvertirUnites(unites, valeur, pF, pL);
+    if (t.ends_with('.'))
+        t.pop_back();
+    return t;
+}
+
+void remplacerSiEcart(double& stocke, double lu, double tolerance) {
+    if (std::abs(lu - stocke) > tolerance)
+        stocke = lu;
 }
 
 bool refuser(QWidget* controle) {

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace zel {
 
+struct DisplayUnits;
+
 // Selects the first entry whose trimmed text equals the trimmed text, from
 // entry `premiere` on; no entry matching leaves the list without a selection.
 // Returns the entry selected, -1 for none.
@@ -18,6 +20,16 @@ int choisirParTexte(QComboBox* liste, const std::string& texte, int premiere = 0
 
 // The trimmed text of the list's selected entry ("" without a selection).
 std::string texteChoisi(const QComboBox* liste);
+
+// A bound of a message's detail in the display units (ConvertirUnites with
+// the powers of force and length), without the point FormaterNombre leaves
+// after a whole number: "200", not "200.".
+std::string texteBorne(const DisplayUnits& unites, double valeur, float pF, float pL);
+
+// stocke = lu when they differ by more than the tolerance of the change
+// test: a value typed again, or read back through its display rounding,
+// leaves the stored value as it was.
+void remplacerSiEcart(double& stocke, double lu, double tolerance);
 
 // A beep and the focus on the control; false, for OK to end on.
 bool refuser(QWidget* controle);

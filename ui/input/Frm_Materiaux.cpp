@@ -43,15 +43,6 @@ std::string avecMarqueLocale(double valeur) {
     return replaceFirst(plainText(valeur), ".", localeDecimalMark());
 }
 
-// A bound as the display unit writes it, without the point FormaterNombre
-// leaves after a whole number.
-std::string borne(const DisplayUnits& u, double valeur, float pF, float pL) {
-    std::string t = ConvertirUnites(u, valeur, pF, pL);
-    if (t.ends_with('.'))
-        t.pop_back();
-    return t;
-}
-
 void activer(std::initializer_list<QWidget*> controles, bool actif) {
     for (QWidget* c : controles)
         c->setEnabled(actif);
@@ -287,8 +278,8 @@ bool Frm_Materiaux::verifierBornes(const Saisie& s) {
         const std::string unite =
             u.NomsUnitesForce[u.UniteForce] + "/" + u.NomsUnitesLongueur[u.UniteLongueur] + "2";
         return signaler(Txt_Armatures, "FYARMATURESINCORRECTE",
-                        "(" + borne(u, FyArmaturesMin, 1, -2) + " " + unite + " - " +
-                            borne(u, FyArmaturesMax, 1, -2) + " " + unite + ")");
+                        "(" + texteBorne(u, FyArmaturesMin, 1, -2) + " " + unite + " - " +
+                            texteBorne(u, FyArmaturesMax, 1, -2) + " " + unite + ")");
     }
     if (Txt_RH->isEnabled() && !(s.humidite >= HumiditeMin && s.humidite <= HumiditeMax))
         return signaler(Txt_RH, "HUMIDITERELATIVEINCORRECTE", "(10% - 100%)");

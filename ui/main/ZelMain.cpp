@@ -14,6 +14,7 @@
 #include "output/LireBMP.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/input/Frm_Chargement.h"
+#include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_ParametresGeneraux.h"
 #include "ui/input/Frm_Section.h"
@@ -75,6 +76,10 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     commandes.Section = [&app](zel::Frm_ZEL& fenetre) { zel::Frm_Section::afficher(app, &fenetre); };
     commandes.ElementsMenu["Mnu_sQuid(1)"] = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_AProposDe::afficher(app.run, &fenetre);
+    };
+    commandes.Dalle = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Dalle forme(app, &fenetre);
+        forme.exec();
     };
     commandes.Materiaux = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_Materiaux forme(app, &fenetre);

@@ -15,6 +15,7 @@
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
 #include "ui/input/Frm_Chargement.h"
+#include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_ParametresGeneraux.h"
 #include "ui/input/Frm_Section.h"
@@ -68,6 +69,18 @@ void ouvrirChargement(zel::Application& app) {
                     i, app.project.CombinaisonsELS[i].Active);
 }
 
+// The slab dialog: the slab, its deck and the slab weight of the permanent case.
+void ouvrirDalle(zel::Application& app) {
+    zel::Frm_Dalle forme(app);
+    const bool ok = forme.exec() == QDialog::Accepted;
+    const zel::ProjectData& p = app.project;
+    std::printf("%s: slab %d type %d, %g cm, deck \"%s\" pitch %g cm, orientation %d, "
+                "interrupted %d, slab weight %g daN/cm2, DonneesModifiees %d\n",
+                ok ? "OK" : "Cancel", p.DallePresente, p.TypeDalle, p.EpaisseurDalle,
+                p.Bac.Nom.c_str(), p.Bac.Entraxe, p.OrientationBac, p.BacInterrompu,
+                p.Chargements[1].ChargesSurfaciques(1, 1), app.run.DonneesModifiees);
+}
+
 // The materials dialog writes the project and its state flags itself.
 void ouvrirMateriaux(zel::Application& app) {
     zel::Frm_Materiaux forme(app);
@@ -109,6 +122,7 @@ void ouvrirSection(zel::Application& app) {
 const std::map<std::string, Ouverture>& formes() {
     static const std::map<std::string, Ouverture> table = {
         {"Frm_Chargement", ouvrirChargement},
+        {"Frm_Dalle", ouvrirDalle},
         {"Frm_Materiaux", ouvrirMateriaux},
         {"Frm_ParametresGeneraux", ouvrirParametresGeneraux},
         {"Frm_SelProfilAcier", ouvrirSelProfilAcier},

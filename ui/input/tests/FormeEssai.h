@@ -61,6 +61,14 @@ private:
     std::unique_ptr<Forme> forme_;
 };
 
+// A project whose data count as saved and calculated, so that a change shows
+// in the flags; with its loads defined by the user or not.
+inline void enregistre(DialogHarness& h, bool chargesDefinies = false) {
+    h.app.run.DonneesEnregistrees = -1;
+    h.app.run.ResultatsValides = -1;
+    h.app.run.DonneesDefinies[7] = chargesDefinies ? -1 : 0;
+}
+
 // The text of a keyed message with its detail, as the box shows it.
 inline std::string messageAttendu(const std::string& cle, const std::string& detail = "") {
     std::string t = texteCle(cle);

@@ -29,12 +29,6 @@ constexpr double PoidsDalle25 = 0.031953;
 // At 24 kN/m3: 24 x 12.454 = 298.90 -> 299 daN/m2, + 8.53 = 307.53 daN/m2.
 constexpr double PoidsDalle24 = 0.030753;
 
-// A project whose data count as saved, so that a change shows in the flags.
-void enregistre(DialogHarness& h) {
-    h.app.run.DonneesEnregistrees = -1;
-    h.app.run.ResultatsValides = -1;
-}
-
 }  // namespace
 
 TEST(Materiaux, FramesFollowWhatTheBeamHas) {

@@ -1,0 +1,361 @@
+#include "ui/input/PanneauBac.h"
+
+#include "core/DeckCatalogue.h"
+#include "core/Files.h"
+#include "core/Messages.h"
+#include "core/Text.h"
+#include "core/Units.h"
+#include "mechanics/DeckGeometry.h"
+#include "mechanics/NewProject.h"
+#include "ui/input/ControlesSaisie.h"
+#include "ui/input/FormulaireSaisie.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace zel {
+
+namespace {
+
+// The boxes in their order: b1, b2, e (rib pitch), h, t, fy, M, hpg.
+enum Boite { B1, B2, Pas, H, T, Fy, M, Hpg };
+constexpr double ToleranceBac = 0.01;     // cm, daN/cm2
+constexpr double ToleranceMasse = 0.001;  // daN/m2
+
+void montrerImage(QLabel* cible, const char* nom) {
+    cible->setPixmap(QPixmap::fromImage(reduite(imageBanque(nom), cible->width(), cible->height())));
+}
+
+// The eight values of a deck in the order of the boxes.
+std::array<double, 8> valeurs(const BacAcier& b) {
+    return {b.LargeurB1, b.LargeurB2, b.Entraxe, b.Hauteur, b.Epaisseur, b.LimiteElastique,
+            b.Masse, b.HauteurHpg};
+}
+
+// Two decks of the same values, within the change test's tolerances.
+bool memesValeurs(const BacAcier& a, const BacAcier& b) {
+    const std::array<double, 8> va = valeurs(a), vb = valeurs(b);
+    for (size_t k = 0; k < 8; ++k)
+        if (std::abs(va[k] - vb[k]) > (k == M ? ToleranceMasse : ToleranceBac))
+            return false;
+    return true;
+}
+
+void cocher(QCheckBox* c, bool coche, bool actif) {
+    c->setChecked(coche);
+    c->setEnabled(actif);
+}
+
+}  // namespace
+
+PanneauBac::PanneauBac(QGroupBox* cadre, Application& app, std::function<double()> epaisseurDalle,
+                       std::function<void(const char*)> image)
+    : cadre_(cadre), app_(app), epaisseurDalle_(std::move(epaisseurDalle)), image_(std::move(image)) {
+    construire();
+}
+
+void PanneauBac::construire() {
+    Ldr_Bacs = creer<QComboBox>(cadre_, "Ldr_Bacs", 120, 300, 4920, 315);
+    Img_Bac = creer<QLabel>(cadre_, "Img_Bac", 600, 720, 3900, 1800);
+    for (int k = 0; k < 8; ++k) {
+        const int colonne = k / 4, rangee = k % 4;
+        const size_t i = static_cast<size_t>(k);
+        Etq_Bac[i] = creerElement<QLabel>(cadre_, "Etq_Bac", k, 120 + 2460 * colonne,
+                                          2670 + 390 * rangee, 1320, 285);
+        Txt_Bac[i] = creerElement<QLineEdit>(cadre_, "Txt_Bac", k, 1440 + 2460 * colonne,
+                                             2640 + 390 * rangee, 1020, 315);
+        donnerFocusAuClic(Etq_Bac[i], Txt_Bac[i]);
+        selectionnerAuFocus(Txt_Bac[i]);
+    }
+    Ima_Warning = creer<QLabel>(cadre_, "Ima_Warning", 120, 4230, 480, 480);
+    Etq_Warning = creer<QLabel>(cadre_, "Etq_Warning", 660, 4230, 4380, 480);
+    Etq_Warning->setWordWrap(true);
+    Etq_Warning->setText(QStringLiteral("Attention..."));
+    Ima_Warning->hide();
+    Etq_Warning->hide();
+    Lin_Sep = creerElement<QFrame>(cadre_, "Lin_Sep", 2, 120, 4770, 4920, 30);
+    Lin_Sep->setFrameShape(QFrame::HLine);
+    Opt_Orientation[1] = creerElement<QRadioButton>(cadre_, "Opt_Orientation", 1, 120, 4830, 4920, 270);
+    Opt_Orientation[1]->setText(QString::fromUtf8("Orientation du bac perpendiculaire à la poutre"));
+    Opt_Orientation[0] = creerElement<QRadioButton>(cadre_, "Opt_Orientation", 0, 120, 5100, 4920, 270);
+    Opt_Orientation[0]->setText(QString::fromUtf8("Orientation du bac parallèle à la poutre"));
+    CCh_BacInterrompu = creer<QCheckBox>(cadre_, "CCh_BacInterrompu", 120, 5370, 3600, 450);
+    CCh_BacInterrompu->setText(QStringLiteral("Bac interrompu sur ses appuis"));
+    Cch_BacPrePerce = creer<QCheckBox>(cadre_, "Cch_BacPrePerce", 3780, 5370, 1320, 300);
+    Cch_BacPrePerce->setText(QString::fromUtf8("Bac pré-percé"));
+
+    QObject::connect(Ldr_Bacs, &QComboBox::currentIndexChanged, cadre_,
+                     [this] { proteger("SelectionBac", [this] { SelectionBac(); }); });
+    for (int i = 0; i < 2; ++i)
+        QObject::connect(Opt_Orientation[static_cast<size_t>(i)], &QRadioButton::toggled, cadre_,
+                         [this, i](bool choisi) {
+                             if (choisi)
+                                 Opt_Orientation_Click(i);
+                         });
+    QObject::connect(CCh_BacInterrompu, &QCheckBox::toggled, cadre_,
+                     [this] { CCh_BacInterrompu_Click(); });
+}
+
+std::string PanneauBac::cheminCatalogue() const { return app_.run.RepCatalogues + NomCatalogueBacs; }
+
+void PanneauBac::preparer(const std::string& texteSaisieLibre) {
+    montrerImage(Img_Bac, "BACACIER");
+    montrerImage(Ima_Warning, "WARNING");
+    AfficherListeBacs(texteSaisieLibre);
+    // The deck picture in the middle of the panel.
+    const QPixmap& image = Img_Bac->pixmap();
+    if (!image.isNull()) {
+        Img_Bac->resize(image.size());
+        Img_Bac->move((cadre_->width() - image.width()) / 2, Img_Bac->y());
+    }
+    const DisplayUnits& u = app_.settings.Unites;
+    const std::string l = u.NomsUnitesLongueur[u.UniteLongueur];
+    const std::string legendes[8] = {"b1 (" + l + ") =", "b2 (" + l + ") =", "e (" + l + ") =",
+                                     "h (" + l + ") =", "t (" + l + ") =",
+                                     "fy (" + u.NomsUnitesForce[u.UniteForce] + "/" + l + "2) =",
+                                     "M (daN/m2)", "hpg (" + l + ") ="};
+    for (size_t k = 0; k < 8; ++k)
+        Etq_Bac[k]->setText(qtexte(legendes[k]));
+}
+
+void PanneauBac::AfficherListeBacs(const std::string& texteSaisieLibre) {
+    const QSignalBlocker bloque(Ldr_Bacs);
+    Ldr_Bacs->clear();
+    Ldr_Bacs->addItem(qtexte(texteSaisieLibre));
+    Ldr_Bacs->setCurrentIndex(-1);
+    if (!FichierExiste(cheminCatalogue())) {
+        Ldr_Bacs->setEnabled(false);
+        return;
+    }
+    proteger("AfficherListeBacs", [this] {
+        for (const std::string& nom : ListeBacs(cheminCatalogue()))
+            Ldr_Bacs->addItem(qtexte(nom));
+    });
+    Ldr_Bacs->setCurrentIndex(-1);
+}
+
+void PanneauBac::choisir(int entree) {
+    if (Ldr_Bacs->currentIndex() == entree)
+        proteger("SelectionBac", [this] { SelectionBac(); });
+    else
+        Ldr_Bacs->setCurrentIndex(entree);
+}
+
+void PanneauBac::verrouiller(bool verrou) {
+    for (QLineEdit* boite : Txt_Bac)
+        verrouillerBoite(boite, verrou);
+}
+
+void PanneauBac::afficherValeurs(const BacAcier& b) {
+    const DisplayUnits& u = app_.settings.Unites;
+    const std::array<double, 8> v = valeurs(b);
+    for (size_t k = 0; k < 8; ++k) {
+        std::string t;
+        if (k == M)
+            t = FormaterValeur(v[k], "0.00");  // daN/m2 whatever the units
+        else
+            t = ConvertirUnites(u, v[k], k == Fy ? 1 : 0, k == Fy ? -2 : 1);
+        Txt_Bac[k]->setText(qtexte(t));
+    }
+}
+
+void PanneauBac::SelectionBac() {
+    const int k = Ldr_Bacs->currentIndex();
+    if (k < 0)
+        return;
+    if (k == 0) {
+        verrouiller(false);
+        return;
+    }
+    verrouiller(true);
+    if (!FichierExiste(cheminCatalogue()))
+        return;
+    const std::optional<BacAcier> bac = LireBac(cheminCatalogue(), texte(Ldr_Bacs->itemText(k)));
+    if (!bac)
+        return;
+    afficherValeurs(*bac);
+    // The warning tells whether the catalogue deck suits the slab thickness typed.
+    const bool convient = VerifierGeometrieBac(
+        app_.project, 0, bac->Nom, static_cast<float>(bac->LargeurB1), static_cast<float>(bac->LargeurB2),
+        static_cast<float>(bac->Entraxe), static_cast<float>(bac->Hauteur),
+        static_cast<float>(bac->HauteurHpg), static_cast<float>(bac->Epaisseur),
+        static_cast<float>(bac->Masse), static_cast<float>(bac->LimiteElastique),
+        static_cast<float>(epaisseurDalle_()));
+    Ima_Warning->setVisible(!convient);
+    Etq_Warning->setVisible(!convient);
+}
+
+void PanneauBac::AfficherBac(const BacAcier& bac) {
+    const std::string nom = UCase(Trim(bac.Nom));
+    if (!nom.empty()) {
+        for (int i = 0; i < Ldr_Bacs->count(); ++i) {
+            if (UCase(Trim(texte(Ldr_Bacs->itemText(i)))) != nom)
+                continue;
+            choisir(i);
+            // The catalogue's values are those stored: the entry stays chosen.
+            const std::array<double, 8> lu = valeurs(lire()), stocke = valeurs(bac);
+            bool egal = true;
+            for (size_t k = 0; k < 8; ++k)
+                egal = egal && std::abs(lu[k] - stocke[k]) <= ToleranceBac;
+            if (egal)
+                return;
+            break;
+        }
+    }
+    // Free input: a deck typed by the user, or a deck the catalogue does not
+    // hold with these values.
+    afficherValeurs(bac);
+    bacLibre_ = bac;
+    choisir(0);
+}
+
+void PanneauBac::afficherProjet(const ProjectData& p) {
+    if (p.TypePoutre == 1 || p.TypePoutre == 2) {
+        // The stored orientation, so that an unchanged deck reads back unchanged.
+        Opt_Orientation[p.OrientationBac != 0 ? 1 : 0]->setChecked(true);
+        if (p.OrientationBac != 0)
+            CCh_BacInterrompu->setChecked(p.BacInterrompu != 0);
+    }
+    montrerOrientation(p.TypePoutre == 2);
+    AfficherBac(p.Bac);
+    Cch_BacPrePerce->setChecked(p.Bac.PrePerce != 0);
+}
+
+void PanneauBac::saisieLibre() { choisir(0); }
+
+void PanneauBac::montrerOrientation(bool visible) {
+    for (QWidget* c : std::initializer_list<QWidget*>{Opt_Orientation[0], Opt_Orientation[1],
+                                                      CCh_BacInterrompu, Cch_BacPrePerce, Lin_Sep})
+        c->setVisible(visible);
+}
+
+void PanneauBac::orientationParDefaut() {
+    if (!Opt_Orientation[0]->isChecked() && !Opt_Orientation[1]->isChecked())
+        Opt_Orientation[1]->setChecked(true);
+}
+
+void PanneauBac::Opt_Orientation_Click(int indice) {
+    if (indice == 0) {
+        cocher(CCh_BacInterrompu, false, false);
+        cocher(Cch_BacPrePerce, false, false);
+        image_("DALBACPA");
+    } else {
+        CCh_BacInterrompu->setEnabled(true);
+        Cch_BacPrePerce->setEnabled(true);
+        image_("DALBACPE");
+    }
+}
+
+void PanneauBac::CCh_BacInterrompu_Click() {
+    if (CCh_BacInterrompu->isChecked()) {
+        cocher(Cch_BacPrePerce, false, false);
+        image_("DALBACPI");
+    } else {
+        Cch_BacPrePerce->setEnabled(true);
+        image_("DALBACPE");
+    }
+}
+
+QLineEdit* PanneauBac::boiteNonNumerique() const {
+    if (Ldr_Bacs->currentIndex() > 0)
+        return nullptr;
+    for (QLineEdit* boite : Txt_Bac)
+        if (!EstNumerique(boite))
+            return boite;
+    return nullptr;
+}
+
+BacAcier PanneauBac::lire() const {
+    const DisplayUnits& u = app_.settings.Unites;
+    const auto longueur = [&](int k) {
+        return static_cast<double>(CINVERUNITES(u, LireValeur(Txt_Bac[static_cast<size_t>(k)]), 0, 1));
+    };
+    BacAcier b;
+    b.LargeurB1 = longueur(B1);
+    b.LargeurB2 = longueur(B2);
+    b.Entraxe = longueur(Pas);
+    b.Hauteur = longueur(H);
+    b.Epaisseur = longueur(T);
+    b.HauteurHpg = longueur(Hpg);
+    b.LimiteElastique = CINVERUNITES(u, LireValeur(Txt_Bac[Fy]), 1, -2);
+    b.Masse = LireValeur(Txt_Bac[M]);
+    b.PrePerce = Cch_BacPrePerce->isChecked() ? -1 : 0;
+    if (Ldr_Bacs->currentIndex() > 0)
+        b.Nom = Trim(texte(Ldr_Bacs->currentText()));
+    else if (bacLibre_ && memesValeurs(b, *bacLibre_))
+        b.Nom = bacLibre_->Nom;
+    return b;
+}
+
+bool PanneauBac::verifier(const ProjectData& p, const BacAcier& b, double e) {
+    const auto f = [](double v) { return static_cast<float>(v); };
+    if (VerifierGeometrieBac(p, -1, b.Nom, f(b.LargeurB1), f(b.LargeurB2), f(b.Entraxe),
+                             f(b.Hauteur), f(b.HauteurHpg), f(b.Epaisseur), f(b.Masse),
+                             f(b.LimiteElastique), f(e)))
+        return true;
+    Ldr_Bacs->setFocus();
+    return false;
+}
+
+bool PanneauBac::perpendiculaire() const { return !Opt_Orientation[0]->isChecked(); }
+
+bool PanneauBac::bacInterrompu() const {
+    return perpendiculaire() && CCh_BacInterrompu->isChecked();
+}
+
+PanneauBac::Changement PanneauBac::comparer(const ProjectData& p, const RunState& run,
+                                            const BacAcier& b) const {
+    Changement c;
+    // A free-input deck is stored without a name: it compares as empty.
+    c.bac = p.TypeDalle != 2 || UCase(Trim(b.Nom)) != UCase(Trim(p.Bac.Nom)) ||
+            !memesValeurs(b, p.Bac);
+    c.poids = c.bac;
+    const bool perpendiculaire = this->perpendiculaire();
+    if (perpendiculaire && p.OrientationBac == 0)
+        c.bac = true;
+    if (!perpendiculaire && p.OrientationBac != 0)
+        c.donnees = true;
+    if (bacInterrompu() != (p.BacInterrompu != 0))
+        c.donnees = true;
+    // A new deck across the beam and continuous over it resets the connector
+    // layout to its rib pitch.
+    if (perpendiculaire && c.bac && !bacInterrompu() && run.DonneesDefinies[5] != 0 &&
+        Message("!", 1, "REPCONNECTEURSDEFINIE") == 2) {
+        c.annule = true;
+        return c;
+    }
+    if (c.bac || (b.PrePerce != 0) != (p.Bac.PrePerce != 0))
+        c.donnees = true;
+    return c;
+}
+
+void PanneauBac::enregistrer(ProjectData& p, const BacAcier& b, bool bacModifie) const {
+    // A value within its tolerance is the stored one read back through the
+    // display: the stored value stays.
+    const std::array<double, 8> lu = valeurs(b);
+    std::array<double*, 8> stocke = {&p.Bac.LargeurB1, &p.Bac.LargeurB2, &p.Bac.Entraxe,
+                                     &p.Bac.Hauteur,   &p.Bac.Epaisseur, &p.Bac.LimiteElastique,
+                                     &p.Bac.Masse,     &p.Bac.HauteurHpg};
+    for (size_t k = 0; k < 8; ++k)
+        remplacerSiEcart(*stocke[k], lu[k], k == M ? ToleranceMasse : ToleranceBac);
+    p.Bac.Nom = b.Nom;
+    p.Bac.PrePerce = b.PrePerce;
+    p.OrientationBac = perpendiculaire() ? 1 : 0;
+    p.BacInterrompu = bacInterrompu() ? -1 : 0;
+    if (!bacModifie || !perpendiculaire() || bacInterrompu())
+        return;
+    for (int i = 0; i <= 2; ++i)
+        if (p.Portees[i] > 0)
+            InitialiserConnexionTravee(p, i);
+}
+
+}  // namespace zel

@@ -1,0 +1,617 @@
+// The slab dialog and its deck panel on projects of each beam type: the slab
+// types offered, the ranges OK checks, the slab weight it writes, the deck
+// catalogue and the deck's change tests, and what Cancel and an unchanged OK
+// leave.
+
+#include "ui/input/Frm_Dalle.h"
+#include "ui/input/tests/FormeEssai.h"
+
+#include "core/DeckCatalogue.h"
+#include "core/Files.h"
+#include "mechanics/NewProject.h"
+#include "mechanics/SelfWeights.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+using Dalle = FormeEssai<Frm_Dalle>;
+
+QString element(const char* nom, int i) { return nomElement(nom, i); }
+
+QRadioButton* option(Dalle& f, int i) { return f.controle<QRadioButton>(element("Opt_TypeDalle", i)); }
+
+// A composite beam (the new project's) with a solid slab of e cm.
+void dallePleine(DialogHarness& h, double e) {
+    ProjectData& p = h.app.project;
+    p.TypeDalle = 0;
+    p.EpaisseurDalle = e;
+    InitialiserChargesPermanentes(p);
+}
+
+double poidsDalle(const DialogHarness& h, int longueur) {
+    return h.app.project.Chargements[1].ChargesSurfaciques(longueur, 1);
+}
+
+}  // namespace
+
+TEST(Dalle, SlabTypesOfferedAndShownByBeamType) {
+    struct Cas {
+        int typePoutre, typeDalle, optionMontree;
+        bool option3, option4;
+    };
+    const Cas cas[] = {
+        {1, 1, 1, true, false}, {2, 3, 3, true, false}, {2, 4, 0, true, false},
+        {3, 3, 4, false, true}, {4, 4, 4, false, true}, {6, 2, 2, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.typePoutre) + "/" + std::to_string(c.typeDalle));
+        DialogHarness h;
+        h.app.project.TypePoutre = c.typePoutre;
+        h.app.project.TypeDalle = c.typeDalle;
+        Dalle f(h);
+        EXPECT_TRUE(option(f, c.optionMontree)->isChecked());
+        EXPECT_EQ(option(f, 3)->isVisible(), c.option3);
+        EXPECT_EQ(option(f, 4)->isVisible(), c.option4);
+    }
+}
+
+TEST(Dalle, OnlyASteelBeamMayLoseItsSlab) {
+    for (int type = 1; type <= 6; ++type) {
+        SCOPED_TRACE(type);
+        DialogHarness h;
+        h.app.project.TypePoutre = type;
+        Dalle f(h);
+        auto* cch = f.controle<QCheckBox>("CCh_Dalle");
+        cch->setChecked(false);
+        EXPECT_EQ(cch->isChecked(), type != 1);
+        if (type == 1) {
+            EXPECT_EQ(f.forme().imageDalle(), "DALSANS");
+            EXPECT_FALSE(option(f, 2)->isChecked());
+            EXPECT_FALSE(f.controle<QGroupBox>("Cdr_Bac")->isVisible());
+            // Checked again: the stored slab type comes back.
+            cch->setChecked(true);
+            EXPECT_TRUE(option(f, 2)->isChecked());
+        }
+    }
+}
+
+TEST(Dalle, TheReinforcementFrameFollowsTheCantilevers) {
+    struct Cas {
+        int type;
+        double gauche, droite;
+        bool actif;
+    };
+    for (const Cas& c : {Cas{2, 0, 0, false}, Cas{2, 0, 150, true}, Cas{2, 150, 0, true},
+                         Cas{1, 150, 150, false}}) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.gauche) + " " + std::to_string(c.droite));
+        DialogHarness h;
+        ProjectData& p = h.app.project;
+        p.TypePoutre = c.type;
+        p.Portees[0] = c.gauche;
+        p.Portees[2] = c.droite;
+        p.PourcentageArmatures = 0.4;
+        Dalle f(h);
+        EXPECT_EQ(f.controle<QGroupBox>("Cdr_Armatures")->isEnabled(), c.actif);
+        EXPECT_EQ(f.boite(element("Txt_Armatures", 0))->text(), c.actif ? "0.40" : "");
+        // Disabled, OK keeps the stored values.
+        f.taper(element("Txt_Armatures", 0), "3");
+        ASSERT_TRUE(f.ok());
+        EXPECT_DOUBLE_EQ(p.PourcentageArmatures, c.actif ? 3 : 0.4);
+    }
+}
+
+TEST(Dalle, RangesOfTheSlabValues) {
+    // Lengths typed in mm, the program's default unit.
+    struct Cas {
+        const char* nom;
+        std::function<void(ProjectData&, RunState&)> projet;
+        std::vector<std::pair<QString, QString>> saisie;
+        const char* cle;  // nullptr: accepted
+        std::string detail;
+        QString focus;
+    };
+    const auto typeDalle = [](int type, double e, int typePoutre = 2) {
+        return [=](ProjectData& p, RunState&) {
+            p.TypePoutre = typePoutre;
+            p.TypeDalle = type;
+            p.EpaisseurDalle = e;
+            p.Portees[2] = 200;  // a cantilever: the reinforcement is asked for
+        };
+    };
+    const auto expert = [](auto base) {
+        return [base](ProjectData& p, RunState& run) {
+            base(p, run);
+            run.ModeExpert = -1;
+        };
+    };
+    const auto produit = [](int k) {
+        return std::pair{QStringLiteral("produit"), QString::number(k)};
+    };
+    const std::vector<Cas> cas = {
+        {"8 cm", typeDalle(0, 16), {{"Txt_EpaisseurDalle", "80"}}, nullptr, "", ""},
+        {"80 cm", typeDalle(0, 16), {{"Txt_EpaisseurDalle", "800"}}, nullptr, "", ""},
+        {"7.9 cm", typeDalle(0, 16), {{"Txt_EpaisseurDalle", "79"}}, "EPAISSEURDALLEINCORRECTE", "(8 - 80)", "Txt_EpaisseurDalle"},
+        {"80.1 cm", typeDalle(0, 16), {{"Txt_EpaisseurDalle", "801"}}, "EPAISSEURDALLEINCORRECTE", "(8 - 80)", "Txt_EpaisseurDalle"},
+        {"0.2 %", typeDalle(0, 16), {{"Txt_Armatures(0)", "0.2"}}, nullptr, "", ""},
+        {"5 %", typeDalle(0, 16), {{"Txt_Armatures(0)", "5"}}, nullptr, "", ""},
+        {"0.19 %", typeDalle(0, 16), {{"Txt_Armatures(0)", "0.19"}}, "POURCENTAGEARMATURESINCORRECT", "(0.2 - 5)", "Txt_Armatures(0)"},
+        {"1 cm deep", typeDalle(0, 16), {{"Txt_Armatures(1)", "10"}}, nullptr, "", ""},
+        {"20 cm deep", typeDalle(0, 16), {{"Txt_Armatures(1)", "200"}}, nullptr, "", ""},
+        {"20.5 cm deep", typeDalle(0, 16), {{"Txt_Armatures(1)", "205"}}, "POSITIONARMATURESINCORRECTE", "(1 - 20)", "Txt_Armatures(1)"},
+        // Haunch: the smaller of e - 4 and 0.75 e, at most 5 cm outside expert mode.
+        {"haunch 5 cm of 16", typeDalle(3, 16), {{"Txt_Renformis", "50"}}, nullptr, "", ""},
+        {"haunch 5.1 cm of 16", typeDalle(3, 16), {{"Txt_Renformis", "51"}}, "HAUTEURRENFORMISINCORRECTE", "(0 mm - 50 mm)", "Txt_Renformis"},
+        {"expert haunch 12 cm of 16", expert(typeDalle(3, 16)), {{"Txt_Renformis", "120"}}, nullptr, "", ""},
+        {"expert haunch 12.1 cm of 16", expert(typeDalle(3, 16)), {{"Txt_Renformis", "121"}}, "HAUTEURRENFORMISINCORRECTE", "(0 mm - 120 mm)", "Txt_Renformis"},
+        {"expert haunch 15.1 cm of 20", expert(typeDalle(3, 20)), {{"Txt_Renformis", "151"}}, "HAUTEURRENFORMISINCORRECTE", "(0 mm - 150 mm)", "Txt_Renformis"},
+        {"haunch 5.1 cm of 20", typeDalle(3, 20), {{"Txt_Renformis", "51"}}, "HAUTEURRENFORMISINCORRECTE", "(0 mm - 50 mm)", "Txt_Renformis"},
+        // Planks: 3 cm to e - 4.
+        {"planks 3 cm", typeDalle(1, 16), {{"Txt_EpaisseurPredalle", "30"}}, nullptr, "", ""},
+        {"planks 12 cm", typeDalle(1, 16), {{"Txt_EpaisseurPredalle", "120"}}, nullptr, "", ""},
+        {"planks 12.1 cm", typeDalle(1, 16), {{"Txt_EpaisseurPredalle", "121"}}, "EPAISSEURPREDALLEINCORRECTE", "(e : 30 mm - 120 mm)", "Txt_EpaisseurPredalle"},
+        {"planks 2.9 cm", typeDalle(1, 16), {{"Txt_EpaisseurPredalle", "29"}}, "EPAISSEURPREDALLEINCORRECTE", "(e : 30 mm - 120 mm)", "Txt_EpaisseurPredalle"},
+        // Precast products on a slim-floor beam.
+        {"Nivomat 230 Prefab in 22 cm", typeDalle(4, 22, 3), {produit(5)}, "EPAISSEURDALLEINCORRECTE", "(emin = 230 mm)", "Txt_EpaisseurDalle"},
+        {"Nivomat 230 Prefab in 23 cm", typeDalle(4, 23, 3), {produit(5)}, nullptr, "", ""},
+        {"free product of 12.5 cm in 10 cm", typeDalle(4, 10, 3), {produit(0), {"Txt_EpaisseurBacIntegre", "125"}, {"Txt_PoidsBacIntegre", "0.000001"}}, "EPAISSEURPLANCHERINCORRECTE", "(e : 50 mm - 100 mm)", "Txt_EpaisseurBacIntegre"},
+        {"free product of 70 cm in 80 cm", typeDalle(4, 80, 3), {produit(0), {"Txt_EpaisseurBacIntegre", "700"}, {"Txt_PoidsBacIntegre", "0.000001"}}, nullptr, "", ""},
+        {"free product of 70.1 cm in 80 cm", typeDalle(4, 80, 3), {produit(0), {"Txt_EpaisseurBacIntegre", "701"}, {"Txt_PoidsBacIntegre", "0.000001"}}, "EPAISSEURPLANCHERINCORRECTE", "(e : 50 mm - 700 mm)", "Txt_EpaisseurBacIntegre"},
+        {"free product weighing 0", typeDalle(4, 30, 3), {produit(0), {"Txt_EpaisseurBacIntegre", "200"}, {"Txt_PoidsBacIntegre", "0"}}, nullptr, "", ""},
+        // 0.1 daN/cm2 is 0.00001 kN/mm2.
+        {"free product weighing 0.1 daN/cm2", typeDalle(4, 30, 3), {produit(0), {"Txt_EpaisseurBacIntegre", "200"}, {"Txt_PoidsBacIntegre", "0.0000101"}}, "POIDSPLANCHERINCORRECT", "", "Txt_PoidsBacIntegre"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DialogHarness h;
+        c.projet(h.app.project, h.app.run);
+        const ProjectData avant = h.app.project;
+        Dalle f(h);
+        for (const auto& [boite, texte] : c.saisie) {
+            if (boite == "produit")
+                f.liste("Ldr_BacsIntegres")->setCurrentIndex(texte.toInt());
+            else
+                f.taper(boite, texte);
+        }
+        EXPECT_EQ(f.ok(), c.cle == nullptr);
+        if (c.cle) {
+            EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu(c.cle, c.detail)});
+            EXPECT_EQ(f.focus(), c.focus.toStdString());
+            EXPECT_TRUE(h.app.project == avant);
+        } else {
+            EXPECT_EQ(h.messages(), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST(Dalle, ATextThatIsNoNumberBeepsWithoutAMessage) {
+    for (const char* boite : {"Txt_EpaisseurDalle", "Txt_PoidsBacIntegre"}) {
+        SCOPED_TRACE(boite);
+        DialogHarness h;
+        h.app.project.TypePoutre = 3;
+        h.app.project.TypeDalle = 4;
+        h.app.project.EpaisseurDalle = 30;
+        Dalle f(h);
+        f.liste("Ldr_BacsIntegres")->setCurrentIndex(0);
+        f.taper(boite, "abc");
+        EXPECT_FALSE(f.ok());
+        EXPECT_EQ(h.headless.beeps, 1);
+        EXPECT_TRUE(h.messages().empty());
+        EXPECT_EQ(f.focus(), boite);
+    }
+}
+
+TEST(Dalle, WritesTheSlabWeightOnEveryExistingLength) {
+    // Weight = density x equivalent concrete depth, rounded to a whole daN/m2,
+    // normal-weight concrete at 25 kN/m3 (EN 1991-1-1 Table A.1).
+    struct Cas {
+        const char* nom;
+        std::function<void(Dalle&)> saisie;
+        int typePoutre;
+        double attendu;  // daN/cm2
+    };
+    const Cas cas[] = {
+        // Solid 12 cm: 25 x 12 = 300 daN/m2.
+        {"solid", [](Dalle& f) { option(f, 0)->setChecked(true); f.taper("Txt_EpaisseurDalle", "120"); }, 2, 0.03},
+        // Haunch of 4 cm in 16 cm: the depth counted is 16 - 4 = 12 cm.
+        {"haunch", [](Dalle& f) { option(f, 3)->setChecked(true); f.taper("Txt_Renformis", "40"); }, 2, 0.03},
+        // Deck 60/200 of 0.75 mm in 12 cm: 12 - 6 + (6 + 10)(6 - 0.075) / (2 x 20)
+        // = 8.37 cm; 25 x 8.37 = 209.25 -> 209 daN/m2, + 8.27 daN/m2 of sheet.
+        {"deck",
+         [](Dalle& f) {
+             option(f, 2)->setChecked(true);
+             f.taper("Txt_EpaisseurDalle", "120");
+             f.liste("Ldr_Bacs")->setCurrentText("Trapezoidal 60/200 t0.75");
+         },
+         2, 0.021727},
+        // Nivomat 200 Prefab (20 cm, 2.4 kN/m2) in 24 cm on a GWX beam: 24 - 20
+        // + 0.024 / 0.0025 = 13.6 cm; 25 x 13.6 = 340 daN/m2.
+        {"precast",
+         [](Dalle& f) {
+             option(f, 4)->setChecked(true);
+             f.taper("Txt_EpaisseurDalle", "240");
+             f.liste("Ldr_BacsIntegres")->setCurrentIndex(4);
+         },
+         3, 0.034},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DialogHarness h;
+        ProjectData& p = h.app.project;
+        p.TypePoutre = c.typePoutre;
+        p.EpaisseurDalle = 16;
+        p.Portees[0] = 150;
+        p.Chargements[1].ChargesSurfaciques(2, 1) = 0.5;
+        enregistre(h);
+        Dalle f(h);
+        c.saisie(f);
+        ASSERT_TRUE(f.ok()) << (h.messages().empty() ? "" : h.messages()[0]);
+        EXPECT_NEAR(poidsDalle(h, 0), c.attendu, 1e-9);
+        EXPECT_NEAR(poidsDalle(h, 1), c.attendu, 1e-9);
+        EXPECT_EQ(poidsDalle(h, 2), 0.5);  // no right cantilever
+        EXPECT_EQ(h.app.run.DonneesModifiees, -1);
+        EXPECT_EQ(h.app.run.DonneesEnregistrees, 0);
+        EXPECT_EQ(h.app.run.ResultatsValides, 0);
+        EXPECT_EQ(h.app.run.DonneesDefinies[2], -1);
+    }
+}
+
+TEST(Dalle, APlankChangeAloneRewritesNoWeight) {
+    DialogHarness h;
+    ProjectData& p = h.app.project;
+    p.TypeDalle = 1;
+    p.EpaisseurPredalle = 5;
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.05;  // set by hand
+    enregistre(h, true);
+    Dalle f(h);
+    f.taper("Txt_EpaisseurPredalle", "60");
+    ASSERT_TRUE(f.ok());
+    EXPECT_DOUBLE_EQ(p.EpaisseurPredalle, 6);
+    EXPECT_EQ(poidsDalle(h, 1), 0.05);
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.app.run.DonneesEnregistrees, 0);
+}
+
+TEST(Dalle, ASlabWeightSetByHandIsReplacedOnlyAfterTheQuestion) {
+    for (int reponse : {2, 1}) {  // Cancel, then OK
+        SCOPED_TRACE(reponse);
+        DialogHarness h;
+        dallePleine(h, 16);
+        h.app.project.Chargements[1].ChargesSurfaciques(1, 1) = 0.05;
+        enregistre(h, true);
+        const Empreinte avant = empreinte(h);
+        h.headless.scriptedAnswers.push_back(reponse);
+        Dalle f(h);
+        f.taper("Txt_EpaisseurDalle", "120");
+        EXPECT_EQ(f.ok(), reponse == 1);
+        EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("MODIFPOIDSDALLE")});
+        if (reponse == 2)
+            EXPECT_EQ(empreinte(h), avant);
+        else
+            EXPECT_NEAR(poidsDalle(h, 1), 0.03, 1e-9);
+    }
+}
+
+TEST(Dalle, ASteelBeamWithoutSlab) {
+    DialogHarness h;
+    ProjectData& p = h.app.project;
+    p.TypePoutre = 1;
+    p.Portees[2] = 200;
+    enregistre(h);
+    {
+        Dalle f(h);
+        f.controle<QCheckBox>("CCh_Dalle")->setChecked(false);
+        ASSERT_TRUE(f.ok());
+    }
+    EXPECT_EQ(p.DallePresente, 0);
+    EXPECT_EQ(p.TypeDalle, 0);
+    EXPECT_EQ(p.EpaisseurDalle, 0);
+    EXPECT_EQ(poidsDalle(h, 1), 0);
+    EXPECT_EQ(poidsDalle(h, 2), 0);
+    EXPECT_EQ(h.app.run.DonneesEnregistrees, 0);
+    // Kept without slab: the next OK changes nothing.
+    enregistre(h);
+    h.app.run.DonneesModifiees = 0;
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.01;
+    const Empreinte avant = empreinte(h);
+    Dalle f(h);
+    EXPECT_EQ(f.forme().imageDalle(), "DALSANS");
+    enregistrerImage(f.forme(), "Frm_Dalle-steel-beam-without-slab");
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(empreinte(h), avant);
+}
+
+TEST(Dalle, CancelAndAnUnchangedOkLeaveTheProjectAsItWas) {
+    struct Cas {
+        const char* nom;
+        std::function<void(ProjectData&)> projet;
+    };
+    const Cas cas[] = {
+        // The new project's deck is not in the catalogue: free input.
+        {"composite on a free-input deck", [](ProjectData&) {}},
+        {"composite on a catalogue deck",
+         [](ProjectData& p) {
+             p.Bac = *LireBac(std::string(ZEL_TEST_SHARE_DIR) + NomCatalogueBacs, "Re-entrant 51/150 t0.90");
+             p.BacInterrompu = -1;
+         }},
+        {"parallel deck", [](ProjectData& p) { p.OrientationBac = 0; }},
+        {"GWX on a free-input product",
+         [](ProjectData& p) {
+             p.TypePoutre = 3;
+             p.TypeDalle = 4;
+             p.EpaisseurDalle = 30;
+             p.BacIntegre = {"", 15, 0.02};
+         }},
+        {"GWX on a catalogue product",
+         [](ProjectData& p) {
+             p.TypePoutre = 3;
+             p.TypeDalle = 4;
+             p.EpaisseurDalle = 30;
+             p.BacIntegre = Frm_Dalle::BDNivomat()[6];
+         }},
+        {"KZT on a deck", [](ProjectData& p) { p.TypePoutre = 4; }},
+        {"steel beam on planks with a cantilever",
+         [](ProjectData& p) {
+             p.TypePoutre = 1;
+             p.TypeDalle = 1;
+             p.EpaisseurPredalle = 5;
+             p.Portees[0] = 120;
+         }},
+    };
+    for (const Cas& c : cas) {
+        for (bool ok : {false, true}) {
+            SCOPED_TRACE(std::string(c.nom) + (ok ? " OK" : " Cancel"));
+            DialogHarness h;
+            c.projet(h.app.project);
+            enregistre(h, true);
+            h.app.run.DonneesDefinies[5] = -1;
+            const Empreinte avant = empreinte(h);
+            Dalle f(h);
+            if (ok) {
+                EXPECT_TRUE(f.ok());
+            } else {
+                f.taper("Txt_EpaisseurDalle", "300");
+                option(f, 0)->setChecked(true);
+                f.annuler();
+            }
+            EXPECT_EQ(h.messages(), std::vector<std::string>{});
+            EXPECT_EQ(empreinte(h).projet, avant.projet);
+            EXPECT_EQ(empreinte(h), avant);
+        }
+    }
+}
+
+TEST(Dalle, ReadsTheUsersDecimalMark) {
+    ScopedLocale francais("fr_FR.UTF-8");
+    ASSERT_TRUE(francais.active());
+    DialogHarness h;
+    h.app.settings.Unites.UniteLongueur = 1;  // cm
+    Dalle f(h);
+    f.taper("Txt_EpaisseurDalle", "12,5");
+    ASSERT_TRUE(f.ok());
+    EXPECT_DOUBLE_EQ(h.app.project.EpaisseurDalle, 12.5);
+}
+
+namespace {
+
+// A deck catalogue of its own, which the harness's project reads.
+struct CatalogueBacs {
+    ScratchFolder dossier;
+    explicit CatalogueBacs(DialogHarness& h, const std::string& corps) {
+        writeAllBytes(dossier.file(NomCatalogueBacs),
+                      "Name,b1,b2,e,h,hpg,t,M,fy\r\n" + corps);
+        h.app.run.RepCatalogues = dossier.folder();
+    }
+};
+
+std::vector<std::string> entrees(QComboBox* liste) {
+    std::vector<std::string> t;
+    for (int i = 0; i < liste->count(); ++i)
+        t.push_back(liste->itemText(i).toStdString());
+    return t;
+}
+
+bool verrouillee(Dalle& f, int k) { return f.boite(element("Txt_Bac", k))->isReadOnly(); }
+
+// A composite beam on the shipped deck 60/200 of 0.75 mm, continuous and
+// perpendicular to the beam, with a left cantilever.
+void surBacCatalogue(DialogHarness& h) {
+    ProjectData& p = h.app.project;
+    p.Bac = *LireBac(std::string(ZEL_TEST_SHARE_DIR) + NomCatalogueBacs, "Trapezoidal 60/200 t0.75");
+    p.OrientationBac = 1;
+    p.BacInterrompu = 0;
+    p.Portees[0] = 150;
+    for (int i = 0; i <= 2; ++i)
+        if (p.Portees[i] > 0)
+            InitialiserConnexionTravee(p, i);
+    InitialiserChargesPermanentes(p);
+}
+
+}  // namespace
+
+TEST(DalleBac, TheListHoldsTheCatalogueLinesAfterTheFreeInputEntry) {
+    struct Cas {
+        const char* corps;
+        std::vector<std::string> liste;
+    };
+    const Cas cas[] = {
+        {"", {"Saisie libre"}},
+        {"\r\n  \r\nno comma\r\nShort,60,100\r\nDeck A,60,100,200,60,0,0.75,8.27,320\r\n",
+         {"Saisie libre", "Short", "Deck A"}},
+    };
+    for (const Cas& c : cas) {
+        DialogHarness h;
+        CatalogueBacs catalogue(h, c.corps);
+        Dalle f(h);
+        EXPECT_EQ(entrees(f.liste("Ldr_Bacs")), c.liste);
+    }
+    // No catalogue: the free-input entry alone, the list disabled.
+    DialogHarness h;
+    ScratchFolder vide;
+    h.app.run.RepCatalogues = vide.folder();
+    Dalle f(h);
+    EXPECT_EQ(entrees(f.liste("Ldr_Bacs")), std::vector<std::string>{"Saisie libre"});
+    EXPECT_FALSE(f.liste("Ldr_Bacs")->isEnabled());
+}
+
+TEST(DalleBac, ADamagedCatalogueLineFillsNothing) {
+    DialogHarness h;
+    CatalogueBacs catalogue(h, "Short,60,100\r\n61,101,201,61,0,0.8,9,330,1\r\n");
+    Dalle f(h);
+    const QString avant = f.boite("Txt_Bac(0)")->text();
+    f.liste("Ldr_Bacs")->setCurrentIndex(1);
+    EXPECT_EQ(f.boite("Txt_Bac(0)")->text(), avant);
+    EXPECT_TRUE(verrouillee(f, 0));
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST(DalleBac, ACatalogueDeckReopensSelectedAndLocked) {
+    DialogHarness h;
+    surBacCatalogue(h);
+    {
+        Dalle f(h);
+        EXPECT_EQ(f.liste("Ldr_Bacs")->currentText(), "Trapezoidal 60/200 t0.75");
+        for (int k = 0; k < 8; ++k)
+            EXPECT_TRUE(verrouillee(f, k)) << k;
+        EXPECT_EQ(f.boite("Txt_Bac(2)")->text(), "200.");  // the pitch in mm
+        enregistrerImage(f.forme(), "Frm_Dalle-composite-on-a-deck");
+    }
+    // Another value: the same name reopens as free input with the project's values.
+    h.app.project.Bac.Entraxe = 21;
+    Dalle f(h);
+    EXPECT_EQ(f.liste("Ldr_Bacs")->currentIndex(), 0);
+    EXPECT_FALSE(verrouillee(f, 2));
+    EXPECT_EQ(f.boite("Txt_Bac(2)")->text(), "210.");
+}
+
+TEST(DalleBac, ADeckWithHpgReopensAsItsCatalogueEntryInEveryLengthUnit) {
+    for (int unite : {0, 1, 2}) {
+        SCOPED_TRACE(unite);
+        DialogHarness h;
+        CatalogueBacs catalogue(h, "Deck hpg,60,100,200,60,15,0.75,8.27,320\r\n");
+        h.app.settings.Unites.UniteLongueur = unite;
+        h.app.project.Bac = *LireBac(h.app.run.RepCatalogues + NomCatalogueBacs, "Deck hpg");
+        Dalle f(h);
+        EXPECT_EQ(f.liste("Ldr_Bacs")->currentText(), "Deck hpg");
+    }
+}
+
+TEST(DalleBac, ATooHighCatalogueDeckWarnsUntilAnotherDeckIsChosen) {
+    // A composite slab of 10 cm takes a deck of min(10 - 4, 8.5) = 6 cm at most.
+    DialogHarness h;
+    h.app.project.EpaisseurDalle = 10;
+    Dalle f(h);
+    auto* warning = f.controle<QLabel>("Etq_Warning");
+    EXPECT_FALSE(warning->isVisible());
+    f.liste("Ldr_Bacs")->setCurrentText("Trapezoidal 80/300 t1.00");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_TRUE(f.controle<QLabel>("Ima_Warning")->isVisible());
+    f.liste("Ldr_Bacs")->setCurrentIndex(0);
+    EXPECT_TRUE(warning->isVisible());
+    f.liste("Ldr_Bacs")->setCurrentText("Trapezoidal 60/200 t0.75");
+    EXPECT_FALSE(warning->isVisible());
+    // At OK the check speaks for itself and the focus goes to the list.
+    f.liste("Ldr_Bacs")->setCurrentText("Trapezoidal 80/300 t1.00");
+    EXPECT_FALSE(f.ok());
+    EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("GEOMETRIEBACINCORRECTE",
+                                                                    "(h : 20. mm - 60. mm)")});
+    EXPECT_EQ(f.focus(), "Ldr_Bacs");
+}
+
+TEST(DalleBac, AParallelDeck) {
+    DialogHarness h;
+    surBacCatalogue(h);
+    h.app.project.BacInterrompu = 0;
+    Dalle f(h);
+    auto* interrompu = f.controle<QCheckBox>("CCh_BacInterrompu");
+    auto* prePerce = f.controle<QCheckBox>("Cch_BacPrePerce");
+    prePerce->setChecked(true);
+    f.controle<QRadioButton>("Opt_Orientation(0)")->setChecked(true);
+    EXPECT_FALSE(interrompu->isChecked());
+    EXPECT_FALSE(interrompu->isEnabled());
+    EXPECT_FALSE(prePerce->isChecked());
+    EXPECT_FALSE(prePerce->isEnabled());
+    EXPECT_EQ(f.forme().imageDalle(), "DALBACPA");
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(h.app.project.OrientationBac, 0);
+    EXPECT_EQ(h.app.project.BacInterrompu, 0);
+    EXPECT_EQ(h.app.project.Bac.PrePerce, 0);
+}
+
+TEST(DalleBac, ANewPitchOnAContinuousPerpendicularDeckResetsTheConnectorLayout) {
+    for (int reponse : {2, 1}) {  // Cancel, then OK
+        SCOPED_TRACE(reponse);
+        DialogHarness h;
+        surBacCatalogue(h);
+        ProjectData& p = h.app.project;
+        p.Connexions[1].NombreZones = 2;
+        h.app.run.DonneesDefinies[5] = -1;
+        const ProjectData avant = p;
+        h.headless.scriptedAnswers.push_back(reponse);
+        Dalle f(h);
+        f.liste("Ldr_Bacs")->setCurrentText("Trapezoidal 80/300 t1.00");
+        EXPECT_EQ(f.ok(), reponse == 1);
+        EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("REPCONNECTEURSDEFINIE")});
+        if (reponse == 2) {
+            EXPECT_TRUE(p == avant);
+            continue;
+        }
+        // One zone per length spaced at the new pitch of 30 cm: 150 / 30 -> 5
+        // connectors on the cantilever, 600 / 30 -> 20 on the span.
+        for (int i : {0, 1}) {
+            EXPECT_EQ(p.Connexions[i].NombreZones, 1);
+            EXPECT_EQ(p.Connexions[i].EspacementsZones[1], 30);
+            EXPECT_EQ(p.Connexions[i].LongueursZones[1], p.Portees[i]);
+        }
+        EXPECT_EQ(p.Connexions[0].NombresConnecteurs[1], 5);
+        EXPECT_EQ(p.Connexions[1].NombresConnecteurs[1], 20);
+    }
+}
+
+TEST(DalleBac, AnInterruptedDeckKeepsItsConnectorLayout) {
+    DialogHarness h;
+    surBacCatalogue(h);
+    ProjectData& p = h.app.project;
+    p.BacInterrompu = -1;
+    p.Connexions[1].NombreZones = 2;
+    h.app.run.DonneesDefinies[5] = -1;
+    const auto connexions = p.Connexions;
+    Dalle f(h);
+    EXPECT_EQ(f.forme().imageDalle(), "DALBACPI");
+    f.liste("Ldr_Bacs")->setCurrentText("Trapezoidal 80/300 t1.00");
+    ASSERT_TRUE(f.ok());
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_TRUE(p.Connexions == connexions);
+    EXPECT_EQ(p.Bac.Nom, "Trapezoidal 80/300 t1.00");
+}
+
+TEST(DalleBac, SlimFloorBeamsHaveNoOrientationChoice) {
+    DialogHarness h;
+    h.app.project.TypePoutre = 3;
+    h.app.project.TypeDalle = 4;
+    h.app.project.EpaisseurDalle = 24;
+    h.app.project.BacIntegre = Frm_Dalle::BDNivomat()[1];
+    Dalle f(h);
+    EXPECT_EQ(f.liste("Ldr_BacsIntegres")->currentIndex(), 1);
+    EXPECT_TRUE(f.boite("Txt_EpaisseurBacIntegre")->isReadOnly());
+    EXPECT_EQ(f.forme().imageDalle(), "DALGWX2");
+    enregistrerImage(f.forme(), "Frm_Dalle-slim-floor");
+    option(f, 2)->setChecked(true);
+    EXPECT_FALSE(f.controle<QRadioButton>("Opt_Orientation(0)")->isVisible());
+    EXPECT_FALSE(f.controle<QRadioButton>("Opt_Orientation(1)")->isVisible());
+    EXPECT_FALSE(f.controle<QCheckBox>("CCh_BacInterrompu")->isVisible());
+    // Stored perpendicular and continuous.
+    f.liste("Ldr_Bacs")->setCurrentText("Trapezoidal 60/200 t0.75");
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(h.app.project.TypeDalle, 2);
+    EXPECT_EQ(h.app.project.OrientationBac, 1);
+    EXPECT_EQ(h.app.project.BacInterrompu, 0);
+}
