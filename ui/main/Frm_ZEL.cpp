@@ -166,6 +166,7 @@ void Frm_ZEL::construireControles() {
     Etq_ModeExpert_->setPalette(rouge);
     Etq_ModeExpert_->adjustSize();
     Etq_ModeExpert_->hide();
+    construireZoneDessin();
 }
 
 void Frm_ZEL::construireMenus() {
@@ -550,52 +551,11 @@ void Frm_ZEL::resizeEvent(QResizeEvent* event) {
         DessinerNouveau();
 }
 
-void Frm_ZEL::PositionObjets() {
-    const int largeur = Img_Dessin_->width(), hauteur = Img_Dessin_->height();
-    Etq_ModeExpert_->move(largeur - Etq_ModeExpert_->width(), 0);
-    Etq_ModeExpert_->setVisible(app_.run.ModeExpert != 0);
-    // The two frames stand one above the other, as wide as the wider one.
-    Cdr_OptionsDessin_->adjustSize();
-    Cdr_OptionsDessinConstruction_->adjustSize();
-    const int largeurCadres =
-        std::max(Cdr_OptionsDessin_->width(), Cdr_OptionsDessinConstruction_->width());
-    Cdr_OptionsDessin_->resize(largeurCadres, Cdr_OptionsDessin_->height());
-    Cdr_OptionsDessinConstruction_->resize(largeurCadres, Cdr_OptionsDessinConstruction_->height());
-    Cdr_OptionsDessin_->move(largeur - Cdr_OptionsDessin_->width(),
-                             hauteur - Cdr_OptionsDessin_->height());
-    Cdr_OptionsDessinConstruction_->move(
-        Cdr_OptionsDessin_->x(), Cdr_OptionsDessin_->y() - Cdr_OptionsDessinConstruction_->height());
-    if (bloquee_)
-        Img_Progression_->move((largeur - Img_Progression_->width()) / 2,
-                               (hauteur - Img_Progression_->height()) / 2);
-}
-
 int Frm_ZEL::vueCourante() const { return Mnu_sEdition_[5]->isChecked() ? 2 : 1; }
 
 void Frm_ZEL::RedessinerVue() {
     if (commandes_.DessinerVue)
         commandes_.DessinerVue(*this, vueCourante(), FacteurZoom);
-}
-
-void Frm_ZEL::DessinerNouveau() {
-    const ProjectData& projet = app_.project;
-    const bool construction =
-        projet.Etaiement.TypeEtaiement != 1 && projet.TypePoutre == 2 && vueCourante() == 2;
-    Cdr_OptionsDessinConstruction_->setVisible(construction);
-    if (!construction) {
-        // The final phase, with its load cases offered.
-        Opt_DessinPhase_[1]->setChecked(true);
-        for (QCheckBox* box : CCh_CasDeCharges_)
-            box->show();
-        for (QCheckBox* box : CCh_CasConstruction_)
-            box->hide();
-    }
-    app_.run.EchelleDessin = 0;
-    RedessinerVue();
-    if (IndexBoutonZoom_ > 0 && Buttons_[IndexBoutonZoom_]->isChecked()) {
-        Buttons_[IndexBoutonZoom_]->setChecked(false);
-        Img_Dessin_->unsetCursor();
-    }
 }
 
 void Frm_ZEL::Mnu_sEdition_Click(int index) {

@@ -12,6 +12,7 @@
 
 #include "core/Application.h"
 #include "core/BoundedArray.h"
+#include "drawing/ViewFrame.h"
 #include "output/PageLogos.h"
 #include "ui/main/CommandesFenetre.h"
 #include "ui/main/FileDialogs.h"
@@ -24,11 +25,13 @@
 
 class QAction;
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QRadioButton;
+class QScrollBar;
 class QToolBar;
 
 namespace zel {
@@ -61,6 +64,32 @@ public:
     void BloquerInterface(bool bloquer);
     // Lays out the drawing area and its frames.
     void PositionObjets();
+
+    // The drawing area (ui/main/Frm_ZELDessin.cpp). Positions are in twips of
+    // Img_Dessin.
+    //
+    // Shows the scroll bars of a zoomed view along the right and bottom edges
+    // of the area (true), or hides them and gives the area its default pointer
+    // (false). A view drawn whole on the screen hides them through it.
+    void ZoomActive(bool actif);
+    // Pans the zoomed view to the position of DFH or DFV.
+    void DFH_Change();
+    void DFV_Change();
+    // The mouse on the drawing area: in zoom mode the zoom band, otherwise the
+    // abscissa cursor of the elevation.
+    void Img_Dessin_MouseDown(double x, double y, Qt::MouseButton bouton);
+    void Img_Dessin_MouseMove(double x, double y);
+    void Img_Dessin_MouseUp(Qt::MouseButton bouton);
+    void Img_Dessin_DblClick();
+    // The phase option of the elevation: the load cases of that phase offered,
+    // the elevation redrawn.
+    void Opt_DessinPhase_Click();
+    // What the drawing options choose of the loads drawn on the elevation.
+    OptionsDessin optionsDessin() const;
+    // The zoom band over the drawing area.
+    BandeZoom& Shp_Zoom();
+    QScrollBar* DFH() const { return DFH_; }
+    QScrollBar* DFV() const { return DFV_; }
 
     // A click on the toolbar button of that index (1 to 26).
     void Toolbar_ButtonClick(int index);
@@ -126,6 +155,15 @@ private:
     bool enregistrerAvantDeQuitter();
     void supprimerFichiersDuCalcul();
     void rendreIndisponible(QAction* action);
+    // Drawing area.
+    void construireZoneDessin();
+    bool modeZoom() const;
+    void deplacerVue(const QScrollBar& barre, double& origine, double origineEntiere, double taille);
+    void afficherCasDeLaPhase();
+    void commencerBande(double x, double y);
+    void etirerBande(double x);
+    void appliquerBande();
+    void deplacerCurseurAbscisse(double x);
 
     Application& app_;
     CommandesFenetre commandes_;
@@ -135,6 +173,8 @@ private:
     bool bloquee_ = false;
     bool redessinEnAttente_ = false;  // a resize came while locked
     int IndexBoutonZoom_ = 0;
+    double XDebutZoom_ = 0;
+    double YDebutZoom_ = 0;
     BoundedArray<std::string> TextesBulles_{1, 16};
     std::string TexteUnites_;
     std::string TexteFichier_;
@@ -144,6 +184,10 @@ private:
     BoundedArray<QAction*> Buttons_{1, 26};
     std::map<std::string, QIcon> ImageList1_;
     ZoneDessin* Img_Dessin_ = nullptr;
+    QScrollBar* DFH_ = nullptr;
+    QScrollBar* DFV_ = nullptr;
+    QFrame* Lin_Abscisse_ = nullptr;
+    QLabel* Etq_Abscisse_ = nullptr;
     QGroupBox* Cdr_OptionsDessin_ = nullptr;
     QGroupBox* Cdr_OptionsDessinConstruction_ = nullptr;
     BoundedArray<QCheckBox*> CCh_CasDeCharges_{0, 2};
