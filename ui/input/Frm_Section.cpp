@@ -232,52 +232,49 @@ void Frm_Section::construireColonneBarres() {
         c->setTitle(QString::fromUtf8(titre));
         return c;
     };
-    const auto liste = [](QWidget* parent, const char* nom, int indice, int x, int y) {
-        return indice < 0 ? creer<QComboBox>(parent, nom, x, y, 840, 315)
-                          : creerElement<QComboBox>(parent, nom, indice, x, y, 1000, 315);
-    };
     Cdr_Cadres = cadre("Cdr_Cadres", "Cadres", 60, 1440);
     Etq_DEtrier = avecTexte(creer<QLabel>(Cdr_Cadres, "Etq_DEtrier", 120, 330, 2460, 285), "d (mm) =");
-    Cmb_DEtrier = liste(Cdr_Cadres, "Cmb_DEtrier", -1, 2640, 300);
+    Cmb_DEtrier = creer<QComboBox>(Cdr_Cadres, "Cmb_DEtrier", 2640, 300, 840, 315);
     Etq_Enrobage = avecTexte(creer<QLabel>(Cdr_Cadres, "Etq_Enrobage", 120, 690, 2460, 285), "c =");
     Txt_Enrobage = creer<QLineEdit>(Cdr_Cadres, "Txt_Enrobage", 2640, 660, 840, 315);
     Etq_EnrobageSemelles = avecTexte(
         creer<QLabel>(Cdr_Cadres, "Etq_EnrobageSemelles", 120, 1050, 2460, 285), "cs =");
     Txt_EnrobageSemelles = creer<QLineEdit>(Cdr_Cadres, "Txt_EnrobageSemelles", 2640, 1020, 840, 315);
 
-    // A layer frame: the header label (0), then a row per position.
-    const auto rangees = [&](QGroupBox* c, const char* nomEtq, auto& etiquettes, int nombre) {
-        etiquettes[0] = avecTexte(creerElement<QLabel>(c, nomEtq, 0, 120, 270, 3360, 255), "d (mm) =");
-        const char* positions[4] = {"", "Ext.", "Int.", "Centre"};
-        for (int i = 1; i <= nombre; ++i)
-            etiquettes[i] = avecTexte(
-                creerElement<QLabel>(c, nomEtq, i, 120, 0, 1200, 255), positions[i]);
+    // A layer frame: the diameter header (label 0), then a row per position
+    // i: its label i + 1 and its diameter list, on row `rang` of the frame.
+    const auto entete = [](QGroupBox* c, const char* nomEtq) {
+        return avecTexte(creerElement<QLabel>(c, nomEtq, 0, 120, 270, 3360, 255), "d (mm) =");
+    };
+    const auto rangee = [](QGroupBox* c, QLabel*& etiquette, const char* nomEtq,
+                           const char* nomListe, int i, int rang) {
+        const char* positions[3] = {"Ext.", "Int.", "Centre"};
+        const int y = 600 + 360 * rang;
+        etiquette =
+            avecTexte(creerElement<QLabel>(c, nomEtq, i + 1, 120, y + 30, 1200, 255), positions[i]);
+        return creerElement<QComboBox>(c, nomListe, i, 1440, y, 1000, 315);
     };
     Cdr_LitSup = cadre("Cdr_LitSup", "Lit supérieur", 1560, 1320);
-    rangees(Cdr_LitSup, "Etq_DLitSup", Etq_DLitSup, 2);
+    Etq_DLitSup[0] = entete(Cdr_LitSup, "Etq_DLitSup");
     Cdr_LitInt = cadre("Cdr_LitInt", "Lit intermédiaire", 2940, 1680);
-    rangees(Cdr_LitInt, "Etq_DLitInt", Etq_DLitInt, 2);
+    Etq_DLitInt[0] = entete(Cdr_LitInt, "Etq_DLitInt");
     for (int i = 0; i < 2; ++i) {
-        const int y = 600 + 360 * i;
-        Etq_DLitSup[i + 1]->move(pixels(120), pixels(y + 30));
-        Cmb_DLitSup[i] = liste(Cdr_LitSup, "Cmb_DLitSup", i, 1440, y);
-        Etq_DLitInt[i + 1]->move(pixels(120), pixels(y + 30));
-        Cmb_DLitInt[i] = liste(Cdr_LitInt, "Cmb_DLitInt", i, 1440, y);
+        Cmb_DLitSup[i] = rangee(Cdr_LitSup, Etq_DLitSup[i + 1], "Etq_DLitSup", "Cmb_DLitSup", i, i);
+        Cmb_DLitInt[i] = rangee(Cdr_LitInt, Etq_DLitInt[i + 1], "Etq_DLitInt", "Cmb_DLitInt", i, i);
     }
     Etq_PosLitInt = avecTexte(creer<QLabel>(Cdr_LitInt, "Etq_PosLitInt", 120, 1350, 1260, 285),
                               "Position :");
     Txt_PosLitInt = creer<QLineEdit>(Cdr_LitInt, "Txt_PosLitInt", 1440, 1320, 1000, 315);
 
     Cdr_LitInf = cadre("Cdr_LitInf", "Lit inférieur", 4680, 1680);
-    rangees(Cdr_LitInf, "Etq_DLitInf", Etq_DLitInf, 3);
+    Etq_DLitInf[0] = entete(Cdr_LitInf, "Etq_DLitInf");
     // Shown in the order exterior (0), central (2), interior (1).
     const int rang[3] = {0, 2, 1};
-    const int etiquette[3] = {1, 2, 3};  // exterior, interior, central labels
     for (int i = 0; i < 3; ++i) {
-        const int y = 600 + 360 * rang[i];
-        Etq_DLitInf[etiquette[i]]->move(pixels(120), pixels(y + 30));
-        Cmb_DLitInf[i] = liste(Cdr_LitInf, "Cmb_DLitInf", i, 1440, y);
-        Cmb_NLitInf[i] = creerElement<QComboBox>(Cdr_LitInf, "Cmb_NLitInf", i, 2520, y, 960, 315);
+        Cmb_DLitInf[i] =
+            rangee(Cdr_LitInf, Etq_DLitInf[i + 1], "Etq_DLitInf", "Cmb_DLitInf", i, rang[i]);
+        Cmb_NLitInf[i] =
+            creerElement<QComboBox>(Cdr_LitInf, "Cmb_NLitInf", i, 2520, 600 + 360 * rang[i], 960, 315);
     }
 }
 
@@ -428,7 +425,6 @@ void Frm_Section::AfficherDonnees() {
     RenfortTravail_ = p.Renfort;
     ArmaturesTravail_ = p.ArmaturesPoutre;
     ProfilTravail_ = p.Profil;
-    const QString u = qtexte(" (" + unite() + ") =");
 
     if (p.TypePoutre <= 2) {
         Cdr_Renfort->show();
@@ -445,28 +441,7 @@ void Frm_Section::AfficherDonnees() {
             retrecir();
         }
     } else {
-        retrecir();
-        CCh_OptionsAffichage[0]->hide();  // no bars to show
-        Cdr_Renfort->hide();
-        Cdr_PoutreIntegree->move(Cdr_Renfort->pos());
-        Cdr_PoutreIntegree->show();
-        montrerBarres(false);
-        const bool ylm = p.TypePoutre == 6;
-        Etq_Plat[0]->setText((ylm ? "bd" : "b") + u);
-        Txt_Plat[0]->setText(afficherCm(ylm ? ProfilTravail_.Debord : RenfortTravail_.LargeurRenfort));
-        Etq_Plat[1]->setVisible(!ylm);
-        Txt_Plat[1]->setVisible(!ylm);
-        if (!ylm)
-            Txt_Plat[1]->setText(afficherCm(RenfortTravail_.EpaisseurRenfort));
-        const bool kzt = p.TypePoutre == 4 || p.TypePoutre == 5;
-        Etq_Plat[2]->setVisible(kzt);
-        Txt_Plat[2]->setVisible(kzt);
-        if (kzt) {
-            Etq_Plat[2]->setText("hT" + u);
-            Txt_Plat[2]->setText(afficherCm(ProfilTravail_.HauteurTe));
-        }
-        Etq_Plat[3]->setText("Ls" + u);
-        Txt_Plat[3]->setText(afficherCm(PoutreIntegreeTravail_.LargeurAppui));
+        afficherPoutreIntegree();
     }
 
     Etq_NomSerie->setText(qtexte(ProfilTravail_.Serie));
@@ -487,6 +462,35 @@ void Frm_Section::AfficherDonnees() {
         ActualiserDessin();
     }
     ChargementEnCours = 0;
+}
+
+// Types 3 to 6: the slim-floor frame in place of the plate's, with the boxes
+// of the type.
+void Frm_Section::afficherPoutreIntegree() {
+    const ProjectData& p = copie();
+    const QString u = qtexte(" (" + unite() + ") =");
+    retrecir();
+    CCh_OptionsAffichage[0]->hide();  // no bars to show
+    Cdr_Renfort->hide();
+    Cdr_PoutreIntegree->move(Cdr_Renfort->pos());
+    Cdr_PoutreIntegree->show();
+    montrerBarres(false);
+    const bool ylm = p.TypePoutre == 6;
+    Etq_Plat[0]->setText((ylm ? "bd" : "b") + u);
+    Txt_Plat[0]->setText(afficherCm(ylm ? ProfilTravail_.Debord : RenfortTravail_.LargeurRenfort));
+    Etq_Plat[1]->setVisible(!ylm);
+    Txt_Plat[1]->setVisible(!ylm);
+    if (!ylm)
+        Txt_Plat[1]->setText(afficherCm(RenfortTravail_.EpaisseurRenfort));
+    const bool kzt = p.TypePoutre == 4 || p.TypePoutre == 5;
+    Etq_Plat[2]->setVisible(kzt);
+    Txt_Plat[2]->setVisible(kzt);
+    if (kzt) {
+        Etq_Plat[2]->setText("hT" + u);
+        Txt_Plat[2]->setText(afficherCm(ProfilTravail_.HauteurTe));
+    }
+    Etq_Plat[3]->setText("Ls" + u);
+    Txt_Plat[3]->setText(afficherCm(PoutreIntegreeTravail_.LargeurAppui));
 }
 
 void Frm_Section::afficherNuance() {

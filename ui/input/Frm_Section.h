@@ -71,6 +71,7 @@ private:
     void construireColonneMilieu();
     void construireColonneBarres();
     void relier();
+    void afficherPoutreIntegree();
     void afficherNuance();
     void remplirListes();
     void montrerBarres(bool visible);
