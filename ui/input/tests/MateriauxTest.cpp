@@ -283,3 +283,19 @@ TEST(Materiaux, ABeamWithNothingToDescribeClosesStoringNothing) {
     EXPECT_TRUE(f.ok());
     EXPECT_EQ(empreinte(h), avant);
 }
+
+TEST(Materiaux, AnEncasedSteelBeamKeepsTheBarsAndConcreteTypedForIt) {
+    DialogHarness h;
+    ProjectData& p = h.app.project;
+    p.TypePoutre = 1;
+    p.PoutreEnrobee = -1;
+    Materiaux f(h);
+    // 0.435 kN/mm2 = 4350 daN/cm2.
+    f.taper("Txt_Armatures", "0.435");
+    f.liste("Ldr_BetonEnrobage")->setCurrentIndex(3);
+    ASSERT_TRUE(f.ok());
+    EXPECT_NEAR(p.FyArmatures, 4350, 1e-3);
+    EXPECT_EQ(p.BetonEnrobage, "C35/45");
+    EXPECT_EQ(p.HumiditeRelative, 80);  // no creep data for a steel beam
+    EXPECT_EQ(h.app.run.DonneesDefinies[4], -1);
+}
