@@ -170,7 +170,10 @@ void Frm_Dalle::construireCadres() {
     Cdr_Bac->setTitle(utf8("Bac acier"));
     panneau_ = std::make_unique<PanneauBac>(
         Cdr_Bac, application(),
-        [this] { return static_cast<double>(CINVERUNITES(application().settings.Unites, LireValeur(Txt_EpaisseurDalle), 0, 1)); },
+        [this] {
+            const float e = CINVERUNITES(application().settings.Unites, LireValeur(Txt_EpaisseurDalle), 0, 1);
+            return static_cast<double>(e);
+        },
         [this](const char* nom) {
             // The deck orientation pictures are those of a composite beam.
             if (copie().TypePoutre == 2)

@@ -50,6 +50,15 @@ bool memesValeurs(const BacAcier& a, const BacAcier& b) {
     return true;
 }
 
+// The deck geometry check for a slab of thickness e (cm); mode -1 shows
+// its messages.
+bool geometrieValide(const ProjectData& p, int mode, const BacAcier& b, double e) {
+    const auto f = [](double v) { return static_cast<float>(v); };
+    return VerifierGeometrieBac(p, mode, b.Nom, f(b.LargeurB1), f(b.LargeurB2), f(b.Entraxe),
+                                f(b.Hauteur), f(b.HauteurHpg), f(b.Epaisseur), f(b.Masse),
+                                f(b.LimiteElastique), f(e));
+}
+
 void cocher(QCheckBox* c, bool coche, bool actif) {
     c->setChecked(coche);
     c->setEnabled(actif);
@@ -184,12 +193,7 @@ void PanneauBac::SelectionBac() {
         return;
     afficherValeurs(*bac);
     // The warning tells whether the catalogue deck suits the slab thickness typed.
-    const bool convient = VerifierGeometrieBac(
-        app_.project, 0, bac->Nom, static_cast<float>(bac->LargeurB1), static_cast<float>(bac->LargeurB2),
-        static_cast<float>(bac->Entraxe), static_cast<float>(bac->Hauteur),
-        static_cast<float>(bac->HauteurHpg), static_cast<float>(bac->Epaisseur),
-        static_cast<float>(bac->Masse), static_cast<float>(bac->LimiteElastique),
-        static_cast<float>(epaisseurDalle_()));
+    const bool convient = geometrieValide(app_.project, 0, *bac, epaisseurDalle_());
     Ima_Warning->setVisible(!convient);
     Etq_Warning->setVisible(!convient);
 }
@@ -297,10 +301,7 @@ BacAcier PanneauBac::lire() const {
 }
 
 bool PanneauBac::verifier(const ProjectData& p, const BacAcier& b, double e) {
-    const auto f = [](double v) { return static_cast<float>(v); };
-    if (VerifierGeometrieBac(p, -1, b.Nom, f(b.LargeurB1), f(b.LargeurB2), f(b.Entraxe),
-                             f(b.Hauteur), f(b.HauteurHpg), f(b.Epaisseur), f(b.Masse),
-                             f(b.LimiteElastique), f(e)))
+    if (geometrieValide(p, -1, b, e))
         return true;
     Ldr_Bacs->setFocus();
     return false;
