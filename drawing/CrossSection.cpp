@@ -4,6 +4,7 @@
 #include "drawing/CrossSectionBeams.h"
 #include "drawing/CrossSectionFrame.h"
 #include "drawing/CrossSectionSlab.h"
+#include "drawing/Elevation.h"
 
 #include <QColor>
 
@@ -32,7 +33,7 @@ void dessiner(DrawTarget& cible, const ProjectData& projet, RunState& etat,
                 zoom.FacteurZoom, etat.EchelleDessin);
     const double z = zoomUtilise(cible, zoom.FacteurZoom, etat, vueEntiere);
     cible.setFontName(PoliceNormale);
-    cible.setFontSize(TaillePoliceCoupe(z));
+    cible.setFontSize(TaillePoliceElevation(z));  // both views share their text sizes
     if (!cible.isPrinter()) {
         cible.setCurrentX(cible.textWidth("X") / 2);
         cible.setCurrentY(cible.textHeight("X") / 2);
@@ -46,22 +47,6 @@ void dessiner(DrawTarget& cible, const ProjectData& projet, RunState& etat,
 }
 
 }  // namespace
-
-double TaillePoliceCoupe(double k) {
-    if (k <= 1)
-        return 8;
-    if (k < 2)
-        return 10;
-    if (k < 5)
-        return 12;
-    if (k < 10)
-        return 16;
-    if (k < 20)
-        return 20;
-    if (k < 50)
-        return 24;
-    return 32;
-}
 
 bool Dessin(DrawTarget& cible, const ProjectData& projet, RunState& etat,
             const std::string& PoliceNormale, const DisplayUnits& unites, ZoomVue zoom,

@@ -31,8 +31,4 @@ bool Dessin(DrawTarget& cible, const ProjectData& projet, RunState& etat,
             const std::string& PoliceNormale, const DisplayUnits& unites, ZoomVue zoom,
             double abscisse);
 
-// The font size of the views' texts at the zoom k (k <= 1: 8 points, up to
-// 32 from 50 on).
-double TaillePoliceCoupe(double k);
-
 }  // namespace zel
