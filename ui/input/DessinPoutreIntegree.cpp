@@ -50,6 +50,9 @@ std::optional<Cadre> cadre(const DrawTarget& cible, const ApercuSection& a) {
     const float parLargeur = static_cast<float>(c.W / Bg);
     const float parHauteur = static_cast<float>(c.H / Hg);
     c.s = 0.7 * (parLargeur < parHauteur ? parLargeur : parHauteur);
+    // A dimension so small that the scale overflows cannot be drawn either.
+    if (!std::isfinite(c.s))
+        return std::nullopt;
     assert(c.s > 0);
     return c;
 }

@@ -137,6 +137,9 @@ void DessinerSectionAcier(DrawTarget& cible, const ApercuSection& a) {
     Cadre c(cible);
     // The section with its plate fills 60 % of the picture where it is tightest.
     c.k = c.W / Bmax >= c.H / Htot ? 0.6 * c.H / Htot : 0.6 * c.W / Bmax;
+    // A dimension so small that the scale overflows cannot be drawn either.
+    if (!std::isfinite(c.k))
+        return;
     assert(c.k > 0);
 
     const double h = p.Hauteur, b = p.Largeur, k = c.k;

@@ -316,6 +316,11 @@ TEST(DessinPoutreIntegree, SectionThatCannotBeScaledDrawsNothing) {
     ApercuSection etroit = gwx(3);
     etroit.profil.Largeur = 0;
     etroit.renfort.LargeurRenfort = 0;
-    for (const ApercuSection& a : {kzt, plat, etroit})
+    // A section so small both ways that the scale overflows a Single.
+    ApercuSection minuscule = gwx(6);
+    minuscule.profil.Largeur = 1e-40;
+    minuscule.profil.Hauteur = 1e-40;
+    minuscule.renfort.LargeurRenfort = 0;
+    for (const ApercuSection& a : {kzt, plat, etroit, minuscule})
         EXPECT_TRUE(dessiner(a).operations().empty()) << a.TypePoutre;
 }

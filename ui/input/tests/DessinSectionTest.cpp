@@ -211,9 +211,11 @@ TEST(DessinSection, BarsOptionUncheckedKeepsTheFacesOnly) {
 }
 
 TEST(DessinSection, SectionWithoutWidthOrHeightDrawsNothing) {
-    // No scale can be formed: nothing at all, and no coordinate that is not a number.
+    // No scale can be formed (the last so small both ways that it overflows):
+    // nothing at all, and no coordinate that is not a number.
     for (const auto& [b, h, br, tr] : std::vector<std::array<double, 4>>{
-             {0, 27, 0, 0}, {13.5, 0, 0, 0}, {-5, 27, -1, 0}, {13.5, -30, 20, 1}}) {
+             {0, 27, 0, 0}, {13.5, 0, 0, 0}, {-5, 27, -1, 0}, {13.5, -30, 20, 1},
+             {1e-320, 1e-320, 0, 0}}) {
         ApercuSection a;
         a.profil = ipe270();
         a.profil.Largeur = b;
