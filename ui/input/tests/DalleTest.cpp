@@ -615,3 +615,26 @@ TEST(DalleBac, SlimFloorBeamsHaveNoOrientationChoice) {
     EXPECT_EQ(h.app.project.OrientationBac, 1);
     EXPECT_EQ(h.app.project.BacInterrompu, 0);
 }
+
+TEST(Dalle, WithoutItsLanguageSectionTheDesignCaptionsStay) {
+    // The language file of the build with the markers of both dialogs' sections
+    // spoiled.
+    ScratchFolder dossier;
+    const std::string source = std::string(ZEL_TEST_SHARE_DIR) + "ZEL_F.MSG";
+    const std::vector<uint8_t> octets = readAllBytes(source);
+    std::string texte(octets.begin(), octets.end());
+    for (const char* marque : {"#DALLE", "#MATERIAUX"})
+        texte.replace(texte.find(std::string("\n") + marque), 2, "\n#X");
+    writeAllBytes(dossier.file("ZEL_F.MSG"), texte);
+    // The picture bank is read beside the language files.
+    writeAllBytes(dossier.file("ZEL.BBL"), readAllBytes(std::string(ZEL_TEST_SHARE_DIR) + "ZEL.BBL"));
+    DialogHarness h;
+    ScopedLanguageFiles langue(dossier.folder(), "F");
+    Dalle f(h);
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(f.forme().windowTitle(), QString::fromUtf8("Caractéristiques de la dalle"));
+    EXPECT_EQ(f.controle<QLabel>("Etq_EpaisseurDalle")->text(), "Epaisseur totale =");
+    // The free-input entry has no text.
+    EXPECT_EQ(f.liste("Ldr_Bacs")->itemText(0), "");
+    EXPECT_TRUE(f.ok());
+}
