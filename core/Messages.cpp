@@ -125,6 +125,7 @@ SectionLines LireSectionMSG(const std::string& marker, int count, const std::str
         switch (rule) {
         case MarkerRule::TrimmedEqual: return Trim(line) == marker;
         case MarkerRule::WholeLine: return line == marker;
+        case MarkerRule::Contains: return line.find(marker) != std::string::npos;
         case MarkerRule::LineBeginsWith: break;
         }
         return line.compare(0, marker.size(), marker) == 0;

@@ -80,9 +80,10 @@ struct SectionLines {
     std::vector<std::string> lines;  // the lines read, whole, in order
 };
 // How a section's marker line is recognised: a line beginning with the marker
-// (the shared convention), a line equal to it once trimmed of blanks, or a
-// line that is the marker alone, without even a blank after it.
-enum class MarkerRule { LineBeginsWith, TrimmedEqual, WholeLine };
+// (the shared convention), a line equal to it once trimmed of blanks, a line
+// that is the marker alone, without even a blank after it, or a line holding
+// the marker anywhere.
+enum class MarkerRule { LineBeginsWith, TrimmedEqual, WholeLine, Contains };
 
 // Reads `count` lines after the marker. A missing marker is no error (found
 // false, nothing read): the owner keeps its texts. A run-time error (no file,

@@ -9,6 +9,7 @@
 #include "core/RuntimeError.h"
 #include "core/RunState.h"
 #include "core/Settings.h"
+#include "core/SettingsRewriter.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
@@ -197,28 +198,12 @@ bool adopterInstallation(RunState& run) {
     return true;
 }
 
-// Replaces every line whose key is one of `keys` by `line`, or appends it when
-// there is none. Each line is written trimmed.
-void remplacerLigneINI(const std::string& path, std::initializer_list<const char*> keys,
-                       const std::string& line) {
-    std::vector<std::string> lines = readTextLines(path);
-    bool replaced = false;
-    for (std::string& l : lines) {
-        l = Trim(l);
-        std::string upper = UCase(l);
-        size_t egal = upper.find('=');
-        if (upper.empty() || upper[0] == ':' || egal == std::string::npos)
-            continue;
-        const std::string key = Trim(upper.substr(0, egal));
-        for (const char* k : keys)
-            if (key == k) {
-                l = line;
-                replaced = true;
-            }
-    }
-    if (!replaced)
-        lines.push_back(line);
-    writeTextLines(path, lines);
+// Replaces every line whose key is one of `keys` by `debut` + `valeur`, or
+// appends it when there is none. Each line is written trimmed.
+void remplacerLigneINI(const std::string& path, std::vector<std::string> keys,
+                       const std::string& debut, const std::string& valeur) {
+    reecrireFichierINI(path, {ReglesReecriture::PremiereLigne::Examinee, true, false},
+                       {{std::move(keys), debut, valeur}});
 }
 
 // Keys shown in one message: the first ten, each cut to a readable length,
@@ -270,12 +255,12 @@ std::optional<int> entier(const std::string& value) {
 
 // One "key=value" line of the file, by the rules of the reader.
 void lireLigne(std::string_view line, Settings& settings, RunState& run, LectureINI& lecture) {
-    std::string text = Trim(line);
-    size_t egal = text.find('=');
-    if (text.empty() || text[0] == ':' || egal == std::string::npos)
+    const std::optional<std::string> cle = cleLigneINI(line);
+    if (!cle)
         return;
-    std::string key = UCase(Trim(text.substr(0, egal)));
-    std::string value = Trim(text.substr(egal + 1));
+    const std::string& key = *cle;
+    const std::string text = Trim(line);
+    std::string value = Trim(text.substr(text.find('=') + 1));
     CoefficientsPartiels& c = settings.CoefficientsDefaut;
     static const CoefficientsPartiels integres = CoefficientsPartielsIntegres();
     static const std::map<std::string, double CoefficientsPartiels::*> facteurs = {
@@ -436,8 +421,8 @@ bool LireINI(Settings& settings, RunState& run, CoefficientsPartiels& coefficien
         signalerLecture(lireLignesINI(*fichier, settings, run));
         if (adopterInstallation(run))
             guarded("LireINI", false, [&] {
-                remplacerLigneINI(chemin, {"REPINS", "REPINSTALLATION"},
-                                  "RepInstallation=" + run.RepInstallation);
+                remplacerLigneINI(chemin, {"REPINS", "REPINSTALLATION"}, "RepInstallation=",
+                                  run.RepInstallation);
                 return true;
             });
         suivreLangue(run);
@@ -497,7 +482,7 @@ void ModifierINI(const RunState& run, const std::string& folder) {
     if (!FichierExiste(path))
         return;
     try {
-        remplacerLigneINI(path, {"REPAPP"}, "RepApp=" + folder);
+        remplacerLigneINI(path, {"REPAPP"}, "RepApp=", folder);
     } catch (const std::exception& e) {
         showProcedureError("ModifierINI", e);
     }

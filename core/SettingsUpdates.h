@@ -1,0 +1,52 @@
+#pragma once
+// The lines of the settings file "WQT365.INI" that the settings dialogs
+// rewrite in place: the language, the display units, the national partial
+// factors and the note options. Each keeps every other line of the file.
+
+#include "core/BoundedArray.h"
+#include "core/Records.h"
+
+#include <array>
+#include <string>
+
+namespace zel {
+
+struct DisplayUnits;
+struct RunState;
+
+// The fourteen partial factors that the factors dialog edits, in the order
+// of its rows (GammaMElastique travels along unedited).
+constexpr std::array<double CoefficientsPartiels::*, 14> ChampsCoefficients = {
+    &CoefficientsPartiels::GammaGSup, &CoefficientsPartiels::GammaGInf,
+    &CoefficientsPartiels::GammaQ,    &CoefficientsPartiels::GammaM0,
+    &CoefficientsPartiels::GammaM1,   &CoefficientsPartiels::GammaM2,
+    &CoefficientsPartiels::GammaC,    &CoefficientsPartiels::GammaV1,
+    &CoefficientsPartiels::GammaV2,   &CoefficientsPartiels::GammaS,
+    &CoefficientsPartiels::GammaAP,   &CoefficientsPartiels::GammaMfi,
+    &CoefficientsPartiels::GammaMfis, &CoefficientsPartiels::GammaMfic,
+};
+
+// Replaces every "Langue=" line by "Langue=" + code, or appends one; every
+// line comes back trimmed. Nothing happens without a settings file (the
+// language then holds until the program ends); another failure shows
+// "[ModifierINI]:".
+void ModifierINILangue(const RunState& run, const std::string& langue);
+
+// The same for the lines "UniteForce=" and "UniteLongueur=" with the names
+// of the display units; a missing line is appended, force first.
+void ModifierINIUnites(const RunState& run, const DisplayUnits& unites);
+
+// Rewrites the value of each national factor line after the first line,
+// keeping its own key text, and appends the factors no line names. A missing
+// or unreadable file shows "[EcrireNouveauxCoefficients]:"; the factors in
+// memory hold for the run.
+void EcrireNouveauxCoefficients(const RunState& run, const CoefficientsPartiels& defaut);
+
+// The note options as the settings line writes them: "1" or "0" per option.
+std::string valeurOptionsResultats(const BoundedArray<int>& options);
+
+// Rewrites the "OPTIONSRESULTATS=" line with the three digits of the options,
+// or appends it. A missing or unreadable file shows "[DefinirParDefaut]:".
+void DefinirParDefaut(const RunState& run, const BoundedArray<int>& options);
+
+}  // namespace zel
