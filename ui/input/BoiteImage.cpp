@@ -21,10 +21,11 @@ BoiteImage::BoiteImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoiteImage::dessiner(const std::function<void(DrawTarget&)>& dessin) {
+void BoiteImage::dessiner(const std::function<void(DrawTarget&)>& dessin, const NoteFonts& polices) {
     image_ = pageImage(std::max(1, width()), std::max(1, height()), logicalDpiX());
     {
         QPainterTarget cible(image_, largeurEcran());
+        cible.setNoteFonts(polices);
         cible.clear();
         dessin(cible);
     }

@@ -4,6 +4,7 @@
 // widget shows until the next drawing.
 
 #include "output/DrawTarget.h"
+#include "output/QPainterTarget.h"
 
 #include <QImage>
 #include <QWidget>
@@ -18,8 +19,9 @@ class BoiteImage : public QWidget {
 public:
     explicit BoiteImage(QWidget* parent = nullptr);
 
-    // Clears the picture to the box's size and lets `dessin` draw on it.
-    void dessiner(const std::function<void(DrawTarget&)>& dessin);
+    // Clears the picture to the box's size and lets `dessin` draw on it; a
+    // font named as `polices.symbole` draws Greek letters.
+    void dessiner(const std::function<void(DrawTarget&)>& dessin, const NoteFonts& polices = {});
     // An empty picture.
     void effacer();
 

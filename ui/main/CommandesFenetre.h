@@ -35,6 +35,7 @@ struct CommandesFenetre {
     Dialogue HIVOSS;              // Frm_HIVOSS
     Dialogue Edition;             // the note viewer Frm_Edition
     Dialogue Diagrammes;          // Frm_Diagrammes
+    Dialogue Tables;              // Frm_Tables, from the note options in expert mode
 
     // The whole calculation run; it reports its own failures and sets
     // ResultatsValides only at its successful end.

@@ -215,6 +215,8 @@ void Frm_ZEL::construireMenus() {
         Mnu_sEdition_[i]->setCheckable(true);
         connect(Mnu_sEdition_[i], &QAction::triggered, this, [this, i] { Mnu_sEdition_Click(i); });
     }
+    for (int i = 0; i <= 3; ++i)
+        connect(Mnu_sOption_[i], &QAction::triggered, this, [this, i] { Mnu_sOption_Click(i); });
 }
 
 void Frm_ZEL::construireBarreEtat() {

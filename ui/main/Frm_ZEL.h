@@ -98,6 +98,9 @@ public:
     void Mnu_sFichier_Click(int index);
     // The items of the Edit menu: 4 the cross-section view, 5 the elevation.
     void Mnu_sEdition_Click(int index);
+    // The items of the Options menu: 0 language, 1 units, 2 national
+    // factors, 3 note options (and expert mode).
+    void Mnu_sOption_Click(int index);
     // Shows the recent-files list as File items 6 (separator) to 10.
     void AfficherDerniersFichiers();
     // The closing of the window: asks to save an unsaved project and deletes
@@ -164,6 +167,8 @@ private:
     void etirerBande(double x);
     void appliquerBande();
     void deplacerCurseurAbscisse(double x);
+    // Options commands.
+    void choisirLangue();
 
     Application& app_;
     CommandesFenetre commandes_;

@@ -32,7 +32,12 @@ bool Frm_ZEL::elementPropre(QAction* item) const {
     for (int i : {0, 1, 2, 3, 5, 7, 8, 9, 10})
         if (item == Mnu_sFichier_[i])
             return true;
-    return item == Mnu_sEdition_[4] || item == Mnu_sEdition_[5];
+    // The options dialogs are the window's own; the national factors are
+    // those of the toolbar's factors dialog.
+    if (item == Mnu_sOption_[2])
+        return bool(commandes_.Coefficients);
+    return item == Mnu_sEdition_[4] || item == Mnu_sEdition_[5] || item == Mnu_sOption_[0] ||
+           item == Mnu_sOption_[1] || item == Mnu_sOption_[3];
 }
 
 void Frm_ZEL::Mnu_sFichier_Click(int index) {

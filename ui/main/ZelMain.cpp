@@ -20,7 +20,9 @@
 #include "ui/input/Frm_Section.h"
 #include "ui/main/Frm_AProposDe.h"
 #include "ui/main/Frm_Accueil.h"
+#include "ui/main/Frm_Coefficients.h"
 #include "ui/main/Frm_References.h"
+#include "ui/main/Frm_Tables.h"
 #include "ui/main/Frm_ZEL.h"
 #include "ui/main/ProgramPlatform.h"
 
@@ -84,6 +86,21 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     commandes.Materiaux = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_Materiaux forme(app, &fenetre);
         forme.exec();
+    };
+    commandes.Coefficients = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Coefficients::afficher(app, &fenetre);
+    };
+    // The tables dialog opens over the note options; its quit is the
+    // window's, and ends the program once the window agreed to close.
+    commandes.Tables = [&app](zel::Frm_ZEL& fenetre) {
+        QWidget* parent = QApplication::activeModalWidget();
+        zel::Frm_Tables::afficher(
+            app, zel::Frm_Tables::lanceurProgramme(servicesDuCalcul()),
+            [&fenetre] {
+                if (fenetre.close())
+                    QApplication::quit();
+            },
+            parent ? parent : &fenetre);
     };
     commandes.ExecuterCalculs = [&app] { zel::CalculerProjet(app, servicesDuCalcul()); };
     commandes.Diagrammes = [&app](zel::Frm_ZEL& fenetre) {
