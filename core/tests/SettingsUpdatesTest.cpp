@@ -226,6 +226,10 @@ TEST(ExpertCode, ReadFromTheInstallationsConfiguration) {
     EXPECT_EQ(code({"CodeExpert=FIRST=ONE", "CodeExpert=SECOND=TWO"}), "FIRST=ONE");
 }
 
+TEST(ExpertCode, InstallationDeliveredWithItsCode) {
+    EXPECT_EQ(LireCodeExpert(ZEL_TEST_SHARE_DIR), "SOLVIK=QRT");
+}
+
 TEST(ExpertCode, TypedTextUpperCasedWithEveryBlankRemoved) {
     const std::optional<std::string> code = "SOLVIK=QRT";
     struct Cas {
