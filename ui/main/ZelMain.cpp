@@ -25,6 +25,7 @@
 #include "ui/main/Frm_Tables.h"
 #include "ui/main/Frm_ZEL.h"
 #include "ui/main/ProgramPlatform.h"
+#include "ui/main/VuesPoutre.h"
 
 #include <QApplication>
 
@@ -103,6 +104,9 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
             parent ? parent : &fenetre);
     };
     commandes.ExecuterCalculs = [&app] { zel::CalculerProjet(app, servicesDuCalcul()); };
+    commandes.DessinerVue = [&app](zel::Frm_ZEL& fenetre, int vue, double& zoom) {
+        zel::DessinerVueFenetre(app, fenetre, vue, zoom);
+    };
     commandes.Diagrammes = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_Diagrammes::afficher(app, &fenetre);
     };
