@@ -22,6 +22,10 @@ const QColor CouleurLargeurEfficace(192, 0, 0);
 
 using angles::PiSur2;
 
+// Types 4 to 6 are drawn whole by DessinerSectionIntegree; a GWX beam (3) is
+// a rolled profile with its plate added here.
+bool acierIntegre(int TypePoutre) { return TypePoutre >= 4 && TypePoutre <= 6; }
+
 void ecrire(DrawTarget& cible, double x, double y, const std::string& texte, bool finLigne) {
     cible.setCurrentX(x);
     cible.setCurrentY(y);
@@ -68,7 +72,7 @@ void enrobage(DrawTarget& cible, const ProjectData& p, const LettresCoupe& l, co
 // the right (1); no label, never the plate of types 1 and 2.
 void voisine(DrawTarget& cible, const ProjectData& p, const LettresCoupe& l, const RepereCoupe& r,
              double yb, double x, int cote) {
-    if (poutreIntegree(p.TypePoutre) && p.TypePoutre != 3) {
+    if (acierIntegre(p.TypePoutre)) {
         DessinerSectionIntegree(cible, x, yb, r.s, p.TypePoutre, p.Profil, p.Renfort, p.PoutreDeRive,
                                 cote);
         return;
@@ -141,7 +145,7 @@ void poutreDimensionnee(DrawTarget& cible, const ProjectData& p, const LettresCo
                         const RepereCoupe& r, double yb, double abscisse) {
     cible.setColor(CouleurPoutre);
     cible.setFontBold(true);
-    if (poutreIntegree(p.TypePoutre) && p.TypePoutre != 3)
+    if (acierIntegre(p.TypePoutre))
         poutreIntegreeDimensionnee(cible, p, l, r, yb);
     else
         profilDimensionne(cible, p, l, r, yb, abscisse);

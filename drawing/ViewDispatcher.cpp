@@ -13,26 +13,28 @@ namespace {
 constexpr int LargeurTraitEcran = 1;
 constexpr int LargeurTraitPapier = 5;
 
+// The view on the target with the view state `etat` and the zoom.
 bool dessinerUneVue(DrawTarget& cible, int vue, double abscisse, int Charges, double& zoom,
-                    RunState& etat, EnvironnementVues& env) {
-    const ZoomVue z{zoom, env.Shp_Zoom};
+                    const BandeZoom& bande, const ProjectData& projet, RunState& etat,
+                    const Settings& reglages, const OptionsDessin& options) {
+    const ZoomVue z{zoom, bande};
     if (vue == 1)
-        return Dessin(cible, env.projet, etat, env.reglages.PoliceNormale, env.reglages.Unites, z, abscisse);
+        return Dessin(cible, projet, etat, reglages.PoliceNormale, reglages.Unites, z, abscisse);
     if (vue == 2)
-        return DessinLongitudinal(cible, env.projet, etat, env.reglages.PoliceNormale, z, Charges,
-                                  env.options);
+        return DessinLongitudinal(cible, projet, etat, reglages.PoliceNormale, z, Charges, options);
     return false;
 }
 
 }  // namespace
 
 void DessinerVueImprimee(DrawTarget& page, int vue, double abscisse, int Charges,
-                         EnvironnementVues& env) {
+                         const ProjectData& projet, const RunState& etat, const Settings& reglages,
+                         const OptionsDessin& options) {
     // The page fits itself and leaves its scale and origin behind: they go
-    // into copies, so that the screen's view is drawn again as it was.
-    RunState copie = env.etat;
+    // into a copy, so that the screen's view is drawn again as it was.
+    RunState copie = etat;
     double zoomPage = 1;
-    dessinerUneVue(page, vue, abscisse, Charges, zoomPage, copie, env);
+    dessinerUneVue(page, vue, abscisse, Charges, zoomPage, BandeZoom{}, projet, copie, reglages, options);
 }
 
 bool DessinerVue(DrawTarget& cible, int vue, double& zoom, EnvironnementVues& env) {
@@ -44,13 +46,14 @@ bool DessinerVue(DrawTarget& cible, int vue, double& zoom, EnvironnementVues& en
         EnvironnementPage page{copie, env.projet, env.reglages, env.logos, env.aujourdhui};
         DessinerCadre(cible, 0, 0, page);
         cible.setDrawWidth(LargeurTraitPapier);
-        DessinerVueImprimee(cible, vue, env.projet.AbscisseCoupe, -1, env);
+        DessinerVueImprimee(cible, vue, env.projet.AbscisseCoupe, -1, env.projet, env.etat, env.reglages,
+                            env.options);
         return false;
     }
     cible.clear();
     cible.setDrawWidth(LargeurTraitEcran);
-    const bool vueEntiere =
-        dessinerUneVue(cible, vue, env.projet.AbscisseCoupe, -1, zoom, env.etat, env);
+    const bool vueEntiere = dessinerUneVue(cible, vue, env.projet.AbscisseCoupe, -1, zoom, env.Shp_Zoom,
+                                           env.projet, env.etat, env.reglages, env.options);
     InitialiserZoom(cible, env.Shp_Zoom);
     return vueEntiere;
 }

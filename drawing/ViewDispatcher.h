@@ -47,10 +47,11 @@ struct EnvironnementVues {
 bool DessinerVue(DrawTarget& cible, int vue, double& zoom, EnvironnementVues& env);
 
 // View 1 (the cross-section at `abscisse`, cm) or 2 (the elevation, with the
-// loads when `Charges` is -1) fitted to a printer page, drawn on copies of the
-// view state and of the zoom; nothing else is drawn or set on the page. The
-// note printing draws its two beam pages with it.
+// loads chosen by `options` when `Charges` is -1) fitted to a printer page;
+// nothing else is drawn or set on the page. The view state it fits is a copy
+// of `etat`. The note printing draws its two beam pages with it.
 void DessinerVueImprimee(DrawTarget& page, int vue, double abscisse, int Charges,
-                         EnvironnementVues& env);
+                         const ProjectData& projet, const RunState& etat, const Settings& reglages,
+                         const OptionsDessin& options = {});
 
 }  // namespace zel

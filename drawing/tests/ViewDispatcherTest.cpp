@@ -159,8 +159,7 @@ TEST_F(Dispatcher, TheNotePrintingDrawsItsBeamPagesOnCopiesToo) {
     app.run.OrigineY = 700;
     zoom = 6;
     const EtatVue avant = etatVue();
-    EnvironnementVues env = vues();
-    DessinerVueImprimee(page, 1, 400, 0, env);
+    DessinerVueImprimee(page, 1, 400, 0, app.project, app.run, app.settings);
     EXPECT_EQ(etatVue(), avant);
     // Fitted to the page (see above), nothing but the view: no frame.
     EXPECT_THROW(page.textOperation("Title"), std::exception);
@@ -168,7 +167,7 @@ TEST_F(Dispatcher, TheNotePrintingDrawsItsBeamPagesOnCopiesToo) {
 
     page.forget();
     app.project = poutreMixte();
-    DessinerVueImprimee(page, 2, 0, 0, env);
+    DessinerVueImprimee(page, 2, 0, 0, app.project, app.run, app.settings);
     EXPECT_EQ(etatVue(), avant);
     EXPECT_GT(page.operationsOf(Kind::Line).size(), 10u);
 }
