@@ -15,6 +15,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Dalle.h"
+#include "ui/input/Frm_Etaiement.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_ParametresGeneraux.h"
 #include "ui/input/Frm_Section.h"
@@ -102,6 +103,10 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
                     QApplication::quit();
             },
             parent ? parent : &fenetre);
+    };
+    commandes.Etaiement = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Etaiement forme(app, &fenetre);
+        forme.exec();
     };
     commandes.ExecuterCalculs = [&app] { zel::CalculerProjet(app, servicesDuCalcul()); };
     commandes.DessinerVue = [&app](zel::Frm_ZEL& fenetre, int vue, double& zoom) {

@@ -16,6 +16,7 @@
 #include "mechanics/NewProject.h"
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Dalle.h"
+#include "ui/input/Frm_Etaiement.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_ParametresGeneraux.h"
 #include "ui/input/Frm_Section.h"
@@ -92,6 +93,16 @@ void ouvrirMateriaux(zel::Application& app) {
                 p.Renfort.NuanceRenfort.c_str());
 }
 
+// The propping dialog: the record it handed back and the flags it raised.
+void ouvrirEtaiement(zel::Application& app) {
+    zel::Frm_Etaiement forme(app);
+    const bool ok = forme.exec() == QDialog::Accepted;
+    const zel::EtaiementConstruction& e = app.project.Etaiement;
+    std::printf("%s: type %d, props %d, left tip %d, right tip %d, redraw %d, DonneesDefinies(6) %d\n",
+                ok ? "OK" : "Cancel", e.TypeEtaiement, e.NombreEtais[1], e.ConsoleGaucheEtayee,
+                e.ConsoleDroiteEtayee, app.run.DonneesModifiees, app.run.DonneesDefinies[6]);
+}
+
 void imprimerParametres(const char* titre, const zel::Application& app) {
     const zel::ProjectData& p = app.project;
     std::printf("%s: type %d, edge %d, encased %d, spans %g %g %g cm, L1 %g L2 %g L'1 %g L'2 %g cm, "
@@ -123,6 +134,7 @@ const std::map<std::string, Ouverture>& formes() {
     static const std::map<std::string, Ouverture> table = {
         {"Frm_Chargement", ouvrirChargement},
         {"Frm_Dalle", ouvrirDalle},
+        {"Frm_Etaiement", ouvrirEtaiement},
         {"Frm_Materiaux", ouvrirMateriaux},
         {"Frm_ParametresGeneraux", ouvrirParametresGeneraux},
         {"Frm_SelProfilAcier", ouvrirSelProfilAcier},
