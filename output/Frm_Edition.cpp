@@ -15,6 +15,12 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
@@ -125,6 +131,7 @@ void Frm_Edition::Form_Load() {
     RunState& run = app_.run;
     WheelCtl1_ = std::make_unique<WheelCtl>([this](int delta, int, int, int) { WheelRotate(delta); });
     Menus();
+    PanneauImpression();
     LireMSG();
     if (parentWidget())
         setWindowIcon(parentWidget()->windowIcon());
@@ -132,6 +139,7 @@ void Frm_Edition::Form_Load() {
     platform().setBusyPointer(true);
     BarredOutils();
     PositionObjets();
+    AfficherImprimantes();
     run.ChargementEdition = 0;
     Form_Resize();
 
@@ -150,7 +158,10 @@ void Frm_Edition::Form_Load() {
     premiere.setFontSize(run.TaillesPolice[2]);
     premiere.end();
     Img_Note_[0]->update();
-    if (!CalculLignesParPage(FichierNote, premiere, *imprimante_, run, app_.settings, pages_)) {
+    // A page holds no more lines than the printer's page takes either.
+    QPainterTarget mesureImprimante(Imprimante::courante().printer());
+    mesureImprimante.setNoteFonts(polices());
+    if (!CalculLignesParPage(FichierNote, premiere, mesureImprimante, run, app_.settings, pages_)) {
         platform().setBusyPointer(false);
         Message("!", MessageStyle::Ok, "FICHIERNONCONFORME", FichierNote);
         run.ChargementEdition = 1;
@@ -186,6 +197,14 @@ void Frm_Edition::LireMSG() {
     for (size_t i = 0; i < 4; ++i)
         ligne(7 + i, [&](const QString& t) { infobulles_[i] = t; });
     ligne(14, [&](const QString& t) { infobulles_[4] = t; });
+    ligne(15, [&](const QString& t) { Cmd_OK_->setText(t); });
+    ligne(16, [&](const QString& t) { Cmd_Annuler_->setText(t); });
+    ligne(17, [&](const QString& t) { Cdr_OptionsImpression_->setTitle(t); });
+    for (int i = 0; i <= 2; ++i)
+        ligne(18 + static_cast<size_t>(i), [&](const QString& t) { CCh_Impression_[i]->setText(t); });
+    for (int i = 0; i <= 1; ++i)
+        ligne(21 + static_cast<size_t>(i), [&](const QString& t) { Opt_ImpressionNote_[i]->setText(t); });
+    ligne(23, [&](const QString& t) { Etq_CommentaireListe_->setText(t); });
 }
 
 void Frm_Edition::Menus() {
@@ -203,20 +222,38 @@ void Frm_Edition::Menus() {
         Mnu_sFichier_[i]->setObjectName(QString("Mnu_sFichier(%1)").arg(i));
     for (size_t i = 0; i < 2; ++i)
         Mnu_sQuid_[i]->setObjectName(QString("Mnu_sQuid(%1)").arg(i));
-    connect(Mnu_sFichier_[2], &QAction::triggered, this, &QDialog::reject);
-    // Printing and help come with their own services; until then their
-    // commands say they are not available.
-    const QString indisponible = texteCle("NONDISPONIBLE");
-    Mnu_sFichier_[0]->setEnabled(false);
-    Mnu_sFichier_[0]->setToolTip(indisponible);
-    Mnu_sQuid_[0]->setEnabled(false);
-    Mnu_sQuid_[0]->setToolTip(indisponible);
-    if (services_.aPropos)
-        connect(Mnu_sQuid_[1], &QAction::triggered, this, [this] { services_.aPropos(this); });
-    else {
+    for (int i : {0, 2})
+        connect(Mnu_sFichier_[static_cast<size_t>(i)], &QAction::triggered, this,
+                [this, i] { Mnu_sFichier_Click(i); });
+    for (int i : {0, 1})
+        connect(Mnu_sQuid_[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { Mnu_sQuid_Click(i); });
+    // The about box comes with its own service; until then it says it is not
+    // available.
+    texteIndisponible_ = texteCle("NONDISPONIBLE");
+    if (!services_.aPropos) {
         Mnu_sQuid_[1]->setEnabled(false);
-        Mnu_sQuid_[1]->setToolTip(indisponible);
+        Mnu_sQuid_[1]->setToolTip(texteIndisponible_);
     }
+}
+
+void Frm_Edition::Mnu_sFichier_Click(int index) {
+    if (index == 0) {
+        Opt_ImpressionNote_[0]->setChecked(true);
+        Txt_NumeroPage_->clear();
+        const QRect zone = rect();
+        Img_OptionsImpression_->move(zone.center() - Img_OptionsImpression_->rect().center());
+        Img_OptionsImpression_->show();
+        Img_OptionsImpression_->raise();
+    } else if (index == 2) {
+        reject();
+    }
+}
+
+void Frm_Edition::Mnu_sQuid_Click(int index) {
+    if (index == 0)
+        platform().openDocument(pageAide(app_.run, property(ProprieteContexteAide).toInt()));
+    else if (index == 1 && services_.aPropos)
+        services_.aPropos(this);
 }
 
 void Frm_Edition::BarredOutils() {
@@ -244,8 +281,6 @@ void Frm_Edition::BarredOutils() {
         connect(action, &QAction::triggered, this, [this, index] { Toolbar_ButtonClick(index); });
         boutons_[static_cast<size_t>(b.index)] = action;
     }
-    boutons_[7]->setEnabled(false);
-    boutons_[7]->setToolTip(texteCle("NONDISPONIBLE"));
 }
 
 void Frm_Edition::PositionObjets() {
@@ -278,22 +313,23 @@ void Frm_Edition::PositionObjets() {
     for (size_t k = 0; k < 2; ++k) {
         images_[k] = pageImage(largeur, hauteur, 96);
         cibles_[k] = std::make_unique<QPainterTarget>(images_[k], largeurEcran);
-        cibles_[k]->setNoteFonts({app_.settings.PoliceNormale, app_.settings.PoliceSymbole});
+        cibles_[k]->setNoteFonts(polices());
         surfaces_.Img_Note[k] = cibles_[k].get();
         Img_Note_[k] = new BoitePage(images_[k], Img_Cadre_);
         Img_Note_[k]->setObjectName(QString("Img_Note(%1)").arg(k));
         Img_Note_[k]->setGeometry(0, 0, largeur, hauteur);
     }
     Img_Note_[1]->hide();
-    imprimante_ = std::make_unique<QPainterTarget>(Imprimante::courante().printer());
-    imprimante_->setNoteFonts({app_.settings.PoliceNormale, app_.settings.PoliceSymbole});
-    surfaces_.imprimante = imprimante_.get();
     DFV_->setGeometry(Img_Cadre_->width() - largeurDFV, 0, largeurDFV, Img_Cadre_->height() - hauteurDFH);
     DFH_->setGeometry(0, Img_Cadre_->height() - hauteurDFH, largeur, hauteurDFH);
     DFV_->raise();
     DFH_->raise();
     connect(DFV_, &QScrollBar::valueChanged, this, &Frm_Edition::DFV_Change);
     connect(DFH_, &QScrollBar::valueChanged, this, &Frm_Edition::DFH_Change);
+}
+
+NoteFonts Frm_Edition::polices() const {
+    return {app_.settings.PoliceNormale, app_.settings.PoliceSymbole};
 }
 
 void Frm_Edition::resizeEvent(QResizeEvent* event) {
@@ -449,6 +485,9 @@ void Frm_Edition::Toolbar_ButtonClick(int index) {
             break;
         case 5:
             afficherEnHaut(N);
+            break;
+        case 7:
+            Mnu_sFichier_Click(0);
             break;
         default:
             break;

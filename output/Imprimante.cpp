@@ -1,10 +1,13 @@
 #include "output/Imprimante.h"
 
+#include "core/RuntimeError.h"
 #include "output/QPainterTarget.h"
 
+#include <QFileDialog>
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace zel {
 
@@ -40,6 +43,107 @@ void Imprimante::choisir(int index) {
     }
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPrinterName(QString::fromStdString(noms_[static_cast<size_t>(index)]));
+}
+
+int Imprimante::orientation() const {
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void Imprimante::setOrientation(int orientation) {
+    printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+namespace {
+
+// An installed printer: a print job for each document.
+class SessionImprimante : public SessionImpression {
+public:
+    SessionImprimante(Imprimante& imprimante, const NoteFonts& polices)
+        : imprimante_(imprimante), cible_(imprimante.printer()) {
+        cible_.setNoteFonts(polices);
+    }
+    ~SessionImprimante() override { cible_.end(); }
+
+    DrawTarget& cible() override { return cible_; }
+    void setOrientation(int orientation) override { imprimante_.setOrientation(orientation); }
+    void NewPage() override { cible_.newPage(); }
+    void EndDoc() override { cible_.end(); }
+    void KillDoc() override {
+        if (imprimante_.printer().printerState() == QPrinter::Active)
+            imprimante_.printer().abort();
+        cible_.end();
+    }
+
+private:
+    Imprimante& imprimante_;
+    QPainterTarget cible_;
+};
+
+// The PDF entry: every document of the print in one file, each going on on a
+// new page; written under a passing name beside the file and renamed over it
+// at the end.
+class SessionPDF : public SessionImpression {
+public:
+    SessionPDF(Imprimante& imprimante, const std::string& fichier, const NoteFonts& polices)
+        : imprimante_(imprimante), fichier_(fichier), passage_(fichier + ".tmp.pdf"),
+          cible_(imprimante.printer()) {
+        printer().setOutputFormat(QPrinter::PdfFormat);
+        printer().setOutputFileName(QString::fromStdString(passage_));
+        cible_.setNoteFonts(polices);
+    }
+    ~SessionPDF() override {
+        KillDoc();
+        // No later drawing on the program's printer writes into this file.
+        printer().setOutputFileName(QString());
+        printer().setOutputFormat(QPrinter::PdfFormat);
+    }
+
+    DrawTarget& cible() override { return cible_; }
+    void setOrientation(int orientation) override { imprimante_.setOrientation(orientation); }
+    void NewPage() override { cible_.newPage(); }
+    void EndDoc() override { cible_.newPageAtNextDrawing(); }
+    void KillDoc() override {
+        cible_.end();
+        std::error_code ignored;
+        std::filesystem::remove(passage_, ignored);
+    }
+    void terminer() override {
+        cible_.end();
+        std::error_code erreur;
+        if (!std::filesystem::exists(passage_, erreur))
+            return;  // nothing was drawn
+        std::filesystem::rename(passage_, fichier_, erreur);
+        if (erreur)
+            raiseError(ErrorNumber::PathFileAccessError, fichier_ + ": " + erreur.message());
+    }
+
+private:
+    QPrinter& printer() { return imprimante_.printer(); }
+
+    Imprimante& imprimante_;
+    std::string fichier_;
+    std::string passage_;
+    QPainterTarget cible_;
+};
+
+}  // namespace
+
+std::unique_ptr<SessionImpression> Imprimante::ouvrirSession(const std::string& fichierPDF,
+                                                             const NoteFonts& polices) {
+    if (estPDF())
+        return std::make_unique<SessionPDF>(*this, fichierPDF, polices);
+    return std::make_unique<SessionImprimante>(*this, polices);
+}
+
+std::optional<std::string> choisirFichierPDF(QWidget* parent, const std::string& dossier) {
+    QFileDialog dialogue(parent, QString(), QString::fromStdString(dossier), "PDF (*.pdf)");
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setDefaultSuffix("pdf");
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialogue.selectedFiles().front().toStdString();
 }
 
 }  // namespace zel

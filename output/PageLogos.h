@@ -16,4 +16,9 @@ struct PageLogos {
     std::string cheminLogoSociete;  // its path; blank when the company has no logo
 };
 
+// The maker's logo of the picture bank and the company logo
+// "CompanyLogo.BMP" of the catalogue folder, when that file exists and reads
+// as a picture.
+void chargerLogos(PageLogos& logos, const std::string& RepCatalogues);
+
 }  // namespace zel

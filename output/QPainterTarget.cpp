@@ -85,6 +85,10 @@ QPainter& QPainterTarget::painter() {
         painter_.setRenderHint(QPainter::TextAntialiasing);
         painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     }
+    if (pendingNewPage_) {
+        pendingNewPage_ = false;
+        newPage();
+    }
     return painter_;
 }
 
@@ -94,6 +98,7 @@ void QPainterTarget::newPage() {
 }
 
 void QPainterTarget::end() {
+    pendingNewPage_ = false;
     if (painter_.isActive())
         painter_.end();
 }

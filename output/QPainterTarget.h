@@ -61,6 +61,9 @@ public:
 
     // Printer: ends the page and starts the next one.
     void newPage();
+    // Printer: the next drawing starts a new page (a PDF file that goes on
+    // after the end of one document with the next one).
+    void newPageAtNextDrawing() { pendingNewPage_ = printer_ && painter_.isActive(); }
     // Ends painting: the image holds the drawing; a printer's document is
     // complete. The next drawing begins again.
     void end();
@@ -93,6 +96,7 @@ private:
     NoteFonts fonts_;
     QPainter painter_;
     std::optional<QFontMetricsF> metrics_;
+    bool pendingNewPage_ = false;
 };
 
 // A white page picture of the given size in pixels at the given dots per inch.

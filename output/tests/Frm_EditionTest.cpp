@@ -3,7 +3,7 @@
 
 #include "output/Frm_Edition.h"
 #include "output/WheelCtl.h"
-#include "output/tests/PageFixture.h"
+#include "output/tests/ViewerFixture.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,37 +18,7 @@
 namespace {
 
 using namespace zel;
-
-class Edition : public test::PageFixture {
-protected:
-    Edition() {
-        // The message keys of the viewer before the page texts.
-        std::ofstream file(install.file("ZEL_UK.MSG"), std::ios::binary);
-        file << "#ZEL\r\nFICHIERNONTROUVE : missing $\r\nFICHIERNONCONFORME : bad $\r\n"
-                "#PAGENOTE\r\nDate\r\nPage\r\n-\r\nJob\r\nJob ref\r\nMember\r\nDesigner\r\n-\r\n"
-                "Mark\r\n-\r\n-\r\n-\r\nTitle\r\n";
-        app.run.RepApplicationData = install.folder();
-        // The toolbar pictures of the shipped picture bank.
-        std::filesystem::copy_file(std::string(ZEL_TEST_SHARE_DIR) + "ZEL.BBL", install.file("ZEL.BBL"));
-    }
-
-    // A note of `lines` numbered lines after the marker.
-    void writeNote(int lines) {
-        std::ofstream note(install.file("RESULTAT.TMP"), std::ios::binary);
-        note << "header\r\n#DEBUTRESULTATS\r\n";
-        for (int i = 1; i <= lines; ++i)
-            note << "Line " << i << "\r\n";
-    }
-
-    std::unique_ptr<Frm_Edition> open() {
-        auto viewer = std::make_unique<Frm_Edition>(app, logos);
-        viewer->show();
-        QApplication::processEvents();
-        return viewer;
-    }
-
-    static std::string title(const Frm_Edition& viewer) { return viewer.windowTitle().toStdString(); }
-};
+using Edition = test::ViewerFixture;
 
 TEST_F(Edition, OnePageNoteFillsTheFirstBoxAndNamesPageOneOfOne) {
     writeNote(10);

@@ -11,7 +11,6 @@
 #include "mechanics/NewProject.h"
 #include "output/Frm_Diagrammes.h"
 #include "output/Frm_Edition.h"
-#include "output/LireBMP.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Dalle.h"
@@ -61,6 +60,14 @@ zel::RoutesDemarrage routesDuProgramme() {
         std::fprintf(stderr, "%s: the %s is not available yet.\n", zel::ProductTitle, what.c_str());
     };
     return routes;
+}
+
+// What the note viewer opens of the rest of the program. The two beam views
+// of the printed drawing pages come with the beam drawing.
+zel::ServicesEdition servicesDuVisualiseur(zel::Application& app) {
+    zel::ServicesEdition services;
+    services.aPropos = [&app](QWidget* parent) { zel::Frm_AProposDe::afficher(app.run, parent); };
+    return services;
 }
 
 // The commands of the main window. An entry left empty is a part of the
@@ -114,6 +121,9 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     };
     commandes.Diagrammes = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_Diagrammes::afficher(app, &fenetre);
+    };
+    commandes.Edition = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Edition::afficher(app, fenetre.logos(), servicesDuVisualiseur(app), &fenetre);
     };
     return commandes;
 }
@@ -174,9 +184,10 @@ int main(int argc, char** argv) {
     // the program with a failure.
     routes.AfficherEdition = [](zel::Application& app) {
         zel::PageLogos logos;
-        zel::LireBMP(logos.logoFabricant, "LOGO_QJ");
-        return zel::Frm_Edition::afficher(app, logos, {}) ? zel::StatutSortie::Succes
-                                                          : zel::StatutSortie::Echec;
+        zel::chargerLogos(logos, app.run.RepCatalogues);
+        return zel::Frm_Edition::afficher(app, logos, servicesDuVisualiseur(app))
+                   ? zel::StatutSortie::Succes
+                   : zel::StatutSortie::Echec;
     };
     return zel::Main(arguments, app, routes);
 }

@@ -1,0 +1,80 @@
+#pragma once
+// Printing of the calculation note: the page list the user types ("3;4; 7 - 8"),
+// and the printed document of n + 2 pages, the note pages 1 to n upright as one
+// document, then the cross-section drawing (page n + 1) and the elevation
+// (page n + 2) sideways as a second document. Every page frame shows the total
+// n + 2, whatever is printed.
+//
+// The procedure draws through a printing session, the current printer as the
+// printing sees it, so that a printer, a PDF file and a recording in tests are
+// driven alike.
+
+#include "core/BoundedArray.h"
+#include "output/DrawTarget.h"
+#include "output/PageFrame.h"
+
+#include <functional>
+#include <string>
+
+namespace zel {
+
+// The beam views the printing draws on its two sideways pages; the drawing
+// subsystem, built after this one, hands them in. The zoom is the caller's
+// variable (1 here), which the view may rewrite when it fits itself to the page.
+//
+// The cross-section view at an abscissa in cm from the left end of the beam.
+using VueCoupe = std::function<void(DrawTarget& cible, double& zoom, double abscisse)>;
+// The longitudinal elevation; `charges` -1 draws the loads, 0 leaves them out.
+using VueLongitudinale = std::function<void(DrawTarget& cible, double& zoom, int charges)>;
+
+// Reads a page list of a note of n pages into PagesAImprimer (1 to n, 1 for a
+// page named, 0 otherwise): groups separated by ";", each a range "b - c", or
+// single pages separated by blanks, or one page. False for an empty text or a
+// text that is not such a list (the pages marked so far stay marked). Raises
+// "Overflow" for a number beyond the range of an Integer, and "Subscript out
+// of range" for a note without pages.
+bool ListeNumeros(const std::string& texte, int n, BoundedArray<int>& PagesAImprimer);
+
+// The current printer as the printing drives it. Its surface is the current
+// page; the first drawing after the start or the end of a document begins
+// the next document.
+class SessionImpression {
+public:
+    virtual ~SessionImpression() = default;
+    virtual DrawTarget& cible() = 0;
+    // 1 upright, 2 sideways; set between documents.
+    virtual void setOrientation(int orientation) = 0;
+    virtual void NewPage() = 0;
+    // The document is complete (sent to the printer).
+    virtual void EndDoc() = 0;
+    // Discards what was drawn since the document began.
+    virtual void KillDoc() = 0;
+    // The whole print went through (a file is complete only now).
+    virtual void terminer() {}
+};
+
+// What is to be printed, as chosen on the print panel.
+struct ChoixImpression {
+    bool note = true;                              // CCh_Impression(0)
+    const BoundedArray<int>* pages = nullptr;      // the page list; nullptr: the whole note
+    bool coupe = true;                             // CCh_Impression(1)
+    bool longitudinal = true;                      // CCh_Impression(2)
+};
+
+// What the printing draws with, and where it reports its progress.
+struct PagesImprimees {
+    int NombrePages = 0;                            // n, the note pages
+    std::function<void(int page)> pageNote;         // one note page, framed, on the session's surface
+    VueCoupe Dessin;
+    VueLongitudinale DessinLongitudinal;
+    double abscisseCoupe = 0;                       // cm: the middle of the main span
+    std::function<void(int valeur)> progression;    // the panel's bar, 0 to n + 1
+};
+
+// Prints the chosen note pages and drawings on the session, the note upright
+// and the drawings sideways, and leaves the printer upright. A failure goes to
+// the caller, which cancels the document.
+void imprimerDocuments(SessionImpression& session, const ChoixImpression& choix,
+                       const PagesImprimees& pages, EnvironnementPage& env);
+
+}  // namespace zel

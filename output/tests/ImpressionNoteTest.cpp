@@ -1,0 +1,178 @@
+// Printing of the note without a window: the page list, and the documents
+// sent to a recording printer.
+
+#include "core/RuntimeError.h"
+#include "output/ImpressionNote.h"
+#include "output/RecordingTarget.h"
+#include "output/tests/PageFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zel {
+namespace {
+
+std::vector<int> pagesChoisies(const BoundedArray<int>& pages) {
+    std::vector<int> out;
+    for (int p = pages.lower(); p <= pages.upper(); ++p)
+        if (pages[p] != 0)
+            out.push_back(p);
+    return out;
+}
+
+struct CasListe {
+    const char* texte;
+    bool valide;
+    std::vector<int> pages;  // when valid
+};
+
+TEST(ListeNumeros, ListsOfANoteOfTenPages) {
+    const CasListe cas[] = {
+        {"3;4; 7 - 8", true, {3, 4, 7, 8}},  // the hint's own example
+        {"5-5", true, {5}},
+        {"8-7", false, {}},
+        {"3 5 9", true, {3, 5, 9}},
+        {"3 -4", true, {3, 4}},  // a range, not two pages
+        {"9;2;2;1-3", true, {1, 2, 3, 9}},
+        {"  3  ;  10 ", true, {3, 10}},
+        {"3  5", true, {3, 5}},  // blanks in a run
+        {"2.5", true, {2}},      // rounded half to even
+        {"3.5", true, {4}},
+        {"", false, {}},
+        {"   ", false, {}},
+        {"3;", false, {}},   // an empty last group
+        {";3", false, {}},   // an empty first group
+        {"0", false, {}},
+        {"11", false, {}},  // n + 1
+        {"7-", false, {}},
+        {"-4", false, {}},
+        {"a", false, {}},
+        {"3 a", false, {}},
+        {"3b", false, {}},
+        {"2-x", false, {}},
+        {"1-3-5", false, {}},  // the end "3-5" is not a number
+    };
+    for (const CasListe& c : cas) {
+        BoundedArray<int> pages;
+        EXPECT_EQ(ListeNumeros(c.texte, 10, pages), c.valide) << c.texte;
+        if (c.valide) {
+            EXPECT_EQ(pagesChoisies(pages), c.pages) << c.texte;
+        }
+    }
+}
+
+TEST(ListeNumeros, ANumberBeyondAnIntegerOrANoteWithoutPagesIsARunTimeError) {
+    BoundedArray<int> pages;
+    EXPECT_THROW(ListeNumeros("99999", 10, pages), RuntimeError);  // above 32767
+    EXPECT_THROW(ListeNumeros("1", 0, pages), RuntimeError);
+    EXPECT_FALSE(ListeNumeros("", 0, pages));  // an empty field is refused first
+}
+
+TEST(ListeNumeros, AFailureKeepsThePagesMarkedSoFar) {
+    BoundedArray<int> pages;
+    EXPECT_FALSE(ListeNumeros("2;4;x", 5, pages));
+    EXPECT_EQ(pagesChoisies(pages), (std::vector<int>{2, 4}));
+}
+
+// A printer that records its documents: each page as the texts drawn on it,
+// with the orientation it was drawn in, and the document operations.
+class ImprimanteEnregistree : public SessionImpression {
+public:
+    DrawTarget& cible() override { return cible_; }
+    void setOrientation(int orientation) override {
+        orientation_ = orientation;
+        journal.push_back("orientation " + std::to_string(orientation));
+    }
+    void NewPage() override { journal.push_back("page"); }
+    void EndDoc() override { journal.push_back("fin"); }
+    void KillDoc() override { journal.push_back("annule"); }
+
+    // A drawn item, noted with the orientation of its page.
+    void noter(const std::string& quoi) {
+        journal.push_back(quoi + (orientation_ == 2 ? " (sideways)" : ""));
+    }
+    // The page numbers of the frames drawn, in order.
+    std::vector<std::string> numeros() const {
+        std::vector<std::string> out;
+        for (const RecordedOperation& op : cible_.operationsOf(RecordedOperation::Kind::Text))
+            if (op.text.rfind("Page ", 0) == 0)
+                out.push_back(op.text);
+        return out;
+    }
+
+    std::vector<std::string> journal;
+
+private:
+    RecordingTarget cible_{RecordedSurface{16000, 10800, 0, true, 0}};
+    int orientation_ = 1;
+};
+
+class Impression : public test::PageFixture {
+protected:
+    Impression() {
+        pages.NombrePages = 5;
+        pages.pageNote = [this](int p) { imprimante.noter("note " + std::to_string(p)); };
+        pages.Dessin = [this](DrawTarget& cible, double& zoom, double abscisse) {
+            EXPECT_TRUE(cible.isPrinter());
+            EXPECT_EQ(zoom, 1);
+            imprimante.noter("section at " + std::to_string(static_cast<int>(abscisse)));
+        };
+        pages.DessinLongitudinal = [this](DrawTarget&, double& zoom, int charges) {
+            EXPECT_EQ(zoom, 1);
+            EXPECT_EQ(charges, 0);  // the printed elevation carries no loads
+            imprimante.noter("elevation");
+        };
+        pages.abscisseCoupe = 450;
+        pages.progression = [this](int v) { barre.push_back(v); };
+    }
+
+    void imprimer(const ChoixImpression& choix) { imprimerDocuments(imprimante, choix, pages, env()); }
+
+    ImprimanteEnregistree imprimante;
+    PagesImprimees pages;
+    std::vector<int> barre;
+};
+
+TEST_F(Impression, WholeNoteUprightThenBothDrawingsSidewaysAsASecondDocument) {
+    imprimer({});
+    EXPECT_EQ(imprimante.journal,
+              (std::vector<std::string>{"note 1", "page", "note 2", "page", "note 3", "page", "note 4",
+                                        "page", "note 5", "fin", "orientation 2",
+                                        "section at 450 (sideways)", "page",
+                                        "elevation (sideways)", "fin", "orientation 1"}));
+    // n = 5: the drawings are pages 6 and 7 of 7.
+    EXPECT_EQ(imprimante.numeros(), (std::vector<std::string>{"Page 6 / 7", "Page 7 / 7"}));
+    EXPECT_EQ(barre, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 6}));
+    EXPECT_EQ(imprimante.cible().drawWidth(), 5);
+}
+
+TEST_F(Impression, AListIsPrintedAscendingEachPageOnce) {
+    BoundedArray<int> liste;
+    ASSERT_TRUE(ListeNumeros("4;2;4 2", 5, liste));
+    imprimer({.note = true, .pages = &liste, .coupe = false, .longitudinal = false});
+    EXPECT_EQ(imprimante.journal, (std::vector<std::string>{"note 2", "page", "note 4", "fin"}));
+    EXPECT_TRUE(imprimante.numeros().empty());
+}
+
+TEST_F(Impression, OneDrawingAloneKeepsItsNumberInTheWholeDocument) {
+    imprimer({.note = true, .pages = nullptr, .coupe = false, .longitudinal = true});
+    EXPECT_EQ(imprimante.numeros(), (std::vector<std::string>{"Page 7 / 7"}));
+    EXPECT_EQ(imprimante.journal.back(), "orientation 1");
+    EXPECT_EQ(imprimante.journal[imprimante.journal.size() - 3], "elevation (sideways)");
+
+    ImprimanteEnregistree seule;
+    imprimerDocuments(seule, {.note = false, .pages = nullptr, .coupe = true, .longitudinal = false},
+                      pages, env());
+    EXPECT_EQ(seule.numeros(), (std::vector<std::string>{"Page 6 / 7"}));
+}
+
+TEST_F(Impression, NothingCheckedPrintsNothing) {
+    imprimer({.note = false, .pages = nullptr, .coupe = false, .longitudinal = false});
+    EXPECT_TRUE(imprimante.journal.empty());
+    EXPECT_EQ(barre, std::vector<int>{0});
+}
+
+}  // namespace
+}  // namespace zel
