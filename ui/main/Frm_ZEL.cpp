@@ -217,6 +217,9 @@ void Frm_ZEL::construireMenus() {
     }
     for (int i = 0; i <= 3; ++i)
         connect(Mnu_sOption_[i], &QAction::triggered, this, [this, i] { Mnu_sOption_Click(i); });
+    for (int i : {0, 1, 2})
+        connect(Mnu_sEdition_[i], &QAction::triggered, this, [this, i] { Mnu_sEdition_Click(i); });
+    connect(Mnu_sQuid_[0], &QAction::triggered, this, [this] { Mnu_sQuid_Click(0); });
 }
 
 void Frm_ZEL::construireBarreEtat() {
@@ -257,7 +260,7 @@ void Frm_ZEL::Form_Load() {
     LireMSG();
     BarredEtat();
     BarredOutils();
-    LireBMP(logos_.logoFabricant, "LOGO_QJ");
+    chargerLogos(logos_, run.RepCatalogues);
 
     // The program's picture is the icon of this window and of every dialog.
     QImage icone;
@@ -267,10 +270,6 @@ void Frm_ZEL::Form_Load() {
         QApplication::setWindowIcon(windowIcon());
     }
 
-    const std::string logoSociete = run.RepCatalogues + "CompanyLogo.BMP";
-    logos_.cheminLogoSociete = "";
-    if (FichierExiste(logoSociete) && logos_.logoSociete.load(texte(logoSociete)))
-        logos_.cheminLogoSociete = logoSociete;
     EtatBarredOutils();
     Mnu_sEdition_Click(4);
     if (!run.RepApplicationData.empty())
@@ -561,6 +560,14 @@ void Frm_ZEL::RedessinerVue() {
 }
 
 void Frm_ZEL::Mnu_sEdition_Click(int index) {
+    if (index >= 0 && index <= 2) {
+        try {
+            editerCatalogue(index, app_.run.RepCatalogues, lanceur);
+        } catch (const std::exception& error) {
+            showProcedureError("MnuEdition", error);
+        }
+        return;
+    }
     if (index != 4 && index != 5)
         return;
     Mnu_sEdition_[4]->setChecked(index == 4);
@@ -569,6 +576,11 @@ void Frm_ZEL::Mnu_sEdition_Click(int index) {
     // DessinerNouveau shows the phase frame on the elevation of a composite
     // beam not fully propped, and selects the final phase when it stays hidden.
     DessinerNouveau();
+}
+
+void Frm_ZEL::Mnu_sQuid_Click(int index) {
+    if (index == 0)
+        platform().openDocument(pageAide(app_.run, 0));  // the index of the language's help
 }
 
 }  // namespace zel

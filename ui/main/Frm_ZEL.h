@@ -15,6 +15,7 @@
 #include "drawing/ViewFrame.h"
 #include "output/PageLogos.h"
 #include "ui/main/CommandesFenetre.h"
+#include "ui/main/EditeurCatalogue.h"
 #include "ui/main/FileDialogs.h"
 
 #include <QIcon>
@@ -96,11 +97,15 @@ public:
     // The items of the File menu: 0 new, 1 open, 2 save, 3 save as, 7 to 10
     // the recent files (5, quit, closes the window).
     void Mnu_sFichier_Click(int index);
-    // The items of the Edit menu: 4 the cross-section view, 5 the elevation.
+    // The items of the Edit menu: 0 to 2 the catalogues in the text editor,
+    // 4 the cross-section view, 5 the elevation.
     void Mnu_sEdition_Click(int index);
     // The items of the Options menu: 0 language, 1 units, 2 national
     // factors, 3 note options (and expert mode).
     void Mnu_sOption_Click(int index);
+    // The items of the Help menu: 0 the help of the current language (1, the
+    // about box, comes from the command table).
+    void Mnu_sQuid_Click(int index);
     // Shows the recent-files list as File items 6 (separator) to 10.
     void AfficherDerniersFichiers();
     // The closing of the window: asks to save an unsaved project and deletes
@@ -126,6 +131,8 @@ public:
     std::string FichierDerniersFichiers;
     // The Open and Save-As dialogs; tests replace it.
     ChoixFichier choixFichier = choisirFichierQt;
+    // Starts the editor of the catalogues; tests replace it.
+    LanceurProgramme lanceur = lancerProgrammeDetache;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

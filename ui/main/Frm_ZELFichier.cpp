@@ -36,8 +36,11 @@ bool Frm_ZEL::elementPropre(QAction* item) const {
     // those of the toolbar's factors dialog.
     if (item == Mnu_sOption_[2])
         return bool(commandes_.Coefficients);
-    return item == Mnu_sEdition_[4] || item == Mnu_sEdition_[5] || item == Mnu_sOption_[0] ||
-           item == Mnu_sOption_[1] || item == Mnu_sOption_[3];
+    for (int i : {0, 1, 2, 4, 5})
+        if (item == Mnu_sEdition_[i])
+            return true;
+    return item == Mnu_sOption_[0] || item == Mnu_sOption_[1] || item == Mnu_sOption_[3] ||
+           item == Mnu_sQuid_[0];
 }
 
 void Frm_ZEL::Mnu_sFichier_Click(int index) {
