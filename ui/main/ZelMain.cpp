@@ -8,6 +8,7 @@
 #include "driver/AutomaticMode.h"
 #include "driver/CalculationRun.h"
 #include "driver/TablesMode.h"
+#include "drawing/ViewDispatcher.h"
 #include "mechanics/NewProject.h"
 #include "output/Frm_Diagrammes.h"
 #include "output/Frm_Edition.h"
@@ -62,11 +63,18 @@ zel::RoutesDemarrage routesDuProgramme() {
     return routes;
 }
 
-// What the note viewer opens of the rest of the program. The two beam views
-// of the printed drawing pages come with the beam drawing.
+// What the note viewer opens of the rest of the program: the about box and
+// the beam views of its two printed drawing pages, each fitted to its page on
+// a copy of the view state, so that printing never moves the main window's view.
 zel::ServicesEdition servicesDuVisualiseur(zel::Application& app) {
     zel::ServicesEdition services;
     services.aPropos = [&app](QWidget* parent) { zel::Frm_AProposDe::afficher(app.run, parent); };
+    services.Dessin = [&app](zel::DrawTarget& page, double&, double abscisse) {
+        zel::DessinerVueImprimee(page, 1, abscisse, 0, app.project, app.run, app.settings);
+    };
+    services.DessinLongitudinal = [&app](zel::DrawTarget& page, double&, int charges) {
+        zel::DessinerVueImprimee(page, 2, 0, charges, app.project, app.run, app.settings);
+    };
     return services;
 }
 
