@@ -5,6 +5,7 @@
 #include "core/RuntimeError.h"
 #include "output/Imprimante.h"
 #include "output/RecordingTarget.h"
+#include "output/tests/PdfPages.h"
 #include "output/tests/ViewerFixture.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace zel {
 namespace {
@@ -366,24 +366,20 @@ TEST_F(PanneauImpression, HelpAndAboutItems) {
     EXPECT_EQ(aPropos, 1);
 }
 
-// The pages of a PDF file, as the sizes of their media boxes in points.
-std::vector<std::pair<double, double>> pagesPDF(const std::string& chemin) {
-    std::ifstream in(chemin, std::ios::binary);
-    const std::string pdf((std::istreambuf_iterator<char>(in)), {});
-    std::vector<std::pair<double, double>> out;
-    const std::string cle = "/MediaBox [";
-    for (size_t at = pdf.find(cle); at != std::string::npos; at = pdf.find(cle, at + 1)) {
-        std::istringstream boite(pdf.substr(at + cle.size(), 60));
-        double x0, y0, largeur, hauteur;
-        boite >> x0 >> y0 >> largeur >> hauteur;
-        out.emplace_back(largeur, hauteur);
-    }
-    return out;
-}
-
 TEST_F(PanneauImpression, OnePdfFileOfTheNoteUprightAndTheDrawingsSideways) {
     writeNote(250);
-    auto viewer = open(vues());
+    // Each drawing sees the sideways page it is drawn on: wider than high.
+    std::vector<bool> enLargeur;
+    ServicesEdition services;
+    services.Dessin = [&](DrawTarget& cible, double&, double) {
+        enLargeur.push_back(cible.scaleWidth() > cible.scaleHeight());
+        cible.rectangle(0, 0, cible.scaleWidth(), cible.scaleHeight());
+    };
+    services.DessinLongitudinal = [&](DrawTarget& cible, double&, int) {
+        enLargeur.push_back(cible.scaleWidth() > cible.scaleHeight());
+        cible.rectangle(0, 0, cible.scaleWidth(), cible.scaleHeight());
+    };
+    auto viewer = open(services);
     const int n = viewer->pages().NombrePages;
     ASSERT_GE(n, 2);
     test::ScratchFolder sortie;
@@ -392,7 +388,7 @@ TEST_F(PanneauImpression, OnePdfFileOfTheNoteUprightAndTheDrawingsSideways) {
     viewer->Mnu_sFichier_Click(0);
     ok(*viewer)->click();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages[0].text;
-    const auto pages = pagesPDF(chemin);
+    const auto pages = test::pagesPDF(chemin);
     ASSERT_EQ(static_cast<int>(pages.size()), n + 2);
     // A4 is 595 by 842 points.
     for (int p = 0; p < n; ++p)
@@ -403,6 +399,7 @@ TEST_F(PanneauImpression, OnePdfFileOfTheNoteUprightAndTheDrawingsSideways) {
     for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(sortie.folder()))
         ++fichiers;
     EXPECT_EQ(fichiers, 1);  // no passing file left beside it
+    EXPECT_EQ(enLargeur, (std::vector<bool>{true, true}));
     EXPECT_EQ(Imprimante::courante().orientation(), 1);
 }
 

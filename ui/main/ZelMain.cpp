@@ -8,7 +8,6 @@
 #include "driver/AutomaticMode.h"
 #include "driver/CalculationRun.h"
 #include "driver/TablesMode.h"
-#include "drawing/ViewDispatcher.h"
 #include "mechanics/NewProject.h"
 #include "output/Frm_Diagrammes.h"
 #include "output/Frm_Edition.h"
@@ -26,6 +25,7 @@
 #include "ui/main/Frm_Tables.h"
 #include "ui/main/Frm_ZEL.h"
 #include "ui/main/ProgramPlatform.h"
+#include "ui/main/VuesImprimees.h"
 #include "ui/main/VuesPoutre.h"
 
 #include <QApplication>
@@ -61,21 +61,6 @@ zel::RoutesDemarrage routesDuProgramme() {
         std::fprintf(stderr, "%s: the %s is not available yet.\n", zel::ProductTitle, what.c_str());
     };
     return routes;
-}
-
-// What the note viewer opens of the rest of the program: the about box and
-// the beam views of its two printed drawing pages, each fitted to its page on
-// a copy of the view state, so that printing never moves the main window's view.
-zel::ServicesEdition servicesDuVisualiseur(zel::Application& app) {
-    zel::ServicesEdition services;
-    services.aPropos = [&app](QWidget* parent) { zel::Frm_AProposDe::afficher(app.run, parent); };
-    services.Dessin = [&app](zel::DrawTarget& page, double&, double abscisse) {
-        zel::DessinerVueImprimee(page, 1, abscisse, 0, app.project, app.run, app.settings);
-    };
-    services.DessinLongitudinal = [&app](zel::DrawTarget& page, double&, int charges) {
-        zel::DessinerVueImprimee(page, 2, 0, charges, app.project, app.run, app.settings);
-    };
-    return services;
 }
 
 // The commands of the main window. An entry left empty is a part of the
@@ -131,7 +116,7 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
         zel::Frm_Diagrammes::afficher(app, &fenetre);
     };
     commandes.Edition = [&app](zel::Frm_ZEL& fenetre) {
-        zel::Frm_Edition::afficher(app, fenetre.logos(), servicesDuVisualiseur(app), &fenetre);
+        zel::Frm_Edition::afficher(app, fenetre.logos(), zel::servicesDuVisualiseur(app), &fenetre);
     };
     return commandes;
 }
@@ -193,7 +178,7 @@ int main(int argc, char** argv) {
     routes.AfficherEdition = [](zel::Application& app) {
         zel::PageLogos logos;
         zel::chargerLogos(logos, app.run.RepCatalogues);
-        return zel::Frm_Edition::afficher(app, logos, servicesDuVisualiseur(app))
+        return zel::Frm_Edition::afficher(app, logos, zel::servicesDuVisualiseur(app))
                    ? zel::StatutSortie::Succes
                    : zel::StatutSortie::Echec;
     };
