@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,10 @@ TEST_F(PanneauImpression, PrintCommandsShowThePanelCentredOnTheWholeNoteAndKeepT
     caseImpression(*viewer, 2)->click();  // unchecked
     controle<QPushButton>(*viewer, "Cmd_Annuler")->click();
     EXPECT_FALSE(p->isVisible());
+    viewer->Mnu_sFichier_Click(0);
+    QTest::keyClick(viewer.get(), Qt::Key_Escape);  // closes the panel, not the viewer
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(viewer->isVisible());
 
     viewer->Toolbar_ButtonClick(7);  // the toolbar button does as the menu item
     EXPECT_TRUE(p->isVisible());
@@ -401,6 +406,28 @@ TEST_F(PanneauImpression, OnePdfFileOfTheNoteUprightAndTheDrawingsSideways) {
     EXPECT_EQ(fichiers, 1);  // no passing file left beside it
     EXPECT_EQ(enLargeur, (std::vector<bool>{true, true}));
     EXPECT_EQ(Imprimante::courante().orientation(), 1);
+}
+
+TEST_F(PanneauImpression, AStoppedPdfLeavesTheEarlierFileWholeAndNoPassingFile) {
+    writeNote(250);
+    ServicesEdition services = vues();
+    services.DessinLongitudinal = [](DrawTarget&, double&, int) { throw RuntimeError(482, "Printer error"); };
+    auto viewer = open(services);
+    test::ScratchFolder sortie;
+    const std::string chemin = sortie.file("note.pdf");
+    std::ofstream(chemin, std::ios::binary) << "earlier";
+    viewer->choixFichierPDF = [&](QWidget*, const std::string&) { return std::optional<std::string>(chemin); };
+    viewer->Mnu_sFichier_Click(0);
+    ok(*viewer)->click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "[ImprimerNote]:Printer error");
+    std::ifstream in(chemin, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "earlier");
+    int fichiers = 0;
+    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(sortie.folder()))
+        ++fichiers;
+    EXPECT_EQ(fichiers, 1);
+    EXPECT_TRUE(panneau(*viewer)->isVisible());
 }
 
 }  // namespace
