@@ -195,12 +195,12 @@ void Frm_Edition::activerPanneau(bool actif) {
 }
 
 Frm_Edition::Preparation Frm_Edition::preparerImpression(ChoixImpression& choix, std::string& fichierPDF) {
-    const Imprimante& imprimante = Imprimante::courante();
+    Imprimante& imprimante = Imprimante::courante();
     if (imprimante.orientation() == 2) {
         // Only an explicit OK goes on; the note is printed upright.
         if (Message("!", MessageStyle::OkCancel, "ORIENTATIONPAYSAGE") != Answer::Ok)
             return Preparation::Arreter;
-        Imprimante::courante().setOrientation(1);
+        imprimante.setOrientation(1);
     }
     const int n = pages_.NombrePages;
     PGB_Imprimer_->setRange(0, n + 1);
@@ -214,7 +214,9 @@ Frm_Edition::Preparation Frm_Edition::preparerImpression(ChoixImpression& choix,
         choix.pages = &PagesAImprimer;
     }
     if (aImprimer(choix, n) && imprimante.estPDF()) {
+        platform().setBusyPointer(false);
         const auto fichier = choixFichierPDF(this, app_.run.RepTravail);
+        platform().setBusyPointer(true);
         if (!fichier)
             return Preparation::Arreter;
         fichierPDF = *fichier;
