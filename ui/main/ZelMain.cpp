@@ -15,6 +15,7 @@
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Etaiement.h"
+#include "ui/input/Frm_Maintiens.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_ParametresGeneraux.h"
 #include "ui/input/Frm_Section.h"
@@ -106,6 +107,10 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     };
     commandes.Etaiement = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_Etaiement forme(app, &fenetre);
+        forme.exec();
+    };
+    commandes.Maintiens = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Maintiens forme(app, &fenetre);
         forme.exec();
     };
     commandes.ExecuterCalculs = [&app] { zel::CalculerProjet(app, servicesDuCalcul()); };

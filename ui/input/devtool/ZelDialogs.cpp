@@ -17,6 +17,7 @@
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Etaiement.h"
+#include "ui/input/Frm_Maintiens.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_ParametresGeneraux.h"
 #include "ui/input/Frm_Section.h"
@@ -103,6 +104,21 @@ void ouvrirEtaiement(zel::Application& app) {
                 e.ConsoleDroiteEtayee, app.run.DonneesModifiees, app.run.DonneesDefinies[6]);
 }
 
+// The restraint dialog: the restraints of each length after it.
+void ouvrirMaintiens(zel::Application& app) {
+    zel::Frm_Maintiens forme(app);
+    const bool ok = forme.exec() == QDialog::Accepted;
+    std::printf("%s: continuous %d, redraw %d\n", ok ? "OK" : "Cancel", app.project.MaintienContinu,
+                app.run.DonneesModifiees);
+    for (int k = 0; k <= 2; ++k) {
+        const zel::MaintiensTravee& m = app.project.Maintiens[k];
+        std::printf("length %d:", k);
+        for (int j = 1; j <= m.NombreMaintiens; ++j)
+            std::printf(" %g (kind %d)", m.PositionsMaintiens[j], m.TypesMaintiens[j]);
+        std::printf("\n");
+    }
+}
+
 void imprimerParametres(const char* titre, const zel::Application& app) {
     const zel::ProjectData& p = app.project;
     std::printf("%s: type %d, edge %d, encased %d, spans %g %g %g cm, L1 %g L2 %g L'1 %g L'2 %g cm, "
@@ -135,6 +151,7 @@ const std::map<std::string, Ouverture>& formes() {
         {"Frm_Chargement", ouvrirChargement},
         {"Frm_Dalle", ouvrirDalle},
         {"Frm_Etaiement", ouvrirEtaiement},
+        {"Frm_Maintiens", ouvrirMaintiens},
         {"Frm_Materiaux", ouvrirMateriaux},
         {"Frm_ParametresGeneraux", ouvrirParametresGeneraux},
         {"Frm_SelProfilAcier", ouvrirSelProfilAcier},
