@@ -9,14 +9,18 @@
 //   // message section: #MARKER 12
 
 #include "core/Messages.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/tests/SourceScan.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -135,6 +139,34 @@ TEST(LanguageFiles, EverySectionHasTheLinesItsReaderReads) {
             EXPECT_GE(available, need.first)
                 << "section " << marker << " of ZEL_" << code << ".MSG has " << available
                 << " lines; its reader at " << need.second << " reads " << need.first;
+        }
+    }
+}
+
+TEST(LanguageFiles, NoFileHoldsAKeyTwice) {
+    // Message takes the first line of a key: a second line of the same key
+    // is text nobody sees, and a translator editing it changes nothing.
+    const auto cleDe = [](const std::string& line) -> std::optional<std::string> {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0)
+            return std::nullopt;
+        const std::string key = zel::Trim(line.substr(0, colon));
+        const bool keyShaped = !key.empty() && std::isupper(static_cast<unsigned char>(key[0])) &&
+                               std::all_of(key.begin(), key.end(), [](unsigned char c) {
+                                   return std::isupper(c) || std::isdigit(c) || c == '_';
+                               });
+        return keyShaped ? std::optional(key) : std::nullopt;
+    };
+    for (const char* code : Languages) {
+        std::map<std::string, size_t> firstLine;
+        const std::vector<std::string> lines = zel::readTextLines(languageFile(code));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::optional<std::string> key = cleDe(lines[i]);
+            if (!key)
+                continue;
+            const auto [at, isNew] = firstLine.emplace(*key, i + 1);
+            EXPECT_TRUE(isNew) << "ZEL_" << code << ".MSG holds " << *key << " at lines "
+                               << at->second << " and " << i + 1;
         }
     }
 }
