@@ -783,7 +783,7 @@ bool Frm_Section::renfortAdmis() {
         {b / 2 <= br && br <= b + 20, "LARGEURRENFORTINCORRECTE", intervalle(b / 2, b + 20),
          Txt_Renfort[1]},
         {0.6 <= tr && tr <= 4, "EPAISSEURRENFORTINCORRECTE", intervalle(0.6, 4), Txt_Renfort[2]},
-        // The plate no larger than the two flanges together.
+        // The plate's area at most 4 b tf, twice that of the two flanges.
         {tr * br <= 4 * b * tf, "SECTIONRENFORTINCORRECTE", "", Txt_Renfort[2]},
     };
     for (const Regle& regle : regles)

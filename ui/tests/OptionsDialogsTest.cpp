@@ -221,7 +221,7 @@ TEST_F(Coefficients, PicturesOfBothModes) {
     EXPECT_TRUE(headless.messages.empty());
 }
 
-TEST(GammaLabel, DrawnAsThePartsStepsPlaceIt) {
+TEST(GammaLabel, GammaSubscriptAndEqualSignBesideTheBox) {
     // Recording metrics: 10 twips a character and 20 a line per point; at
     // 8.25 points "X" is 82.5 wide and 165 high.
     RecordingTarget cible;
