@@ -32,6 +32,8 @@ void ecrire(DrawTarget& cible, double x, double y, const std::string& texte, boo
     cible.print(texte, finLigne);
 }
 
+std::string etiquetteSection(const ProfilAcier& profil) { return profil.Nom + " - " + profil.Nuance; }
+
 // The edges of a plate, drawn in the order each caller gives.
 enum class Bord { Haut, Droit, Dessous, Gauche };
 
@@ -98,13 +100,11 @@ void poutreIntegreeDimensionnee(DrawTarget& cible, const ProjectData& p, const L
                                 const RepereCoupe& r, double yb) {
     DessinerSectionIntegree(cible, r.xc, yb, r.s, p.TypePoutre, p.Profil, p.Renfort, p.PoutreDeRive, 0);
     const double xl = r.xc + r.longueur(std::max(l.b, l.bp) / 2) + cible.textWidth("X");
-    const std::string nom = p.Profil.Nom + " - " + p.Profil.Nuance;
+    const std::string nom = etiquetteSection(p.Profil);
     const double yBas = yb + r.longueur(l.tp + l.hT);
     if (p.TypePoutre == 4) {
         ecrire(cible, xl, yb, nom, true);
-        cible.setCurrentX(xl);
-        cible.setCurrentY(yBas);
-        ecrireEtiquettePlat(cible, p.Renfort);
+        ecrireEtiquettePlat(cible, xl, yBas, p.Renfort);
     } else {
         ecrire(cible, xl, yBas, nom, true);
     }
@@ -115,13 +115,11 @@ void poutreIntegreeDimensionnee(DrawTarget& cible, const ProjectData& p, const L
 void profilDimensionne(DrawTarget& cible, const ProjectData& p, const LettresCoupe& l,
                        const RepereCoupe& r, double yb, double abscisse) {
     DessinerProfil(cible, r.xc, yb, r.s, p.Profil);
-    const std::string nom = p.Profil.Nom + " - " + p.Profil.Nuance;
     ecrire(cible, r.xc + r.longueur(l.b / 2) + cible.textWidth("X"), yb - cible.textHeight(p.Profil.Nom) / 2,
-           nom, true);
+           etiquetteSection(p.Profil), true);
     if (p.TypePoutre == 3) {
-        cible.setCurrentX(r.xc + r.longueur(l.bp / 2) + cible.textWidth("X"));
-        cible.setCurrentY(yb + r.longueur(l.h / 2 + l.tp));
-        ecrireEtiquettePlat(cible, p.Renfort);
+        ecrireEtiquettePlat(cible, r.xc + r.longueur(l.bp / 2) + cible.textWidth("X"),
+                            yb + r.longueur(l.h / 2 + l.tp), p.Renfort);
         if (r.rive) {
             // Flush with the left flange tip, projecting on the slab side.
             tracerPlat(cible, l, r, yb, r.xc - r.longueur(l.b / 2), r.longueur(l.bp),
@@ -236,7 +234,9 @@ std::string etiquetteLongueur(const DisplayUnits& unites, double longueur) {
     return ConvertirUnites(unites, longueur, 0, 1) + " " + unites.NomsUnitesLongueur[unites.UniteLongueur];
 }
 
-void ecrireEtiquettePlat(DrawTarget& cible, const PlatRenfort& plat) {
+void ecrireEtiquettePlat(DrawTarget& cible, double x, double y, const PlatRenfort& plat) {
+    cible.setCurrentX(x);
+    cible.setCurrentY(y);
     cible.print(FormaterValeur(plat.LargeurRenfort * 10, "0") + "x" +
                     FormaterValeur(plat.EpaisseurRenfort * 10, "0"),
                 false);

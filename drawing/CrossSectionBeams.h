@@ -28,9 +28,10 @@ double ordonneeAcier(int TypePoutre, const LettresCoupe& l, const RepereCoupe& r
 // A length (cm) in the display unit of lengths, with the unit's name: "2000 mm".
 std::string etiquetteLongueur(const DisplayUnits& unites, double longueur);
 
-// The label of a plate in mm and its grade, " 200x 15 - S355", as the view
-// prints it: the size without a line end, then the grade with one.
-void ecrireEtiquettePlat(DrawTarget& cible, const PlatRenfort& plat);
+// The label of a plate in mm and its grade, " 200x 15 - S355", printed at
+// (x, y) as the view prints it: the size without a line end, then the grade
+// with one.
+void ecrireEtiquettePlat(DrawTarget& cible, double x, double y, const PlatRenfort& plat);
 
 // True when the plate of a beam of type 1 or 2, centred on the middle of the
 // main span, reaches the abscissa (cm from the left end of the beam), its two

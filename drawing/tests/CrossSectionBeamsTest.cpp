@@ -199,9 +199,11 @@ TEST(EtiquettePlat, WidthAndThicknessInMillimetresWithTheGrade) {
     plat.LargeurRenfort = 20;
     plat.EpaisseurRenfort = 1.5;
     plat.NuanceRenfort = "S355";
-    ecrireEtiquettePlat(cible, plat);
+    ecrireEtiquettePlat(cible, 100, 200, plat);
     const auto textes = cible.operationsOf(Kind::Text);
     ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0].x1, 100);
+    EXPECT_EQ(textes[0].y1, 200);
     EXPECT_EQ(textes[0].text + textes[1].text, " 200x 15 - S355");
     EXPECT_FALSE(textes[0].lineEnd);
     EXPECT_TRUE(textes[1].lineEnd);
