@@ -613,9 +613,11 @@ void Frm_Section::lireArmatures() {
     }
     for (int i = 0; i <= 2; ++i) {
         // No bar at a position: its count list is locked and the count kept.
+        // A stored count the list does not offer (a damaged file) leaves the
+        // list without a selection, and is kept until the user chooses one.
         ar.DiametresLitInferieur[i] = diametreChoisi(Cmb_DLitInf[i]);
         Cmb_NLitInf[i]->setEnabled(ar.DiametresLitInferieur[i] > 0);
-        if (ar.DiametresLitInferieur[i] > 0)
+        if (ar.DiametresLitInferieur[i] > 0 && Cmb_NLitInf[i]->currentIndex() >= 0)
             ar.NombresLitInferieur[i] = Cmb_NLitInf[i]->currentIndex() + 1;
     }
     const bool intermediaire =

@@ -437,6 +437,28 @@ TEST(SectionDialog, TooLargeAPlateStopsOnlyTheDrawing) {
     EXPECT_DOUBLE_EQ(h.app.project.Renfort.LargeurRenfort, 30);
 }
 
+TEST(SectionDialog, ABarCountTheListDoesNotOfferIsKeptByOkWithoutAnEdit) {
+    // A project file may hold a bottom-layer count outside the list's 1 to 3
+    // bars (0 or 5 with a 16 mm bar): the list shows no count, and OK without
+    // an edit must neither count a change nor write 0 bars over it.
+    for (const int stored : {0, 5}) {
+        DialogHarness h;
+        typePoutre(h.app, 2, -1);
+        ArmaturesEnrobage& ar = h.app.project.ArmaturesPoutre;
+        ar.DiametresLitInferieur[0] = 1.6;
+        ar.NombresLitInferieur[0] = stored;
+        projetEnregistre(h.app);
+        const Drapeaux avant = drapeaux(h.app.run);
+        Dialogue d(h, true);
+        EXPECT_EQ(d.liste("Cmb_NLitInf(0)")->currentIndex(), -1) << stored;
+        EXPECT_EQ(d.forme().ArmaturesTravail().NombresLitInferieur[0], stored);
+        d.ok();
+        EXPECT_FALSE(d.ouvert());
+        EXPECT_EQ(drapeaux(h.app.run), avant) << stored;
+        EXPECT_EQ(h.app.project.ArmaturesPoutre.NombresLitInferieur[0], stored);
+    }
+}
+
 TEST(SectionDialog, BarListsOfAnEncasedBeam) {
     DialogHarness h;
     typePoutre(h.app, 2, -1);
