@@ -2,8 +2,10 @@
 
 #include "core/Helpers.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 // message keys: VALEURINCORRECTE POSITIONCHARGEINCORRECTE
 
@@ -14,10 +16,31 @@ namespace {
 constexpr const char* ValeurIncorrecte = "VALEURINCORRECTE";
 constexpr const char* PositionIncorrecte = "POSITIONCHARGEINCORRECTE";
 
-// A typed value against a bound, both as Singles.
-bool auMoins(float v, double borne) { return v >= static_cast<float>(borne); }
-bool auPlus(float v, double borne) { return v <= static_cast<float>(borne); }
+// A typed value reaches the checks as a Single, converted from the display
+// units by a Single factor (0.01 for m is not exact in binary): 1.2 m comes
+// out 120.0000076 cm. Each of these roundings is within half a unit of the
+// Single's last place, so a value or a difference of values within a few such
+// units of its bound was typed on the bound and passes.
+double arrondiSingle(double grandeur) {
+    return 4 * std::numeric_limits<float>::epsilon() * std::abs(grandeur);
+}
+
+// v >= borne, or v <= borne, for a value v worked out from typed values of
+// magnitude `grandeur`.
+bool auMoins(double v, double borne, double grandeur) { return v >= borne - arrondiSingle(grandeur); }
+bool auPlus(double v, double borne, double grandeur) { return v <= borne + arrondiSingle(grandeur); }
+
+// A typed value against a bound.
+double plusGrand(double a, double b) { return std::max(std::abs(a), std::abs(b)); }
+bool auMoins(float v, double borne) { return auMoins(v, borne, plusGrand(v, borne)); }
+bool auPlus(float v, double borne) { return auPlus(v, borne, plusGrand(v, borne)); }
 bool dans(float v, double min, double max) { return auMoins(v, min) && auPlus(v, max); }
+
+// The distance between two typed positions, at least `borne`.
+bool ecartAuMoins(float a, float b, double borne) {
+    const double ecart = std::abs(static_cast<double>(a) - static_cast<double>(b));
+    return auMoins(ecart, borne, plusGrand(a, b));
+}
 
 Refus refus(int ligne, int colonne, const char* cle) { return Refus{ligne, colonne, cle}; }
 
@@ -48,7 +71,7 @@ bool tropProche(const GrilleLue& g, int i, double dmin,
         return false;
     for (int r = 1; r < i; ++r) {
         const float x2 = g(r, 1).valeur;
-        if (std::abs(x2) > 0 && !auMoins(std::abs(x - x2), dmin))
+        if (std::abs(x2) > 0 && !ecartAuMoins(x, x2, dmin))
             return true;
     }
     for (const BoundedArray<double>& positions : autresCas)
@@ -56,8 +79,7 @@ bool tropProche(const GrilleLue& g, int i, double dmin,
             if (r == i)
                 continue;
             const float x2 = static_cast<float>(positions[r]);
-            const float ecart = std::abs(x - x2);
-            if (std::abs(x2) > 0 && ecart > 0.01f && !auMoins(ecart, dmin))
+            if (std::abs(x2) > 0 && std::abs(x - x2) > 0.01f && !ecartAuMoins(x, x2, dmin))
                 return true;
         }
     return false;
@@ -92,7 +114,7 @@ std::optional<Refus> verifierLineiques(const GrilleLue& g, double L) {
         if (!dans(xe, -0.001, 1.001 * L))
             return refus(i, Xe, ValeurIncorrecte);
         // A load spread over less than a tenth of the length is a point load.
-        if (!auMoins(xe - xo, L / 10))
+        if (!auMoins(static_cast<double>(xe) - xo, L / 10, plusGrand(xe, xo)))
             return refus(i, Xe, ValeurIncorrecte);
     }
     return std::nullopt;

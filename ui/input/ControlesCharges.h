@@ -4,8 +4,9 @@
 // Plain C++: the dialog reads the cells, these routines judge them and name
 // the first cell refused with the key of its warning.
 //
-// Values are compared as Singles, as they are read: a bound is rounded to a
-// Single too, so that a value typed as the bound itself passes.
+// Values arrive as Singles, as they are read, converted from the display
+// units: a value, or a distance between two values, that lies within the
+// Single's rounding of its bound was typed on the bound and passes.
 
 #include "core/BoundedArray.h"
 

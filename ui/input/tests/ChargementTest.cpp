@@ -420,6 +420,7 @@ struct CasControle {
     std::vector<Saisie> saisies;
     const char* cle;  // "" accepted, "beep" refused with a beep
     int ligne = 0, colonne = 0;  // the failing cell
+    bool enMetres = false;       // typed in kN and m, else in daN and cm
 };
 
 // Types on one page, then leaves it for another case: the page is kept or
@@ -427,7 +428,10 @@ struct CasControle {
 void verifierPage(const CasControle& c) {
     SCOPED_TRACE(c.quoi);
     DialogHarness h;
-    unitesInternes(h);
+    if (c.enMetres)
+        unites(h, 2, 2);
+    else
+        unitesInternes(h);
     portees(h, c.gauche, c.travee, 0);
     Dialogue d(h);
     d.choisirTroncon(c.troncon);
@@ -530,6 +534,36 @@ TEST(LoadDialog, PageChecksOfPointLoads) {
         {"negative construction load", 0, 600, 0, 0, {{"Txt_Construction", 3, 0, "-0.1"}},
          "VALEURINCORRECTE"},
         {"slab weight not a number", 0, 600, 0, 0, {{"Txt_Construction", 2, 0, "a"}}, "beep"},
+    };
+    for (const CasControle& c : cas)
+        verifierPage(c);
+}
+
+// Typed in metres, a value passes through the Single conversion of the
+// display units (1 m = 100 cm, factor 0.01 held as a Single) and comes out a
+// few units of the seventh digit off; a value typed on its bound is still on
+// it. Hand values: on L = 600 cm, L/10 = 60 cm = 0.6 m and dmin = max(50,
+// 600/25) = 50 cm = 0.5 m; on L = 2000 cm, dmin = 2000/25 = 80 cm and the last
+// position L - dmin = 1920 cm = 19.2 m.
+TEST(LoadDialog, ValuesTypedInMetresOnTheirBoundsAreAccepted) {
+    const char* Q = "MSH_QConcentree";
+    const char* Li = "MSH_GLineique";
+    const CasControle cas[] = {
+        {"line load 1.2 to 1.8 m on 6 m", 0, 600, 0, 2, {{Li, 2, 1, "1.2"}, {Li, 2, 3, "1.8"}}, "",
+         0, 0, true},
+        {"line load 5.3 to 5.9 m on 6 m", 0, 600, 0, 2, {{Li, 2, 1, "5.3"}, {Li, 2, 3, "5.9"}}, "",
+         0, 0, true},
+        {"line load 1.2 to 1.799 m on 6 m", 0, 600, 0, 2, {{Li, 2, 1, "1.2"}, {Li, 2, 3, "1.799"}},
+         "VALEURINCORRECTE", 2, 3, true},
+        {"point loads 1.1 and 1.6 m", 0, 600, 0, 2, {{Q, 1, 1, "1.1"}, {Q, 2, 1, "1.6"}}, "", 0, 0,
+         true},
+        {"point loads 2.2 and 2.7 m", 0, 600, 0, 2, {{Q, 1, 1, "2.2"}, {Q, 2, 1, "2.7"}}, "", 0, 0,
+         true},
+        {"point loads 1.1 and 1.599 m", 0, 600, 0, 2, {{Q, 1, 1, "1.1"}, {Q, 2, 1, "1.599"}},
+         "POSITIONCHARGEINCORRECTE", 2, 1, true},
+        {"point load at 19.2 m on 20 m", 0, 2000, 0, 2, {{Q, 1, 1, "19.2"}}, "", 0, 0, true},
+        {"point load at 19.201 m on 20 m", 0, 2000, 0, 2, {{Q, 1, 1, "19.201"}}, "VALEURINCORRECTE",
+         1, 1, true},
     };
     for (const CasControle& c : cas)
         verifierPage(c);
