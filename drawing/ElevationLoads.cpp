@@ -5,8 +5,11 @@
 #include "core/Units.h"
 #include "drawing/LinePrimitives.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace zel {
 
@@ -49,12 +52,17 @@ public:
             fleche(xs, ys);
             return;
         }
-        double n = Int(longueur / (H_ / 8));
+        // The count of arrows is a whole number: a block too long for one (an
+        // abscissa far out in a damaged file) raises Overflow.
+        int64_t n = toLong(Int(checkedDivide(longueur, H_ / 8)));
         if (n < 1)
             n = 1;  // a block shorter than H / 8: one arrow at each end
-        const double pas = longueur / n;
-        for (double a = 0; a <= n; ++a)
+        const double pas = longueur / static_cast<double>(n);
+        const auto [premiere, derniere] = flechesSurLaCible(xs, pas, n);
+        for (int64_t i = premiere; i <= derniere; ++i) {
+            const double a = static_cast<double>(i);
             fleche(xs + a * pas, ys + (ye - ys) * a * pas / longueur);
+        }
     }
 
     // A point load P at xp: its shaft and closed head, its label over the top.
@@ -77,6 +85,18 @@ public:
     }
 
 private:
+    // The arrows a of 0..n at X = xs + a pas whose shaft or barbs (H / 16 to
+    // each side) can reach the target; the others would be clipped whole, so
+    // a block running far beyond the picture costs no more than one on it.
+    std::pair<int64_t, int64_t> flechesSurLaCible(double xs, double pas, int64_t n) const {
+        const double a1 = (-H_ / 16 - xs) / pas, a2 = (c_.scaleWidth() + H_ / 16 - xs) / pas;
+        const double bas = std::max(0.0, std::floor(std::min(a1, a2)));
+        const double haut = std::min(static_cast<double>(n), std::ceil(std::max(a1, a2)));
+        if (!(bas <= haut))
+            return {1, 0};
+        return {static_cast<int64_t>(bas), static_cast<int64_t>(haut)};
+    }
+
     void fleche(double x, double haut) {
         TracerSegment(c_, x, y0_, x, haut);
         TracerSegment(c_, x, y0_, x + H_ / 16, y0_ - H_ / 8);

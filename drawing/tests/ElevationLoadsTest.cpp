@@ -7,6 +7,7 @@
 
 #include "drawing/ElevationLoads.h"
 
+#include "core/RuntimeError.h"
 #include "drawing/tests/Beams.h"
 #include "drawing/tests/Primitives.h"
 #include "output/RecordingTarget.h"
@@ -253,6 +254,32 @@ TEST_F(Charges, ArrowsOfABlock) {
     ASSERT_EQ(court.size(), 2u);
     EXPECT_DOUBLE_EQ(court[0], 3000 - 300);
     EXPECT_DOUBLE_EQ(court[1], 2400);
+}
+
+TEST_F(Charges, ABlockReachingFarBeyondThePictureDrawsTheArrowsOnIt) {
+    // A surface load on a 3000 cm span drawn from X(0) = -10000 to X(3000) =
+    // 20000: n = Int(30000 / 75) = 400 arrows 75 apart at X = -10000 + 75 a.
+    // The shafts on the picture (0 <= X <= 12000) are a = 134 (X = 50) to
+    // a = 293 (X = 11975), 160 of them with their two barbs; of a = 133
+    // (X = -25) only the barb leaning right, to X = 12.5, reaches it.
+    p.Portees[1] = 3000;
+    cas(2).ChargesSurfaciques(1, 1) = 0.02;
+    DessinerChargesElevation(cible, p, {-10000, 3000, 10, 1}, options);
+    std::vector<double> tiges;
+    for (const RecordedOperation& op : lignes(Cas2))
+        if (op.x1 == op.x2 && op.y1 == y0)
+            tiges.push_back(op.x1);
+    ASSERT_EQ(tiges.size(), 160u);
+    EXPECT_DOUBLE_EQ(tiges.front(), 50);
+    EXPECT_DOUBLE_EQ(tiges.back(), 11975);
+    EXPECT_EQ(lignes(Cas2).size(), 160u * 3 + 1);
+}
+
+TEST_F(Charges, ALineLoadEndingFarOutStopsTheDrawingWithAnError) {
+    // An end abscissa of 1e300 cm read from a damaged file: the block would
+    // hold some 1e299 arrows, a count no whole number of the program holds.
+    lineique(2, 2, 100, 2, 1e300, 2);
+    EXPECT_THROW(DessinerChargesElevation(cible, p, {1000, 3000, 10, 1}, options), RuntimeError);
 }
 
 TEST_F(Charges, LineLoadWithoutLengthIsOneArrow) {
