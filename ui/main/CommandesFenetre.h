@@ -11,6 +11,7 @@
 
 namespace zel {
 
+class DrawTarget;
 class Frm_ZEL;
 
 // A modal dialog shown over the window, which it may read (its logos).
@@ -43,7 +44,15 @@ struct CommandesFenetre {
 
     // Draws a view of the beam in the drawing area of the window: view 1 the
     // cross-section at AbscisseCoupe, 2 the elevation; the zoom by reference.
+    // The window offers the views its drawing area (zoneDessin()->dessiner,
+    // the persistent picture in twips, and the zoom band Shp_Zoom), its drawing
+    // options (optionsDessin()) and ZoomActive(false) to hide the scroll bars
+    // after a view drawn whole.
     std::function<void(Frm_ZEL& fenetre, int vue, double& zoom)> DessinerVue;
+    // The same view on a printer page, which the window has turned landscape
+    // and ends: the page frame and the view fitted to the page. Until it
+    // exists the Edit menu prints the picture of the drawing area as shown.
+    std::function<void(Frm_ZEL& fenetre, DrawTarget& page, int vue, double& zoom)> ImprimerVue;
 
     // Menu items whose command lies outside the window, by the item's name
     // ("Mnu_sFichier(0)"); an item without an entry is disabled.

@@ -83,6 +83,7 @@ Frm_ZEL::Frm_ZEL(Application& app, CommandesFenetre commandes, QWidget* parent)
     installerAideF1(this, app.run);
     construireControles();
     construireMenus();
+    construireZoneDessin();
     construireBarreEtat();
     Form_Load();
 }
@@ -166,7 +167,6 @@ void Frm_ZEL::construireControles() {
     Etq_ModeExpert_->setPalette(rouge);
     Etq_ModeExpert_->adjustSize();
     Etq_ModeExpert_->hide();
-    construireZoneDessin();
 }
 
 void Frm_ZEL::construireMenus() {
@@ -566,6 +566,14 @@ void Frm_ZEL::Mnu_sEdition_Click(int index) {
         } catch (const std::exception& error) {
             showProcedureError("MnuEdition", error);
         }
+        return;
+    }
+    if (index == 7) {
+        copierImage();
+        return;
+    }
+    if (index == 8) {
+        imprimerVue();
         return;
     }
     if (index != 4 && index != 5)

@@ -13,6 +13,7 @@
 #include "core/Application.h"
 #include "core/BoundedArray.h"
 #include "drawing/ViewFrame.h"
+#include "output/ImpressionNote.h"
 #include "output/PageLogos.h"
 #include "ui/main/CommandesFenetre.h"
 #include "ui/main/EditeurCatalogue.h"
@@ -21,7 +22,9 @@
 #include <QIcon>
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -91,6 +94,13 @@ public:
     BandeZoom& Shp_Zoom();
     QScrollBar* DFH() const { return DFH_; }
     QScrollBar* DFV() const { return DFV_; }
+    // Prints the picture of the drawing area as it is shown, on a white
+    // background, framed on a landscape page; the printer is left upright.
+    void ImprimerImage();
+    // The printing session of the picture on the current printer (the PDF
+    // file asked for when PDF is the printer); nothing when cancelled. Tests
+    // replace it with a recording printer.
+    std::function<std::unique_ptr<SessionImpression>()> ouvrirSessionImage;
 
     // A click on the toolbar button of that index (1 to 26).
     void Toolbar_ButtonClick(int index);
@@ -176,6 +186,10 @@ private:
     void deplacerCurseurAbscisse(double x);
     // Options commands.
     void choisirLangue();
+    void copierImage();
+    void imprimerVue();
+    void imprimerPageCouchee(const std::string& procedure,
+                             const std::function<void(DrawTarget&)>& dessin);
 
     Application& app_;
     CommandesFenetre commandes_;

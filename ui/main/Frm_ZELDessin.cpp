@@ -9,15 +9,20 @@
 #include "core/Helpers.h"
 #include "core/Units.h"
 #include "mechanics/EffectiveWidth.h"
+#include "output/Imprimante.h"
+#include "output/PageFrame.h"
+#include "output/QPainterTarget.h"
+#include "ui/main/PicturePrint.h"
 #include "ui/main/ZoneDessin.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStatusBar>
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +35,10 @@ constexpr double TwipsParPixel = ZoneDessin::TwipsParPixel;
 
 int pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsParPixel)); }
 
-// A band at least this fraction of the picture's width zooms; a view zoomed
+constexpr double ZoomImprimeEntier = 1.05;  // up to this zoom the printed view is the whole one
+constexpr int Droit = 1, Couche = 2;        // printer orientations
+
+// A band wider than this fraction of the picture's width zooms; a view zoomed
 // this far takes no further band.
 constexpr double FractionBandeMin = 1.0 / 50;
 constexpr double ZoomSansBande = 99;
@@ -89,6 +97,21 @@ void Frm_ZEL::construireZoneDessin() {
     connect(Img_Dessin_, &ZoneDessin::sourisRelachee, this,
             [this](QPointF, Qt::MouseButton b) { Img_Dessin_MouseUp(b); });
     connect(Img_Dessin_, &ZoneDessin::doubleClic, this, [this] { Img_Dessin_DblClick(); });
+    for (int i : {7, 8})
+        connect(Mnu_sEdition_[i], &QAction::triggered, this, [this, i] { Mnu_sEdition_Click(i); });
+
+    ouvrirSessionImage = [this]() -> std::unique_ptr<SessionImpression> {
+        Imprimante& imprimante = Imprimante::courante();
+        std::string fichierPDF;
+        if (imprimante.estPDF()) {
+            const std::optional<std::string> choisi = choisirFichierPDF(this, app_.run.RepTravail);
+            if (!choisi)
+                return nullptr;
+            fichierPDF = *choisi;
+        }
+        return imprimante.ouvrirSession(
+            fichierPDF, NoteFonts{app_.settings.PoliceNormale, app_.settings.PoliceSymbole});
+    };
 
     // The options redraw at the present zoom; only the user's choice of a
     // phase redraws, not the final phase selected by the program.
@@ -338,6 +361,65 @@ void Frm_ZEL::deplacerCurseurAbscisse(double x) {
     } catch (const std::exception&) {
         // The move ends silently; the next one starts afresh.
     }
+}
+
+void Frm_ZEL::copierImage() {
+    QClipboard* pressePapiers = QGuiApplication::clipboard();
+    pressePapiers->clear();
+    pressePapiers->setImage(Img_Dessin_->image());
+}
+
+void Frm_ZEL::imprimerVue() {
+    // A view shown whole is printed as a view fitted to the page; a zoomed
+    // one as the picture shown.
+    if (FacteurZoom <= ZoomImprimeEntier && commandes_.ImprimerVue)
+        imprimerPageCouchee("MnuEdition", [this](DrawTarget& page) {
+            commandes_.ImprimerVue(*this, page, vueCourante(), FacteurZoom);
+        });
+    else
+        ImprimerImage();
+}
+
+void Frm_ZEL::ImprimerImage() {
+    const QColor fond = Img_Dessin_->BackColor();
+    imprimerPageCouchee("ImprimerImage", [this](DrawTarget& page) {
+        // The picture is printed on white.
+        Img_Dessin_->setBackColor(Qt::white);
+        RedessinerVue();
+        EnvironnementPage env{app_.run, app_.project, app_.settings, logos_};
+        DessinerCadre(page, 0, 0, env);
+        const PlaceImage place =
+            placeImageImprimee(page.scaleWidth(), page.scaleHeight(), Img_Dessin_->largeurInterieure(),
+                               Img_Dessin_->hauteurInterieure());
+        page.paintPicture(Img_Dessin_->image(), place.x, place.y, place.w, place.h);
+    });
+    if (Img_Dessin_->BackColor() != fond) {
+        Img_Dessin_->setBackColor(fond);
+        RedessinerVue();
+    }
+}
+
+// One landscape page on the current printer, the printer left upright. A
+// failure abandons the print job and shows "[procedure]:" with its text.
+void Frm_ZEL::imprimerPageCouchee(const std::string& procedure,
+                                  const std::function<void(DrawTarget&)>& dessin) {
+    std::unique_ptr<SessionImpression> session =
+        guarded(procedure, std::unique_ptr<SessionImpression>(), [&] { return ouvrirSessionImage(); });
+    if (!session)
+        return;
+    try {
+        session->setOrientation(Couche);
+        dessin(session->cible());
+        session->EndDoc();
+        session->terminer();
+    } catch (const std::exception& error) {
+        session->KillDoc();
+        showProcedureError(procedure, error);
+    }
+    guarded(procedure, 0, [&] {
+        session->setOrientation(Droit);
+        return 0;
+    });
 }
 
 }  // namespace zel

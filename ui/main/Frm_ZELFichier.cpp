@@ -36,7 +36,7 @@ bool Frm_ZEL::elementPropre(QAction* item) const {
     // those of the toolbar's factors dialog.
     if (item == Mnu_sOption_[2])
         return bool(commandes_.Coefficients);
-    for (int i : {0, 1, 2, 4, 5})
+    for (int i : {0, 1, 2, 4, 5, 7, 8})
         if (item == Mnu_sEdition_[i])
             return true;
     return item == Mnu_sOption_[0] || item == Mnu_sOption_[1] || item == Mnu_sOption_[3] ||

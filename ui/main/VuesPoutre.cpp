@@ -18,4 +18,10 @@ void DessinerVueFenetre(Application& app, Frm_ZEL& fenetre, int vue, double& zoo
         fenetre.ZoomActive(false);
 }
 
+void ImprimerVueFenetre(Application& app, Frm_ZEL& fenetre, DrawTarget& page, int vue, double& zoom) {
+    EnvironnementVues env{app.project, app.run,        app.settings, fenetre.Shp_Zoom(),
+                          fenetre.optionsDessin(), fenetre.logos()};
+    DessinerVue(page, vue, zoom, env);
+}
+
 }  // namespace zel

@@ -117,6 +117,9 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     commandes.DessinerVue = [&app](zel::Frm_ZEL& fenetre, int vue, double& zoom) {
         zel::DessinerVueFenetre(app, fenetre, vue, zoom);
     };
+    commandes.ImprimerVue = [&app](zel::Frm_ZEL& fenetre, zel::DrawTarget& page, int vue, double& zoom) {
+        zel::ImprimerVueFenetre(app, fenetre, page, vue, zoom);
+    };
     commandes.Diagrammes = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_Diagrammes::afficher(app, &fenetre);
     };

@@ -6,6 +6,7 @@
 #include "core/PictureBank.h"
 #include "core/tests/TestSupport.h"
 #include "core/Units.h"
+#include "output/RecordingTarget.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/main/Frm_ZEL.h"
 #include "ui/main/VuesPoutre.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -123,6 +125,23 @@ TEST_F(VuesDeLaPoutre, ABandZoomsTheCrossSectionAndARedrawKeepsIt) {
     fenetre->RedessinerVue();
     EXPECT_DOUBLE_EQ(app.run.OrigineX, origine);
     EXPECT_NEAR(fenetre->FacteurZoom, 4, 1e-9);
+    EXPECT_TRUE(headless.messages.empty());
+}
+
+TEST_F(VuesDeLaPoutre, APrintedViewIsFramedAndFittedAndLeavesTheScreenViewAsItWas) {
+    fenetre->Mnu_sEdition_Click(5);
+    const RunState avant = app.run;
+    double zoom = fenetre->FacteurZoom;
+    RecordingTarget page({15000, 10000, 16838, true, 0});
+    ImprimerVueFenetre(app, *fenetre, page, 2, zoom);
+    // The frame's title and the elevation's lines, drawn at 5/600 inch.
+    EXPECT_NO_THROW(page.textOperation("Title"));
+    const auto lignes = page.operationsOf(RecordedOperation::Kind::Line);
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
+                            [](const RecordedOperation& l) { return l.width == 5; }));
+    EXPECT_DOUBLE_EQ(app.run.EchelleDessin, avant.EchelleDessin);
+    EXPECT_DOUBLE_EQ(app.run.OrigineX, avant.OrigineX);
+    EXPECT_DOUBLE_EQ(zoom, 1);
     EXPECT_TRUE(headless.messages.empty());
 }
 

@@ -9,8 +9,11 @@
 #include "core/Flag.h"
 #include "core/Messages.h"
 #include "core/PictureBank.h"
+#include "core/RuntimeError.h"
 #include "core/tests/TestSupport.h"
 #include "drawing/ViewFrame.h"
+#include "output/RecordingTarget.h"
+#include "ui/main/PicturePrint.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/main/Frm_ZEL.h"
 #include "ui/main/ZoneDessin.h"
@@ -18,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -55,6 +59,7 @@ protected:
         c.DessinerVue = [this](Frm_ZEL& f, int vue, double& zoom) {
             vues.push_back(vue);
             ZoneDessin& zone = *f.zoneDessin();
+            fonds.push_back(zone.BackColor());
             zone.dessiner([&](DrawTarget& cible) {
                 cible.clear();
                 RunState& run = app.run;
@@ -110,6 +115,7 @@ protected:
     ScopedPlatform scope{headless};
     Application app;
     std::vector<int> vues;
+    std::vector<QColor> fonds;  // the area's background at each drawing
     std::unique_ptr<Frm_ZEL> fenetre;
 };
 
@@ -369,6 +375,120 @@ TEST_F(ZoneDeDessin, PhaseFrameOnlyForACompositeBeamNotFullyPropped) {
     EXPECT_EQ(fenetre->optionsDessin().Opt_DessinPhase, 1);
     EXPECT_FALSE(controle("CCh_CasDeCharges(0)")->isHidden());
     EXPECT_TRUE(controle("CCh_CasConstruction(1)")->isHidden());
+}
+
+// A printer that records the page and what is done with the documents.
+class SessionEnregistree : public SessionImpression {
+public:
+    SessionEnregistree(RecordingTarget& page, std::vector<std::string>& journal, bool echec)
+        : page_(page), journal_(journal), echec_(echec) {}
+    DrawTarget& cible() override { return page_; }
+    void setOrientation(int orientation) override {
+        journal_.push_back("orientation " + std::to_string(orientation));
+    }
+    void NewPage() override { journal_.push_back("NewPage"); }
+    void EndDoc() override {
+        journal_.push_back("EndDoc");
+        if (echec_)
+            throw RuntimeError(482, "Printer error");
+    }
+    void KillDoc() override { journal_.push_back("KillDoc"); }
+    void terminer() override { journal_.push_back("terminer"); }
+
+private:
+    RecordingTarget& page_;
+    std::vector<std::string>& journal_;
+    bool echec_;
+};
+
+class ImageDeLaZone : public ZoneDeDessin {
+protected:
+    void SetUp() override {
+        ouvrir();
+        fenetre->ouvrirSessionImage = [this]() -> std::unique_ptr<SessionImpression> {
+            if (annule)
+                return nullptr;
+            return std::make_unique<SessionEnregistree>(page, imprimante, echec);
+        };
+        zoom()->trigger();
+        bande(1500, 300, 1500 + IW() / 4);
+        fenetre->Img_Dessin_MouseUp(Qt::LeftButton);
+        vues.clear();
+        fonds.clear();
+    }
+
+    // A landscape page of 15000 by 10000 twips.
+    RecordingTarget page{{15000, 10000, 16838, true, 0}};
+    std::vector<std::string> imprimante;
+    bool annule = false;
+    bool echec = false;
+};
+
+TEST_F(ImageDeLaZone, AZoomedViewPrintsThePictureShownOnWhiteInTheBoxOfThePage) {
+    fenetre->Mnu_sEdition_Click(8);
+    EXPECT_EQ(imprimante, (std::vector<std::string>{"orientation 2", "EndDoc", "terminer",
+                                                    "orientation 1"}));
+    // Redrawn on white for the print, then on its own background again.
+    EXPECT_EQ(fonds, (std::vector<QColor>{Qt::white, QColor(224, 224, 224)}));
+    EXPECT_EQ(zone().BackColor(), QColor(224, 224, 224));
+    EXPECT_DOUBLE_EQ(fenetre->FacteurZoom, 4);  // the zoom stays
+    // The frame (with the maker's logo) and then the picture, at the place
+    // worked out in PicturePrintTest.
+    EXPECT_FALSE(page.operationsOf(RecordedOperation::Kind::Text).empty());
+    const auto images = page.operationsOf(RecordedOperation::Kind::Picture);
+    ASSERT_FALSE(images.empty());
+    const RecordedOperation& image = images.back();
+    EXPECT_EQ(image.pictureWidth, zone().width());
+    EXPECT_EQ(image.pictureHeight, zone().height());
+    const PlaceImage place = placeImageImprimee(15000, 10000, IW(), IH());
+    EXPECT_DOUBLE_EQ(image.x1, place.x);
+    EXPECT_DOUBLE_EQ(image.y1, place.y);
+    EXPECT_DOUBLE_EQ(image.x2 - image.x1, place.w);
+    EXPECT_DOUBLE_EQ(image.y2 - image.y1, place.h);
+    EXPECT_TRUE(headless.messages.empty());
+}
+
+TEST_F(ImageDeLaZone, AFailedPrintIsAbandonedAndTheAreaKeepsItsBackground) {
+    echec = true;
+    fenetre->Mnu_sEdition_Click(8);
+    EXPECT_EQ(imprimante,
+              (std::vector<std::string>{"orientation 2", "EndDoc", "KillDoc", "orientation 1"}));
+    ASSERT_EQ(headless.messages.size(), 1u);
+    EXPECT_EQ(headless.messages[0].text, "[ImprimerImage]:Printer error");
+    EXPECT_EQ(zone().BackColor(), QColor(224, 224, 224));
+    EXPECT_EQ(fonds, (std::vector<QColor>{Qt::white, QColor(224, 224, 224)}));
+    // A print cancelled at the choice of its file does nothing.
+    imprimante.clear();
+    fonds.clear();
+    annule = true;
+    fenetre->Mnu_sEdition_Click(8);
+    EXPECT_TRUE(imprimante.empty());
+    EXPECT_TRUE(fonds.empty());
+}
+
+TEST_F(ImageDeLaZone, TheWholeViewPrintsAsAViewAndCopyPutsThePictureOnTheClipboard) {
+    std::vector<int> imprimees;
+    CommandesFenetre c = commandes();
+    c.ImprimerVue = [&](Frm_ZEL&, DrawTarget& cible, int vue, double& zoom) {
+        imprimees.push_back(vue);
+        EXPECT_EQ(&cible, &page);
+        EXPECT_DOUBLE_EQ(zoom, 1);
+    };
+    fenetre = std::make_unique<Frm_ZEL>(app, c);
+    fenetre->ouvrirSessionImage = [this] { return std::make_unique<SessionEnregistree>(page, imprimante, false); };
+    fenetre->show();
+    fenetre->Mnu_sEdition_Click(5);
+    fenetre->Mnu_sEdition_Click(8);
+    EXPECT_EQ(imprimees, std::vector<int>{2});
+    EXPECT_EQ(imprimante, (std::vector<std::string>{"orientation 2", "EndDoc", "terminer",
+                                                    "orientation 1"}));
+    fenetre->Mnu_sEdition_Click(7);
+    const QImage copiee = QGuiApplication::clipboard()->image();
+    EXPECT_FALSE(copiee.isNull());
+    EXPECT_EQ(copiee.size(), zone().image().size());
+    EXPECT_EQ(copiee.convertToFormat(QImage::Format_RGB32), zone().image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(fenetre->findChild<QAction*>("Mnu_sEdition(7)")->isEnabled());
+    EXPECT_TRUE(fenetre->findChild<QAction*>("Mnu_sEdition(8)")->isEnabled());
 }
 
 }  // namespace

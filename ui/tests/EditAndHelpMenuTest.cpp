@@ -142,10 +142,10 @@ TEST_F(MenusEditionEtAide, HelpOpensTheIndexOfTheLanguage) {
     EXPECT_EQ(headless.openedDocuments, std::vector<std::string>{install.file("help/UK/index.html")});
 }
 
-TEST_F(MenusEditionEtAide, CopyAndPrintOfThePictureAreNotAvailableYet) {
+TEST_F(MenusEditionEtAide, CopyAndPrintOfThePictureAreTheWindowsOwn) {
     for (const char* nom : {"Mnu_sEdition(7)", "Mnu_sEdition(8)"}) {
-        EXPECT_FALSE(item(nom)->isEnabled()) << nom;
-        EXPECT_EQ(item(nom)->toolTip(), "n/a") << nom;
+        EXPECT_TRUE(item(nom)->isEnabled()) << nom;
+        EXPECT_NE(item(nom)->toolTip(), "n/a") << nom;
     }
 }
 
