@@ -9,8 +9,6 @@ namespace zel {
 
 namespace {
 
-constexpr int Paysage = 2;  // printer orientation
-
 // Pen widths of the views: pixels on the screen, 1/600 inch on paper.
 constexpr int LargeurTraitEcran = 1;
 constexpr int LargeurTraitPapier = 5;
@@ -58,12 +56,6 @@ bool DessinerVue(DrawTarget& cible, int vue, double& zoom, EnvironnementVues& en
                                            env.projet, env.etat, env.reglages, env.options);
     InitialiserZoom(cible, env.Shp_Zoom);
     return vueEntiere;
-}
-
-void ImprimerVue(SessionImpression& imprimante, int vue, double& zoom, EnvironnementVues& env) {
-    imprimante.setOrientation(Paysage);
-    DessinerVue(imprimante.cible(), vue, zoom, env);
-    imprimante.EndDoc();
 }
 
 }  // namespace zel

@@ -12,7 +12,6 @@
 #include "core/Settings.h"
 #include "drawing/ViewFrame.h"
 #include "output/DrawTarget.h"
-#include "output/ImpressionNote.h"
 #include "output/PageLogos.h"
 
 #include <QDate>
@@ -46,12 +45,6 @@ struct EnvironnementVues {
 // resets the band. The views report their own failures; a failure of the
 // target itself goes to the caller.
 bool DessinerVue(DrawTarget& cible, int vue, double& zoom, EnvironnementVues& env);
-
-// Prints view `vue` as one landscape page of the printing session: the
-// printer turned sideways, the page drawn by DessinerVue (frame, view fitted,
-// the screen's view state and the zoom left as they were) and sent. A
-// failure of the printer goes to the caller, which abandons the document.
-void ImprimerVue(SessionImpression& imprimante, int vue, double& zoom, EnvironnementVues& env);
 
 // View 1 (the cross-section at `abscisse`, cm) or 2 (the elevation, with the
 // loads chosen by `options` when `Charges` is -1) fitted to a printer page;

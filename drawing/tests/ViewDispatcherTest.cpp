@@ -153,38 +153,6 @@ TEST_F(Dispatcher, APrintedPageHasItsFrameAndTheViewAtFiveSixHundredths) {
     EXPECT_DOUBLE_EQ(zoom, 4);
 }
 
-// A printer that records what is asked of it, drawing on the test's page.
-class ImprimanteEnregistree : public SessionImpression {
-public:
-    explicit ImprimanteEnregistree(RecordingTarget& page) : page_(page) {}
-    DrawTarget& cible() override {
-        journal.push_back("page");
-        return page_;
-    }
-    void setOrientation(int orientation) override {
-        journal.push_back("orientation " + std::to_string(orientation));
-    }
-    void NewPage() override { journal.push_back("NewPage"); }
-    void EndDoc() override { journal.push_back("EndDoc"); }
-    void KillDoc() override { journal.push_back("KillDoc"); }
-    std::vector<std::string> journal;
-
-private:
-    RecordingTarget& page_;
-};
-
-TEST_F(Dispatcher, APrintedViewIsOneLandscapePageSentAtItsEnd) {
-    app.run.EchelleDessin = 20;
-    zoom = 4;
-    const EtatVue avant = etatVue();
-    ImprimanteEnregistree imprimante(page);
-    EnvironnementVues env = vues();
-    ImprimerVue(imprimante, 1, zoom, env);
-    EXPECT_EQ(imprimante.journal, (std::vector<std::string>{"orientation 2", "page", "EndDoc"}));
-    EXPECT_NO_THROW(page.textOperation("Title"));
-    EXPECT_EQ(etatVue(), avant);
-}
-
 TEST_F(Dispatcher, TheNotePrintingDrawsItsBeamPagesOnCopiesToo) {
     app.run.EchelleDessin = 20;
     app.run.OrigineX = -500;

@@ -6,12 +6,21 @@
 
 namespace zel {
 
+namespace {
+
+// What the views of the window read: the project, the view state, the
+// settings, the band and drawing options of the window and its logos.
+EnvironnementVues environnement(Application& app, Frm_ZEL& fenetre) {
+    return {app.project, app.run, app.settings, fenetre.Shp_Zoom(), fenetre.optionsDessin(),
+            fenetre.logos()};
+}
+
+}  // namespace
+
 void DessinerVueFenetre(Application& app, Frm_ZEL& fenetre, int vue, double& zoom) {
-    ZoneDessin& zone = *fenetre.zoneDessin();
     bool vueEntiere = false;
-    zone.dessiner([&](DrawTarget& cible) {
-        EnvironnementVues env{app.project, app.run,        app.settings, zone.Shp_Zoom,
-                              fenetre.optionsDessin(), fenetre.logos()};
+    fenetre.zoneDessin()->dessiner([&](DrawTarget& cible) {
+        EnvironnementVues env = environnement(app, fenetre);
         vueEntiere = DessinerVue(cible, vue, zoom, env);
     });
     if (vueEntiere)
@@ -19,8 +28,7 @@ void DessinerVueFenetre(Application& app, Frm_ZEL& fenetre, int vue, double& zoo
 }
 
 void ImprimerVueFenetre(Application& app, Frm_ZEL& fenetre, DrawTarget& page, int vue, double& zoom) {
-    EnvironnementVues env{app.project, app.run,        app.settings, fenetre.Shp_Zoom(),
-                          fenetre.optionsDessin(), fenetre.logos()};
+    EnvironnementVues env = environnement(app, fenetre);
     DessinerVue(page, vue, zoom, env);
 }
 
