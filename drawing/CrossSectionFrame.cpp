@@ -57,7 +57,6 @@ LettresCoupe lettresCoupe(const ProjectData& p) {
     l.hT = p.Profil.HauteurTe;
     l.bp = p.Renfort.LargeurRenfort;
     l.tp = p.Renfort.EpaisseurRenfort;
-    l.Lp = p.Renfort.LongueurRenfort;
     l.ba = p.PoutreIntegree.LargeurAppui;
     l.L0 = p.LargeursDisponibles[0];
     l.L1 = p.LargeursDisponibles[1];

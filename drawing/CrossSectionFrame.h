@@ -25,7 +25,7 @@ struct LettresCoupe {
     double hd = 0, hpg = 0;         // deck height and stiffener height
     double eu = 0;                  // precast floor units
     double h = 0, b = 0, b2 = 0, tw = 0, tf = 0, r = 0, hT = 0;  // steel section
-    double bp = 0, tp = 0, Lp = 0;  // plate
+    double bp = 0, tp = 0;          // plate
     double ba = 0;                  // bearing width of the floor units
     double L0 = 0, L1 = 0;          // available widths left and right of the beam
 };
