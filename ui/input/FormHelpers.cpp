@@ -54,6 +54,10 @@ void surClic(QWidget* control, std::function<void()> action) {
     });
 }
 
+void surEvenement(QWidget* control, std::function<void(QEvent*)> action) {
+    new EventHook(control, std::move(action));
+}
+
 void donnerFocusAuClic(QLabel* label, QWidget* box) {
     surClic(label, [box] { box->setFocus(Qt::MouseFocusReason); });
 }

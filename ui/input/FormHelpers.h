@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -56,6 +57,9 @@ void donnerFocusAuClic(QLabel* label, QWidget* box);
 void selectionnerAuFocus(QLineEdit* box);
 // Runs `action` each time the control is clicked with the left button.
 void surClic(QWidget* control, std::function<void()> action);
+// Runs `action` on every event the control receives, before the control
+// handles it (which it still does).
+void surEvenement(QWidget* control, std::function<void(QEvent*)> action);
 
 // The named picture of the picture bank (output/LireBMP.h); a null image when
 // the bank does not hold it, or when its failure has been reported.

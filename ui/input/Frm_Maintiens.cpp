@@ -43,25 +43,6 @@ constexpr double TolerancePosition = 0.0001;
 
 QColor couleurFlange(bool maintenu) { return maintenu ? Rouge : Vert; }
 
-// The mouse presses on a control, with their point.
-class Pressions : public QObject {
-public:
-    Pressions(QWidget* cible, std::function<void(QPoint)> action)
-        : QObject(cible), action_(std::move(action)) {
-        cible->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress)
-            action_(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return false;
-    }
-
-private:
-    std::function<void(QPoint)> action_;
-};
-
 }  // namespace
 
 PastilleMaintien::PastilleMaintien(QWidget* parent) : QWidget(parent), couleur_(Rouge) {
@@ -178,7 +159,10 @@ void Frm_Maintiens::construire() {
 // length of the part above the dimension line.
 void Frm_Maintiens::construireImage() {
     Img_Profil = creer<BoiteImage>(Cdr_LateralRestraints, "Img_Profil", 120, 240, 12375, 2655);
-    new Pressions(Img_Profil, [this](QPoint p) {
+    surEvenement(Img_Profil, [this](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress)
+            return;
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         proteger("Img_Profil_MouseDown", [this, p] { Img_Profil_MouseDown(p); });
     });
     const int hauts[] = {240, 360}, hauteurs[] = {1095, 855};

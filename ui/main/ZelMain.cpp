@@ -13,6 +13,7 @@
 #include "output/Frm_Edition.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/input/Frm_Chargement.h"
+#include "ui/input/Frm_Combinaisons.h"
 #include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Etaiement.h"
 #include "ui/input/Frm_Maintiens.h"
@@ -107,6 +108,10 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     };
     commandes.Etaiement = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_Etaiement forme(app, &fenetre);
+        forme.exec();
+    };
+    commandes.Combinaisons = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Combinaisons forme(app, &fenetre);
         forme.exec();
     };
     commandes.Maintiens = [&app](zel::Frm_ZEL& fenetre) {

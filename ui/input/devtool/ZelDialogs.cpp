@@ -15,6 +15,7 @@
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
 #include "ui/input/Frm_Chargement.h"
+#include "ui/input/Frm_Combinaisons.h"
 #include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Etaiement.h"
 #include "ui/input/Frm_Maintiens.h"
@@ -104,6 +105,24 @@ void ouvrirEtaiement(zel::Application& app) {
                 e.ConsoleDroiteEtayee, app.run.DonneesModifiees, app.run.DonneesDefinies[6]);
 }
 
+// The combination editor: the activity and factors of every row after it.
+void ouvrirCombinaisons(zel::Application& app) {
+    zel::Frm_Combinaisons forme(app);
+    const bool ok = forme.exec() == QDialog::Accepted;
+    std::printf("%s: DonneesDefinies(8) %d, saved %d\n", ok ? "OK" : "Cancel", app.run.DonneesDefinies[8],
+                app.run.DonneesEnregistrees);
+    const zel::ProjectData& p = app.project;
+    const auto imprimer = [](const char* nom, const zel::BoundedArray<zel::Combinaison>& table, int n) {
+        for (int i = 1; i <= n; ++i)
+            std::printf("%s %d: active %d, %g %g %g\n", nom, i, table[i].Active, table[i].Facteurs[1],
+                        table[i].Facteurs[2], table[i].Facteurs[3]);
+    };
+    imprimer("ULS", p.CombinaisonsELU, 4);
+    imprimer("SLS", p.CombinaisonsELS, 4);
+    imprimer("fire", p.CombinaisonsFEU, 3);
+    imprimer("construction", p.CombinaisonsConstruction, 1);
+}
+
 // The restraint dialog: the restraints of each length after it.
 void ouvrirMaintiens(zel::Application& app) {
     zel::Frm_Maintiens forme(app);
@@ -149,6 +168,7 @@ void ouvrirSection(zel::Application& app) {
 const std::map<std::string, Ouverture>& formes() {
     static const std::map<std::string, Ouverture> table = {
         {"Frm_Chargement", ouvrirChargement},
+        {"Frm_Combinaisons", ouvrirCombinaisons},
         {"Frm_Dalle", ouvrirDalle},
         {"Frm_Etaiement", ouvrirEtaiement},
         {"Frm_Maintiens", ouvrirMaintiens},
