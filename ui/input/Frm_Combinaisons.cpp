@@ -84,12 +84,15 @@ void Frm_Combinaisons::construire() {
         onglets[i] = new QWidget;
         SST_Combinaisons->addTab(onglets[i], QString::fromUtf8(titres[i]));
     }
-    construireTableau(0, onglets[0], "Cdr_CombELU", "ELU", "Shp_CombELU", "Etq_Psi0ELU", nullptr);
-    construireTableau(1, onglets[1], "Cdr_CombELS", "ELS", "Shp_CombELS", "Etq_Psi0ELS", nullptr);
-    construireTableau(2, onglets[3], "Cdr_CombFeu", "FEU", "Shp_CombFeu", "Etq_Psi1FEU", "Etq_Psi2FEU");
-    tableaux[0].donnees = &ProjectData::CombinaisonsELU;
-    tableaux[1].donnees = &ProjectData::CombinaisonsELS;
-    tableaux[2].donnees = &ProjectData::CombinaisonsFEU;
+    tableaux[0] = {.suffixe = "ELU", .nomRectangle = "Shp_CombELU", .nomsPsi = {"Etq_Psi0ELU", nullptr},
+                   .onglet = 0, .lignes = 4, .feu = false, .donnees = &ProjectData::CombinaisonsELU};
+    tableaux[1] = {.suffixe = "ELS", .nomRectangle = "Shp_CombELS", .nomsPsi = {"Etq_Psi0ELS", nullptr},
+                   .onglet = 1, .lignes = 4, .feu = false, .donnees = &ProjectData::CombinaisonsELS};
+    tableaux[2] = {.suffixe = "FEU", .nomRectangle = "Shp_CombFeu", .nomsPsi = {"Etq_Psi1FEU", "Etq_Psi2FEU"},
+                   .onglet = 3, .lignes = 3, .feu = true, .donnees = &ProjectData::CombinaisonsFEU};
+    construireTableau(tableaux[0], onglets[0], "Cdr_CombELU");
+    construireTableau(tableaux[1], onglets[1], "Cdr_CombELS");
+    construireTableau(tableaux[2], onglets[3], "Cdr_CombFeu");
     construirePhaseConstruction(onglets[2]);
 
     Etq_InfoDispositions = creer<QLabel>(this, "Etq_InfoDispositions", 120, 5280, 10095, 255);
@@ -107,43 +110,34 @@ void Frm_Combinaisons::construire() {
 }
 
 // The frame of a table with its invisible templates.
-Frm_Combinaisons::Tableau& Frm_Combinaisons::construireTableau(int t, QWidget* onglet, const char* cadre,
-                                                               const char* suffixe, const char* rectangle,
-                                                               const char* psi1, const char* psi2) {
-    Tableau& tab = tableaux[t];
-    tab.onglet = t == 2 ? 3 : t;
-    tab.feu = t == 2;
-    tab.lignes = tab.feu ? 3 : 4;
-    tab.cadre = creer<QFrame>(onglet, cadre, 960, 240, 7815, CadreHauteur);
-    const std::string s = suffixe;
-    auto* r = creerElement<QFrame>(tab.cadre, rectangle, 0, RectangleGauche, RectangleHaut, RectangleLargeur,
+void Frm_Combinaisons::construireTableau(Tableau& t, QWidget* onglet, const char* cadre) {
+    t.cadre = creer<QFrame>(onglet, cadre, 960, 240, 7815, CadreHauteur);
+    const std::string& s = t.suffixe;
+    auto* r = creerElement<QFrame>(t.cadre, t.nomRectangle, 0, RectangleGauche, RectangleHaut, RectangleLargeur,
                                    RectangleHauteur);
     bordure(r, GrisClair);
-    auto* c = creerElement<QCheckBox>(tab.cadre, ("CCh_Comb" + s).c_str(), 0, CaseGauche, 0, CaseLargeur, CaseHauteur);
+    auto* c = creerElement<QCheckBox>(t.cadre, ("CCh_Comb" + s).c_str(), 0, CaseGauche, 0, CaseLargeur, CaseHauteur);
     c->setText(QString::fromUtf8("Comb. n°"));
-    auto* b = creerElement<QLineEdit>(tab.cadre, ("Txt_Comb" + s).c_str(), 0, BoiteGauche, 0, BoiteLargeur, BoiteHauteur);
-    auto* e = creerElement<QLabel>(tab.cadre, ("Etq_Comb" + s).c_str(), 0, ChargeGauche, 0, ChargeLargeur, ChargeHauteur);
+    auto* b = creerElement<QLineEdit>(t.cadre, ("Txt_Comb" + s).c_str(), 0, BoiteGauche, 0, BoiteLargeur, BoiteHauteur);
+    auto* e = creerElement<QLabel>(t.cadre, ("Etq_Comb" + s).c_str(), 0, ChargeGauche, 0, ChargeLargeur, ChargeHauteur);
     e->setText("G");
     e->setFont(arial(8.25, true));
     e->setAlignment(Qt::AlignCenter);
-    tab.rectangles = {r};
-    tab.cases = {c};
-    tab.boites = {b};
-    tab.charges = {e};
-    for (auto [nom, liste] : {std::pair{psi1, &tab.psi1}, std::pair{psi2, &tab.psi2}}) {
-        if (!nom)
-            continue;
-        auto* p = creerElement<QLabel>(tab.cadre, nom, 0, 0, 0, PsiLargeur, PsiHauteur);
-        p->setFont(arial(9.75));
-        p->setAlignment(Qt::AlignCenter);
-        *liste = {p};
-    }
+    t.rectangles = {r};
+    t.cases = {c};
+    t.boites = {b};
+    t.charges = {e};
     for (QWidget* w : std::initializer_list<QWidget*>{r, c, b, e})
         w->hide();
-    for (QLabel* p : {tab.psi1[0], tab.psi2.empty() ? nullptr : tab.psi2[0]})
-        if (p)
-            p->hide();
-    return tab;
+    for (int i = 0; i < 2; ++i) {
+        if (!t.nomsPsi[i])
+            continue;
+        auto* p = creerElement<QLabel>(t.cadre, t.nomsPsi[i], 0, 0, 0, PsiLargeur, PsiHauteur);
+        p->setFont(arial(9.75));
+        p->setAlignment(Qt::AlignCenter);
+        p->hide();
+        (i == 0 ? t.psi1 : t.psi2) = {p};
+    }
 }
 
 void Frm_Combinaisons::construirePhaseConstruction(QWidget* onglet) {
@@ -251,17 +245,13 @@ void Frm_Combinaisons::PreparationGrilles() {
 // Row f of a table: its rectangle, check box, factor boxes, load labels and
 // psi labels, laid out from the templates along the row.
 void Frm_Combinaisons::preparerLigne(Tableau& t, int f) {
-    const ProjectData& p = copie();
-    const CasDeCharges& q1 = p.Chargements[2];
-    const CasDeCharges& q2cas = p.Chargements[3];
-    const bool montree = ligneMontree(f), avecQ2 = q2();
-    const bool impaire = f % 2 == 1;
+    const bool montree = ligneMontree(f);
     const double h = double(CadreHauteur) / (t.lignes + 1);
     const int haut = int(std::lround((f - 1) * h + 0.7 * h));
     const int hautCase = haut + (RectangleHauteur - CaseHauteur) / 2;
-    const std::string s = t.feu ? "FEU" : t.onglet == 0 ? "ELU" : "ELS";
+    const std::string& s = t.suffixe;
 
-    auto* r = creerElement<QFrame>(t.cadre, t.rectangles[0]->objectName().chopped(3).toLatin1().constData(), f,
+    auto* r = creerElement<QFrame>(t.cadre, t.nomRectangle, f,
                                    RectangleGauche, haut, RectangleLargeur, RectangleHauteur);
     bordure(r, GrisClair);
     auto* c = creerElement<QCheckBox>(t.cadre, ("CCh_Comb" + s).c_str(), f, CaseGauche, hautCase, CaseLargeur,
@@ -272,55 +262,71 @@ void Frm_Combinaisons::preparerLigne(Tableau& t, int f) {
     c->setVisible(montree);
     r->lower();
 
-    // The psi labels of the row and their factors.
+    const std::array<QLabel*, 2> psi = preparerPsi(t, f, hautCase);
+    preparerColonnes(t, f, hautCase, psi);
+    if (!t.feu)
+        connect(c, &QCheckBox::toggled, this, [this, &t, f] { CCh_Comb_Click(t, f); });
+}
+
+// The psi labels of row f, with their factors as tooltips.
+std::array<QLabel*, 2> Frm_Combinaisons::preparerPsi(Tableau& t, int f, int haut) {
+    const ProjectData& p = copie();
+    const CasDeCharges& q1 = p.Chargements[2];
+    const CasDeCharges& q2cas = p.Chargements[3];
     std::array<Psi, 2> psi{};
     if (!t.feu)
-        psi[0] = impaire ? Psi{"y0,2", q2cas.Psi0} : Psi{"y0,1", q1.Psi0};
+        psi[0] = f % 2 == 1 ? Psi{"y0,2", q2cas.Psi0} : Psi{"y0,1", q1.Psi0};
     else if (f == 1)
         psi = {Psi{"y1,1", q1.Psi1}, Psi{"y2,2", q2cas.Psi2}};
     else if (f == 2)
         psi = {Psi{"y1,2", q2cas.Psi1}, Psi{"y2,1", q1.Psi2}};
     else
         psi = {Psi{"y2,1", q1.Psi2}, Psi{"y2,2", q2cas.Psi2}};
-    std::array<QLabel*, 2> etiquettesPsi{};
+    std::array<QLabel*, 2> etiquettes{};
     for (int i = 0; i < (t.feu ? 2 : 1); ++i) {
         std::vector<QLabel*>& liste = i == 0 ? t.psi1 : t.psi2;
-        auto* l = creerElement<QLabel>(t.cadre, liste[0]->objectName().chopped(3).toLatin1().constData(), f, 0,
-                                       hautCase, PsiLargeur, PsiHauteur);
+        auto* l = creerElement<QLabel>(t.cadre, t.nomsPsi[i], f, 0, haut, PsiLargeur, PsiHauteur);
         l->setFont(liste[0]->font());
         l->setAlignment(Qt::AlignCenter);
         l->setText(texteSymbole(QString::fromLatin1(psi[i].legende)));
         l->setToolTip(qtexte(" = " + facteur(psi[i].valeur)));
         // ULS and SLS show their psi with Q2 only; fire its first always, its second with Q2.
-        l->setVisible(montree && (t.feu ? (i == 0 || avecQ2) : avecQ2));
+        l->setVisible(ligneMontree(f) && (t.feu ? (i == 0 || q2()) : q2()));
         if (t.feu)
             surClic(l, [] { platform().beep(); });
         liste.push_back(l);
-        etiquettesPsi[i] = l;
+        etiquettes[i] = l;
     }
+    return etiquettes;
+}
 
+// The factor boxes and load labels of row f, each placed after the one before.
+void Frm_Combinaisons::preparerColonnes(Tableau& t, int f, int haut, const std::array<QLabel*, 2>& psi) {
+    const bool impaire = f % 2 == 1, avecQ2 = q2();
+    const std::string& s = t.suffixe;
     const char* charges[] = {"G +", impaire ? (avecQ2 ? "Q1 +" : "Q1") : (avecQ2 ? "Q2 +" : "Q1"),
                              impaire ? "Q2" : "Q1"};
     int x = BoiteGauche;
     for (int j = 1; j <= 3; ++j) {
         const int k = 3 * (f - 1) + j;
-        auto* b = creerElement<QLineEdit>(t.cadre, ("Txt_Comb" + s).c_str(), k, x, hautCase, BoiteLargeur,
+        auto* b = creerElement<QLineEdit>(t.cadre, ("Txt_Comb" + s).c_str(), k, x, haut, BoiteLargeur,
                                           BoiteHauteur);
         x += BoiteLargeur;
-        QLabel* psiColonne = t.feu ? (j >= 2 ? etiquettesPsi[j - 2] : nullptr) : (j == 3 ? etiquettesPsi[0] : nullptr);
+        // Fire puts a psi label before Q1 and Q2, ULS and SLS before the accompanying case.
+        QLabel* psiColonne = t.feu ? (j >= 2 ? psi[j - 2] : nullptr) : (j == 3 ? psi[0] : nullptr);
         if (psiColonne) {
-            placer(psiColonne, x, hautCase, PsiLargeur, PsiHauteur);
+            placer(psiColonne, x, haut, PsiLargeur, PsiHauteur);
             x += PsiLargeur;
         }
         if (t.feu && j == 1)
             x = ChargeGauche;  // the fire rows keep the template's place for "G +"
-        auto* e = creerElement<QLabel>(t.cadre, ("Etq_Comb" + s).c_str(), k, x, hautCase, ChargeLargeur,
+        auto* e = creerElement<QLabel>(t.cadre, ("Etq_Comb" + s).c_str(), k, x, haut, ChargeLargeur,
                                        ChargeHauteur);
         x += ChargeLargeur;
         e->setText(charges[j - 1]);
         e->setFont(t.charges[0]->font());
         e->setAlignment(Qt::AlignCenter);
-        const bool visible = montree && (j < 3 || avecQ2);
+        const bool visible = ligneMontree(f) && (j < 3 || avecQ2);
         b->setVisible(visible);
         e->setVisible(visible);
         selectionnerAuFocus(b);
@@ -333,8 +339,6 @@ void Frm_Combinaisons::preparerLigne(Tableau& t, int f) {
         t.boites.push_back(b);
         t.charges.push_back(e);
     }
-    if (!t.feu)
-        connect(c, &QCheckBox::toggled, this, [this, &t, f] { CCh_Comb_Click(t, f); });
 }
 
 void Frm_Combinaisons::AfficheCombinaisons() {

@@ -13,6 +13,7 @@
 #include "ui/input/FormulaireSaisie.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -43,24 +44,29 @@ private:
     // arrays belongs to row f, elements 3(f - 1) + j of the box and load-label
     // arrays to its factor j; element 0 is the template.
     struct Tableau {
+        // Names of the control arrays: "ELU" gives CCh_CombELU, Txt_CombELU, Etq_CombELU.
+        std::string suffixe;
+        const char* nomRectangle = nullptr;
+        std::array<const char*, 2> nomsPsi{};  // the second in fire only
         int onglet = 0;
         int lignes = 0;
         bool feu = false;
         BoundedArray<Combinaison> ProjectData::*donnees = nullptr;
         QFrame* cadre = nullptr;
-        std::vector<QFrame*> rectangles;
-        std::vector<QCheckBox*> cases;
-        std::vector<QLineEdit*> boites;
-        std::vector<QLabel*> charges;
-        std::vector<QLabel*> psi1, psi2;  // psi2 in fire only
+        std::vector<QFrame*> rectangles{};
+        std::vector<QCheckBox*> cases{};
+        std::vector<QLineEdit*> boites{};
+        std::vector<QLabel*> charges{};
+        std::vector<QLabel*> psi1{}, psi2{};  // psi2 in fire only
     };
 
     void construire();
     void construirePhaseConstruction(QWidget* onglet);
-    Tableau& construireTableau(int t, QWidget* onglet, const char* cadre, const char* suffixe,
-                               const char* rectangle, const char* psi1, const char* psi2);
+    void construireTableau(Tableau& t, QWidget* onglet, const char* cadre);
     void PreparationGrilles();
     void preparerLigne(Tableau& t, int f);
+    std::array<QLabel*, 2> preparerPsi(Tableau& t, int f, int haut);
+    void preparerColonnes(Tableau& t, int f, int haut, const std::array<QLabel*, 2>& psi);
     void AfficheCombinaisons();
     void AffichePhaseConstruction();
     void CCh_Comb_Click(Tableau& t, int f);
