@@ -297,3 +297,19 @@ TEST(Combinaisons, CancelLeavesTheProjectAsItWas) {
     f.annuler();
     EXPECT_EQ(empreinte(h), avant);
 }
+
+TEST(Combinaisons, ReadsItsTextsInOrder) {
+    DialogHarness h("UK");
+    h.app.project.Portees[0] = 100;
+    Combinaisons f(h);
+    EXPECT_EQ(f.forme().windowTitle(), "Combinations");
+    EXPECT_EQ(onglets(f)->tabText(1), "Serviceability Limit States");
+    EXPECT_EQ(onglets(f)->tabText(3), "Fire");
+    EXPECT_EQ(ligne(f, "CCh_CombELS", 1)->text(), "Comb. no.1");
+    EXPECT_EQ(ligne(f, "CCh_CombFEU", 1)->text(), "Comb. n°1");  // in every language
+    EXPECT_EQ(f.controle<QLabel>("Etq_ChConstruction(0)")->text(),
+              "g : permanent loads of the construction stage");
+    EXPECT_EQ(f.controle<QLabel>("Etq_CmbPhaseConstruction")->text(),
+              "Combination of the construction stage (Ultimate Limit State)");
+    EXPECT_EQ(f.controle<QLabel>("Etq_InfoDispositions")->text().left(16), "The combinations");
+}

@@ -182,3 +182,13 @@ TEST(Etaiement, CancelLeavesTheProjectAsItWas) {
     f.annuler();
     EXPECT_EQ(empreinte(h), avant);
 }
+
+TEST(Etaiement, ReadsItsTextsInOrder) {
+    DialogHarness h("UK");
+    Etaiement f(h);
+    EXPECT_EQ(f.forme().windowTitle(), "Propping");
+    EXPECT_EQ(f.controle<QPushButton>("Cmd_Annuler")->text(), "Cancel");
+    EXPECT_EQ(option(f, 2)->text(), "Propping during construction to be defined...");
+    EXPECT_EQ(f.controle<QLabel>("Etq_NombreEtais")->text(), "Number of props spread over the span :");
+    EXPECT_EQ(pointe(f, 1)->text(), "Right cantilever propped at its tip");
+}

@@ -298,3 +298,17 @@ TEST(Maintiens, CancelLeavesTheProjectAsItWas) {
     f.annuler();
     EXPECT_EQ(empreinte(h), avant);
 }
+
+TEST(Maintiens, ReadsItsTextsInOrder) {
+    DialogHarness h("UK");
+    h.app.project.Portees[0] = 100;
+    Maintiens f(h);
+    EXPECT_EQ(f.forme().windowTitle(), "Lateral restraints");
+    EXPECT_EQ(f.controle<QPushButton>("Cmd_Supprimer")->text(), "Remove");
+    EXPECT_EQ(option(f, 0)->text(), "Continuous lateral restraint");
+    EXPECT_EQ(f.controle<QLabel>("Etq_Travees")->text(), "Select the span : ");
+    EXPECT_EQ(f.controle<QLabel>("Etq_Legende(1)")->text(), "Not restrained");
+    EXPECT_EQ(f.controle<QLabel>("Etq_PhaseConstruction")->text(), "Lateral restraints during construction");
+    EXPECT_EQ(f.liste("Ldr_Travees")->itemText(0), "Left cantilever");
+    EXPECT_EQ(f.liste("Ldr_Travees")->itemText(1), "Main span");
+}
