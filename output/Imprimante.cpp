@@ -7,7 +7,11 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zel {
 
@@ -55,6 +59,24 @@ void Imprimante::setOrientation(int orientation) {
 
 namespace {
 
+// A new empty file beside `fichier`, made for this print alone (O_EXCL: never
+// a file or a link that is already there, a file of the user's or a link
+// planted in a shared folder), with the permissions a new file gets.
+std::string nouveauFichierDePassage(const std::string& fichier) {
+    for (int essai = 0; essai < 100; ++essai) {
+        const std::string nom =
+            fichier + "." + std::to_string(::getpid()) + "." + std::to_string(essai) + ".tmp";
+        const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return nom;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    raiseError(ErrorNumber::PathFileAccessError, fichier);
+}
+
 // An installed printer: a print job for each document.
 class SessionImprimante : public SessionImpression {
 public:
@@ -85,7 +107,7 @@ private:
 class SessionPDF : public SessionImpression {
 public:
     SessionPDF(Imprimante& imprimante, const std::string& fichier, const NoteFonts& polices)
-        : imprimante_(imprimante), fichier_(fichier), passage_(fichier + ".tmp.pdf"),
+        : imprimante_(imprimante), fichier_(fichier), passage_(nouveauFichierDePassage(fichier)),
           cible_(imprimante.printer()) {
         printer().setOutputFormat(QPrinter::PdfFormat);
         printer().setOutputFileName(QString::fromStdString(passage_));
@@ -110,8 +132,8 @@ public:
     void terminer() override {
         cible_.end();
         std::error_code erreur;
-        if (!std::filesystem::exists(passage_, erreur))
-            return;  // nothing was drawn
+        if (std::filesystem::file_size(passage_, erreur) == 0 && !erreur)
+            return;  // nothing was drawn: the destructor removes the empty file
         std::filesystem::rename(passage_, fichier_, erreur);
         if (erreur)
             raiseError(ErrorNumber::PathFileAccessError, fichier_ + ": " + erreur.message());

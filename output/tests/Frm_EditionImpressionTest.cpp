@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 
 namespace zel {
 namespace {
@@ -428,6 +430,37 @@ TEST_F(PanneauImpression, AStoppedPdfLeavesTheEarlierFileWholeAndNoPassingFile) 
         ++fichiers;
     EXPECT_EQ(fichiers, 1);
     EXPECT_TRUE(panneau(*viewer)->isVisible());
+}
+
+TEST_F(PanneauImpression, APdfPrintWritesOverNoFileOrLinkBesideTheChosenOne) {
+    writeNote(250);
+    auto viewer = open(vues());
+    const int n = viewer->pages().NombrePages;
+    test::ScratchFolder sortie;
+    const std::string chemin = sortie.file("note.pdf");
+    // Files beside the chosen one that a passing name could take: a file of
+    // the user's, and a link to another file planted under the name this
+    // process would try first.
+    const std::string voisin = sortie.file("note.pdf.tmp.pdf");
+    const std::string cible = sortie.file("other.txt");
+    std::ofstream(voisin, std::ios::binary) << "mine";
+    std::ofstream(cible, std::ios::binary) << "other";
+    std::filesystem::create_symlink(cible, chemin + "." + std::to_string(::getpid()) + ".0.tmp");
+    viewer->choixFichierPDF = [&](QWidget*, const std::string&) { return std::optional<std::string>(chemin); };
+    viewer->Mnu_sFichier_Click(0);
+    ok(*viewer)->click();
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages[0].text;
+    EXPECT_EQ(static_cast<int>(test::pagesPDF(chemin).size()), n + 2);
+    auto contenu = [](const std::string& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    EXPECT_EQ(contenu(voisin), "mine");
+    EXPECT_EQ(contenu(cible), "other");
+    int fichiers = 0;
+    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(sortie.folder()))
+        ++fichiers;
+    EXPECT_EQ(fichiers, 4);  // the PDF, the two files and the link: no passing file left
 }
 
 }  // namespace
