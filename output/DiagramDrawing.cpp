@@ -23,7 +23,7 @@ void dessinerDiagramme(DrawTarget& cible, const CasDiagramme& cas, const Bounded
     cible.setColor(couleur);
     cible.setDrawWidth(1);
     double xPrecedent = m, yPrecedent = y0;
-    for (int j = 1; j <= cas.N; ++j) {
+    for (int j = 1; j <= cas.points(); ++j) {
         const double X = m + k * cas.x[j];
         const double Y = y0 + v[j] * echelle;
         cible.line(xPrecedent, yPrecedent, X, Y);
@@ -43,7 +43,7 @@ double interpoler(double v1, double v2, double x1, double x2, double d) {
 }  // namespace
 
 void cumulerExtremes(const CasDiagramme& cas, ExtremesDiagrammes& e) {
-    for (int j = 1; j <= cas.N; ++j) {
+    for (int j = 1; j <= cas.points(); ++j) {
         if (std::fabs(cas.M[j]) > std::fabs(e.maxM))
             e.maxM = cas.M[j];
         if (std::fabs(cas.V[j]) > std::fabs(e.maxV))
@@ -83,7 +83,7 @@ TraceDiagrammes DessinerDiagrammes(DrawTarget& cible, const CasDiagramme& cas, d
     // A tick under the axis at every point, half a letter high.
     cible.setDrawWidth(1);
     const double tick = cible.textHeight("X") / 2;
-    for (int j = 1; j <= cas.N; ++j) {
+    for (int j = 1; j <= cas.points(); ++j) {
         const double X = trace.m + trace.k * cas.x[j];
         cible.line(X, y0, X, y0 + tick);
     }
@@ -107,7 +107,7 @@ std::string texteVmax(const DisplayUnits& u, float maxV) {
 
 ValeursAbscisse valeursAbscisse(const CasDiagramme& cas, double d, double L) {
     ValeursAbscisse r;
-    for (int j = 1; j <= cas.N; ++j) {
+    for (int j = 1; j <= cas.points(); ++j) {
         // The tolerance comes first, so at two points of one abscissa the
         // first (the end of the left element) gives the values.
         if (std::fabs(cas.x[j] - d) <= L / 1000) {

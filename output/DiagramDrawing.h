@@ -66,7 +66,7 @@ std::string texteVmax(const DisplayUnits& unites, float maxV);
 // Shear and moment at an abscissa d (cm): the first point within L / 1000 of
 // d as it is, else the linear interpolation between the points that frame d.
 struct ValeursAbscisse {
-    bool trouve = false;  // d lies beyond the last point
+    bool trouve = false;  // false when d lies beyond the last point
     double V = 0;
     double M = 0;
 };

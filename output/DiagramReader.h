@@ -18,6 +18,11 @@ struct CasDiagramme {
     BoundedArray<float> x{1, 0};        // abscissa, cm from the left end of the beam
     BoundedArray<float> V{1, 0};        // shear force, daN
     BoundedArray<float> M{1, 0};        // bending moment, daN.cm
+
+    // The points of the block held. A read of the header alone takes N from
+    // the file as it is now, which another run may have rewritten with
+    // another point count since the block was read.
+    int points() const { return x.upper(); }
 };
 
 // The most blocks a diagram file holds.

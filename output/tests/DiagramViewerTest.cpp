@@ -317,6 +317,33 @@ TEST_F(Diagrammes, ReaderReturnsFalseSilentlyBeyondTheLastBlockAndReadsTheHeader
     EXPECT_TRUE(headless.messages.empty());
 }
 
+TEST_F(Diagrammes, ABlockHeldDrawsAndReadsItsOwnPointsAfterTheFileGainedPoints) {
+    // A block of N points is held; another run then rewrites the file with
+    // N + 2 points and no block yet. Reading beyond its last block takes the
+    // new header, and the block held must still draw and read its own points.
+    const std::string chemin = user.file(NomFichierDiagrammes);
+    ecrire(fichier({{"G", travee()}}));
+    CasDiagramme cas;
+    ASSERT_TRUE(LireCasBIN(chemin, 1, cas));
+    ecrire(fichier({}, N + 2));
+    EXPECT_FALSE(LireCasBIN(chemin, 1, cas));
+    EXPECT_EQ(cas.N, N + 2);
+
+    const double W = 7095, H = 3855;
+    RecordingTarget cible({W, H, 0, false, 1024});
+    const EchellesDiagrammes echelles = calculerEchelles({900000, 6000}, H);
+    DessinerDiagrammes(cible, cas, L, echelles, 1, {true, true});
+    // The axis, a tick per point, two lines per point for each diagram.
+    EXPECT_EQ(cible.operationsOf(RecordedOperation::Kind::Line).size(), 1u + N + 4u * N);
+    ExtremesDiagrammes extremes;
+    cumulerExtremes(cas, extremes);
+    EXPECT_FLOAT_EQ(extremes.maxM, 900000);  // qL^2/8
+    // Mid-span is a point (qL^2/8); beyond the last point nothing is found.
+    EXPECT_DOUBLE_EQ(valeursAbscisse(cas, 300, L).M, 900000);
+    EXPECT_FALSE(valeursAbscisse(cas, 700, L).trouve);
+    EXPECT_TRUE(headless.messages.empty());
+}
+
 TEST(DessinerDiagrammes, AxisTicksAndHatchedDiagramScaledByTheZoom) {
     CasDiagramme cas;
     cas.N = N;
