@@ -230,6 +230,15 @@ void Frm_Diagrammes::DessinerDiagrammes() {
     if (!montres.moment && !montres.effortTranchant)
         return;  // a blank picture; the labels stay as they were
     montres_ = montres;
+    // A value of a damaged file too large for the display unit (Overflow)
+    // gives the error box, never an exception out of the window's handlers.
+    guarded("DessinerDiagrammes", 0, [&] {
+        afficherMaxima(montres);
+        return 0;
+    });
+}
+
+void Frm_Diagrammes::afficherMaxima(DiagrammesMontres montres) {
     const DisplayUnits& unites = app_.settings.Unites;
     Etq_Mmax_->setVisible(montres.moment);
     if (montres.moment)

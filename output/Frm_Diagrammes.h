@@ -64,6 +64,7 @@ private:
     double largeurImage() const;
     double hauteurImage() const;
     void placerCurseur(double X);
+    void afficherMaxima(DiagrammesMontres montres);
 
     Application& app_;
     std::string FichierDiagrammes_;

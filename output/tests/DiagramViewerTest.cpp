@@ -344,6 +344,28 @@ TEST_F(Diagrammes, ABlockHeldDrawsAndReadsItsOwnPointsAfterTheFileGainedPoints) 
     EXPECT_TRUE(headless.messages.empty());
 }
 
+TEST_F(Diagrammes, AValueTooLargeForTheDisplayUnitGivesTheDrawingBoxAndTheWindowStaysUsable) {
+    // A damaged block with a finite moment of 1e37 daN.cm: in N.mm (a factor
+    // of 10 x 10) it is 1e39, beyond the largest Single (3.4e38).
+    std::vector<Point> enorme = travee();
+    enorme[5].M = 1e37f;
+    ecrire(fichier({{"G", enorme}}));
+    app.settings.Unites.UniteForce = 0;     // N
+    app.settings.Unites.UniteLongueur = 0;  // mm
+    std::unique_ptr<Frm_Diagrammes> f;
+    ASSERT_NO_THROW(f = ouvrir());
+    ASSERT_EQ(headless.messages.size(), 1u);
+    EXPECT_EQ(headless.messages[0].text.rfind("[DessinerDiagrammes]:", 0), 0u)
+        << headless.messages[0].text;
+    EXPECT_TRUE(f->trace().dessine);
+    // The shear still shows: 6000 daN = 60000 N (qL/2).
+    headless.messages.clear();
+    ASSERT_NO_THROW(controle<QAbstractButton>(*f, "CCh_Efforts(0)")->click());
+    ASSERT_NO_THROW(controle<QAbstractButton>(*f, "CCh_Efforts(1)")->click());
+    EXPECT_TRUE(headless.messages.empty());
+    EXPECT_EQ(texte(*f, "Etq_Vmax"), "Vmax = 60000. N");
+}
+
 TEST(DessinerDiagrammes, AxisTicksAndHatchedDiagramScaledByTheZoom) {
     CasDiagramme cas;
     cas.N = N;
