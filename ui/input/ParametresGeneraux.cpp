@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "mechanics/NewProject.h"
 #include "mechanics/ShearConnectors.h"
+#include "mechanics/SlabWeightLoad.h"
 
 #include <cassert>
 #include <cmath>
@@ -210,7 +211,8 @@ void ecrireGeometrie(ProjectData& p, const SaisieParametresGeneraux& s) {
     p.LargeursParticipantes = s.LargeursParticipantes;
 }
 
-void changerType(ProjectData& p, const SaisieParametresGeneraux& s, bool reinitialiser) {
+// True when the slab took the new type's defaults.
+bool changerType(ProjectData& p, const SaisieParametresGeneraux& s, bool reinitialiser) {
     const int ancien = p.TypePoutre;
     p.TypePoutre = s.TypePoutre;
     if (reinitialiser) {
@@ -225,23 +227,30 @@ void changerType(ProjectData& p, const SaisieParametresGeneraux& s, bool reiniti
     const double b = p.Profil.Largeur;
     if ((p.TypePoutre == 3 || p.TypePoutre == 4) && s.PoutreDeRive && plat.LargeurRenfort > b)
         plat.LargeurRenfort -= (plat.LargeurRenfort - b) / 2;
+    return reinitialiser;
 }
 
-// What the type allows of the slab, the restraint and the encasement.
-void accorderAuType(ProjectData& p, const SaisieParametresGeneraux& s) {
+// What the type allows of the slab, the restraint and the encasement; true
+// when the slab was replaced or given to a beam that had none.
+bool accorderAuType(ProjectData& p, const SaisieParametresGeneraux& s) {
     const int type = p.TypePoutre;
-    if (!typeIntegre(type) && p.DallePresente != 0 && p.TypeDalle == 4)
+    bool dalleChangee = false;
+    if (!typeIntegre(type) && p.DallePresente != 0 && p.TypeDalle == 4) {
         InitialiserDalle(p, type);  // precast floor units rest only on slim-floor beams
+        dalleChangee = true;
+    }
     if (type == 2 && p.DallePresente == 0) {
         p.DallePresente = FlagTrue;
         InitialiserDalle(p, type);
+        dalleChangee = true;
     }
     if (typeIntegre(type)) {
         // The slim-floor section is cast into its slab, which holds its top flange.
+        dalleChangee = dalleChangee || p.DallePresente == 0;
         p.DallePresente = FlagTrue;
         p.PoutreEnrobee = FlagFalse;
         p.MaintienContinu = FlagTrue;
-        return;
+        return dalleChangee;
     }
     if (!s.Enrobee) {
         p.PoutreEnrobee = FlagFalse;
@@ -251,6 +260,7 @@ void accorderAuType(ProjectData& p, const SaisieParametresGeneraux& s) {
         InitialiserArmaturesEnrobage(p);
         p.PoutreEnrobee = FlagTrue;
     }
+    return dalleChangee;
 }
 
 }  // namespace
@@ -289,6 +299,7 @@ IssueParametres AppliquerParametresGeneraux(ProjectData& p, const RunState& run,
     if (!confirmerCharges(p, run, changeantes) || !confirmerConnexions(p, run, changeantes))
         return IssueParametres::Annules;
     const bool reinitialiser = reinitialiserSection(p.TypePoutre, s.TypePoutre);
+    const ProjectData avant = p;
 
     for (int k = 0; k <= 2; ++k) {
         if (!changeantes[k])
@@ -297,9 +308,14 @@ IssueParametres AppliquerParametresGeneraux(ProjectData& p, const RunState& run,
         effacerCharges(p, k, s.Portees[k]);
     }
     ecrireGeometrie(p, s);
+    bool dalleChangee = false;
     if (s.TypePoutre != p.TypePoutre)
-        changerType(p, s, reinitialiser);
-    accorderAuType(p, s);
+        dalleChangee = changerType(p, s, reinitialiser);
+    dalleChangee = accorderAuType(p, s) || dalleChangee;
+    // The analysis takes the slab weight from the permanent case: a new slab
+    // brings its own, unless the user had put another value there.
+    if (dalleChangee && !PoidsDalleDifferentDeCharge(avant))
+        EcrirePoidsDalle(p);
     p.PoutreDeRive = toFlag(s.PoutreDeRive);
     return IssueParametres::Modifies;
 }

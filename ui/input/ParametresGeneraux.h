@@ -55,7 +55,9 @@ bool ParametresModifies(const ProjectData& p, const SaisieParametresGeneraux& s)
 // Applies the checked values to the project when they differ from it. It asks
 // first, before writing anything, about the loads and the connector zones of
 // the lengths that change and about a reset of the section for the new type;
-// a Cancel to one of the first two ends it with the project as it was.
+// a Cancel to one of the first two ends it with the project as it was. A slab
+// that the new type replaces brings its weight into the permanent load case
+// when that case held the weight of the old slab.
 enum class IssueParametres { Inchanges, Annules, Modifies };
 IssueParametres AppliquerParametresGeneraux(ProjectData& p, const RunState& run,
                                             const SaisieParametresGeneraux& s);

@@ -892,6 +892,60 @@ TEST(ParametresGeneraux, ACompositeBeamAlwaysGetsASlabOfItsOwn) {
     }
 }
 
+// The analysis takes the slab weight from surface load 1 of the permanent
+// case. A slab that the beam type replaces by the new type's default brings
+// its own weight there, unless the user had set another value.
+// Default deck slab: h = 5.8, b1 = 6.2, b2 = 10.1, t = 0.075, pitch 20.7 cm,
+// M = 8.53 daN/m2; the ribs add (6.2 + 10.1)(5.8 - 0.075) / (2 x 20.7)
+// = 2.254 cm of concrete. At 25 kN/m3 (EN 1991-1-1 Table A.1):
+// e = 16 cm: (16 - 5.8 + 2.254) x 25 = 311.35 -> 311 + 8.53 = 319.53 daN/m2;
+// e = 24 cm: (24 - 5.8 + 2.254) x 25 = 511.35 -> 511 + 8.53 = 519.53 daN/m2.
+TEST(ParametresGeneraux, ASlabTheTypeChangeReplacesBringsItsOwnWeight) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(ProjectData&)> projet;
+        const char* type;
+        int reponse;     // to "MODIFTYPEPOUTRE", 0 when not asked
+        double attendu;  // daN/cm2 on the existing lengths
+    };
+    const auto sansDalle = [](ProjectData& p) {
+        p.TypePoutre = 1;
+        p.DallePresente = FlagFalse;
+        p.TypeDalle = 0;
+        p.EpaisseurDalle = 0;
+        for (int k = 0; k <= 2; ++k)
+            p.Chargements[1].ChargesSurfaciques(k, 1) = 0;  // as the slab dialog leaves it
+    };
+    const Cas cas[] = {
+        {"steel beam without slab to composite", sansDalle, "Opt_TypePoutre(1)", 0, 0.031953},
+        {"composite to GWX answered Yes", [](ProjectData&) {}, "Opt_TypePoutre(2)", 6, 0.051953},
+        {"composite to GWX answered No", [](ProjectData&) {}, "Opt_TypePoutre(2)", 7, 0.031953},
+        {"a slab weight set by hand stays",
+         [&](ProjectData& p) {
+             sansDalle(p);
+             for (int k = 0; k <= 2; ++k)
+                 p.Chargements[1].ChargesSurfaciques(k, 1) = 0.004;
+         },
+         "Opt_TypePoutre(1)", 0, 0.004},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Essai e(Cm, [&](ProjectData& p) {
+            c.projet(p);
+            p.Portees[0] = 150;
+            p.Chargements[1].ChargesSurfaciques(2, 1) = 0.5;  // no right cantilever
+        });
+        if (c.reponse)
+            e.h.headless.scriptedAnswers = {c.reponse};
+        cliquer(e.f(), c.type);
+        ok(e.f());
+        ASSERT_FALSE(e.ouverte());
+        for (int k : {0, 1})
+            EXPECT_NEAR(e.p().Chargements[1].ChargesSurfaciques(k, 1), c.attendu, 1e-9) << k;
+        EXPECT_EQ(e.p().Chargements[1].ChargesSurfaciques(2, 1), 0.5);
+    }
+}
+
 TEST(ParametresGeneraux, FromAYlmBeamToARolledProfileTheUserChoosesTheSection) {
     for (int reponse : {6, 7}) {
         SCOPED_TRACE(reponse == 6 ? "Yes" : "No");
