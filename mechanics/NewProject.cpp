@@ -2,6 +2,7 @@
 
 #include "core/Flag.h"
 #include "core/Numbers.h"
+#include "core/RuntimeError.h"
 #include "mechanics/SelfWeights.h"
 
 #include <optional>
@@ -158,8 +159,10 @@ void InitialiserConnexionTravee(ProjectData& p, int i) {
         c.NombresConnecteurs[z] = 0;
         c.OrientationsHILTI[z] = 0;
     }
-    const int count = static_cast<int>(Int(length / spacing - 0.51)) + 1;
-    c.NombresConnecteurs[1] = count < 0 ? 0 : count;
+    // An Integer count, as that of a zone (NombreConnecteursZones): a pitch too
+    // fine for the length raises "Overflow" instead of wrapping.
+    const double count = Int(checkedDivide(length, spacing) - 0.51) + 1;
+    c.NombresConnecteurs[1] = count < 0 ? 0 : toInteger(count);
 }
 
 void InitialiserDonnees(ProjectData& p, RunState& run, Settings& settings) {

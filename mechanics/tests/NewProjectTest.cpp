@@ -2,6 +2,8 @@
 #include "mechanics/SelfWeights.h"
 
 #include "core/Flag.h"
+#include "core/RuntimeError.h"
+#include "core/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -517,6 +519,19 @@ TEST(NewProject, ConnectorCountOfOneLength) {
             EXPECT_EQ(z.OrientationsHILTI[k], 0) << c.name;
         }
         EXPECT_EQ(z.NombresConnecteurs[2] + z.NombresConnecteurs[3], 0) << c.name;
+    }
+}
+
+// The count is an Integer (at most 32767): 600 cm at a pitch of 0.01 cm would
+// be 60000 connectors, and at 1e-9 cm 6e11, beyond an int as well.
+TEST(NewProject, AConnectorCountBeyondAnIntegerRaisesOverflow) {
+    for (double pas : {0.01, 1e-9}) {
+        ProjectData p;
+        p.TypeDalle = 2;
+        p.Bac.Entraxe = pas;
+        p.Portees[1] = 600;
+        EXPECT_EQ(test::errorNumberOf([&] { InitialiserConnexionTravee(p, 1); }), ErrorNumber::Overflow)
+            << pas;
     }
 }
 
