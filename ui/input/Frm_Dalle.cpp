@@ -567,8 +567,7 @@ bool Frm_Dalle::comparer(const Saisie& s, Changement& c) {
 }
 
 // OK step 6: the slab as the dialog shows it, and its weight on every length.
-void Frm_Dalle::ecrire(const Saisie& s, const Changement& c) {
-    ProjectData& p = copie();
+void Frm_Dalle::ecrire(ProjectData& p, const Saisie& s, const Changement& c) {
     p.DallePresente = CCh_Dalle->isChecked() ? -1 : 0;
     if (p.DallePresente == 0) {
         p.TypeDalle = 0;
@@ -611,7 +610,11 @@ void Frm_Dalle::Cmd_OK_Click() {
     Changement c;
     if (!lireEtVerifier(s) || !comparer(s, c))
         return;
-    ecrire(s, c);
+    // Written on a copy: a run-time error part way leaves the working copy,
+    // which a later OK compares with what it reads, as it was.
+    ProjectData p = copie();
+    ecrire(p, s, c);
+    copie() = p;
     if (c.donnees)
         FormulaireSaisie::enregistrer({.dessin = true, .donneesDefinies = 2});
     else

@@ -70,7 +70,7 @@ private:
     bool lireEtVerifier(Saisie& s);
     bool verifierType(int option, const Saisie& s);
     bool comparer(const Saisie& s, Changement& c);
-    void ecrire(const Saisie& s, const Changement& c);
+    void ecrire(ProjectData& p, const Saisie& s, const Changement& c);
 
     std::unique_ptr<PanneauBac> panneau_;
     std::string texteSaisieLibre_;

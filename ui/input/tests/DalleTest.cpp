@@ -389,6 +389,26 @@ TEST(Dalle, CancelAndAnUnchangedOkLeaveTheProjectAsItWas) {
     }
 }
 
+// A deck pitch so fine that the connector count of the span overflows an
+// Integer (600 cm / 0.00001 cm): OK stops with the error, and pressing it
+// again neither closes the dialog nor commits part of the slab unflagged.
+TEST(Dalle, AnOkStoppedByARunTimeErrorCommitsNothingLater) {
+    DialogHarness h;
+    h.app.project.TypePoutre = 3;  // a slim-floor deck is only checked for positive values
+    enregistre(h);
+    const Empreinte avant = empreinte(h);
+    Dalle f(h);
+    ASSERT_EQ(f.liste("Ldr_Bacs")->currentIndex(), 0);
+    f.taper("Txt_Bac(2)", "0.0001");  // mm
+    for (int essai = 1; essai <= 2; ++essai) {
+        SCOPED_TRACE(essai);
+        EXPECT_FALSE(f.ok());
+        EXPECT_EQ(h.messages().size(), static_cast<size_t>(essai));
+        EXPECT_TRUE(h.aMontre("[Cmd_OK_Click]:"));
+        EXPECT_EQ(empreinte(h), avant);
+    }
+}
+
 TEST(Dalle, ReadsTheUsersDecimalMark) {
     ScopedLocale francais("fr_FR.UTF-8");
     ASSERT_TRUE(francais.active());
