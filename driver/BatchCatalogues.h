@@ -13,6 +13,7 @@
 // "GOUJON.DB", text: a header line, then per stud the items name, height (mm),
 // diameter (mm) and four more that this reader skips.
 
+#include "core/ConnectorCatalogues.h"
 #include "core/Records.h"
 
 #include <string>
@@ -20,7 +21,6 @@
 namespace zel {
 
 constexpr const char* NomCatalogueSections = "SECTION.DBB";
-constexpr const char* NomCatalogueGoujons = "GOUJON.DB";
 
 // Looks up section.Serie, then section.Nom within that series only (exact
 // comparison after the marker and the trimming). Found: Hauteur, Largeur,

@@ -1,0 +1,73 @@
+#include "core/ConnectorCatalogues.h"
+
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "core/TextCatalogue.h"
+
+namespace zel {
+
+namespace {
+
+constexpr size_t ChampsParGoujon = 7;
+constexpr size_t ChampsParConnecteurHILTI = 6;
+
+// A name of at least two characters before the first comma.
+bool listee(std::string_view ligne) {
+    const size_t virgule = ligne.find(',');
+    return virgule != std::string_view::npos && virgule >= 2;
+}
+
+double single(double valeur) { return toSingle(valeur); }
+
+}  // namespace
+
+std::vector<std::string> ListeGoujons(const std::string& chemin) {
+    return nomsListes(readTextFile(chemin), listee);
+}
+
+std::vector<std::string> ListeConnecteursHILTI(const std::string& chemin) {
+    return nomsListes(readTextFile(chemin), listee);
+}
+
+std::optional<ConnecteurCisaillement> GoujonDeLigne(std::string_view ligne) {
+    const std::optional<std::vector<double>> v = nombresDeLigne(ligne, ChampsParGoujon);
+    if (!v)
+        return std::nullopt;
+    // Lengths from mm to cm, strengths from N/mm2 to daN/cm2; fields 4 and 5
+    // (the head's dimensions) are not used.
+    ConnecteurCisaillement goujon;
+    goujon.NomConnecteur = Trim(nomDeLigne(ligne));
+    goujon.HauteurConnecteur = single((*v)[1] / 10);
+    goujon.DiametreConnecteur = single((*v)[2] / 10);
+    goujon.FyConnecteur = single((*v)[5] * 10);
+    goujon.FuConnecteur = single((*v)[6] * 10);
+    return goujon;
+}
+
+std::optional<ConnecteurCisaillement> ConnecteurHILTIDeLigne(std::string_view ligne) {
+    const std::optional<std::vector<double>> v = nombresDeLigne(ligne, ChampsParConnecteurHILTI);
+    if (!v)
+        return std::nullopt;
+    // Height from mm to cm, resistances from kN to daN.
+    ConnecteurCisaillement connecteur;
+    connecteur.NomConnecteur = Trim(nomDeLigne(ligne));
+    connecteur.HauteurConnecteur = single((*v)[1] / 10);
+    for (int k = 1; k <= 4; ++k)
+        connecteur.ResistancesHILTI[k] = single((*v)[static_cast<size_t>(k) + 1] * 100);
+    return connecteur;
+}
+
+std::optional<ConnecteurCisaillement> LireGoujon(const std::string& chemin, const std::string& nom) {
+    const TextLines lignes = readTextFile(chemin);
+    const std::optional<std::string_view> ligne = ligneDuNom(lignes, nom, listee);
+    return ligne ? GoujonDeLigne(*ligne) : std::nullopt;
+}
+
+std::optional<ConnecteurCisaillement> LireConnecteurHILTI(const std::string& chemin,
+                                                          const std::string& nom) {
+    const TextLines lignes = readTextFile(chemin);
+    const std::optional<std::string_view> ligne = ligneDuNom(lignes, nom, listee);
+    return ligne ? ConnecteurHILTIDeLigne(*ligne) : std::nullopt;
+}
+
+}  // namespace zel
