@@ -315,14 +315,17 @@ float ResistanceConnecteur(const ProjectData& projet, const ConnecteurCisailleme
     }
 }
 
+int NombreConnecteursZone(double longueur, double espacement) {
+    // L / e in single precision, then "- 0.51" as the rounding rule.
+    const float rapport = static_cast<float>(checkedDivide(longueur, espacement));
+    const int16_t n = toInteger(Int(static_cast<double>(rapport) - 0.51) + 1);
+    return std::max<int>(n, 0);
+}
+
 void NombreConnecteursZones(ConnexionTravee& connexion) {
-    for (int j = 1; j <= connexion.NombreZones; ++j) {
-        // L / e in single precision, then "- 0.51" as the rounding rule.
-        const float rapport = static_cast<float>(
-            checkedDivide(connexion.LongueursZones[j], connexion.EspacementsZones[j]));
-        const int16_t n = toInteger(Int(static_cast<double>(rapport) - 0.51) + 1);
-        connexion.NombresConnecteurs[j] = std::max<int>(n, 0);
-    }
+    for (int j = 1; j <= connexion.NombreZones; ++j)
+        connexion.NombresConnecteurs[j] =
+            NombreConnecteursZone(connexion.LongueursZones[j], connexion.EspacementsZones[j]);
 }
 
 }  // namespace zel

@@ -43,6 +43,11 @@ float ResistanceConnecteur(const ProjectData& projet, const ConnecteurCisailleme
                            int orientation, int rangees, const BacAcier& bac, float fck,
                            float ecm, float densite);
 
+// The connectors along a zone of that length and longitudinal spacing:
+// Int(length / spacing - 0.51) + 1, not below 0. A spacing of 0 raises
+// "Division by zero".
+int NombreConnecteursZone(double longueur, double espacement);
+
 // Sets NombresConnecteurs of every zone from its length and spacing.
 void NombreConnecteursZones(ConnexionTravee& connexion);
 

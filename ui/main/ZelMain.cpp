@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Combinaisons.h"
+#include "ui/input/Frm_Connecteur.h"
 #include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Etaiement.h"
 #include "ui/input/Frm_Maintiens.h"
@@ -116,6 +117,10 @@ zel::CommandesFenetre commandesDeLaFenetre(zel::Application& app) {
     };
     commandes.Maintiens = [&app](zel::Frm_ZEL& fenetre) {
         zel::Frm_Maintiens forme(app, &fenetre);
+        forme.exec();
+    };
+    commandes.Connecteur = [&app](zel::Frm_ZEL& fenetre) {
+        zel::Frm_Connecteur forme(app, &fenetre);
         forme.exec();
     };
     commandes.ExecuterCalculs = [&app] { zel::CalculerProjet(app, servicesDuCalcul()); };

@@ -16,6 +16,7 @@
 #include "mechanics/NewProject.h"
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Combinaisons.h"
+#include "ui/input/Frm_Connecteur.h"
 #include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Etaiement.h"
 #include "ui/input/Frm_Maintiens.h"
@@ -138,6 +139,24 @@ void ouvrirMaintiens(zel::Application& app) {
     }
 }
 
+void imprimerConnecteur(const char* titre, const zel::Application& app) {
+    const zel::ConnecteurCisaillement& c = app.project.Connecteur;
+    std::printf("%s: \"%s\", d %g h %g cm, fy %g fu %g daN/cm2, P %g %g %g %g daN, "
+                "saved %d, defined %d\n",
+                titre, c.NomConnecteur.c_str(), c.DiametreConnecteur, c.HauteurConnecteur,
+                c.FyConnecteur, c.FuConnecteur, c.ResistancesHILTI[1], c.ResistancesHILTI[2],
+                c.ResistancesHILTI[3], c.ResistancesHILTI[4], app.run.DonneesEnregistrees,
+                app.run.DonneesDefinies[5]);
+}
+
+// The connector dialog writes the project's connector and its flags itself.
+void ouvrirConnecteur(zel::Application& app) {
+    imprimerConnecteur("handed in", app);
+    zel::Frm_Connecteur forme(app);
+    forme.exec();
+    imprimerConnecteur("handed back", app);
+}
+
 void imprimerParametres(const char* titre, const zel::Application& app) {
     const zel::ProjectData& p = app.project;
     std::printf("%s: type %d, edge %d, encased %d, spans %g %g %g cm, L1 %g L2 %g L'1 %g L'2 %g cm, "
@@ -169,6 +188,7 @@ const std::map<std::string, Ouverture>& formes() {
     static const std::map<std::string, Ouverture> table = {
         {"Frm_Chargement", ouvrirChargement},
         {"Frm_Combinaisons", ouvrirCombinaisons},
+        {"Frm_Connecteur", ouvrirConnecteur},
         {"Frm_Dalle", ouvrirDalle},
         {"Frm_Etaiement", ouvrirEtaiement},
         {"Frm_Maintiens", ouvrirMaintiens},
