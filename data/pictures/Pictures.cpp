@@ -104,6 +104,26 @@ void slimFloorSlab(QPainter& p, QPointF origin, double scale, double width, doub
                           scale * radius, scale * radius);
 }
 
+// A nailed connector seen from above on the flange, the beam's axis across
+// the picture: its plate with two nails laid along the axis or across it.
+QImage nailedConnector(bool across) {
+    return drawn(40, 30, Qt::white, [across](QPainter& p) {
+        p.setPen(QPen(SteelEdge, 1));
+        p.setBrush(QColor(200, 210, 228));
+        p.drawRect(QRectF(1, 5, 38, 20));
+        p.setPen(QPen(Ink, 1, Qt::DashDotLine));
+        p.drawLine(QPointF(0, 15), QPointF(40, 15));
+        const QRectF plate = across ? QRectF(15, 6, 10, 18) : QRectF(9, 10, 22, 10);
+        p.setPen(QPen(SteelEdge, 1));
+        p.setBrush(Steel);
+        p.drawRect(plate);
+        p.setBrush(Qt::white);
+        const QPointF step = across ? QPointF(0, 5) : QPointF(6, 0);
+        p.drawEllipse(plate.center() - step, 2, 2);
+        p.drawEllipse(plate.center() + step, 2, 2);
+    });
+}
+
 QImage sectionPicture(const std::function<void(QPainter&)>& draw) {
     return drawn(120, 120, Qt::white, draw);
 }
@@ -432,6 +452,9 @@ const std::vector<PictureSource> Sources = {
     {"BACACIER", deckDimensions},
     {"WARNING", warningSign},
     {"RETRAIT", shrinkage},
+    // Connection-zone dialog: nailed connectors laid along or across the beam.
+    {"HILTIL", [] { return nailedConnector(false); }},
+    {"HILTIT", [] { return nailedConnector(true); }},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Combinaisons.h"
 #include "ui/input/Frm_Connecteur.h"
+#include "ui/input/Frm_Connexion.h"
 #include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Etaiement.h"
 #include "ui/input/Frm_Maintiens.h"
@@ -157,6 +158,21 @@ void ouvrirConnecteur(zel::Application& app) {
     imprimerConnecteur("handed back", app);
 }
 
+// The zone dialog writes the layout of each part and its flags itself.
+void ouvrirConnexion(zel::Application& app) {
+    zel::Frm_Connexion forme(app);
+    const bool ok = forme.exec() == QDialog::Accepted;
+    std::printf("%s: saved %d, defined %d\n", ok ? "OK" : "Cancel", app.run.DonneesEnregistrees,
+                app.run.DonneesDefinies[5]);
+    for (int i = 0; i <= 2; ++i) {
+        const zel::ConnexionTravee& c = app.project.Connexions[i];
+        for (int k = 1; k <= c.NombreZones && app.project.Portees[i] > 0; ++k)
+            std::printf("part %d zone %d: L %g cm, e %g cm, %d rows, %d connectors, orientation %d\n",
+                        i, k, c.LongueursZones[k], c.EspacementsZones[k], c.NombresRangees[k],
+                        c.NombresConnecteurs[k], c.OrientationsHILTI[k]);
+    }
+}
+
 void imprimerParametres(const char* titre, const zel::Application& app) {
     const zel::ProjectData& p = app.project;
     std::printf("%s: type %d, edge %d, encased %d, spans %g %g %g cm, L1 %g L2 %g L'1 %g L'2 %g cm, "
@@ -189,6 +205,7 @@ const std::map<std::string, Ouverture>& formes() {
         {"Frm_Chargement", ouvrirChargement},
         {"Frm_Combinaisons", ouvrirCombinaisons},
         {"Frm_Connecteur", ouvrirConnecteur},
+        {"Frm_Connexion", ouvrirConnexion},
         {"Frm_Dalle", ouvrirDalle},
         {"Frm_Etaiement", ouvrirEtaiement},
         {"Frm_Maintiens", ouvrirMaintiens},
