@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace zel {
 
 namespace {
@@ -314,7 +316,8 @@ void Frm_Connexion::PositionObjets() {
     Lin_Cotation->show();
     centrer(Etq_Portee, Img_Cadre->width() / 2, 3720);
     const bool perpendiculaire = copie().TypeDalle == 2 && copie().OrientationBac == 1;
-    const double b = static_cast<double>(Img_Poutre->width()) / n;
+    // A file may hold a part without zones: one empty column then.
+    const double b = static_cast<double>(Img_Poutre->width()) / std::max(n, 1);
     for (int k = 1; k <= ZonesMax; ++k) {
         const int i = k - 1;
         const bool visible = k <= n;

@@ -551,3 +551,17 @@ TEST(Connexion, ADoubleClickTurnsTheNailedConnectorsOfAZone) {
     EXPECT_EQ(p.Connexions[1].OrientationsHILTI[1], 1);
     EXPECT_EQ(h.app.run.DonneesDefinies[5], -1);
 }
+
+TEST(Connexion, APartWithoutZonesFromAFileOpensAndOKRefusesIt) {
+    DialogHarness h;
+    h.app.project.Connexions[1].NombreZones = 0;
+    Connexion f(h);
+    EXPECT_TRUE(etiquette(f, "Etq_LZone", 0)->isHidden());
+    EXPECT_FALSE(f.ok());
+    EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("REPARTITIONCONNECTEURSINCORRECTE")});
+    // A zone added takes the whole span at the rib pitch.
+    QTest::mouseClick(f.controle<QPushButton>("Cmd_Ajouter(0)"), Qt::LeftButton);
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(longueurs(h.app.project.Connexions[1]), std::vector<double>{600});
+    EXPECT_DOUBLE_EQ(h.app.project.Connexions[1].EspacementsZones[1], Pas);
+}
