@@ -62,7 +62,8 @@ TEST(Aide, EveryHelpContextOfTheFormsHasAShippedPageInEachLanguage) {
         run.Langue = langue;
         const std::string dossier = run.RepInstallation + "help/" + langue + "/";
         EXPECT_TRUE(std::filesystem::is_regular_file(dossier + "index.html")) << langue;
-        for (int contexte : {2001, 2002, 2011})
+        for (int contexte : {201, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010,
+                              2011, 2012, 2014, 2015})
             EXPECT_EQ(pageAide(run, contexte), dossier + std::to_string(contexte) + ".html")
                 << langue;
     }
