@@ -72,10 +72,7 @@ public:
     Frm_Chargement& forme() { return *forme_; }
     template <class T>
     T* controle(const QString& nom) {
-        T* c = forme_->findChild<T*>(nom);
-        if (!c)
-            throw std::runtime_error("no control " + nom.toStdString());
-        return c;
+        return controleNomme<T>(*forme_, nom);
     }
     QTableWidget* grille(const char* nom) { return controle<QTableWidget>(nom); }
     QRadioButton* option(int i) { return controle<QRadioButton>(nomElement("Opt_CasDeCharges", i)); }

@@ -11,11 +11,11 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <QString>
+#include <QWidget>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-class QWidget;
 
 namespace zel::test {
 
@@ -51,5 +51,15 @@ void laisserPasser();
 // Saves what the widget shows as <build>/ui-snapshots/<name>.png and returns
 // the path.
 std::string enregistrerImage(QWidget& widget, const std::string& name);
+
+// A control of the dialog by its name; a missing one throws, which fails the
+// test with the name.
+template <class T>
+T* controleNomme(QWidget& forme, const QString& nom) {
+    T* c = forme.findChild<T*>(nom);
+    if (!c)
+        throw std::runtime_error("no control " + nom.toStdString());
+    return c;
+}
 
 }  // namespace zel::test

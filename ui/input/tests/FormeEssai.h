@@ -32,10 +32,7 @@ public:
     Forme& forme() { return *forme_; }
     template <class T>
     T* controle(const QString& nom) {
-        T* c = forme_->template findChild<T*>(nom);
-        if (!c)
-            throw std::runtime_error("no control " + nom.toStdString());
-        return c;
+        return controleNomme<T>(*forme_, nom);
     }
     QLineEdit* boite(const QString& nom) { return controle<QLineEdit>(nom); }
     QComboBox* liste(const QString& nom) { return controle<QComboBox>(nom); }

@@ -41,10 +41,7 @@ constexpr int Mm = 0, Cm = 1, M = 2;
 
 template <class T>
 T* controle(QWidget& forme, const char* nom) {
-    auto* c = forme.findChild<T*>(nom);
-    if (!c)
-        throw std::runtime_error(std::string("no control ") + nom);
-    return c;
+    return controleNomme<T>(forme, nom);
 }
 
 QLineEdit* boite(QWidget& f, const char* nom) { return controle<QLineEdit>(f, nom); }

@@ -104,10 +104,7 @@ public:
     Frm_SelProfilAcier& forme() { return *forme_; }
     template <class T>
     T* controle(const char* nom) {
-        T* c = forme_->findChild<T*>(nom);
-        if (!c)
-            throw std::runtime_error(std::string("no control ") + nom);
-        return c;
+        return controleNomme<T>(*forme_, nom);
     }
     QListWidget* series() { return controle<QListWidget>("Lst_Series"); }
     QListWidget* profils() { return controle<QListWidget>("Lst_Profiles"); }
