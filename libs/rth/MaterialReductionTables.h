@@ -47,6 +47,10 @@ constexpr LigneReduction ResistanceBeton = {1.00, 1.00, 0.95, 0.85, 0.75, 0.60, 
 constexpr LigneReduction ResistanceArmaturesEcrouies = {1.00, 1.00, 1.00, 1.00, 0.94, 0.67, 0.40,
                                                         0.12, 0.11, 0.08, 0.05, 0.03, 0.00};
 
+// k_s,theta = f_sy,theta / f_yk, hot-rolled reinforcing steel of class N:
+// EN 1992-1-2 Table 3.2a, whose column holds the values of k_y,theta above.
+inline constexpr const LigneReduction& ResistanceArmaturesLaminees = LimiteElastiqueAcier;
+
 // k_w,theta, strength of fillet and butt welds: EN 1993-1-2 Annex D, Table
 // D.1, up to 900 degC; from 1000 degC the row keeps 0.001, so that a weld
 // throat sized in fire is always finite.
@@ -56,6 +60,10 @@ constexpr LigneReduction ResistanceSoudures = {1.000, 1.000, 1.000, 1.000, 0.876
 }  // namespace zel::rth
 
 namespace zel::rth {
+
+// The factor of a row at theta (degC): linear between the table's
+// temperatures, its first value below 20 degC, its last from 1200 degC.
+double FacteurReduction(const LigneReduction& ligne, double theta);
 
 // The row of a selector of the fire design: 1 k_y, 2 k_E, 3 k_p0.2, 4 k_u,
 // 5 k_c, 6 k_s, 7 k_w. Any other selector raises "Subscript out of range".
