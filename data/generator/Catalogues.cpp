@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zel::catalogues {
 
@@ -16,8 +17,11 @@ namespace {
 
 int16_t integerField(const SourceTable& table, const SourceLine& line, const std::string& text) {
     const double value = table.number(line, text);
-    if (value != static_cast<int16_t>(value))
-        table.fail(line, "\"" + text + "\" is not a whole number");
+    // Range first: casting a double outside int16_t is undefined behaviour.
+    const bool fits = value >= std::numeric_limits<int16_t>::min() &&
+                      value <= std::numeric_limits<int16_t>::max();
+    if (!fits || value != std::trunc(value))
+        table.fail(line, "\"" + text + "\" is not a whole number from -32768 to 32767");
     return static_cast<int16_t>(value);
 }
 
