@@ -106,6 +106,9 @@ TEST(Crmst, UniformHeatingTakesTheReductionFactorsOfTheTables) {
         {"steel 550", 550, 20, 0.625, 0.204781, 0.731505, 0.198251},
         {"steel 700", 700, 20, 0.23, 0.264960, 0.311367, 0.072957},
         {"concrete 500", 20, 500, 1.00, 0.160062, 0.870020, 0.317202},
+        // No steel strength left: nothing in tension, so no moment; the axis
+        // rises to the top of the section.
+        {"steel 1200", 1200, 20, 0.00, 0.30, 0.0, 0.0},
     };
     for (const Heating& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,10 +116,185 @@ TEST(Crmst, UniformHeatingTakesTheReductionFactorsOfTheTables) {
         const Resistances m = ask(run, strengths(), Request::Bending);
         EXPECT_NEAR(m.saggingAxis, c.saggingAxis, 1e-5);
         EXPECT_NEAR(m.sagging, c.sagging, 1e-5);
-        EXPECT_NEAR(m.hoggingAxis, 0.016560, 1e-5);
+        if (c.ky > 0) {
+            EXPECT_NEAR(m.hoggingAxis, 0.016560, 1e-5);
+        }
         EXPECT_NEAR(m.hogging, c.hogging, 1e-5);
         EXPECT_NEAR(ask(run, strengths(), Request::Shear).force, c.ky * WebForce, 1e-9);
         EXPECT_NEAR(ask(run, strengths(), Request::Weld).force, c.ky * PlateForce, 1e-9);
+    }
+}
+
+// The slim-floor section with a bar 0.01 x 0.02 in the concrete beside the
+// web (x 0.20 to 0.21, y 0.04 to 0.06): 500 MPa x 2e-4 m2 = 0.1 MN.
+Section withBars() {
+    Section s = slimFloor();
+    s.materials.push_back("STEEL_REF");
+    s.blocks.push_back({0.2, 0.04, 0.21, 0.06, Concrete + 1});
+    for (double x : {0.2, 0.21}) s.x.push_back(x);
+    s.y.push_back(0.05);
+    std::sort(s.x.begin(), s.x.end());
+    std::sort(s.y.begin(), s.y.end());
+    return s;
+}
+
+struct Factors {
+    const char* what;
+    double web, gammaMfi, gammaMfis, gammaMfic;
+    double saggingAxis, sagging, hoggingAxis, hogging;
+};
+
+// The web factor scales the web's block only; each partial factor divides
+// its own kind (structural steel, bars, concrete). Rectangle blocks by hand
+// with the bar (fck 40, 20 degC): the base case balances at a = 0.171989
+// with the top flange's 0.2 x 0.02 x 355 = 1.42 MN and the concrete above in
+// compression; with the web at 0 its 0.994 MN leaves the tension side and the
+// axis rises to 0.177701; all three factors at 1.25 divide both moments by
+// 1.25 (1.024676 / 1.25 = 0.819741) and keep the axes.
+TEST(Crmst, TheWebFactorAndThePartialFactorsLowerTheirOwnShare) {
+    const Factors cases[] = {
+        {"base", 1, 1, 1, 1, 0.171989, 1.024676, 0.016832, 0.320533},
+        {"web 0", 0, 1, 1, 1, 0.177701, 0.940340, 0.014130, 0.246461},
+        {"web 0.5", 0.5, 1, 1, 1, 0.174845, 0.983218, 0.015481, 0.283832},
+        {"steel 1.25", 1, 1.25, 1, 1, 0.178797, 0.884303, 0.016899, 0.257089},
+        {"bars 1.25", 1, 1, 1.25, 1, 0.172103, 1.022235, 0.016777, 0.319869},
+        {"concrete 1.25", 1, 1, 1, 1.25, 0.165955, 0.956129, 0.016832, 0.320533},
+        {"all 1.25", 1, 1.25, 1.25, 1.25, 0.171989, 0.819741, 0.016832, 0.256426},
+    };
+    const efth::ThermalRun run = withBars().uniform(20);
+    for (const Factors& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResistanceInput in = strengths();
+        in.CodeModeleThermique = 11;
+        in.GammaMfi = c.gammaMfi, in.GammaMfis = c.gammaMfis, in.GammaMfic = c.gammaMfic;
+        const Resistances m = ask(run, in, Request::Bending, c.web);
+        EXPECT_NEAR(m.saggingAxis, c.saggingAxis, 1e-6);
+        EXPECT_NEAR(m.sagging, c.sagging, 1e-6);
+        EXPECT_NEAR(m.hoggingAxis, c.hoggingAxis, 1e-6);
+        EXPECT_NEAR(m.hogging, c.hogging, 1e-6);
+        // Shear and weld forces: the web and the plate, never the factor.
+        EXPECT_NEAR(ask(run, in, Request::Shear, c.web).force, WebForce / c.gammaMfi, 1e-9);
+        EXPECT_NEAR(ask(run, in, Request::Weld, c.web).force, PlateForce / c.gammaMfi, 1e-9);
+    }
+}
+
+// A plate 0.40 x 0.02 m of one cell, heated from 500 degC underneath to
+// 600 degC on top, inside one segment of EN 1993-1-2 Table 3.1: k_y falls
+// linearly from 0.78 to 0.47, k(y) = 0.78 - 0.31 y / t. Closed form: force
+// fy b t (0.78 + 0.47) / 2 = 460 x 0.008 x 0.625 = 2.3 MN; the axis at
+// u = a / t where 0.78 u - 0.155 u^2 = 0.3125 (half the integral of k),
+// u = (0.78 - sqrt(0.78^2 - 0.19375)) / 0.31 = 0.438925, a = 0.0087785 m;
+// M = fy b (int_a^t k (y - a) dy + int_0^a k (a - y) dy) = 0.01132495 MN m.
+// Uniform at 20 degC the same cell gives fy b t^2 / 4 = 0.0184 MN m about
+// its middle. Steel alone yields alike both ways, so hogging equals sagging.
+TEST(Crmst, AnAxisInsideOneCellOfAPlateWithALinearGradient) {
+    Section plate;
+    plate.materials = {"STEEL_BPT"};
+    plate.x = {0, 0.4}, plate.y = {0, 0.02};
+    plate.blocks = {{0, 0, 0.4, 0.02, 0}};
+    struct Case {
+        const char* what;
+        test::TemperatureAt temperature;
+        double force, axis, moment;
+    } cases[] = {
+        {"20 degC", [](double, double) { return 20.0; }, 3.68, 0.01, 0.0184},
+        {"500 to 600 degC", [](double, double y) { return 500 + 100 * y / 0.02; }, 2.3, 0.00877850, 0.01132495},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const efth::ThermalRun run = plate.run({c.temperature});
+        const Resistances m = ask(run, strengths(), Request::Bending);
+        EXPECT_NEAR(m.saggingAxis, c.axis, 2e-7);
+        EXPECT_NEAR(m.sagging, c.moment, 1e-8);
+        EXPECT_NEAR(m.hoggingAxis, c.axis, 2e-7);
+        EXPECT_NEAR(m.hogging, c.moment, 1e-8);
+        EXPECT_NEAR(ask(run, strengths(), Request::Weld).force, c.force, 1e-12);
+    }
+}
+
+// Strength never grows with temperature in the tables, so heating any node of
+// any field never raises a resistance (the plastic moment is the largest one
+// a stress field within the strengths can carry).
+TEST(Crmst, RaisingAnyTemperatureNeverRaisesAResistance) {
+    const Section s = withBars();
+    ResistanceInput in = strengths();
+    in.CodeModeleThermique = 11;
+    std::mt19937 random(64);
+    std::uniform_real_distribution<double> theta(20, 1200), rise(0, 400), unit(0, 1);
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE(trial);
+        efth::ThermalRun run = s.uniform(20);
+        std::vector<double>& plane = run.fine.temperatures[0];
+        for (double& t : plane) t = theta(random);
+        efth::ThermalRun hotter = run;
+        for (double& t : hotter.fine.temperatures[0])
+            if (unit(random) < 0.3) t += rise(random);
+        const Resistances m = ask(run, in, Request::Bending), h = ask(hotter, in, Request::Bending);
+        for (double v : {m.sagging, m.hogging, h.sagging, h.hogging}) EXPECT_TRUE(std::isfinite(v) && v >= 0);
+        EXPECT_LE(h.sagging, m.sagging * (1 + 1e-9));
+        EXPECT_LE(h.hogging, m.hogging * (1 + 1e-9));
+        EXPECT_LE(ask(hotter, in, Request::Shear).force, ask(run, in, Request::Shear).force * (1 + 1e-12));
+        EXPECT_LE(ask(hotter, in, Request::Weld).force, ask(run, in, Request::Weld).force * (1 + 1e-12));
+    }
+}
+
+// Every refusal is a status with every output 0, never a number.
+TEST(Crmst, BadRequestsAreStatusesWithNoResistances) {
+    const Section s = slimFloor();
+    const efth::ThermalRun ok = s.uniform(20);
+    efth::ThermalRun failed = ok;
+    failed.status = efth::ThermalStatus::NoConvergence;
+    efth::ThermalRun notANumber = ok;
+    notANumber.fine.temperatures[0][40] = std::nan("");
+    Section glass = s;
+    glass.materials.push_back("GLASS");
+    glass.blocks.push_back({0, 0.28, 1.0, 0.30, Concrete + 1});
+    const efth::ThermalRun unknown = glass.uniform(20);
+    Section noWeb = s;
+    noWeb.blocks[2].material = Flange;  // the web drawn as top-flange steel
+    const efth::ThermalRun webless = noWeb.uniform(20);
+
+    const auto input = [](auto change) {
+        ResistanceInput in = strengths();
+        change(in);
+        return in;
+    };
+    const auto same = [](ResistanceInput&) {};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        const efth::ThermalRun& run;
+        int step;
+        ResistanceInput in;
+        Request request;
+        double factor;
+        ResistanceStatus status;
+    } cases[] = {
+        {"step 0", ok, 0, input(same), Request::Bending, 1, ResistanceStatus::StepNotComputed},
+        {"step beyond the run", ok, 2, input(same), Request::Shear, 1, ResistanceStatus::StepNotComputed},
+        {"failed run", failed, 1, input(same), Request::Weld, 1, ResistanceStatus::StepNotComputed},
+        {"factor below 0", ok, 1, input(same), Request::Bending, -0.01, ResistanceStatus::BadFactor},
+        {"factor above 1", ok, 1, input(same), Request::Bending, 1.01, ResistanceStatus::BadFactor},
+        {"factor NaN", ok, 1, input(same), Request::Shear, nan, ResistanceStatus::BadFactor},
+        {"model code 12", ok, 1, input([](ResistanceInput& i) { i.CodeModeleThermique = 12; }), Request::Bending, 1,
+         ResistanceStatus::BadInput},
+        {"fy 0", ok, 1, input([](ResistanceInput& i) { i.fyProfil = 0; }), Request::Bending, 1,
+         ResistanceStatus::BadInput},
+        {"fck NaN", ok, 1, input([&](ResistanceInput& i) { i.fck = nan; }), Request::Bending, 1,
+         ResistanceStatus::BadInput},
+        {"gamma 0", ok, 1, input([](ResistanceInput& i) { i.GammaMfis = 0; }), Request::Weld, 1,
+         ResistanceStatus::BadInput},
+        {"unknown material", unknown, 1, input(same), Request::Bending, 1, ResistanceStatus::UnknownMaterial},
+        {"shear with no web", webless, 1, input(same), Request::Shear, 1, ResistanceStatus::MissingRegion},
+        {"weld with no plate of the code", ok, 1, input([](ResistanceInput& i) { i.CodeModeleThermique = 20; }),
+         Request::Weld, 1, ResistanceStatus::MissingRegion},
+        {"a temperature not a number", notANumber, 1, input(same), Request::Bending, 1, ResistanceStatus::NoBalance},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Resistances r{9, 9, 9, 9, 9};
+        EXPECT_EQ(CRMST(c.run, c.step, c.in, c.request, c.factor, r), c.status);
+        EXPECT_EQ(r.sagging + r.hogging + r.force + r.saggingAxis + r.hoggingAxis, 0);
     }
 }
 
