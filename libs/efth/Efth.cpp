@@ -111,7 +111,10 @@ public:
             if (rq_.progress) rq_.progress(static_cast<double>(k - 1) / marks);
         }
         double stored = 0;
-        for (int i = 0; i < system_.size(); ++i) stored += system_.energy(i, T_[i]) - E0_[i];
+        // A node part way through a latent heat holds more than H gives at
+        // its temperature (the value after the step).
+        for (int i = 0; i < system_.size(); ++i)
+            stored += (system_.insideStep(i, T_[i], E_[i]) ? E_[i] : system_.energy(i, T_[i])) - E0_[i];
         run_.energy.stored = stored;
         run_.energy.heatIn = heatIn_;
         run_.factorizations = system_.factorizations();
@@ -136,20 +139,29 @@ private:
         // standard curve's first minutes) would otherwise heat ahead of time.
         const double gas = gasAt(t + h / 2);
         // The first iterate goes on from the last step's change.
-        HeatSystem::Vector Tk = T_;
-        if (previousStep_ > 0) Tk += (h / previousStep_) * (T_ - previous_);
+        HeatSystem::Vector Tk = T_, Ek = E_;
+        if (previousStep_ > 0) {
+            Tk += (h / previousStep_) * (T_ - previous_);
+            for (int i = 0; i < system_.size(); ++i)
+                if (Tk[i] != T_[i]) Ek[i] = system_.energy(i, Tk[i]);
+        }
         bool converged = false;
         HeatSystem::Vector solved, stored, corrected;
         for (int it = 0; it < o_.maxIterations && !converged; ++it) {
-            system_.assemble(Tk, T_, E_, h, gas);
+            system_.assemble(Tk, Ek, T_, E_, h, gas);
             solved = Tk;
             if (!system_.solve(solved))
                 throw Failure{ThermalStatus::NotFinite, "a temperature at " + std::to_string(t + h) + " s is not finite"};
-            system_.enthalpyAndTemperature(solved, T_, E_, stored, corrected);
+            system_.enthalpyAndTemperature(solved, stored, corrected);
             if (!corrected.allFinite())
                 throw Failure{ThermalStatus::NotFinite, "a temperature at " + std::to_string(t + h) + " s is not finite"};
-            converged = (corrected - Tk).cwiseAbs().maxCoeff() <= o_.tolerance;
+            // Settled when the next iterate and the solution itself (which
+            // for a node inside a step of H may differ from the temperature
+            // its enthalpy holds) both stay with the iterate.
+            converged = std::max((corrected - Tk).cwiseAbs().maxCoeff(), (solved - Tk).cwiseAbs().maxCoeff()) <=
+                        o_.tolerance;
             Tk = std::move(corrected);
+            Ek = stored;
             ++run_.iterations;
         }
         if (!converged) {

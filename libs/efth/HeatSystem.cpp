@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace zel::efth {
 
@@ -10,12 +11,23 @@ namespace {
 
 // Below this change (degC) a node's chord capacity is its tangent.
 constexpr double TangentSpan = 1e-3;
+// A node inside a step of H is linearised with the slope up to this far
+// (degC) past the step: its solved temperature stays within it of the step,
+// and a solution's error of a millionth of a degree stores no more than a
+// ten-thousandth of the step's heat in error.
+constexpr double LatentSpan = 1e-2;
+// Half the width of a step of H as the temperatures of the nodes inside it
+// find it (degC).
+constexpr double StepWidth = 1e-6;
 // A capacity never below this (J/m K per node), so that a node of a material
 // taking up no heat over a span still keeps the system definite.
 constexpr double LeastCapacity = 1e-6;
 // The linear solutions stop at a relative residual of `SolveTolerance`, or
-// when an iteration moves no temperature by more than `SettledChange` (degC),
-// far below the tolerance of the iterations of a step.
+// when no node's balance is out by more than the least stiff node's response to
+// `SettledChange` (degC), far below the tolerance of the iterations of a
+// step. A residual, not a change of the iterate, because a node inside a
+// latent heat, linearised with a steep capacity, moves little while its
+// balance is still out by much heat.
 constexpr double SolveTolerance = 1e-12;
 constexpr double SettledChange = 1e-6;
 // Conjugate-gradient iterations before the factor is renewed on the
@@ -33,6 +45,7 @@ HeatSystem::HeatSystem(const FineGrid& grid, const std::vector<MaterialCurves>& 
     const size_t n = gridNode_.size();
     capacity_ = Vector::Zero(static_cast<Eigen::Index>(n));
     rhs_ = Vector::Zero(static_cast<Eigen::Index>(n));
+    intercept_ = Vector::Zero(static_cast<Eigen::Index>(n));
     slotConductivity_.assign(slots_.size(), 0);
     conductance_.assign(edges_.size(), 0);
     exchangeFlux_.assign(exchanges_.size(), 0);
@@ -140,7 +153,19 @@ double HeatSystem::energy(int unknown, double temperature) const {
     return e;
 }
 
-void HeatSystem::assemble(const Vector& Tk, const Vector& Told, const Vector& Eold, double dt, double gas) {
+bool HeatSystem::insideStep(int unknown, double temperature, double enthalpy) const {
+    const double at = energy(unknown, temperature);
+    // Within a millionth of a degree of the node's own capacity (the
+    // chord may hold a latent heat far larger): on its curve.
+    const double tangent = std::fabs(energy(unknown, temperature + TangentSpan) - at) / TangentSpan;
+    if (std::fabs(enthalpy - at) <= std::max(tangent, LeastCapacity) * SettledChange) return false;
+    // The temperature of a node inside a step is found to a billionth of a
+    // degree on either side of it.
+    return enthalpy > energy(unknown, temperature - StepWidth) && enthalpy < energy(unknown, temperature + StepWidth);
+}
+
+void HeatSystem::assemble(const Vector& Tk, const Vector& Ek, const Vector& Told, const Vector& Eold, double dt,
+                          double gas) {
     assert(dt > 0);
     gas_ = gas;
     for (size_t s = 0; s < slots_.size(); ++s)
@@ -166,16 +191,26 @@ void HeatSystem::assemble(const Vector& Tk, const Vector& Told, const Vector& Eo
         v[diagonal_[static_cast<size_t>(edges_[e].j)]] += conductance_[e];
     }
     for (int i = 0; i < size(); ++i) {
-        // The chord from the enthalpy stored at the start of the step: a peak
-        // or plateau of the capacity inside the step is taken whole, and a
-        // node part way through a step of H keeps what remains of it.
-        double change = Tk[i] - Told[i];
-        if (std::fabs(change) <= TangentSpan) change = change < 0 ? -TangentSpan : TangentSpan;
-        const double atEnd = energy(i, Told[i] + change);
-        const double c = std::max((atEnd - Eold[i]) / change, 0.5 * (atEnd - energy(i, Told[i])) / change);
-        capacity_[i] = std::max(c, LeastCapacity);
+        if (insideStep(i, Tk[i], Ek[i])) {
+            // Part way through a step of H: the slope up to just past the
+            // step, from the node's own enthalpy. The chord of a node that
+            // left the step's top during the step would otherwise pass
+            // through the top of the step and not through the enthalpy the
+            // node holds, and the iterations would settle there with the
+            // node's balance unmet.
+            capacity_[i] = std::max((energy(i, Tk[i] + LatentSpan) - Ek[i]) / LatentSpan, LeastCapacity);
+            intercept_[i] = Ek[i] - capacity_[i] * Tk[i];
+        } else {
+            // The chord from the enthalpy stored at the start of the step: a
+            // peak or plateau of the capacity inside the step is taken whole,
+            // and a node part way through a step of H keeps what remains of it.
+            double change = Tk[i] - Told[i];
+            if (std::fabs(change) <= TangentSpan) change = change < 0 ? -TangentSpan : TangentSpan;
+            capacity_[i] = std::max((energy(i, Told[i] + change) - Eold[i]) / change, LeastCapacity);
+            intercept_[i] = Eold[i] - capacity_[i] * Told[i];
+        }
         v[diagonal_[static_cast<size_t>(i)]] += capacity_[i] / dt;
-        rhs_[i] = capacity_[i] * Told[i] / dt;
+        rhs_[i] = (Eold[i] - intercept_[i]) / dt;
     }
     for (size_t x = 0; x < exchanges_.size(); ++x) {
         // q = h (theta_env - T) + eps Phi sigma ((theta_env + 273)^4 - (T + 273)^4),
@@ -195,15 +230,12 @@ void HeatSystem::assemble(const Vector& Tk, const Vector& Told, const Vector& Eo
     }
 }
 
-void HeatSystem::enthalpyAndTemperature(const Vector& Tstar, const Vector& Told, const Vector& Eold, Vector& E,
-                                        Vector& T) const {
-    E = Eold + capacity_.cwiseProduct(Tstar - Told);
+void HeatSystem::enthalpyAndTemperature(const Vector& Tstar, Vector& E, Vector& T) const {
+    E = intercept_ + capacity_.cwiseProduct(Tstar);
     T = Tstar;
     for (int i = 0; i < size(); ++i) {
         const double target = E[i];
         const double at = energy(i, T[i]);
-        // Within a millionth of a degree of the node's own capacity (the
-        // chord may hold a latent heat far larger).
         const double tangent = std::fabs(energy(i, T[i] + TangentSpan) - at) / TangentSpan;
         if (std::fabs(at - target) <= std::max(tangent, LeastCapacity) * SettledChange) continue;
         // H never falls: bracket the target from Tstar, then bisect towards
@@ -250,6 +282,10 @@ bool HeatSystem::preconditionedCG(Vector& x, int maxIterations) {
     const double limit = SolveTolerance * std::max(rhs_.norm(), 1e-300);
     Vector r = rhs_ - A * x;
     if (r.norm() <= limit) return true;
+    double leastStiff = std::numeric_limits<double>::infinity();
+    for (const Eigen::Index d : diagonal_) leastStiff = std::min(leastStiff, matrix_.valuePtr()[d]);
+    const double settled = SettledChange * leastStiff;
+    if (r.lpNorm<Eigen::Infinity>() <= settled) return true;
     Vector z = factor_.solve(r);
     Vector p = z;
     double rz = r.dot(z);
@@ -261,7 +297,7 @@ bool HeatSystem::preconditionedCG(Vector& x, int maxIterations) {
         const double alpha = rz / pAp;
         x += alpha * p;
         r -= alpha * Ap;
-        if (r.norm() <= limit || std::fabs(alpha) * p.lpNorm<Eigen::Infinity>() <= SettledChange) {
+        if (r.norm() <= limit || r.lpNorm<Eigen::Infinity>() <= settled) {
             if (k > SlowIterations) factored_ = false;  // renew the factor before the next solve
             return true;
         }

@@ -7,7 +7,10 @@
 //   C (T - T_old) / dt + K(T) T = q(T)
 // with C the chord capacity dH/dT from the node's enthalpy at the start of the
 // step to its enthalpy at the iterate; the iterations update K, C and the
-// tangent of the radiation until the temperatures stop moving.
+// tangent of the radiation until the temperatures stop moving. A node whose
+// enthalpy lies inside a step of H (a latent heat) is linearised about its
+// own enthalpy with the step's steep slope instead: its temperature stays at
+// the step and its enthalpy takes what its neighbours and the surface bring.
 
 #include "libs/efth/FineGrid.h"
 #include "libs/efth/MaterialCurves.h"
@@ -41,10 +44,13 @@ public:
     // Enthalpy of an unknown's node at T (J/m of member).
     double energy(int unknown, double temperature) const;
 
-    // The linear system of one iteration: temperatures of the iterate `Tk`,
-    // temperatures and enthalpies at the start of the step, its length and
-    // the gas temperature at its end.
-    void assemble(const Vector& Tk, const Vector& Told, const Vector& Eold, double dt, double gas);
+    // The linear system of one iteration: temperatures and enthalpies of the
+    // iterate `Tk`, `Ek`, temperatures and enthalpies at the start of the
+    // step, its length and the gas temperature.
+    void assemble(const Vector& Tk, const Vector& Ek, const Vector& Told, const Vector& Eold, double dt, double gas);
+    // Whether an enthalpy lies inside a step of H at the temperature (H
+    // gives there the value after the step).
+    bool insideStep(int unknown, double temperature, double enthalpy) const;
     // Solves the last assembled system; `x` holds a first guess. False when the
     // solution is not finite.
     bool solve(Vector& x);
@@ -53,12 +59,11 @@ public:
     // by the linearised exchange the system held (J/m), and the capacities.
     double heatIn(const Vector& T, double dt) const;
     const Vector& capacity() const { return capacity_; }
-    // The enthalpy the solution `Tstar` of the last system stores,
-    // E = Eold + C (Tstar - Told), and the temperature that holds it: the
-    // temperature of H(T) = E nearest `Tstar` (a node inside a step of H,
+    // The enthalpy the solution `Tstar` of the last system stores (on the
+    // line of each node's linearisation) and the temperature that holds it:
+    // the temperature of H(T) = E nearest `Tstar` (a node inside a step of H,
     // such as a latent heat, stays at the step's temperature).
-    void enthalpyAndTemperature(const Vector& Tstar, const Vector& Told, const Vector& Eold, Vector& E,
-                                Vector& T) const;
+    void enthalpyAndTemperature(const Vector& Tstar, Vector& E, Vector& T) const;
     int factorizations() const { return factorizations_; }
     int solves() const { return solves_; }
     int cgIterations() const { return cgIterations_; }
@@ -101,6 +106,7 @@ private:
     // State of the last assembly.
     std::vector<double> slotConductivity_, conductance_;
     Vector capacity_, rhs_;
+    Vector intercept_;  // the enthalpy of each node, intercept_ + capacity_ T
     std::vector<double> exchangeFlux_, exchangeSlope_, exchangeAt_;
     double gas_ = AmbientTemperature;
 

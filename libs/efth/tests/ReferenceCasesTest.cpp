@@ -126,29 +126,37 @@ TEST(ReferenceCases, ThinPlateUnderAConstantGasHeatsExponentially) {
 
 TEST(ReferenceCases, ALatentHeatAtOneTemperatureHoldsThePlateThereForItsWholeDuration) {
     // A repeated temperature in the heat table is a step of the enthalpy: the
-    // thin plate (k 500 W/m K, Bi 0.00025, so that the melted layer's own
-    // gradient stays under 0.1 K) stops at 100 degC until the film has brought in
-    // L d. Lumped body with tau = rho c d / 2 h: 20 -> 100 degC by t1 =
-    // tau ln(480 / 400), at 100 degC for L d / (2 h 400) = 600 s, then
+    // thin plate stops at 100 degC until the film has brought in L d. Lumped
+    // body with tau = rho c d / 2 h: 20 -> 100 degC by t1 = tau ln(480 / 400),
+    // at 100 degC for L d / (2 h 400) = 600 s, then
     // theta = 500 - 400 exp(-(t - t1 - 600) / tau).
+    // The face runs ahead of the lumped body by at most the drop across half
+    // the plate, q (d / 2) / k with q = h (500 - 100) (0.1 K at k 500, 1 K at
+    // k 50); at k 50 the faces finish their share of the step long before the
+    // middle, the case where too long a step once overshot by 7 K.
     const double rhoC = 7850 * 600, L = 1.2e9, tau = rhoC * 0.01 / (2 * 25);
     const double t1 = tau * std::log(480.0 / 400), t2 = t1 + L * 0.01 / (2 * 25 * 400);
     ASSERT_NEAR(t2 - t1, 600, 1e-9);
-    const test::Material wet{"STEEL_BPT",
-                             {{0, 500}, {1200, 500}},
-                             {{0, 0}, {100, rhoC * 100 / 3600}, {100, L / 3600}, {1200, rhoC * 1100 / 3600}}};
-    zel::test::ScratchFolder folder;
-    ThermalRunRequest rq = plate(wet, 0).request(folder, 0.5);
-    rq.gas = [](double) { return 500.0; };
-    const ThermalRun run = runOk(rq);
-    for (int step = 2; step <= run.steps; ++step) {
-        const double t = 180.0 * (step - 1);
-        const double expected = t < t1   ? 500 - 480 * std::exp(-t / tau)
-                                : t < t2 ? 100
-                                         : 500 - 400 * std::exp(-(t - t2) / tau);
-        EXPECT_NEAR(run.temperature(1, 1, step), expected, 0.01 * (expected - 20)) << t << " s";
+    // The last case ends during the hold, its heat part way through the step.
+    for (auto [k, hours] : {std::pair{500.0, 0.5}, {50.0, 0.5}, {50.0, 0.2}}) {
+        const test::Material wet{"STEEL_BPT",
+                                 {{0, k}, {1200, k}},
+                                 {{0, 0}, {100, rhoC * 100 / 3600}, {100, L / 3600}, {1200, rhoC * 1100 / 3600}}};
+        zel::test::ScratchFolder folder;
+        ThermalRunRequest rq = plate(wet, 0).request(folder, hours);
+        rq.gas = [](double) { return 500.0; };
+        const ThermalRun run = runOk(rq);
+        const double gradient = 25 * 400 * 0.005 / k;
+        for (int step = 2; step <= run.steps; ++step) {
+            const double t = 180.0 * (step - 1);
+            const double expected = t < t1   ? 500 - 480 * std::exp(-t / tau)
+                                    : t < t2 ? 100
+                                             : 500 - 400 * std::exp(-(t - t2) / tau);
+            EXPECT_NEAR(run.temperature(1, 1, step), expected, 0.01 * (expected - 20) + gradient)
+                << "k " << k << ", " << t << " s";
+        }
+        EXPECT_NEAR(run.energy.stored, run.energy.heatIn, 1e-4 * run.energy.heatIn) << "k " << k << ", " << hours << " h";
     }
-    EXPECT_NEAR(run.energy.stored, run.energy.heatIn, 1e-4 * run.energy.heatIn);
 }
 
 // Specific heat of carbon steel, EN 1993-1-2 3.4.1.2 (J/kg K).
