@@ -18,6 +18,7 @@
 #include "thermal/GwxModels.h"
 #include "thermal/KztYlmModels.h"
 #include "thermal/ModelWriter.h"
+#include "thermal/ProtectionLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -144,5 +145,30 @@ inline void groupesSansDoublon(const ResultatsModele& r, const std::string& quoi
         EXPECT_EQ(std::adjacent_find(tries.begin(), tries.end()), tries.end()) << quoi << ", group " << g + 1;
     }
 }
+
+inline BoundedArray2<double> courbe(std::vector<std::pair<double, double>> points) {
+    BoundedArray2<double> c(0, 1, 0, static_cast<int>(points.size()) - 1);
+    for (size_t i = 0; i < points.size(); ++i) {
+        c(0, static_cast<int>(i)) = points[i].first;
+        c(1, static_cast<int>(i)) = points[i].second;
+    }
+    return c;
+}
+
+// A generic spray: lambda 0.1 to 0.2 W/m K, c 1000 to 1200 J/kg K, 300 kg/m3.
+inline ParametresFeu feu(int type, double epaisseur) {
+    ParametresFeu f;
+    f.TypeMateriau = type;
+    f.EpaisseurProtection = epaisseur;
+    f.NombrePointsCp = f.NombrePointsLambda = f.NombrePointsRho = 2;
+    return f;
+}
+
+inline EntreeProtection protection(int type, double epaisseur) {
+    return entreeProtection(feu(type, epaisseur), courbe({{20, 1000}, {1200, 1200}}), courbe({{20, 0.1}, {1200, 0.2}}),
+                            courbe({{20, 300}, {1200, 300}}));
+}
+
+inline EntreeProtection spray(double mm) { return protection(0, mm); }
 
 }  // namespace zel::thermal::fixture
