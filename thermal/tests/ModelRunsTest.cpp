@@ -4,9 +4,12 @@
 // keeps the bottom part cooler, a paint modelled ten times thicker heats the
 // steel as the coat at its own thickness, and the weld of a KZT type B is read
 // at its own nodes. Short exposures on a coarse grid: each run compares two
-// models computed alike, or reads the solver's own field.
+// models computed alike, or reads the solver's own field. Last, the block of
+// a protection through the solver against EN 1993-1-2 (4.27).
 
+#include "fire/SteelHeating.h"
 #include "libs/efth/Efth.h"
+#include "libs/efth/tests/ModelFixture.h"
 #include "thermal/GwxModels.h"
 #include "thermal/KztYlmModels.h"
 #include "thermal/tests/ModelFixture.h"
@@ -220,6 +223,53 @@ TEST(ModelRuns, TheWeldOfAKztTypeBIsReadAtItsOwnNodes) {
     const int pied = noeudEn(p.modele, c.xwR, c.y1);
     ASSERT_NE(pied, 0);
     EXPECT_LT(parNumeros - 20, (parNumero(p, pied, pas) - 20) / 4) << "weld " << parNumeros;
+}
+
+TEST(ModelRuns, APlateBehindALightLayerFollowsTheIncrementalMethodOfEN1993) {
+    // A 10 mm plate of the shipped steel behind 20 mm of a generic spray
+    // (k 0.12 W/m K, c 1000 J/kg K, 300 kg/m3), its "PROTECTION" block built
+    // as the writers build it; fire below, the layer's face held at the gas
+    // temperature as (4.27) assumes (no radiation, convection 5000 W/m2 K),
+    // adiabatic behind and at the sides.
+    const double dp = 0.02, da = 0.01, k = 0.12, c = 1000, rho = 300;
+    const EntreeProtection layer = entreeProtection(feu(0, 20), courbe({{20, c}, {1200, c}}),
+                                                   courbe({{20, k}, {1200, k}}), courbe({{20, rho}, {1200, rho}}));
+    DonneesModele d;
+    preparerProtection(layer, d);
+    ASSERT_TRUE(d.protection) << d.refus;
+    efth::test::Model m;
+    m.W = 0.01, m.H = dp + da;
+    m.materials = {efth::test::shipped("STEEL_BPT"),
+                   {NomProtection, d.protection->TableConductivite, d.protection->TableChaleur}};
+    m.regions = {{false, 0, 0, m.W, dp, 1}};
+    m.linesY = {dp};
+    m.groups = {{[](double, double y) { return y == 0; }, 0, 5000, true}};
+    ::zel::test::ScratchFolder dossier;
+    efth::ThermalRunRequest rq = m.request(dossier, 2);
+    rq.options.cells = efth::test::uniformCells(0.001);
+    efth::ThermalRun run;
+    ASSERT_EQ(efth::EFTHERMIQUE(rq, run), efth::ThermalStatus::Ok) << run.message;
+
+    // EN 1993-1-2 4.2.5.2 (4.27), A_p/V = 1/da, stepped at 5 s: within 5 % of
+    // the rise from 60 to 120 min (2.5 % at 60 min, 1 % at 120: the layer's
+    // own transient is what (4.27) lumps into phi / 3). c_a of 3.4.1.2 (its
+    // own tests check it against the formula).
+    const double phi = c * rho * dp / da / (ChaleurSpecifiqueAcier(20) * 7850);
+    double theta = 20;
+    for (int pas = 1; pas <= 1440; ++pas) {
+        const double t = 5.0 * (pas - 1), g0 = efth::temperatureISO834(t), g1 = efth::temperatureISO834(t + 5);
+        const double ca = ChaleurSpecifiqueAcier(theta);
+        const double phiT = c * rho * dp / da / (ca * 7850);
+        const double dTheta = k / dp / da / (ca * 7850) * (g0 - theta) * 5 / (1 + phiT / 3) -
+                              (std::exp(phiT / 10) - 1) * (g1 - g0);
+        theta += std::max(dTheta, 0.0);
+        const int seconde = 5 * pas;
+        if (seconde >= 3600 && seconde % 180 == 0) {
+            const double modele = run.temperature(run.NombreRangeesNoeuds, 1, seconde / 180 + 1);
+            EXPECT_NEAR(modele, theta, 0.05 * (theta - 20)) << seconde << " s";
+        }
+    }
+    EXPECT_GT(phi, 0.1);  // a light layer, yet one whose heat (4.27) counts
 }
 
 }  // namespace
