@@ -1,0 +1,154 @@
+// The resistances of sections as the program builds them: the models written
+// by the bare solid-slab writers, run through the thermal solver up to minute
+// 0 (20 degC everywhere), then asked for their resistances. (These tests alone
+// reach up to the writers, as the solver's benchmark does.)
+
+#include "libs/rth/Crmst.h"
+
+#include "core/tests/TestSupport.h"
+#include "thermal/GwxModels.h"
+#include "thermal/KztYlmModels.h"
+#include "thermal/tests/ModelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zel::rth {
+namespace {
+
+efth::ThermalRun runOf(const test::ScratchFolder& folder, const thermal::StatutModele& written,
+                       const thermal::ResultatsModele& model, double hours = 0, double coarser = 1) {
+    EXPECT_TRUE(written.ok) << written.erreur;
+    efth::ThermalRunRequest rq;
+    rq.modelPath = folder.file(thermal::NomFichierModele);
+    rq.endTimeHours = hours;
+    efth::Subdivision& cells = rq.options.cells;
+    cells.steelCell *= coarser, cells.exposedCell *= coarser, cells.otherCell *= coarser;
+    rq.NombreRangeesNoeuds = model.NombreRangeesNoeuds;
+    rq.NoeudsParRangee = model.NoeudsParRangee;
+    efth::ThermalRun run;
+    EXPECT_EQ(efth::EFTHERMIQUE(rq, run), efth::ThermalStatus::Ok) << run.message;
+    return run;
+}
+
+efth::ThermalRun gwx(const test::ScratchFolder& folder, double hours = 0, double coarser = 1) {
+    thermal::ResultatsModele model;
+    const thermal::StatutModele written =
+        thermal::EcrireFichierEFTpGWXt1conf1(thermal::fixture::gwx(), 0, thermal::fixture::Base, folder.folder(), model);
+    return runOf(folder, written, model, hours, coarser);
+}
+
+struct Blocks {
+    const char* what;
+    double fy, fck;  // MPa, plate and profile alike
+    double saggingAxis, sagging, hoggingAxis, hogging;  // m, MN m
+};
+
+// GWX bp 42 x tp 2 under an HE 200 B (h 20, b 20, tw 0.9, tf 1.5, no root
+// radius), slab 24 cm above the plate, model 0.84 m wide (cm in the writer,
+// m here). Steel: plate 0.42 x 0.02 (y 0 to 0.02), bottom flange 0.20 x 0.015
+// (to 0.035), web 0.009 x 0.17 (to 0.205), top flange 0.20 x 0.015 (to 0.22);
+// concrete over the model's width from 0.02 to 0.26 less the steel and the
+// two weld squares 0.0075 at the flange tips (which carry nothing); air beside
+// the plate. Rectangle stress blocks by hand, steel at fy both ways, concrete
+// at fck in compression only:
+// - fy 355, fck 30 (axis in the web): the compression 0.84 x 0.04 x 30 +
+//   1.065 + 0.64 x 0.015 x 30 + (0.831 x 30 + 0.009 x 355) d, d = 0.205 - a,
+//   equals the tension 2.982 + 1.065 + 3.195 (0.17 - d): d = 2.22915 / 31.32,
+//   a = 0.133826; M = 0.782795 about it;
+// - fy 355, fck 90 puts the axis in the top flange, a = 0.206818;
+// - fy 235, fck 120 (beyond the classes, to put the axis above the
+//   profile): 0.84 (0.26 - a) 120 = 3.743595 gives a = 0.222862 in the slab;
+// - hogging, the plate's 0.42 x 355 a = the rest of the steel in tension:
+//   a = 5.65515 / (2 x 149.1) = 0.018964 (no concrete below the plate's top).
+TEST(WrittenModels, TheGwxSectionAtMinuteZeroHasTheResistancesOfRectangleStressBlocks) {
+    const test::ScratchFolder folder;
+    const efth::ThermalRun run = gwx(folder);
+    ASSERT_EQ(run.steps, 1);
+    const Blocks cases[] = {
+        {"axis in the slab", 235, 120, 0.222862, 0.671722, 0.018964, 0.196589},
+        {"axis in the top flange", 355, 90, 0.206818, 0.936673, 0.018964, 0.296975},
+        {"axis in the web", 355, 30, 0.133826, 0.782795, 0.018964, 0.296975},
+    };
+    for (const Blocks& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResistanceInput in;
+        in.CodeModeleThermique = 10, in.fyPlaque = c.fy, in.fyProfil = c.fy, in.fck = c.fck;
+        Resistances m, v, w;
+        ASSERT_EQ(CRMST(run, 1, in, Request::Bending, 1.0, m), ResistanceStatus::Ok);
+        ASSERT_EQ(CRMST(run, 1, in, Request::Shear, 1.0, v), ResistanceStatus::Ok);
+        ASSERT_EQ(CRMST(run, 1, in, Request::Weld, 1.0, w), ResistanceStatus::Ok);
+        EXPECT_NEAR(m.saggingAxis, c.saggingAxis, 1e-5);
+        EXPECT_NEAR(m.sagging, c.sagging, 1e-3 * c.sagging);
+        EXPECT_NEAR(m.hoggingAxis, c.hoggingAxis, 1e-5);
+        EXPECT_NEAR(m.hogging, c.hogging, 1e-3 * c.hogging);
+        // A_w fy = 0.009 x 0.17 fy; b_p t_p fy = 0.42 x 0.02 fy.
+        EXPECT_NEAR(v.force, 0.009 * 0.17 * c.fy, 1e-3 * v.force);
+        EXPECT_NEAR(w.force, 0.42 * 0.02 * c.fy, 1e-3 * w.force);
+    }
+}
+
+// The plate of each family by its model code, at 20 degC (the sections of
+// the writers' tests, cm): type 4 (code 20) its bottom plate "STEEL_BFL"
+// 40 x 2 under a web 0.75 from 2 to 13.25; type 5 (code 30) the plate
+// "STEEL_TFL" 20 x 1.5 on a web 0.75 from 1.25 to 12.5; type 6 (code 30, no
+// plate: its top flange 18 x 1.5 at the profile's fy) on a web 1 from 1.5 to
+// 18.5. Forces b t fy and A_w fy by hand, fy 460 for a plate, 355 otherwise.
+TEST(WrittenModels, EachFamilyWeldsItsOwnPlate) {
+    struct Case {
+        int type, code;
+        double fyPlate, plate, web;  // MPa, MN, MN
+    } cases[] = {
+        {4, 20, 460, 0.40 * 0.02 * 460, 0.0075 * 0.1125 * 355},
+        {5, 30, 460, 0.20 * 0.015 * 460, 0.0075 * 0.1125 * 355},
+        {6, 30, 355, 0.18 * 0.015 * 355, 0.01 * 0.17 * 355},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const test::ScratchFolder folder;
+        thermal::ResultatsModele model;
+        const efth::ThermalRun run = runOf(
+            folder,
+            thermal::EcrireFichierEFTpKZTABt1conf1(thermal::fixture::kzt(c.type), thermal::fixture::Base, folder.folder(),
+                                                  model),
+            model);
+        ResistanceInput in;
+        in.CodeModeleThermique = c.code, in.fyPlaque = c.fyPlate, in.fyProfil = 355, in.fck = 30;
+        Resistances v, w, m;
+        ASSERT_EQ(CRMST(run, 1, in, Request::Shear, 1.0, v), ResistanceStatus::Ok);
+        ASSERT_EQ(CRMST(run, 1, in, Request::Weld, 1.0, w), ResistanceStatus::Ok);
+        EXPECT_NEAR(v.force, c.web, 1e-3 * c.web);
+        EXPECT_NEAR(w.force, c.plate, 1e-3 * c.plate);
+        EXPECT_EQ(CRMST(run, 1, in, Request::Bending, 1.0, m), ResistanceStatus::Ok);
+        EXPECT_GT(m.sagging, m.hogging);  // the slab compressed against the steel alone
+    }
+}
+
+// The section heats all through a standard fire, so every resistance falls
+// from one 3-minute step to the next (a coarser grid keeps the run short).
+TEST(WrittenModels, TheGwxResistancesFallAsTheFireGoesOn) {
+    const test::ScratchFolder folder;
+    const efth::ThermalRun run = gwx(folder, 33.0 / 60, 2);
+    ASSERT_EQ(run.steps, 12);
+    ResistanceInput in;
+    in.CodeModeleThermique = 10, in.fyPlaque = 355, in.fyProfil = 355, in.fck = 30;
+    // Sagging, hogging, web and plate at the step before.
+    double last[4] = {0, 0, 0, 0};
+    for (int step = 1; step <= run.steps; ++step) {
+        SCOPED_TRACE(step);
+        Resistances m, v, w;
+        ASSERT_EQ(CRMST(run, step, in, Request::Bending, 1.0, m), ResistanceStatus::Ok);
+        ASSERT_EQ(CRMST(run, step, in, Request::Shear, 1.0, v), ResistanceStatus::Ok);
+        ASSERT_EQ(CRMST(run, step, in, Request::Weld, 1.0, w), ResistanceStatus::Ok);
+        const double now[4] = {m.sagging, m.hogging, v.force, w.force};
+        for (int k = 0; k < 4 && step > 1; ++k) EXPECT_LE(now[k], last[k] * (1 + 1e-9)) << k;
+        std::copy(now, now + 4, last);
+    }
+    // At 33 minutes the bare plate is well above 400 degC (EN 1993-1-2
+    // Table 3.1: k_y < 1): its force is below b_p t_p fy = 2.982 MN.
+    EXPECT_LT(last[3], 0.9 * 0.42 * 0.02 * 355);
+}
+
+}  // namespace
+}  // namespace zel::rth
