@@ -118,10 +118,8 @@ ResistanceEnrobeeFeu ResistancePoutreEnrobeeFeu(const ProjectData& p, const Coef
     } else {
         const double fc = checkedDivide(0.1 * ResistanceBetonClasse(p.BetonEnrobage), g.GammaMfic);
         r = hogging(p, q, t, fa, fc, fs);
-        if (r.refus)
-            return r;
     }
-    // Shear: the web's shear area (A_v of a rolled section, its root fillets
+    // Shear, whatever the bending model gave: the web's shear area (A_v of a rolled section, its root fillets
     // and the web's share of the flanges split equally between its upper and
     // lower parts), the lower part h_l at the mean of k_a and 1.
     const double raccords = ((4 - std::numbers::pi) * q.r * q.r + (2 * q.r + q.ew) * q.ef) / 2;

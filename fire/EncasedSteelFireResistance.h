@@ -17,7 +17,8 @@ struct ResistanceEnrobeeFeu {
     double VfiRd = 0;  // N
     double axe = 0;    // plastic neutral axis, mm above the underside of the steel
     // Hogging: more than half the section's height of encasement concrete is
-    // not needed in compression: no resistance is given (MfiRd and VfiRd 0).
+    // not needed in compression: no bending resistance is given (MfiRd 0);
+    // the shear resistance, which does not depend on it, is.
     bool refus = false;
 };
 

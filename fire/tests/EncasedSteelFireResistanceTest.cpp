@@ -245,7 +245,7 @@ TEST(EncasedSteelFireResistance, HoggingRefusedWhenMoreThanHalfTheHeightOfConcre
     const ResistanceEnrobeeFeu r = resistance(p, -1);
     EXPECT_TRUE(r.refus);
     EXPECT_EQ(r.MfiRd, 0);
-    EXPECT_EQ(r.VfiRd, 0);
+    EXPECT_EQ(r.VfiRd, resistance(p, 1).VfiRd);  // the web's, whatever the bending
     // Sagging is not concerned.
     EXPECT_FALSE(resistance(p, 1).refus);
 }
