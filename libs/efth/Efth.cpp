@@ -81,6 +81,22 @@ mesh::Mesh meshOf(const ThermalModel& model, const ThermalRunRequest& rq) {
     return out;
 }
 
+// A section with no material, or cells whose areas underflow (a damaged
+// size), would leave the heat balance with no unknown or no capacity.
+void checkCells(const FineGrid& grid) {
+    bool material = false;
+    for (int r = 0; r + 1 < grid.rows(); ++r)
+        for (int c = 0; c + 1 < grid.columns(); ++c) {
+            if (grid.material(r, c) < 0) continue;
+            material = true;
+            const double area = (grid.x[static_cast<size_t>(c) + 1] - grid.x[static_cast<size_t>(c)]) *
+                                (grid.y[static_cast<size_t>(r) + 1] - grid.y[static_cast<size_t>(r)]);
+            if (!std::isnormal(area))
+                throw Failure{ThermalStatus::ModelUnreadable, "the model's cells are too small to compute on"};
+        }
+    if (!material) throw Failure{ThermalStatus::ModelUnreadable, "the model's section holds no material"};
+}
+
 // The time stepping of one run.
 class Stepper {
 public:
@@ -242,6 +258,7 @@ void compute(const ThermalRunRequest& rq, ThermalRun& run) {
     } catch (const std::length_error& e) {
         throw Failure{ThermalStatus::BadRequest, e.what()};
     }
+    checkCells(grid);
     std::vector<GroupExchange> groups;
     for (const BoundaryGroup& g : model.groupes)
         // The fire's emissivity is 1, EN 1991-1-2 3.1(6): eps = eps_m.

@@ -36,6 +36,22 @@ std::vector<std::string> tokens(std::string_view line, bool commas) {
     return t;
 }
 
+// Two commas with only blanks between them, or a comma before the line's
+// first item: an item left out, which reading on would fill with the next
+// one. A comma ending a line only goes on to the next.
+bool hasEmptyItem(std::string_view line) {
+    bool afterComma = true;  // the line's start counts as one
+    for (char c : line) {
+        if (c == ',') {
+            if (afterComma) return true;
+            afterComma = true;
+        } else if (!isSeparator(c, false)) {
+            afterComma = false;
+        }
+    }
+    return false;
+}
+
 std::optional<double> number(const std::string& item) {
     try {
         const NumberReading r = readLeadingNumber(item);
@@ -140,7 +156,9 @@ private:
     std::vector<std::string> list(int n, const char* what, bool commas) {
         std::vector<std::string> r;
         while (static_cast<int>(r.size()) < n) {
-            for (std::string& s : tokens(take(what), commas)) r.push_back(std::move(s));
+            const std::string_view text = take(what);
+            if (commas && hasEmptyItem(text)) fail(line() - 1, std::string("a list of ") + what + "s holds an empty item");
+            for (std::string& s : tokens(text, commas)) r.push_back(std::move(s));
             if (static_cast<int>(r.size()) > n)
                 fail(line() - 1, std::string("a list of ") + what + "s holds more items than its count");
         }

@@ -135,6 +135,14 @@ inline int lineAt(const std::vector<double>& lines, double v) {
     return 0;
 }
 
+// Specific heat of carbon steel, EN 1993-1-2 3.4.1.2 (J/kg K).
+inline double steelSpecificHeat(double t) {
+    if (t < 600) return 425 + 7.73e-1 * t - 1.69e-3 * t * t + 2.22e-6 * t * t * t;
+    if (t < 735) return 666 + 13002 / (738 - t);
+    if (t < 900) return 545 + 17820 / (t - 731);
+    return 650;
+}
+
 inline std::string databasePath() { return std::string(ZEL_TEST_SHARE_DIR) + thermal::NomBaseMateriauxThermiques; }
 
 inline Material shipped(const std::string& name) {

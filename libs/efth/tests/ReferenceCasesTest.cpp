@@ -78,6 +78,28 @@ TEST(ReferenceCases, SemiInfiniteSolidMeetsTheErfcSolutionAndConvergesInTheSquar
     EXPECT_LT(coarse / fine, 5.5) << coarse << " " << fine;
 }
 
+TEST(ReferenceCases, AFaceWhoseNodesLieInTwoGroupsExchangesWithTheFirstOnly) {
+    // The heated end of the bar also listed in a group of air at 20 degC:
+    // listed after the fire's group it changes nothing (the erfc solution, not
+    // a film twice as strong towards a mean of gas and air); listed first,
+    // the end faces the air alone and the bar stays at 20 degC.
+    const test::Group air{[](double x, double) { return x == 0; }, 0, H, false};
+    for (bool fireFirst : {true, false}) {
+        Model m = bar();
+        m.groups.insert(fireFirst ? m.groups.end() : m.groups.begin(), air);
+        zel::test::ScratchFolder folder;
+        ThermalRunRequest rq = m.request(folder, 0.5);
+        rq.gas = [](double) { return Gas; };
+        const ThermalRun run = runOk(rq);
+        for (double depth : {0.0, 0.01, 0.02}) {
+            const double T = run.fine.temperature(11, 0, lineAt(run.fine.x, depth));
+            const double expected = fireFirst ? 20 + (Gas - 20) * semiInfinite(depth, 1800) : 20;
+            EXPECT_NEAR(T, expected, fireFirst ? 0.01 * (expected - 20) : 1e-9)
+                << (fireFirst ? "fire first" : "air first") << ", " << depth;
+        }
+    }
+}
+
 TEST(ReferenceCases, QuarterInfiniteCornerIsTheProductOfTwoSlabs) {
     Model m;
     m.W = m.H = 0.15;
@@ -159,14 +181,6 @@ TEST(ReferenceCases, ALatentHeatAtOneTemperatureHoldsThePlateThereForItsWholeDur
     }
 }
 
-// Specific heat of carbon steel, EN 1993-1-2 3.4.1.2 (J/kg K).
-double steelHeat(double t) {
-    if (t < 600) return 425 + 7.73e-1 * t - 1.69e-3 * t * t + 2.22e-6 * t * t * t;
-    if (t < 735) return 666 + 13002 / (738 - t);
-    if (t < 900) return 545 + 17820 / (t - 731);
-    return 650;
-}
-
 TEST(ReferenceCases, ThinPlateInTheStandardFireFollowsTheIncrementalMethodOfEN1993) {
     zel::test::ScratchFolder folder;
     ThermalRunRequest rq = plate(test::shipped("STEEL_BPT"), 0.7).request(folder, 2);
@@ -179,10 +193,13 @@ TEST(ReferenceCases, ThinPlateInTheStandardFireFollowsTheIncrementalMethodOfEN19
     for (int second = 1; second <= 7200; ++second) {
         const double g = temperatureISO834(second - 1);
         const double hnet = 25 * (g - theta) + 0.7 * Sigma * (std::pow(g + 273, 4) - std::pow(theta + 273, 4));
-        theta += (2 / 0.01) / (steelHeat(theta) * 7850) * hnet * 1;
+        theta += (2 / 0.01) / (test::steelSpecificHeat(theta) * 7850) * hnet * 1;
         if (second % 180 == 0) {
             const int step = second / 180 + 1;
-            EXPECT_NEAR(run.temperature(1, 1, step), theta, 0.01 * (theta - 20)) << second << " s";
+            // In the first minutes the standard fire rises by up to 20 degC/s
+            // over a rise of the plate still small: 2 degC there, 1 % of the
+            // rise from 5 min on.
+            EXPECT_NEAR(run.temperature(1, 1, step), theta, second < 300 ? 2.0 : 0.01 * (theta - 20)) << second << " s";
             crossed = crossed || theta > 735;
             ++checked;
         }

@@ -118,6 +118,12 @@ TEST(Solver, EveryFailureIsAStatusAndNoField) {
     wide.groups = {{[](double x, double) { return x == 0; }, 0, 25, true}};
     const std::string huge = folder.file("huge.dat");
     std::ofstream(huge, std::ios::binary) << wide.text();
+    // A damaged size of 1e-160 m: the areas of its cells underflow to 0.
+    Model tiny = wide;
+    tiny.W = tiny.H = 1e-160;
+    tiny.groups = {{[](double, double) { return true; }, 0, 25, true}};
+    const std::string small = folder.file("tiny.dat");
+    std::ofstream(small, std::ios::binary) << tiny.text();
     const Case cases[] = {
         {"no model file", [&](ThermalRunRequest& r) { r.modelPath = folder.file("none.dat"); }, ThermalStatus::ModelUnreadable},
         {"a file cut in half", [&](ThermalRunRequest& r) { r.modelPath = damaged; }, ThermalStatus::ModelUnreadable},
@@ -131,6 +137,12 @@ TEST(Solver, EveryFailureIsAStatusAndNoField) {
              r.NombreRangeesNoeuds = r.NoeudsParRangee = 2;
          },
          ThermalStatus::BadRequest},
+        {"a domain too small to compute on",
+         [&](ThermalRunRequest& r) {
+             r.modelPath = small;
+             r.NombreRangeesNoeuds = r.NoeudsParRangee = 1;
+         },
+         ThermalStatus::ModelUnreadable},
         {"a negative end time", [](ThermalRunRequest& r) { r.endTimeHours = -0.05; }, ThermalStatus::BadRequest},
         {"beyond R240", [](ThermalRunRequest& r) { r.endTimeHours = 4.1; }, ThermalStatus::BadRequest},
         {"an end time not a number", [](ThermalRunRequest& r) { r.endTimeHours = std::nan(""); }, ThermalStatus::BadRequest},

@@ -117,6 +117,8 @@ TEST(ThermalModelReader, EveryDeviationIsAStatusWithItsLine) {
         {"descriptor without its empty fields", 8, "T,  5, 05", ModelReadStatus::Unreadable, 8},
         {"pair count not a number", 8, "T,  x, 05,,,", ModelReadStatus::Unreadable, 8},
         {"table item not a number", 10, "     1200, 0.6O000", ModelReadStatus::Unreadable, 10},
+        {"an empty table item", 9, "       20,, 1.60000,   100, 1.50000,   200, 1.40000,   400,", ModelReadStatus::Unreadable, 9},
+        {"a table line beginning with a comma", 10, "   ,  1200, 0.60000", ModelReadStatus::Unreadable, 10},
         {"table longer than its count", 10, "     1200, 0.60000, 1300, 0.5", ModelReadStatus::Unreadable, 10},
         {"negative conductivity", 10, "     1200, -0.60000", ModelReadStatus::BadTable, 9},
         {"falling temperatures", 12, "     300,600000", ModelReadStatus::BadTable, 11},
