@@ -57,8 +57,8 @@ int CalculVibrationsDuCalcul(ContexteCalcul& contexte);
 // The entry points of the subsystems the run calls but does not link: the
 // program wires them where it is assembled. An empty entry is a part of the
 // program not available yet: a run that needs it stops with the message
-// "not available yet". The subsystems below the driver (slim-floor beams)
-// are its own defaults, set by the constructor.
+// "not available yet". The subsystems below the driver (slim-floor beams and
+// their fire calculation) are its own defaults, set by the constructor.
 struct ServicesCalcul {
     ServicesCalcul();
 

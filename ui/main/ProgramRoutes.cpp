@@ -25,10 +25,9 @@ namespace zel {
 // services here.
 ServicesCalcul servicesDuCalcul() {
     ServicesCalcul services;
-    // Slim-floor beams (types 3 to 6): the driver's own defaults.
-    // Fire design: CalculIncendie, CalculIncendieEnrobee and
-    // EpaisseurEffectiveDalle, and of slim-floor beams CalculIncendieKZTGWXYLM
-    // and CalculIncendieKZTGWXYLM240, not built yet.
+    // Slim-floor beams (types 3 to 6) and their fire calculation: the
+    // driver's own defaults. Fire design: CalculIncendie, CalculIncendieEnrobee
+    // and EpaisseurEffectiveDalle, not built yet.
     return services;
 }
 

@@ -1,0 +1,580 @@
+#include "thermal/SlimFloorFire.h"
+
+#include "analysis/CombinationNotes.h"
+#include "analysis/Combinations.h"
+#include "core/Messages.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "core/Units.h"
+#include "fire/FireState.h"
+#include "fire/FireWeld.h"
+#include "mechanics/Materials.h"
+#include "mechanics/SelfWeights.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+// message keys: PBNOMREPERTOIREINC FEUINTEGRESANSMODELE MODELETHERMIQUEECHOUE
+// message keys: CALCULTHERMIQUEECHOUE RESISTANCEFEUECHOUEE ERREURCALCULFEUINTEGRE
+// message keys: FEUSANSCOMBINAISON FEUCLASSEHORSLIMITES
+
+namespace zel::thermal {
+
+namespace {
+
+constexpr const char* FinLigne = "\r\n";
+// Standard durations of the search and the scan (min), from index 1.
+constexpr int Durees[] = {0, 0, 15, 30, 60, 90, 120, 180, 240};
+constexpr int NombreDurees = 8;
+// A ratio whose resistance is zero under a demand: the point fails, and the
+// note prints a number, never an infinity.
+constexpr double RatioSansResistance = 99.999;
+
+std::string F(double x, const char* masque) { return FormaterValeur(static_cast<float>(x), masque); }
+
+// The step of minute m: step k holds minute 3 (k - 1).
+int pasMinute(int minutes) { return minutes / 3 + 1; }
+
+double ratio(double demande, double resistance) {
+    if (demande == 0)
+        return 0;
+    if (!(resistance > 0))
+        return RatioSansResistance;
+    return checkedFinite(demande / resistance);
+}
+
+// A failure of the resistance routine, or a routine not available: both end
+// the calculation, each by its own way.
+struct EchecResistance {
+    std::string message;
+};
+struct RoutineIndisponible {
+    std::string nom;
+};
+
+// Results of one load pattern, or of a combination, at one time step:
+// moments in daN.cm, shear in daN, resistances in N.m and N, abscissae in cm.
+struct Resultats {
+    double rM = 0, xM = 0, MPlus = 0, MMoins = 0, MRdPlus = 0, MRdMoins = 0;
+    double rV = 0, xV = 0, V = 0, VRd = 0, MVRdPlus = 0, MVRdMoins = 0;
+    double rMV = 0, xMV = 0, MVRd = 0;
+    double gorge = 0;  // cm
+    int duree = 0;     // min
+
+    bool passe() const { return rM < 1 && rV < 1 && rMV < 1; }
+};
+
+// The groups of a pattern whose ratio is strictly greater go into the combination.
+void fusionner(Resultats& c, const Resultats& d) {
+    if (d.rM > c.rM) {
+        c.rM = d.rM, c.xM = d.xM, c.MPlus = d.MPlus, c.MMoins = d.MMoins;
+        c.MRdPlus = d.MRdPlus, c.MRdMoins = d.MRdMoins;
+    }
+    if (d.rV > c.rV) {
+        c.rV = d.rV, c.xV = d.xV, c.V = d.V, c.VRd = d.VRd;
+        c.MVRdPlus = d.MVRdPlus, c.MVRdMoins = d.MVRdMoins;
+    }
+    if (d.rMV > c.rMV) {
+        c.rMV = d.rMV, c.xMV = d.xMV;
+        c.MVRd = std::max(d.MVRdPlus, d.MVRdMoins);
+    }
+}
+
+// The check of one combination at one time step: its patterns' results.
+struct Controle {
+    std::vector<Resultats> dispositions;  // one per active pattern, in order
+    bool passe = true;
+    Resultats fusion() const {
+        Resultats c;
+        for (const Resultats& d : dispositions)
+            fusionner(c, d);
+        return c;
+    }
+};
+
+// The private folder of one calculation's model and solver files, under the
+// per-user folder; removed at the end unless the debug level keeps it.
+class DossierPrive {
+public:
+    DossierPrive(const std::string& parent, bool garder) : garder_(garder) {
+        if (parent.empty())
+            return;
+        std::string modele = parent + "efth-XXXXXX";
+        if (::mkdtemp(modele.data()) != nullptr)
+            chemin_ = modele + "/";
+    }
+    ~DossierPrive() {
+        if (chemin_.empty() || garder_)
+            return;
+        std::error_code erreur;
+        std::filesystem::remove_all(chemin_, erreur);
+    }
+    DossierPrive(const DossierPrive&) = delete;
+    DossierPrive& operator=(const DossierPrive&) = delete;
+    const std::string& chemin() const { return chemin_; }
+
+private:
+    std::string chemin_;
+    bool garder_;
+};
+
+class CalculFeuIntegre {
+public:
+    CalculFeuIntegre(EnvironnementIncendieIntegre& env, const char* procedure, bool scan)
+        : env_(env), p_(env.projet), r_(env.resultats), t_(env.textes), n_(env.note),
+          th_(env.thermique), procedure_(procedure), scan_(scan) {}
+
+    IssueIncendieIntegre executer(bool& verdict);
+
+private:
+    int preparer();
+    int calculThermique(const std::string& dossier);
+    void combinaisons(bool& verdict);
+    void combinaisonRequise(int c, bool& passe);
+    void combinaisonScan(int c, bool& passe);
+    Controle controler(int c, int pas, int noteDispositions);
+    Resultats disposition(int c, int d, int pas);
+    void lignesDisposition(int c, int d, const Resultats& res, bool ligneVide);
+    void rechercheDuree(int c);
+    void gorgeSoudure(Resultats& res, int pas);
+    void ecrire(const Resultats& res, int verdictPas, int genre);
+    void synthese();
+
+    void plan(int pas);
+    ResistancesChauffees demander(int pas, RequeteResistance requete, double facteur);
+    void progression(double valeur);
+    void legende(const std::string& texte);
+    void raison(const std::string& cle);
+
+    bool automatique() const { return env_.etat.ModeAutomatique != 0; }
+
+    EnvironnementIncendieIntegre& env_;
+    ProjectData& p_;
+    Results& r_;
+    const TextesFeu& t_;
+    std::ostream& n_;
+    EtatCalculThermique& th_;
+    const char* procedure_;
+    bool scan_;
+
+    int R_ = 0;
+    int pasRequis_ = 0;
+    double epaisseur_ = 0;  // m
+    double fyProfil_ = 0, fyPlat_ = 0, fck_ = 0;  // MPa
+    int pointMomentMax_ = 0;
+    double momentMax_ = 0;
+    int progression_ = 0;  // the value the bar shows
+    // The resistances of the time step examined.
+    int pasCourant_ = 0;
+    double VRd_ = 0, MRd6_ = 0, MRd7_ = 0;
+    Resultats global_;  // the largest ratios over the combinations
+};
+
+IssueIncendieIntegre CalculFeuIntegre::executer(bool& verdict) {
+    IssueIncendieIntegre issue;
+    try {
+        issue.code = preparer();
+        if (issue.code != 0 || p_.DonneesFeu.CalculFeu == 0)
+            return issue;
+        // F13: without an active combination or a class from R15 to R240
+        // there is nothing to check; the reason goes into the note.
+        bool active = false;
+        for (int c = 1; c <= 3; ++c)
+            active = active || p_.CombinaisonsFEU[c].Active != 0;
+        if (!active || R_ == 0) {
+            raison(!active ? "FEUSANSCOMBINAISON" : "FEUCLASSEHORSLIMITES");
+            verdict = false;
+            synthese();
+            return issue;
+        }
+        DossierPrive dossier(env_.etat.RepApplicationData, env_.reglages.Dump != 0);
+        if (dossier.chemin().empty()) {
+            Message("!", 0, "PBNOMREPERTOIREINC", env_.etat.RepApplicationData);
+            issue.code = CodeIncendie::DossierTravail;
+            return issue;
+        }
+        issue.code = calculThermique(dossier.chemin());
+        if (issue.code != 0)
+            return issue;
+        combinaisons(verdict);
+        synthese();
+    } catch (const RoutineIndisponible& e) {
+        issue.indisponible = e.nom;
+    } catch (const EchecResistance& e) {
+        Message("!", 0, "RESISTANCEFEUECHOUEE", e.message);
+        issue.code = CodeIncendie::Resistance;
+    } catch (const std::exception& e) {
+        Message("!", 0, "ERREURCALCULFEUINTEGRE", std::string("[") + procedure_ + "]: " + e.what());
+        issue.code = CodeIncendie::Autre;
+    }
+    return issue;
+}
+
+// Flags, duration, thickness and strengths; the note's heading. Refuses a
+// section without a thermal model before any file is written.
+int CalculFeuIntegre::preparer() {
+    const ParametresFeu& feu = p_.DonneesFeu;
+    th_.RaffinementProtection = true;
+    th_.PoutreProtegee = feu.EpaisseurProtection > 0;
+    th_.temperatures.ArmaturesIncendie = feu.DiametreArmaturesFeu > 0 ? -1 : 0;
+    R_ = static_cast<int>(DureeRequiseFeu(feu));
+    epaisseur_ = EpaisseurProtectionModele(feu);
+    // Strengths in MPa; a YLM has no plate and takes its profile's fy.
+    fyProfil_ = LimiteElastiqueNuance(p_.Profil, p_.Profil.EpaisseurSemelle, env_.etat.ModeExpert) * 0.1;
+    fyPlat_ = p_.TypePoutre == 6 ? fyProfil_
+                                 : LimiteElastiqueNorme(p_.Renfort.NuanceRenfort, 0, p_.Renfort.EpaisseurRenfort) * 0.1;
+    fck_ = ResistanceBetonClasse(p_.BetonDalle) * 0.1;
+    if (feu.CalculFeu == 0)
+        return 0;
+    n_ << "\\E" << FinLigne << FinLigne << "\\C50\\G\\L" << t_.TitreCalculFeu() << "\\l\\g\\t" << FinLigne
+       << FinLigne;
+    if (!ModeleThermiquePrevu(p_.TypePoutre, p_.TypeDalle)) {
+        Message("!", 0, "FEUINTEGRESANSMODELE", std::to_string(p_.TypeDalle));
+        return CodeIncendie::Modele;
+    }
+    return 0;
+}
+
+// The model in the private folder, then the solver once.
+int CalculFeuIntegre::calculThermique(const std::string& dossier) {
+    const StatutModele modele =
+        EcrireModeleThermique(p_, th_.PoutreProtegee, epaisseur_, env_.baseMateriaux, dossier, th_);
+    if (!modele.ok) {
+        if (!modele.cleMessage.empty())
+            Message("!", 0, modele.cleMessage, modele.detail);
+        else
+            Message("!", 0, "MODELETHERMIQUEECHOUE", modele.erreur);
+        return CodeIncendie::Modele;
+    }
+    if (!automatique()) {
+        progression(10);
+        legende(t_[58]);
+    }
+    DemandeThermique d;
+    d.dossier = dossier;
+    d.finHeures = scan_ ? 4.0 : (R_ + 3) / 60.0;
+    d.NombreRangeesNoeuds = th_.NombreRangeesNoeuds;
+    d.NoeudsParRangee = th_.NoeudsParRangee;
+    d.codeModele = CodeModeleThermique(p_.TypePoutre, th_.temperatures.ArmaturesIncendie != 0);
+    d.resistances = {fyPlat_, fyProfil_, fyProfil_, fyProfil_, 500, fck_, fck_, 0};
+    d.gammaMfi = p_.Coefficients.GammaMfi;
+    d.gammaMfis = p_.Coefficients.GammaMfis;
+    d.gammaMfic = p_.Coefficients.GammaMfic;
+    if (!automatique())
+        d.progression = [this](double f) { progression(10 + 30 * std::clamp(f, 0.0, 1.0)); };
+    const RetourMoteur retour = env_.moteur.calculer(d);
+    if (retour.statut == StatutMoteur::Indisponible)
+        throw RoutineIndisponible{retour.message};
+    const int dernier = scan_ ? pasMinute(240) : pasMinute(R_);
+    if (!retour.ok() || env_.moteur.pas() < dernier) {
+        Message("!", 0, "CALCULTHERMIQUEECHOUE",
+                retour.ok() ? "the field stops before minute " + std::to_string(3 * (dernier - 1)) : retour.message);
+        return CodeIncendie::CalculThermique;
+    }
+    if (!automatique()) {
+        progression(40);
+        legende(t_.TexteCalculFeuEnCours());
+    }
+    pasRequis_ = pasMinute(R_);
+    return 0;
+}
+
+void CalculFeuIntegre::combinaisons(bool& verdict) {
+    bool toutes = true, une = false;
+    for (int c = 1; c <= 3; ++c) {
+        if (p_.CombinaisonsFEU[c].Active == 0)
+            continue;
+        une = true;
+        n_ << "\\G" << t_.TexteCombinaisonFeu() << " :";
+        DescriptionCombinaison(n_, p_, 3, "FEU", c);
+        n_ << FinLigne << "\\g" << FinLigne << FinLigne;
+        bool passe = false;
+        if (scan_)
+            combinaisonScan(c, passe);
+        else
+            combinaisonRequise(c, passe);
+        toutes = toutes && passe;
+    }
+    if (une)
+        verdict = toutes;
+}
+
+// The combination at the required duration; a failing one gets its duration searched.
+void CalculFeuIntegre::combinaisonRequise(int c, bool& passe) {
+    const Controle k = controler(c, pasRequis_, 1);
+    Resultats res = k.fusion();
+    passe = k.passe;
+    if (passe && p_.TypePoutre != 6)
+        gorgeSoudure(res, pasRequis_);
+    ecrire(res, passe ? -1 : 0, 0);
+    fusionner(global_, res);
+    if (!passe)
+        rechercheDuree(c);
+}
+
+// Forward over the standard durations up to R, then backward in 3-minute
+// steps from the first failing one to the last passing one.
+void CalculFeuIntegre::rechercheDuree(int c) {
+    int bas = 60, N = NombreDurees;
+    Controle k;
+    for (int i = 1; i <= NombreDurees; ++i) {
+        if (Durees[i] > R_) {
+            N = i;
+            break;
+        }
+        k = controler(c, pasMinute(Durees[i]), 0);
+        if (!k.passe) {
+            N = i;
+            bas = i == 1 ? 1 : Durees[i - 1] / 3;
+            break;
+        }
+    }
+    int O = Durees[N] / 3;
+    // Failing at minute 0 leaves that check's results and no backward pass.
+    Resultats res = O == 0 ? k.fusion() : Resultats{};
+    bool passe = k.passe;
+    for (; O >= bas; --O) {
+        if (!automatique()) {
+            progression(std::clamp(static_cast<double>(pasRequis_ - O) * 40 / pasRequis_ + 60, 0.0, 100.0));
+            legende(t_[60] + " " + std::to_string(3 * (O - 1)) + (O == 1 ? " minute" : " " + t_.TexteMinutes()));
+        }
+        k = controler(c, O, 0);
+        passe = k.passe;
+        res = k.fusion();
+        if (passe) {
+            res.duree = 3 * (O - 1);
+            if (p_.TypePoutre != 6)
+                gorgeSoudure(res, O);
+            break;
+        }
+    }
+    ecrire(res, passe ? -1 : 0, 1);
+}
+
+// The scan: forward over the standard durations to the first failing one,
+// backward to the duration found, then the check at R when that differs.
+void CalculFeuIntegre::combinaisonScan(int c, bool& passe) {
+    int bas = 81, haut = 81;
+    for (int i = 1; i <= NombreDurees; ++i) {
+        const Controle k = controler(c, pasMinute(Durees[i]), i == 1 ? 2 : 0);
+        if (!k.passe) {
+            bas = i == 1 ? 1 : Durees[i - 1] / 3;
+            haut = i == 1 ? 1 : Durees[i] / 3;
+            break;
+        }
+    }
+    Controle k;
+    int duree = 0;
+    for (int K = haut; K >= bas; --K) {
+        if (!automatique()) {
+            progression(CInt((80.0 - K) * 40 / 80 + 60));
+            legende(t_[60] + " " + std::to_string(3 * (K - 1)) + (K == 1 ? " minute" : " " + t_.TexteMinutes()));
+        }
+        k = controler(c, K, 0);
+        if (k.passe) {
+            duree = 3 * (K - 1);
+            break;
+        }
+    }
+    Resultats res = k.fusion();
+    res.duree = duree;
+    if (k.passe && p_.TypePoutre != 6)
+        gorgeSoudure(res, pasCourant_);
+    ecrire(res, k.passe ? -1 : 0, 2);
+    passe = k.passe;
+    if (duree != R_) {
+        const Controle m = controler(c, pasRequis_, 3);
+        Resultats aR = m.fusion();
+        aR.duree = duree;
+        if (m.passe && duree > 0 && p_.TypePoutre != 6)
+            gorgeSoudure(aR, pasRequis_);
+        ecrire(aR, m.passe ? -1 : 0, 0);
+        passe = m.passe;
+        res = aR;
+    }
+    fusionner(global_, res);
+}
+
+// Check C at one step. `noteDispositions`: 0 silent, 1 the note lines and
+// progress of the check at R, 2 the note lines of the scan's first step
+// (no empty line before the moment), 3 the accumulating progress of the
+// scan's check at R.
+Controle CalculFeuIntegre::controler(int c, int pas, int noteDispositions) {
+    plan(pas);
+    const ResistancesChauffees cisaillement = demander(pas, RequeteResistance::Cisaillement, 1.0);
+    VRd_ = cisaillement.F8 * 1e6 / std::sqrt(3.0);
+    const ResistancesChauffees flexion = demander(pas, RequeteResistance::Flexion, 1.0);
+    MRd6_ = flexion.M6 * 1e6;
+    MRd7_ = flexion.M7 * 1e6;
+    Controle k;
+    for (int d = 1; d <= 3; ++d) {
+        if (DispositionActive(p_, d) == 0)
+            continue;
+        if (noteDispositions == 1 || noteDispositions == 2) {
+            ReactionsCombinees(p_, r_, TypeCombinaison::Feu, c, d);
+            if (p_.Portees[0] > 0 || p_.Portees[2] > 0 || p_.NombreTravees > 1)
+                n_ << t_.TexteDispositionFeu() << " " << FormaterValeur(d, "0");
+            NoteReactions(n_, r_, env_.textesNote[225], env_.textesNote[203]);
+        }
+        const Resultats res = disposition(c, d, pas);
+        if (!automatique() && noteDispositions == 1)
+            progression(std::clamp(c * 100.0 * d / 9 + 20, 0.0, 100.0));
+        if (!automatique() && noteDispositions == 3)
+            progression(std::clamp(static_cast<double>(CInt(progression_ + c * 100.0 * d / 9)), 0.0, 100.0));
+        if (noteDispositions == 1 || noteDispositions == 2)
+            lignesDisposition(c, d, res, noteDispositions == 1);
+        k.passe = k.passe && res.passe();
+        k.dispositions.push_back(res);
+    }
+    return k;
+}
+
+// Every result point of pattern d.
+Resultats CalculFeuIntegre::disposition(int c, int d, int pas) {
+    Resultats res;
+    for (int i = 1; i <= r_.NombrePoints; ++i) {
+        double V = 0, M = 0;
+        EffortsCombines(p_, r_, TypeCombinaison::Feu, c, d, i, V, M);
+        if (std::abs(M) > momentMax_) {
+            momentMax_ = std::abs(M);
+            pointMomentMax_ = i;
+        }
+        const double MRd = M > 0 ? MRd7_ : MRd6_;
+        double MVRd = MRd;
+        // Shear above half the resistance reduces the web's strength by
+        // (1 - rho), rho = (2 V_Ed / V_fi,Rd - 1)^2 (EN 1993-1-1 6.2.8 (3)),
+        // at most 1: a shear above the resistance leaves the web nothing.
+        if (std::abs(V) * 10 > 0.5 * VRd_) {
+            const double rho = VRd_ > 0 ? std::min(1.0, std::pow(2 * std::abs(V) * 10 / VRd_ - 1, 2)) : 1.0;
+            const ResistancesChauffees reduite = demander(pas, RequeteResistance::Flexion, 1 - rho);
+            MVRd = (M > 0 ? reduite.M7 : reduite.M6) * 1e6;
+        }
+        // daN.cm x 0.1 = N.m, daN x 10 = N.
+        const double rM = ratio(std::abs(M) * 0.1, MRd);
+        const double rV = ratio(std::abs(V) * 10, VRd_);
+        const double rMV = ratio(std::abs(M) * 0.1, MVRd);
+        const double x = r_.AbscissesPoints[i];
+        if (rM > res.rM) {
+            res.rM = rM, res.xM = x;
+            (M >= 0 ? res.MPlus : res.MMoins) = M;
+            (M >= 0 ? res.MRdPlus : res.MRdMoins) = MRd;
+        }
+        if (rV > res.rV) {
+            res.rV = rV, res.xV = x, res.V = V, res.VRd = VRd_;
+            (M >= 0 ? res.MVRdPlus : res.MVRdMoins) = MVRd;
+        }
+        if (rMV > res.rMV)
+            res.rMV = rMV, res.xMV = x;
+    }
+    return res;
+}
+
+void CalculFeuIntegre::lignesDisposition(int, int, const Resultats& res, bool ligneVide) {
+    if (ligneVide)
+        n_ << FinLigne;
+    n_ << "\\T08M\\-fi,d,max\\=(+) =\\D23" << F(res.MPlus / 1e4, "0.00") << "\\t kN.m";
+    if (res.MMoins < -res.MPlus / 1e4)
+        n_ << "\\T30M\\-fi,d,max\\=(-) =\\D45" << F(res.MMoins / 1e4, "0.00") << "\\t kN.m";
+    n_ << FinLigne << FinLigne << "\\T08V\\-fi,d,max\\= =\\D23" << F(res.V / 100, "0.00") << "\\t kN" << FinLigne
+       << FinLigne << FinLigne;
+}
+
+// The throat of the plate welds at step `pas`: the force the welds transfer
+// spread over the longer distance from the point of largest moment to an
+// end, half to each weld, sized at the weld's temperature, never below the
+// throat of the design at normal temperature.
+void CalculFeuIntegre::gorgeSoudure(Resultats& res, int pas) {
+    // The weld's temperature is that of the plane just examined.
+    if (pas != pasCourant_)
+        raiseError(ErrorNumber::InvalidCall, "weld sized at a step not examined");
+    double demande = 0;
+    if (pointMomentMax_ > 0) {
+        const double xm = r_.AbscissesPoints[pointMomentMax_];
+        const double L = std::max(std::abs(r_.AbscissesPoints[1] - xm), std::abs(r_.AbscissesPoints[r_.NombrePoints] - xm));
+        const double F = demander(pas, RequeteResistance::Soudure, 1.0).F8 * 1e6;
+        demande = checkedDivide(F, 2 * L / 100);
+    }
+    const AssemblageSoudeFeu assemblage{p_.TypePoutre, p_.Profil, p_.Renfort, p_.Coefficients, env_.etat.ModeExpert};
+    const SoudureFeu s = EpaisseurSoudureFeu(demande, 0.3, th_.temperatures.TemperatureSoudure, assemblage);
+    res.gorge = std::max(s.Gorge, r_.GorgeSoudure);
+}
+
+void CalculFeuIntegre::ecrire(const Resultats& res, int verdictPas, int genre) {
+    ResultatsFeuIntegree e;
+    e.GammaM = res.rM, e.xM = res.xM, e.GammaV = res.rV, e.xV = res.xV, e.GammaMV = res.rMV, e.xMV = res.xMV;
+    e.Verdict = verdictPas;
+    e.MPlus = res.MPlus, e.MMoins = res.MMoins, e.V = std::abs(res.V);
+    e.MRdPlus = res.MRdPlus, e.MRdMoins = res.MRdMoins, e.VRd = std::abs(res.VRd);
+    e.Gorge = res.gorge, e.Duree = res.duree, e.MVRd = res.MVRd;
+    e.Genre = genre;
+    EcrireResultatsFeu(n_, t_, env_.mots, p_.TypePoutre, p_.DonneesFeu, th_.temperatures, e);
+}
+
+void CalculFeuIntegre::synthese() {
+    SyntheseFeu s;
+    s.GammaM = global_.rM, s.GammaV = global_.rV, s.GammaMV = global_.rMV;
+    NoteSyntheseFeu(n_, t_, PoutreSyntheseFeu{p_.TypePoutre, false, p_.DonneesFeu}, s);
+}
+
+// The plane of step `pas` and the monitoring nodes' temperatures in it.
+void CalculFeuIntegre::plan(int pas) {
+    if (pas < 1 || pas > env_.moteur.pas())
+        raiseError(ErrorNumber::SubscriptOutOfRange, "time step " + std::to_string(pas) + " not computed");
+    PlanTemperatures plan(th_.NombreRangeesNoeuds, th_.NoeudsParRangee);
+    for (int i = 1; i <= plan.rangees(); ++i)
+        for (int j = 1; j <= plan.parRangee(); ++j)
+            plan(i, j) = env_.moteur.temperature(i, j, pas);
+    LireTemperaturesNoeuds(plan, p_.TypePoutre, th_);
+    pasCourant_ = pas;
+}
+
+ResistancesChauffees CalculFeuIntegre::demander(int pas, RequeteResistance requete, double facteur) {
+    ResistancesChauffees sortie;
+    const RetourMoteur retour = env_.moteur.resistance(pas, requete, facteur, sortie);
+    if (retour.statut == StatutMoteur::Indisponible)
+        throw RoutineIndisponible{retour.message};
+    if (!retour.ok())
+        throw EchecResistance{retour.message};
+    for (double v : {sortie.M6, sortie.M7, sortie.F8})
+        if (!std::isfinite(v) || v < 0)
+            throw EchecResistance{"a resistance that is negative or not a number at step " + std::to_string(pas)};
+    return sortie;
+}
+
+void CalculFeuIntegre::progression(double valeur) {
+    progression_ = static_cast<int>(std::lround(std::clamp(valeur, 0.0, 100.0)));
+    platform().setProgress(progression_);
+    platform().processEvents();
+}
+
+void CalculFeuIntegre::legende(const std::string& texte) {
+    platform().setCaption(texte);
+    platform().processEvents();
+}
+
+void CalculFeuIntegre::raison(const std::string& cle) {
+    std::string texte;
+    try {
+        texte = languageText(cle);
+    } catch (const std::exception&) {
+        texte.clear();
+    }
+    n_ << "\\T08\\I" << (texte.empty() ? cle : texte) << "\\i" << FinLigne << FinLigne;
+}
+
+}  // namespace
+
+IssueIncendieIntegre CalculIncendieKZTGWXYLM(EnvironnementIncendieIntegre& env, bool& verdict) {
+    return CalculFeuIntegre(env, "CalculIncendieKZTGWXYLM", false).executer(verdict);
+}
+
+IssueIncendieIntegre CalculIncendieKZTGWXYLM240(EnvironnementIncendieIntegre& env, bool& verdict) {
+    return CalculFeuIntegre(env, "CalculIncendieKZTGWXYLM240", true).executer(verdict);
+}
+
+}  // namespace zel::thermal
