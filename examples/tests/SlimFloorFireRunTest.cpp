@@ -1,0 +1,101 @@
+// The internal GWX example with its fire resistance asked, calculated by the
+// built program in its automatic mode: on its precast floor units, for which
+// no thermal model can be written, the run stops with its code and message;
+// under a solid slab the fire part of the note is written whole and the
+// model's private folder is gone at the end.
+
+#include "core/Files.h"
+#include "core/ProjectFile.h"
+#include "core/TextFile.h"
+#include "core/Units.h"
+#include "core/tests/TestSupport.h"
+#include "mechanics/NewProject.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "ui/tests/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace zel::exemples {
+namespace {
+
+class SlimFloorFireRun : public ::testing::Test {
+protected:
+    // The GWX example with the fire check asked at R30, changed by `changer`,
+    // written as a project of the test's work folder.
+    fs::path projet(const std::function<void(ProjectData&)>& changer) {
+        HeadlessPlatform plateforme;
+        ScopedPlatform portee{plateforme};
+        Settings reglages;
+        RunState etat;
+        InitialiserUnites(reglages.Unites);
+        etat.VersionProgramme = "3.65";
+        etat.RepApplicationData = (dossier.home / "work").string();
+        ProjectData neuf, p;
+        InitialiserDonnees(neuf, etat, reglages);
+        EXPECT_TRUE(LireZEL((dossier.installation / "examples" / "SlimFloor_GWX_internal.ZEL").string(), p,
+                            reglages, etat, neuf));
+        p.DonneesFeu.CalculFeu = -1;
+        p.DonneesFeu.DureeExigee = "R30";
+        changer(p);
+        const fs::path copie = dossier.home / "work" / "Fire.ZEL";
+        EXPECT_TRUE(EcrireZEL(copie.string(), p, reglages, etat));
+        return copie;
+    }
+    std::string texte(const fs::path& fichier) {
+        const std::vector<uint8_t> octets = readAllBytes(fichier.string());
+        return std::string(octets.begin(), octets.end());
+    }
+    std::string erreurs() {
+        std::string tout;
+        for (const std::string& ligne : dossier.erreurs())
+            tout += ligne + "\n";
+        return tout;
+    }
+    // No private model folder is left in the per-user folder.
+    void aucunDossierModele() {
+        if (!fs::exists(dossier.parUtilisateur))
+            return;
+        for (const fs::directory_entry& e : fs::directory_iterator(dossier.parUtilisateur))
+            EXPECT_FALSE(e.path().filename().string().starts_with("efth-")) << e.path();
+    }
+
+    test::DossierProgramme dossier{{}};
+};
+
+TEST_F(SlimFloorFireRun, PrecastUnitsHaveNoThermalModelAndStopTheRun) {
+    const fs::path copie = projet([](ProjectData&) {});
+    EXPECT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 1);
+    const std::string e = erreurs();
+    EXPECT_NE(e.find("LAINEROCHE"), std::string::npos) << e;
+    EXPECT_NE(e.find("The fire calculation of the slim-floor beam failed"), std::string::npos) << e;
+    aucunDossierModele();
+}
+
+TEST_F(SlimFloorFireRun, UnderASolidSlabTheFireBlockIsWritten) {
+    const fs::path copie = projet([](ProjectData& p) {
+        p.TypeDalle = 0;
+        p.EpaisseurDalle = 26;
+    });
+    ASSERT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 0) << erreurs();
+    const std::string n = texte(copie);
+    const size_t feu = n.find("FIRE RESISTANCE AT THE REQUIRED DURATION");
+    ASSERT_NE(feu, std::string::npos);
+    // The block's lines in their order: steel temperatures, resistances, verdict.
+    const size_t temperatures = n.find("Steel temperatures", feu);
+    const size_t moment = n.find("M\\-fi,Rd,max\\=(+) =", feu);
+    const size_t verdict = n.find("The fire resistance is", feu);
+    EXPECT_LT(feu, temperatures);
+    EXPECT_LT(temperatures, moment);
+    EXPECT_LT(moment, verdict);
+    EXPECT_NE(verdict, std::string::npos);
+    aucunDossierModele();
+}
+
+}  // namespace
+}  // namespace zel::exemples
