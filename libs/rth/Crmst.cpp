@@ -144,7 +144,7 @@ class HeatedSection {
                 const double y = y0 + v * (y1 - y0), eta = (y - ya) / (yb - ya);
                 const double t = (1 - u) * (1 - eta) * t00 + u * (1 - eta) * t10 + (1 - u) * eta * t01 + u * eta * t11;
                 const double s = strength * FacteurReduction(*role.reduction, t) * w;
-                sum += {s, s * y};
+                sum += {s, s * (y - bottom())};
             }
         (role.kind == Kind::Steel ? p.steel : p.concrete) = sum;
         return p;
@@ -180,13 +180,14 @@ Axis plasticMoment(const HeatedSection& s, bool topCompressed) {
     if (!(excess(lo) >= 0 && excess(hi) <= 0)) return {};
     while (hi - lo > AxisTolerance) {
         const double mid = 0.5 * (lo + hi);
+        if (mid <= lo || mid >= hi) break;  // heights so large that no double lies between
         const double e = excess(mid);
         if (!std::isfinite(e)) return {};
         (e > 0 ? lo : hi) = mid;
     }
-    Axis axis{true, 0.5 * (lo + hi), 0};
     Parts below, above;
-    s.split(axis.height, below, above);
+    s.split(0.5 * (lo + hi), below, above);
+    Axis axis{true, 0.5 * (lo + hi) - s.bottom(), 0};
     const double a = axis.height;
     // Each side's resultant about the axis: compression and tension both turn
     // the same way.

@@ -212,6 +212,35 @@ TEST(Crmst, AnAxisInsideOneCellOfAPlateWithALinearGradient) {
     }
 }
 
+// The axis heights are measured from the bottom of the model, wherever its
+// grid lines start, and the bisection ends even where the coordinates are too
+// large to tell heights 1e-7 m apart. The plate of 0.40 x 0.02 at 20 degC
+// balances at its middle, 0.01 above its bottom, with fy b t^2 / 4 = 460 x
+// 0.40 x 0.02^2 / 4 = 0.0184 MN m (hand).
+TEST(Crmst, TheAxisIsMeasuredFromTheBottomOfTheModel) {
+    struct Case {
+        const char* what;
+        double bottom;  // m, the model's lowest grid line
+        double axisTolerance, momentTolerance;  // m, MN m
+    } cases[] = {
+        {"from 0", 0, 1e-7, 1e-12},  // the axis is found to 1e-7 m
+        {"from 0.5 m", 0.5, 1e-7, 1e-12},
+        {"from 1e9 m", 1e9, 1e-6, 1e-6},  // doubles there lie 1.2e-7 m apart
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Section plate;
+        plate.materials = {"STEEL_BPT"};
+        plate.x = {0, 0.4}, plate.y = {c.bottom, c.bottom + 0.02};
+        plate.blocks = {{0, c.bottom, 0.4, c.bottom + 0.02, 0}};
+        const Resistances m = ask(plate.uniform(20), strengths(), Request::Bending);
+        EXPECT_NEAR(m.saggingAxis, 0.01, c.axisTolerance);
+        EXPECT_NEAR(m.hoggingAxis, 0.01, c.axisTolerance);
+        EXPECT_NEAR(m.sagging, 0.0184, c.momentTolerance);
+        EXPECT_NEAR(m.hogging, 0.0184, c.momentTolerance);
+    }
+}
+
 // Strength never grows with temperature in the tables, so heating any node of
 // any field never raises a resistance (the plastic moment is the largest one
 // a stress field within the strengths can carry).
