@@ -178,6 +178,25 @@ TEST(Crmst, TheWebFactorAndThePartialFactorsLowerTheirOwnShare) {
     }
 }
 
+// The fire bars alone at 500 degC, the rest at 20 degC: hot-rolled class N
+// steel keeps k_s 0.78 of its 500 MPa (EN 1992-1-2 Table 3.2a; cold-worked
+// bars would keep 0.67), so the bar gives 0.078 MN in place of 0.1 MN. The
+// rectangle blocks of the base case above with it, by hand: sagging axis
+// 0.172115, moment 1.021991; hogging axis 0.016772, moment 0.319802 (the
+// concrete around the bar lies on the tension side both ways, so its heat
+// does not count).
+TEST(Crmst, FireBarsTakeTheHotRolledReduction) {
+    const Section s = withBars();
+    const efth::ThermalRun run = s.heated({Concrete + 1}, 500, 20);
+    ResistanceInput in = strengths();
+    in.CodeModeleThermique = 11;
+    const Resistances m = ask(run, in, Request::Bending);
+    EXPECT_NEAR(m.saggingAxis, 0.172115, 1e-6);
+    EXPECT_NEAR(m.sagging, 1.021991, 1e-6);
+    EXPECT_NEAR(m.hoggingAxis, 0.016772, 1e-6);
+    EXPECT_NEAR(m.hogging, 0.319802, 1e-6);
+}
+
 // A plate 0.40 x 0.02 m of one cell, heated from 500 degC underneath to
 // 600 degC on top, inside one segment of EN 1993-1-2 Table 3.1: k_y falls
 // linearly from 0.78 to 0.47, k(y) = 0.78 - 0.31 y / t. Closed form: force
