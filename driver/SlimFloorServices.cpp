@@ -1,8 +1,10 @@
-// The slim-floor subsystem and its fire calculation lie below the driver: the
-// run reaches them by default, without wiring where the program is assembled.
+// The slim-floor subsystem, its fire calculation and the fire design of steel
+// beams lie below the driver: the run reaches them by default, without wiring
+// where the program is assembled.
 
 #include "core/ThermalMaterialDatabase.h"
 #include "driver/CalculationRun.h"
+#include "driver/FireServices.h"
 #include "driver/Unavailable.h"
 #include "fire/FireTexts.h"
 #include "slimfloor/SectionProperties.h"
@@ -62,6 +64,7 @@ ServicesCalcul::ServicesCalcul() {
     CalculIncendieKZTGWXYLM240 = [](ContexteCalcul& c, bool& verdict) {
         return calculIncendieIntegre(c, verdict, thermal::CalculIncendieKZTGWXYLM240);
     };
+    CalculIncendie = CalculIncendieDuCalcul;
 }
 
 }  // namespace zel

@@ -1,0 +1,345 @@
+// The fire design of a bare steel beam end to end on the IPE 300 fixture: the
+// duration and thickness searches against the heating run on its own and the
+// critical temperature, a fixture product's thickness interpolated by hand,
+// the early ends, the verdict and the note lines on "T<n>" fire texts.
+
+#include "fire/SteelFireDesign.h"
+
+#include "SteelBeamFixture.h"
+#include "core/Messages.h"
+#include "fire/CriticalTemperature.h"
+#include "fire/SteelHeating.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace zel;
+
+namespace {
+
+// A language file whose fire text n reads "T<n>", with the keyed texts the
+// design prints.
+class LangueFeu {
+public:
+    LangueFeu()
+        : dossier_(std::filesystem::temp_directory_path().string() + "/zel-steel-fire-" +
+                   std::to_string(::getpid()) + "/") {
+        std::filesystem::create_directories(dossier_);
+        std::ofstream f(dossier_ + "ZEL_UK.MSG", std::ios::binary);
+        f << "NOTEFEUTEMPS : Temps\r\nNOTEFEUMINUTE : minute\r\n";
+        f << "RESISTANCEFEUNULLE : Nothing at $\r\nMUCRNONCALCULE : No MuCr $\r\n";
+        f << "#CALCULFEU\r\n";
+        for (int n = 1; n <= NombreTextesFeu; ++n)
+            f << "T" << n << "\r\n";
+    }
+    ~LangueFeu() { std::filesystem::remove_all(dossier_); }
+    const std::string& dossier() const { return dossier_; }
+
+private:
+    std::string dossier_;
+};
+
+// A generic protection of constant properties: c_p 1000 J/kgK, lambda_p
+// 0.12 W/mK, rho_p 300 kg/m3.
+BoundedArray2<double> courbeConstante(double valeur) {
+    BoundedArray2<double> c(0, 1, 0, 1);
+    c(0, 0) = 20;
+    c(0, 1) = 1200;
+    c(1, 0) = c(1, 1) = valeur;
+    return c;
+}
+
+// A spray "Fixture" assessed for 30 and 60 min: S 150 and 250 m-1 against
+// 500 and 700 degC; at 60 min the thickness is 30 - 0.05 (theta - 500) + 0.1
+// (S - 150) mm, at 30 min 10 mm less.
+CatalogueProduitsProtection catalogueEssai() {
+    CatalogueProtection c;
+    for (int d : {30, 60}) {
+        ProduitProtection p;
+        p.TypeProduit = ProduitFlocage;
+        p.Duree = d;
+        p.Nom = "Fixture";
+        p.Temperatures = {500, 700};
+        p.Massivetes = {150, 250};
+        const double b = d == 60 ? 30 : 20;
+        p.Epaisseurs = {b, b - 10, b + 10, b};
+        c.Produits.push_back(p);
+    }
+    return CatalogueProduitsProtection(c);
+}
+
+struct Conception {
+    LangueFeu langue;
+    HeadlessPlatform plateforme;
+    ScopedPlatform installee{plateforme};
+    ScopedLanguageFiles fichiers{langue.dossier(), "UK"};
+    ProjectData projet = poutreAcierFeu();
+    Settings reglages;
+    RunState etat;
+    Results resultats;
+    TextesNote textesNote;
+    TextesFeu textes;
+    std::ostringstream note;
+    EtatFeu feu;
+    CatalogueProduitsProtection produits = catalogueEssai();
+
+    // The IPE 300 over 6 m loaded to mu0 M_Rk / 0.7 at mid-span (three faces).
+    explicit Conception(double mu0 = 0.5) {
+        reglages.Eta = 1;
+        etat.ModeAutomatique = -1;
+        charger(mu0);
+        projet.CourbeCp = courbeConstante(1000);
+        projet.CourbeLambda = courbeConstante(0.12);
+        projet.CourbeRho = courbeConstante(300);
+    }
+    void charger(double mu0) {
+        resultats = chargeUniformeFeu(projet, chargePourMoment(projet, mu0 * mpl() / 0.7));
+    }
+    double mpl() const { return projet.Profil.ModulePlastiqueY * 2350; }
+    IssueIncendieAcier concevoir() {
+        EnvironnementFeu env{projet, reglages, etat, resultats, textesNote, textes, note, feu, produits};
+        bool verdict = false;
+        CalculIncendieAcier(env, verdict);
+        EnvironnementFeu env2{projet, reglages, etat, resultats, textesNote, textes, note2, feu2, produits};
+        IssueIncendieAcier issue = ConceptionIncendieAcier(env2);
+        EXPECT_EQ(issue.verdict, verdict);
+        return issue;
+    }
+    // The critical temperature by the search tested on its own.
+    double temperatureCritique(double protege) {
+        const ContexteResistanceFeu c = contexteFeu(projet);
+        const PoutreFeu p{c, resultats, 2350, 0, mpl()};
+        return CalculTemperatureCritique(p, 1, 1, protege);
+    }
+    // The steel after `duree` min under `epaisseur` mm, heated on its own.
+    double chauffer(double epaisseur, double duree) {
+        EtatFeu e;
+        EchauffementAcier(e, DonneesEchauffementProjet(projet, produits), epaisseur, duree, 0);
+        return e.TemperatureAcierFeu;
+    }
+    std::ostringstream note2;
+    EtatFeu feu2;
+};
+
+TEST(CalculIncendieAcier, BareSteelReachesTheLastMinuteBelowItsCriticalTemperature) {
+    Conception c;
+    const double critique = c.temperatureCritique(0);
+    int attendue = 0;
+    for (int d = 1; d <= 240 && c.chauffer(0, d) <= critique; ++d)
+        attendue = d;
+    ASSERT_GT(attendue, 5);
+    const IssueIncendieAcier issue = c.concevoir();
+    ASSERT_EQ(issue.combinaisons.size(), 1u);
+    const CombinaisonAcierFeu& r = issue.combinaisons[0];
+    EXPECT_FALSE(r.echec);
+    EXPECT_EQ(r.duree, attendue);
+    EXPECT_NEAR(r.temperatureCritique, critique, 1e-9);
+    EXPECT_LE(r.temperatureAcier, critique);
+    EXPECT_LT(r.GammaM, 1);
+    EXPECT_TRUE(issue.verdict);
+}
+
+TEST(CalculIncendieAcier, ImposedGenericProtectionReachesItsDuration) {
+    // Method 1, 20 mm: the critical temperature with kappa1 0.85 and the
+    // heating of the coat, each tested on its own; 240 min when never reached.
+    Conception c;
+    c.projet.DonneesFeu.ChoixMethode = 1;
+    c.projet.DonneesFeu.EpaisseurProtection = 20;
+    const double critique = c.temperatureCritique(1);
+    int attendue = 240;
+    for (int d : {15, 30, 60, 90, 120, 180, 240})
+        if (c.chauffer(20, d) > critique) {
+            attendue = d;
+            while (c.chauffer(20, attendue) > critique)
+                --attendue;
+            break;
+        }
+    const IssueIncendieAcier issue = c.concevoir();
+    EXPECT_EQ(issue.combinaisons[0].duree, attendue);
+    EXPECT_TRUE(issue.verdict);
+}
+
+TEST(CalculIncendieAcier, MethodZeroPicksTheFirstPassingCandidate) {
+    struct Cas {
+        int type;        // 0 spray, 1 paint
+        double unite;    // of EpaisseurProtection
+        double lambda;   // W/mK of the material
+    };
+    for (const Cas cas : {Cas{0, 1, 0.12}, Cas{1, 1000, 0.01}}) {
+        Conception c;
+        c.projet.CourbeLambda = courbeConstante(cas.lambda);
+        c.projet.DonneesFeu.ChoixMethode = 0;
+        c.projet.DonneesFeu.DureeExigee = "R60";
+        c.projet.DonneesFeu.TypeMateriau = cas.type;
+        const double critique = c.temperatureCritique(1);
+        std::vector<double> candidats;
+        if (cas.type == 0)
+            for (int e = 10; e <= 50; e += 5)
+                candidats.push_back(e);
+        else
+            for (int e = 350; e <= 4000; e += 50)
+                candidats.push_back(e / 1000.0);
+        double attendue = -1;
+        for (double e : candidats)
+            if (c.chauffer(e, 60) <= critique) {
+                attendue = e;
+                break;
+            }
+        ASSERT_GT(attendue, 0) << cas.type;
+        const IssueIncendieAcier issue = c.concevoir();
+        EXPECT_EQ(issue.combinaisons[0].epaisseur, attendue);
+        EXPECT_EQ(issue.combinaisons[0].duree, 60);
+        // Written back in the unit the dialog shows: micrometres for a paint.
+        EXPECT_NEAR(c.projet.DonneesFeu.EpaisseurProtection, attendue * cas.unite, 1e-9);
+        EXPECT_TRUE(issue.verdict);
+    }
+}
+
+TEST(CalculIncendieAcier, MethodZeroKeepsNoProtectionWhenTheBareBeamLasts) {
+    Conception c(0.1);
+    c.projet.DonneesFeu.ChoixMethode = 0;
+    c.projet.DonneesFeu.DureeExigee = "R15";
+    c.projet.DonneesFeu.EpaisseurProtection = 12;
+    const IssueIncendieAcier issue = c.concevoir();
+    EXPECT_EQ(issue.combinaisons[0].epaisseur, 0);
+    EXPECT_EQ(c.projet.DonneesFeu.EpaisseurProtection, 0);
+    EXPECT_TRUE(issue.verdict);
+}
+
+TEST(CalculIncendieAcier, MethodZeroEndsPastTheLastSprayCandidate) {
+    // Loaded to fail at 20 degC: no thickness helps.
+    Conception c(0.9);
+    c.projet.DonneesFeu.ChoixMethode = 0;
+    c.projet.DonneesFeu.DureeExigee = "R60";
+    const double avant = c.projet.DonneesFeu.EpaisseurProtection = 7;
+    const IssueIncendieAcier issue = c.concevoir();
+    EXPECT_TRUE(issue.combinaisons[0].echec);
+    EXPECT_FALSE(issue.verdict);
+    EXPECT_EQ(c.projet.DonneesFeu.EpaisseurProtection, avant);
+}
+
+TEST(CalculIncendieAcier, AFixtureProductThicknessInterpolatedByHand) {
+    Conception c;
+    c.projet.DonneesFeu.ChoixMethode = 0;
+    c.projet.DonneesFeu.DureeExigee = "R60";
+    c.projet.DonneesFeu.OrigineMateriau = 1;
+    c.projet.DonneesFeu.MateriauProtection = "Fixture";
+    const double critique = c.temperatureCritique(1);
+    // IPE 300, three faces, spray: P = 15 + 2 (15 - 0.71 - 3) + 2 (30 - 2.14 -
+    // 3) + 2 pi 1.5 + 4 x 1.07 = 101.005 cm, S = 100 P / A = 187.7 m-1.
+    const double S = FacteurMassiveteContour(c.projet.Profil, c.projet.DonneesFeu);
+    EXPECT_NEAR(S, 10100.48 / c.projet.Profil.Aire, 0.01);
+    // At 60 min: 30 - 0.05 (theta - 500) + 0.1 (S - 150) mm (bilinear in the
+    // fixture's table), theta the whole degrees of the critical temperature.
+    const double theta = std::floor(critique);
+    const double attendue = 30 - 0.05 * (theta - 500) + 0.1 * (S - 150);
+    const IssueIncendieAcier issue = c.concevoir();
+    const CombinaisonAcierFeu& r = issue.combinaisons[0];
+    EXPECT_FALSE(r.echec);
+    EXPECT_NEAR(r.epaisseur, attendue, 1e-9);
+    EXPECT_NEAR(c.projet.DonneesFeu.EpaisseurProtection, attendue, 1e-9);
+    EXPECT_EQ(r.duree, 60);
+}
+
+TEST(CalculIncendieAcier, EarlyEndsOfACommercialProduct) {
+    // Method 1: an imposed thickness above the product's range (its largest
+    // table thickness, 40 mm) is refused before any combination.
+    Conception c;
+    c.projet.DonneesFeu.ChoixMethode = 1;
+    c.projet.DonneesFeu.OrigineMateriau = 1;
+    c.projet.DonneesFeu.MateriauProtection = "Fixture";
+    c.projet.DonneesFeu.EpaisseurProtection = 50;
+    IssueIncendieAcier issue = c.concevoir();
+    EXPECT_FALSE(issue.verdict);
+    EXPECT_TRUE(issue.combinaisons.empty());
+    EXPECT_EQ(c.feu.ProduitEpaisseurSousMax, 0);
+    EXPECT_EQ(c.feu.ProduitEpaisseurValide, 0);
+    EXPECT_EQ(c.feu.EchecFeu, -1);
+
+    // Method 0 at R90, beyond the product's 60 min, on a beam the bare steel
+    // does not carry: the product has no data for it, and a thickness of -2.
+    Conception d;
+    d.projet.DonneesFeu.ChoixMethode = 0;
+    d.projet.DonneesFeu.DureeExigee = "R90";
+    d.projet.DonneesFeu.OrigineMateriau = 1;
+    d.projet.DonneesFeu.MateriauProtection = "Fixture";
+    issue = d.concevoir();
+    EXPECT_FALSE(issue.verdict);
+    EXPECT_EQ(d.feu.ProduitDureeValide, 0);
+}
+
+TEST(CalculIncendieAcier, TheVerdictFailsWhenAnyCombinationFails) {
+    // Combination 1 passes, combination 2 (twice the load) fails at 20 degC:
+    // the Part's verdict of the last one examined would pass had they been in
+    // the other order; the design's fails either way.
+    for (bool inverse : {false, true}) {
+        Conception c;
+        c.projet.DonneesFeu.ChoixMethode = 2;
+        c.projet.CombinaisonsFEU[2] = c.projet.CombinaisonsFEU[1];
+        c.projet.CombinaisonsFEU[inverse ? 1 : 2].Facteurs[1] = 2.4;
+        const IssueIncendieAcier issue = c.concevoir();
+        ASSERT_EQ(issue.combinaisons.size(), 2u);
+        EXPECT_NE(issue.combinaisons[0].echec, issue.combinaisons[1].echec);
+        EXPECT_FALSE(issue.verdict);
+    }
+    // No active combination: nothing passed.
+    Conception aucune;
+    aucune.projet.CombinaisonsFEU[1].Active = 0;
+    EXPECT_FALSE(aucune.concevoir().verdict);
+}
+
+TEST(CalculIncendieAcier, ABeamFailingAt20DegreesReachesNoDuration) {
+    Conception c(0.9);
+    const IssueIncendieAcier issue = c.concevoir();
+    EXPECT_TRUE(issue.combinaisons[0].echec);
+    EXPECT_EQ(issue.combinaisons[0].temperatureCritique, 20);
+    EXPECT_FALSE(issue.verdict);
+}
+
+std::vector<std::string> lignes(const std::string& note) {
+    std::vector<std::string> v;
+    size_t debut = 0;
+    for (size_t fin; (fin = note.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        v.push_back(note.substr(debut, fin - debut));
+    return v;
+}
+
+TEST(CalculIncendieAcier, TheNoteOfASingleSpanAgainstTheFireTexts) {
+    Conception c;
+    c.projet.DonneesFeu.ChoixMethode = 2;
+    c.concevoir();
+    const std::vector<std::string> l = lignes(c.note.str());
+    ASSERT_GT(l.size(), 12u);
+    EXPECT_EQ(l[0], "\\E");
+    EXPECT_EQ(l[1], "");
+    EXPECT_EQ(l[2], "\\C50\\G\\LT1\\l\\g\\t");
+    EXPECT_EQ(l[3], "");
+    EXPECT_EQ(l[4].rfind("\\GT2 :", 0), 0u) << l[4];
+    EXPECT_EQ(l[4].substr(l[4].size() - 2), "\\g");
+    // One span, no cantilever: no pattern label, pattern 1 only.
+    EXPECT_EQ(c.note.str().find("T3 "), std::string::npos);
+    // M = 0.5 x 147.67 / 0.7 = 105.5 kN.m, V = 4 M / L = 70.3 kN (hand, W_pl of
+    // the record), both from the design forces of the combination.
+    const double M = 0.5 * c.mpl() / 0.7 / 1e4, V = 4 * M / 6;
+    const std::string ligneM =
+        "\\T08M\\-fi,d,max\\=(+) =\\D23" + FormaterValeur(M, "0.00") + "\\t kN.m";
+    const std::string ligneV = "\\T08V\\-fi,d,max\\= =\\D23" + FormaterValeur(V, "0.00") + "\\t kN";
+    const auto m = std::find(l.begin(), l.end(), ligneM);
+    ASSERT_NE(m, l.end()) << c.note.str();
+    EXPECT_EQ(*(m + 1), "");
+    EXPECT_EQ(*(m + 2), ligneV);
+    EXPECT_EQ(*(m + 3), "");
+    EXPECT_EQ(*(m + 4), "");
+    // The summary closes the fire part.
+    EXPECT_NE(c.note.str().find("T85"), std::string::npos);
+}
+
+}  // namespace
