@@ -156,6 +156,27 @@ TEST(CalculationRunPhases, FireDesignOwnEffectiveThicknessRefusesAThinDeckSlab) 
     EXPECT_EQ(incendies, 0);
 }
 
+// Without an entry of its own the run designs a steel beam in fire itself;
+// the composite design is not in this program yet.
+TEST(CalculationRunPhases, TheRunDesignsASteelBeamInFireByDefault) {
+    Application app = poutreAcier();
+    app.project.DonneesFeu.CalculFeu = -1;
+    app.project.DonneesFeu.ChoixMethode = 2;
+    Execution e(app);
+    e.services.EpaisseurEffectiveDalle = [](const ProjectData&) { return 0.0; };
+    ASSERT_EQ(e.executer(), IssueCalcul::Valide);
+    EXPECT_EQ(e.langue.messages(), std::vector<std::string>{});
+    const std::string note = e.note();
+    EXPECT_LT(position(note, "\\C50\\G\\LF1\\l\\g\\t"), position(note, "\\G\\L\\C50T226"));
+
+    Execution mixte(essai::projetMixte());
+    mixte.app.project.DonneesFeu.CalculFeu = -1;
+    mixte.services.EpaisseurEffectiveDalle = [](const ProjectData&) { return 0.0; };
+    EXPECT_EQ(mixte.executer(), IssueCalcul::Indisponible);
+    EXPECT_EQ(mixte.langue.messages(),
+              std::vector<std::string>{"FONCTIONNONDISPONIBLE|CalculIncendieMixte"});
+}
+
 TEST(CalculationRunPhases, FireCheckGivesItsVerdictToTheConclusions) {
     Application app = poutreAcier();
     app.project.DonneesFeu.CalculFeu = -1;
@@ -193,7 +214,10 @@ TEST(CalculationRunPhases, FailureExitsAfterTheFinalPhase) {
          },
          IssueCalcul::Echec, {"[ExecuterCalculs]:Division by zero"}},
         {"fire asked, fire design not in this program",
-         [](Execution& e) { e.app.project.DonneesFeu.CalculFeu = -1; },
+         [](Execution& e) {
+             e.app.project.DonneesFeu.CalculFeu = -1;
+             e.services.CalculIncendie = nullptr;
+         },
          IssueCalcul::Indisponible, {"FONCTIONNONDISPONIBLE|CalculIncendie"}},
         {"vibration asked, vibration check not in this program",
          [](Execution& e) {

@@ -78,6 +78,7 @@ public:
         }
         ecrireSection(f, "#NOTEDECALCULS", textesNote, "T");
         ecrireSection(f, "#ANALYSES", textesAnalyse, "A");
+        ecrireSection(f, "#CALCULFEU", 94, "F");
     }
 
     std::string dossier() const { return dossier_.dossier(); }

@@ -243,3 +243,50 @@ TEST(DeversementFeu, NoCriticalFactorOrNoStiffnessFailsTheCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeversementFeu, TheCantileversOfACompositeBeamInHogging) {
+    // IPE 300 under a 12 cm slab without bars (the hogging M_Rk is the
+    // steel's W_pl fy = 147.67 kN.m, and the critical factor of a cantilever
+    // keeps MuCr: mu / (1 + mu F / N) with F = 0), cantilevers of 1.5 and
+    // 1.0 m each side of a 6 m span. Over the left support M = -50 kN.m,
+    // over the right -30 kN.m: the left one governs, with the numbers of the
+    // steel beam above (lambda_LT,theta 1.1313, chi 0.3993, ratio 1.087).
+    ProjectData p = poutreAcierFeu();
+    p.TypePoutre = 2;
+    p.Portees[0] = 150;
+    p.Portees[2] = 100;
+    p.DallePresente = -1;
+    p.EpaisseurDalle = 12;
+    p.BetonDalle = "C25/30";
+    p.DensiteBeton = 25;
+    p.FyArmatures = 5000;
+    p.PourcentageArmatures = 0;
+    p.LargeursDisponibles[0] = p.LargeursDisponibles[1] = 100;
+    p.MaintienContinu = 0;
+    p.CombinaisonsFEU[1].MuCr[1] = 3;
+    Results r = essai::storeNoeuds(essai::noeudsReguliers(850, 50));
+    const auto moment = [](double x) {
+        if (x <= 150)
+            return -5e5 * (x / 150) * (x / 150);
+        if (x >= 750)
+            return -3e5 * ((850 - x) / 100) * ((850 - x) / 100);
+        return -5e5 + (x - 150) / 600 * 2e5 + 4e5 * (x - 150) * (750 - x) / 90000;
+    };
+    essai::remplirCas(r, 1, 1, [](double) { return 0.0; }, moment);
+    const DeversementAcierFeu d = DeversementFeu(contexteFeu(p), r, 1, 1, {2350, 0, 250, 300000}, 500);
+    const double echelle = p.Profil.ModulePlastiqueY / WplIPE300;
+    ASSERT_TRUE(d.verifie);
+    EXPECT_NEAR(d.MEd, -5e5, 1e-6);
+    EXPECT_NEAR(d.lambdaTheta, 1.1313 * std::sqrt(echelle), 2e-4);
+    EXPECT_NEAR(d.chi, 0.3993, 1e-3);
+    EXPECT_NEAR(d.ratio, 1.087, 3e-3);
+    // A cantilever moment below W_pl fy / gamma_M1 / 100 is not checked.
+    Results faible = essai::storeNoeuds(essai::noeudsReguliers(850, 50));
+    essai::remplirCas(faible, 1, 1, [](double) { return 0.0; },
+                      [&](double x) { return moment(x) * 0.002; });
+    EXPECT_FALSE(DeversementFeu(contexteFeu(p), faible, 1, 1, {2350, 0, 250, 300000}, 500).verifie);
+}
+
+}  // namespace

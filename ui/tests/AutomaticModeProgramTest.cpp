@@ -122,7 +122,11 @@ TEST_F(AutomaticMode, AMissingProjectIsNamedWithOrWithoutQuotes) {
 }
 
 TEST_F(AutomaticMode, AProjectAskingForFireNeedsAPartNotAvailableYet) {
-    const fs::path chemin = projet("fire.ZEL", [](ProjectData& p) { p.DonneesFeu.CalculFeu = -1; });
+    // A composite beam: the steel beam's fire design is built, the composite one not yet.
+    const fs::path chemin = projet("fire.ZEL", [](ProjectData& p) {
+        p.DonneesFeu.CalculFeu = -1;
+        p.TypePoutre = 2;
+    });
     const std::string avant = contenu(chemin);
     EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 2);
     EXPECT_EQ(contenu(chemin), avant);
