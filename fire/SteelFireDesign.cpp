@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-// message keys: RESISTANCEFEUNULLE MUCRNONCALCULE
+// message keys: RESISTANCEFEUNULLE MUCRNONCALCULE AUCUNECOMBINAISONFEU
 
 namespace zel {
 
@@ -560,6 +560,13 @@ IssueIncendieAcier ConceptionAcierFeu::executer() {
         retenirSynthese(g.bilan.MV.ratio, g.epaisseur, g.duree, s.GammaMV, s.EpaisseurMV, s.DureeMV);
         retenirSynthese(g.bilan.LT.ratio, g.epaisseur, g.duree, s.GammaLT, s.EpaisseurLT, s.DureeLT);
         epaisseurEcrite_ = std::max(epaisseurEcrite_, g.epaisseur);
+    }
+    if (!actives) {
+        Message("!", 0, "AUCUNECOMBINAISONFEU");
+        env_.note << "\\T08\\G" << texteCle("AUCUNECOMBINAISONFEU", "") << "\\g";
+        finLigne(env_.note);
+        finLigne(env_.note);
+        return issue;
     }
     if (f_.ChoixMethode == 0) {
         if (produitSansEpaisseur_)

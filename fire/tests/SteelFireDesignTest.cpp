@@ -36,6 +36,7 @@ public:
         std::ofstream f(dossier_ + "ZEL_UK.MSG", std::ios::binary);
         f << "NOTEFEUTEMPS : Temps\r\nNOTEFEUMINUTE : minute\r\n";
         f << "RESISTANCEFEUNULLE : Nothing at $\r\nMUCRNONCALCULE : No MuCr $\r\n";
+        f << "AUCUNECOMBINAISONFEU : No combination\r\n";
         f << "#CALCULFEU\r\n";
         for (int n = 1; n <= NombreTextesFeu; ++n)
             f << "T" << n << "\r\n";
@@ -290,10 +291,13 @@ TEST(CalculIncendieAcier, TheVerdictFailsWhenAnyCombinationFails) {
         EXPECT_NE(issue.combinaisons[0].echec, issue.combinaisons[1].echec);
         EXPECT_FALSE(issue.verdict);
     }
-    // No active combination: nothing passed.
+    // No active combination: nothing passed, and the note and a box say so.
     Conception aucune;
     aucune.projet.CombinaisonsFEU[1].Active = 0;
     EXPECT_FALSE(aucune.concevoir().verdict);
+    EXPECT_NE(aucune.note.str().find("\\T08\\GNo combination\\g"), std::string::npos);
+    ASSERT_FALSE(aucune.plateforme.messages.empty());
+    EXPECT_EQ(aucune.plateforme.messages[0].text, "No combination");
 }
 
 TEST(CalculIncendieAcier, ABeamFailingAt20DegreesReachesNoDuration) {
