@@ -156,30 +156,45 @@ TEST(ModelRuns, OnADeckTheBottomPartHeatsFasterThanUnderASolidSlab) {
     }
 }
 
-TEST(ModelRuns, EveryProtectedBottomPartStaysCoolerThanItsBareTwin) {
+// A protected model and its bare twin, 9 min: 10 mm at 0.1 W/m K leaves the
+// protected bottom part about a quarter of the bare one's rise.
+struct Jumeaux {
+    const char* quoi;
+    DonneesModele nu, protege;
+    const char* partieBasse;
+    std::string base;
+};
+
+void plusFroidQueLeNu(const Jumeaux& c) {
+    const Passe nu = calculer(c.nu, 9, c.base), protege = calculer(c.protege, 9, c.base);
+    const double tNu = moyenne(nu.run.fine, c.partieBasse, nu.run.steps);
+    const double tProtege = moyenne(protege.run.fine, c.partieBasse, protege.run.steps);
+    EXPECT_LT(tProtege - 20, (tNu - 20) / 2) << c.quoi << ": bare " << tNu << ", protected " << tProtege;
+}
+
+TEST(ModelRuns, EveryProtectedGwxPlateStaysCoolerThanItsBareTwin) {
     BaseLaineRoche laine;
-    struct Cas {
-        const char* quoi;
-        DonneesModele nu, protege;
-        const char* partieBasse;
-        std::string base;
-    };
     const EntreeProtection p = spray(10);
-    const Cas cas[] = {
-        {"GWX, solid slab", donneesGWXt1conf1(gwx(), 0), donneesGWXt1conf2(gwx(), 0, p), "STEEL_BPT", Base},
-        {"GWX, deck", donneesGWXt3conf1(gwx(), 0), donneesGWXt3conf2(gwx(), 0, p), "STEEL_BPT", Base},
-        {"GWX, precast", donneesGWXt4conf1(gwx(), 0), donneesGWXt4conf2(gwx(), 0, p), "STEEL_BPT", laine.chemin},
-        {"type 4, solid slab", donneesKZTABt1conf1(kzt(4)), donneesKZTABt1conf2(kzt(4), p), "STEEL_BFL", Base},
-        {"type 5, deck", donneesKZTABt3conf1(kzt(5)), donneesKZTABt3conf2(kzt(5), p), "STEEL_BFL", Base},
-        {"type 6, precast", donneesKZTABt4conf1(kzt(6)), donneesKZTABt4conf2(kzt(6), p), "STEEL_BFL", laine.chemin},
-    };
-    for (const Cas& c : cas) {
-        const Passe nu = calculer(c.nu, 9, c.base), protege = calculer(c.protege, 9, c.base);
-        const double tNu = moyenne(nu.run.fine, c.partieBasse, nu.run.steps);
-        const double tProtege = moyenne(protege.run.fine, c.partieBasse, protege.run.steps);
-        // 10 mm at 0.1 W/m K: the protected rise is about a quarter of the bare one.
-        EXPECT_LT(tProtege - 20, (tNu - 20) / 2) << c.quoi << ": bare " << tNu << ", protected " << tProtege;
-    }
+    for (const Jumeaux& c : {
+             Jumeaux{"solid slab", donneesGWXt1conf1(gwx(), 0), donneesGWXt1conf2(gwx(), 0, p), "STEEL_BPT", Base},
+             Jumeaux{"deck", donneesGWXt3conf1(gwx(), 0), donneesGWXt3conf2(gwx(), 0, p), "STEEL_BPT", Base},
+             Jumeaux{"precast", donneesGWXt4conf1(gwx(), 0), donneesGWXt4conf2(gwx(), 0, p), "STEEL_BPT",
+                     laine.chemin},
+         })
+        plusFroidQueLeNu(c);
+}
+
+TEST(ModelRuns, EveryProtectedKztOrYlmBottomPartStaysCoolerThanItsBareTwin) {
+    BaseLaineRoche laine;
+    const EntreeProtection p = spray(10);
+    for (const Jumeaux& c : {
+             Jumeaux{"type 4, solid slab", donneesKZTABt1conf1(kzt(4)), donneesKZTABt1conf2(kzt(4), p), "STEEL_BFL",
+                     Base},
+             Jumeaux{"type 5, deck", donneesKZTABt3conf1(kzt(5)), donneesKZTABt3conf2(kzt(5), p), "STEEL_BFL", Base},
+             Jumeaux{"type 6, precast", donneesKZTABt4conf1(kzt(6)), donneesKZTABt4conf2(kzt(6), p), "STEEL_BFL",
+                     laine.chemin},
+         })
+        plusFroidQueLeNu(c);
 }
 
 TEST(ModelRuns, PaintModelledTenTimesThickerHeatsThePlateAsTheCoatAtItsOwnThickness) {
