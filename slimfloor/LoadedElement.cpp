@@ -16,7 +16,17 @@ struct Sommes {
     double Fpos = 0, Mpos = 0, Fneg = 0, Mneg = 0;
 };
 
-// One half of the element, integrated strip by strip from the top face down.
+// Width carrying longitudinal stress at depth y: c0 + c1 y + c2 y^2.
+struct Largeur {
+    double c0 = 0, c1 = 0, c2 = 0;
+    double operator()(double y) const { return c0 + y * (c1 + y * c2); }
+};
+
+// One half of the element, its bands integrated exactly from the top down.
+// Within a band the stress is constant on each side of the cut and the width
+// at most quadratic in the depth, so force and moment are integrals of
+// polynomials of degree 2 and 3: Simpson's rule gives them exactly. This is
+// the limit of the strip sums as the strips get thin.
 class Demi {
 public:
     Demi(const ElementCharge& e, double W, double P, double h, double M)
@@ -26,54 +36,76 @@ public:
           // an upward load the other way round.
           sensCharge_(P >= 0 ? 1.0 : -1.0) {}
 
-    void bande(double de, double a, int n, Regle regle, Sommes& s) {
+    // The band from depth de to a. The stress changes sign at the cut and
+    // stays changed to the end of the half, also over a later band that
+    // starts higher (bands that overlap when they leave no core).
+    void bande(double de, double a, Regle regle, Sommes& s) {
         if (!(a > de))
             return;
-        n = std::max(n, 1);  // a band of some height keeps its steel
-        const double dy = (a - de) / n;
-        double largeurHaut = largeur(de, regle, contrainte(de + dy / 2));
-        for (int i = 0; i < n; ++i) {
-            const double y = de + i * dy;
-            const double sigma = contrainte(y + dy / 2);
-            const double largeurBas = largeur(y + dy, regle, sigma);
-            const double F = sigma * (largeurHaut + largeurBas) / 2 * dy;
-            const double z = e_.t - (y + dy / 2);
-            if (F > 0) {
-                s.Fpos += F;
-                s.Mpos += F * z;
-            } else {
-                s.Fneg += F;
-                s.Mneg += F * z;
-            }
-            largeurHaut = largeurBas;
+        if (passe_ || h_ <= de) {
+            passe_ = true;
+            tranche(de, a, -signe_, regle, s);
+        } else if (h_ >= a) {
+            tranche(de, a, signe_, regle, s);
+        } else {
+            tranche(de, h_, signe_, regle, s);
+            passe_ = true;
+            tranche(h_, a, -signe_, regle, s);
         }
     }
 
 private:
-    // The sign changes once, at the first strip whose middle is at or below
-    // the cut, and stays changed to the end of the half.
-    double contrainte(double milieu) {
-        if (!passe_ && milieu >= h_)
-            passe_ = true;
-        return (passe_ ? -signe_ : signe_) * e_.f;
+    // Part of a band under one stress, split where its width changes sign so
+    // that each piece's force goes whole to the positive or negative sum.
+    void tranche(double de, double a, double signe, Regle regle, Sommes& s) const {
+        const Largeur L = largeur(regle, signe * e_.f);
+        double bords[4] = {de, 0, 0, a};
+        int n = 1;
+        if (L.c2 != 0 && L.c0 < 0) {
+            // Roots of W - m/2 + f y (t - y) / P inside the band.
+            const double disc = e_.t * e_.t + 4 * L.c0 / L.c1 * e_.t;
+            if (disc > 0)
+                for (double y : {(e_.t - std::sqrt(disc)) / 2, (e_.t + std::sqrt(disc)) / 2})
+                    if (y > de && y < a)
+                        bords[n++] = y;
+        }
+        bords[n] = a;
+        for (int i = 0; i < n; ++i)
+            morceau(bords[i], bords[i + 1], signe * e_.f, L, s);
     }
 
-    // Width carrying longitudinal stress at depth y. In a bending band, the
-    // strip at depth y is free where the transverse moment P x (x from the
-    // load point towards the root) is within f y (t - y), and over the width
-    // beyond the load point, which the load does not bend.
-    double largeur(double y, Regle regle, double sigma) const {
-        switch (regle) {
-        case Regle::Pleine: return W_;
-        case Regle::Cisaillement: return W_ - (e_.m - e_.w) / 2;
-        case Regle::FlexionHaut:
-            return sensCharge_ * sigma >= 0 ? reduite(y) : W_;
-        case Regle::FlexionBas:
-            return sensCharge_ * sigma <= 0 ? reduite(y) : W_;
+    // Simpson's rule, exact for the width (degree 2) times the lever t - y.
+    void morceau(double de, double a, double sigma, const Largeur& L, Sommes& s) const {
+        const double t = e_.t, mi = (de + a) / 2, k = sigma * (a - de) / 6;
+        const double F = k * (L(de) + 4 * L(mi) + L(a));
+        const double Mz = k * (L(de) * (t - de) + 4 * L(mi) * (t - mi) + L(a) * (t - a));
+        if (F > 0) {
+            s.Fpos += F;
+            s.Mpos += Mz;
+        } else {
+            s.Fneg += F;
+            s.Mneg += Mz;
         }
-        return W_;
     }
-    double reduite(double y) const { return W_ - e_.m / 2 + y * (e_.t - y) * e_.f / P_; }
+
+    // In a bending band, the strip at depth y is free where the transverse
+    // moment P x (x from the load point towards the root) is within
+    // f y (t - y), and over the width beyond the load point, which the load
+    // does not bend: W - m/2 + f y (t - y) / P.
+    Largeur largeur(Regle regle, double sigma) const {
+        switch (regle) {
+        case Regle::Pleine: return {W_};
+        case Regle::Cisaillement: return {W_ - (e_.m - e_.w) / 2};
+        case Regle::FlexionHaut: return sensCharge_ * sigma >= 0 ? reduite() : Largeur{W_};
+        case Regle::FlexionBas: return sensCharge_ * sigma <= 0 ? reduite() : Largeur{W_};
+        }
+        return {W_};
+    }
+    // Bending bands exist only under a load (P > 0).
+    Largeur reduite() const {
+        const double k = e_.f / P_;
+        return {W_ - e_.m / 2, k * e_.t, -k};
+    }
 
     const ElementCharge& e_;
     double W_, P_, h_, signe_, sensCharge_;
@@ -107,14 +139,13 @@ void integrerDemi(const ElementCharge& e, double W, double P, int cote, double h
     // Bands that leave no core (the limit of the transverse capacity) give
     // cores of zero height.
     const double coeur = std::max(0.0, (t - sc) / 2 - z);
-    const auto strips = [t](double hauteur) { return static_cast<int>(std::floor(1000 * hauteur / t)); };
 
     Demi d(e, W, P, h, M);
-    d.bande(0, z, strips(z), Regle::FlexionHaut, s);
-    d.bande(z, z + coeur, std::max(5, strips(coeur)), Regle::Pleine, s);
-    d.bande((t - sc) / 2, (t + sc) / 2, strips(sc), Regle::Cisaillement, s);
-    d.bande(t - z - coeur, t - z, strips(coeur), Regle::Pleine, s);
-    d.bande(t - z, t, strips(z), Regle::FlexionBas, s);
+    d.bande(0, z, Regle::FlexionHaut, s);
+    d.bande(z, z + coeur, Regle::Pleine, s);
+    d.bande((t - sc) / 2, (t + sc) / 2, Regle::Cisaillement, s);
+    d.bande(t - z - coeur, t - z, Regle::Pleine, s);
+    d.bande(t - z, t, Regle::FlexionBas, s);
 }
 
 }  // namespace

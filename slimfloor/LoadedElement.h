@@ -7,8 +7,10 @@
 // Each load bends its outstand transversally and shears it: the element
 // keeps a band at each face for the transverse moment and a band at
 // mid-depth for the transverse shear, and carries longitudinal stress with
-// the rest (widths given by the band rules). Every strip carries the full
+// the rest (widths given by the band rules). The steel carries the full
 // stress f, above the cut +f in sagging (compression) and -f in hogging.
+// The widths are at most quadratic in the depth, so each band is integrated
+// exactly (the limit of summing it in thin strips).
 //
 // Units: cm, daN, daN/cm2, daN/cm. Heights of the resultants are measured up
 // from the underside of the element.

@@ -98,7 +98,7 @@ public:
         r.zpl = zpl;
         // The stress blocks about the axis found. In balance this is the sum
         // above less the sum below of force x height; taken about the axis,
-        // the small imbalance the strips leave does not add zpl x imbalance.
+        // the small imbalance the bisection leaves does not add zpl x imbalance.
         r.Mpl = autres.Ma - zpl * autres.Fa + zpl * autres.Fb - autres.Mb;
         r.statut = StatutPlastique::Trouve;
         if (k.genre == Genre::Element && k.moitie && dansBandeCisaillement(k.element, zpl - k.zb))

@@ -1,6 +1,7 @@
 #include "slimfloor/LoadedElement.h"
 
 #include "core/RuntimeError.h"
+#include "slimfloor/tests/StripModel.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ struct Demi {
     double cisaillement() const { return (W - c()) * s(); }
 };
 
-constexpr double Tol = 1e-3;  // the strips against the closed form, relative
+constexpr double Tol = 1e-9;  // the program integrates the bands exactly, relative
 
 ElementCharge element(double W1, double W2, double t, double m, double w, double P1, double P2,
                       double f) {
@@ -46,7 +47,10 @@ ElementCharge element(double W1, double W2, double t, double m, double w, double
 TEST(EffortsPlatSousCharge, PlainRectangleCutAtADepth) {
     struct Cas {
         double W1, W2, h, M;
-    } cas[] = {{10, 10, 0.5, 1}, {4, 16, 0.5, 1}, {10, 10, 0.5, -1}, {10, 10, 1.3, 1}};
+    } cas[] = {{10, 10, 0.5, 1},      {4, 16, 0.5, 1},      {10, 10, 0.5, -1},
+               {10, 10, 1.3, 1},      // cuts between strip boundaries of 1000 strips:
+               {10, 10, 0.12345, -1}, // integrated exactly, not to the nearest strip
+               {4, 16, 1.77777, 1}};
     for (const Cas& k : cas) {
         const EffortsElement e = EffortsPlatSousCharge(k.h, element(k.W1, k.W2, 2, 30, 10, 0, 0, 1), k.M);
         const double dessus = 20 * k.h, dessous = 20 * (2 - k.h);
@@ -120,6 +124,21 @@ TEST(EffortsPlatSousCharge, LoadOnOneHalfAgainstTheBandLawsIntegrated) {
     r = EffortsPlatSousCharge(1, e, -1);
     EXPECT_NEAR(r.Fpos, 2350 * entier, Tol * 2350 * entier);
     EXPECT_NEAR(r.Fneg, -2350 * entier, Tol * 2350 * entier);
+    // Cut inside the top band (h = 0.05 < z), sagging: above the cut half 1
+    // 20 x 0.05 and the reduced band of half 2,
+    //   int_0^0.05 (5 + 47 u (2 - u)) du = 0.25 + 47 (0.0025 - 0.05^3/3) = 0.365542 cm2;
+    // below it the full band rest 20 (z - 0.05), the cores, the shear band
+    // and the reduced bottom band: 39 + 37.515323 cm2.
+    const double dessus = 1 + 0.25 + 47 * (0.0025 - 0.05 * 0.05 * 0.05 / 3);
+    EXPECT_NEAR(dessus, 1.365542, 1e-6);
+    const double dessous = 39 + 20 * (d.z() - 0.05) + 2 * 20 * d.coeur() + d.cisaillement() +
+                           d.bandeReduite();
+    EXPECT_NEAR(dessous, 76.515323, 1e-6);
+    r = EffortsPlatSousCharge(0.05, e, 1);
+    EXPECT_NEAR(r.Fpos, 2350 * dessus, Tol * 2350 * dessus);
+    EXPECT_NEAR(r.Fneg, -2350 * dessous, Tol * 2350 * dessous);
+    r = EffortsPlatSousCharge(1, e, -1);
+
     // The loaded half alone is what changes: the same load on half 1 gives
     // the same forces.
     const EffortsElement miroir =
@@ -176,6 +195,42 @@ TEST(EffortsPlatSousCharge, NoRoomForTheCoresGivesEmptyCores) {
     const EffortsElement r = EffortsPlatSousCharge(0, element(20, 20, 2, 30, 10, 0, 234.99, 2350), 1);
     const double aire = 40 + d.bandePleine() + d.cisaillement() + d.bandeReduite();
     EXPECT_NEAR(-r.Fneg, 2350 * aire, Tol * 2350 * aire);
+}
+
+// The exact band integrals are the limit of the strip sums: against the
+// strips of tests/StripModel.h at the density the band rules were written
+// for (1000 per thickness) and at 100 times it, the forces and their moments
+// differ by no more than the strips' own error, a few strips of the full
+// width: 4 f (W1 + W2) t / n. Elements: one loaded half; unequal halves with
+// an upward load; bands that leave no core; a flange whose reduced width is 0
+// at its faces (W = m/2); widths that go below 0 near the faces (W < m/2).
+TEST(EffortsPlatSousCharge, ExactBandsAreTheLimitOfTheStrips) {
+    const ElementCharge elements[] = {
+        element(20, 20, 2, 30, 10, 0, 50, 2350),
+        element(12, 28, 1.5, 44, 24, 80, -30, 3550),
+        element(20, 20, 2, 30, 10, 0, 234.99, 2350),
+        element(12, 12, 1.7, 24, 5.2, 40, 20, 3550),
+        element(10, 10, 2, 30, 10, 60, 60, 2350),
+    };
+    for (const ElementCharge& e : elements) {
+        for (double fraction : {0.0, 0.03, 0.0563, 0.3, 0.4999, 0.5, 0.51, 0.7, 0.97, 1.0, 2.0}) {
+            for (double M : {1.0, -1.0}) {
+                const double h = fraction * e.t;
+                const EffortsElement exact = EffortsPlatSousCharge(h, e, M);
+                for (int n : {1000, 100000}) {
+                    const EffortsElement bandes = essai::effortsEnBandes(h, e, M, n);
+                    const double erreur = 4 * e.f * (e.W1 + e.W2) * e.t / n;
+                    const auto cas = ::testing::Message()
+                                     << "W1 " << e.W1 << " P2 " << e.P2 << " h " << h << " M " << M
+                                     << " n " << n;
+                    EXPECT_NEAR(exact.Fpos, bandes.Fpos, erreur) << cas;
+                    EXPECT_NEAR(exact.Fneg, bandes.Fneg, erreur) << cas;
+                    EXPECT_NEAR(exact.Fpos * exact.zpos, bandes.Fpos * bandes.zpos, erreur * e.t) << cas;
+                    EXPECT_NEAR(exact.Fneg * exact.zneg, bandes.Fneg * bandes.zneg, erreur * e.t) << cas;
+                }
+            }
+        }
+    }
 }
 
 // The welds of a GWX plate, b = 22 cm apart, by the statics of the plate.
