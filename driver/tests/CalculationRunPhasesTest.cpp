@@ -504,6 +504,24 @@ TEST(CalculationRunPhases, SlimFloorFailures) {
     }
 }
 
+TEST(CalculationRunPhases, SlimFloorFireByDefaultIsTheProgramsOwn) {
+    // Both entries default to the fire calculation of the thermal models:
+    // without a per-user folder its private work folder cannot be made, and
+    // its positive code stops the run with the driver's message.
+    for (int estimation : {0, -1}) {
+        PoutreIntegree integree;
+        Execution e(projetIntegre());
+        integree.brancher(e);
+        e.app.project.DonneesFeu.CalculFeu = -1;
+        e.app.project.DonneesFeu.EstimationDuree = estimation;
+        EXPECT_EQ(e.executer(), IssueCalcul::Echec) << estimation;
+        const std::vector<std::string> m = e.langue.messages();
+        ASSERT_EQ(m.size(), 2u) << testing::PrintToString(m);
+        EXPECT_TRUE(m[0].starts_with("PBNOMREPERTOIREINC|")) << m[0];
+        EXPECT_EQ(m[1], "ERREURCALCULFEU|$");
+    }
+}
+
 TEST(CalculationRunPhases, MinimumTransverseReinforcementOfTheSlab) {
     // rho_w,min = 0.08 sqrt(f_ck) / f_yk (EN 1992-1-1 9.2.2(5)) with C25/30
     // and f_yk 500 N/mm2: 0.08 x 5 / 500 = 0.0008, 0.08 %.

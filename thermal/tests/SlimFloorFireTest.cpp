@@ -41,6 +41,8 @@ struct MoteurEssai final : MoteurThermique {
         pas_ = pasCalcules >= 0 ? pasCalcules : static_cast<int>(std::lround(d.finHeures * 20)) + 1;
         if (std::filesystem::exists(d.dossier + "efth.dat"))
             modeleVu = true;
+        if (d.progression)
+            d.progression(0.5);
         return retourCalcul;
     }
     int pas() const override { return pas_; }
@@ -440,13 +442,15 @@ TEST(SlimFloorFire, ProgressShownOnlyWhenAttended) {
     bool verdict = false;
     e.lancer(verdict);
     const std::vector<int>& p = e.plateforme.progress;
-    ASSERT_GE(p.size(), 3u);
+    ASSERT_GE(p.size(), 5u);
+    // The solver moves the bar from 10 to 40: half-way is 25.
     EXPECT_EQ(p[0], 10);
-    EXPECT_EQ(p[1], 40);
+    EXPECT_EQ(p[1], 25);
+    EXPECT_EQ(p[2], 40);
     // Combination 1, pattern 1: 100 / 9 + 20 = 31.1.
-    EXPECT_EQ(p[2], 31);
+    EXPECT_EQ(p[3], 31);
     // The backward pass from step 20: (21 - 20) x 40 / 21 + 60 = 61.9.
-    EXPECT_EQ(p[3], 62);
+    EXPECT_EQ(p[4], 62);
     ASSERT_GE(e.plateforme.captions.size(), 3u);
     EXPECT_EQ(e.plateforme.captions[0], "F58");
     EXPECT_EQ(e.plateforme.captions[1], "F59");
