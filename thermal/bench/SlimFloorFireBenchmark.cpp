@@ -67,7 +67,13 @@ Results forces() {
     return r;
 }
 
-void SlimFloorFireR120(benchmark::State& state) {
+// One calculation of the beam at class R: the check at R, or the scan.
+struct Calculation {
+    bool ok = false, verdict = false;
+    std::string note;
+};
+
+Calculation calculate(const std::string& classe, bool scan, double moment) {
     HeadlessPlatform headless;
     ScopedPlatform scope(headless);
     const std::string folder = (std::filesystem::temp_directory_path() / "zel-thermal-bench/").string();
@@ -83,25 +89,57 @@ void SlimFloorFireR120(benchmark::State& state) {
     RunState run;
     run.RepApplicationData = folder;
     run.ModeAutomatique = -1;
+    ProjectData p = beam();
+    p.DonneesFeu.DureeExigee = classe;
+    p.CombinaisonsFEU[1].Facteurs[1] = moment;
+    Results r = forces();
+    std::ostringstream note;
+    thermal::EtatCalculThermique thermal;
+    const auto engine = thermal::moteurThermiqueProgramme();
+    thermal::EnvironnementIncendieIntegre env{p, settings, run, r, textesNote, textes, mots, note, thermal, *engine, Base};
+    Calculation c;
+    const thermal::IssueIncendieIntegre issue =
+        scan ? thermal::CalculIncendieKZTGWXYLM240(env, c.verdict) : thermal::CalculIncendieKZTGWXYLM(env, c.verdict);
+    c.ok = issue.code == 0 && issue.indisponible.empty();
+    c.note = note.str();
+    return c;
+}
+
+// The duration the scan's block prints ("F11 :\g" then the minutes).
+std::string duration(const std::string& note) {
+    const std::string mark = "F11 :\\g";
+    const size_t at = note.find(mark);
+    return at == std::string::npos ? "?" : note.substr(at + mark.size(), note.find("\r", at) - at - mark.size());
+}
+
+// The scan against the check at R: a scanned duration of R or more must
+// come with a pass at R, and the two routines must agree at R.
+void agreement() {
+    for (double moment : {1.0, 2.0, 4.0}) {
+        const Calculation check = calculate("R60", false, moment), scan = calculate("R60", true, moment);
+        std::printf("R60, %.0f kN.m at mid-span: scan %s, duration%s; check at R60 %s\n", 100 * moment,
+                    scan.verdict ? "passes" : "fails", duration(scan.note).c_str(), check.verdict ? "passes" : "fails");
+    }
+}
+
+void SlimFloorFireR120(benchmark::State& state) {
     for (auto _ : state) {
-        ProjectData p = beam();
-        Results r = forces();
-        std::ostringstream note;
-        thermal::EtatCalculThermique thermal;
-        const auto engine = thermal::moteurThermiqueProgramme();
-        thermal::EnvironnementIncendieIntegre env{p, settings, run, r, textesNote, textes, mots,
-                                                  note, thermal, *engine, Base};
-        bool verdict = false;
-        const thermal::IssueIncendieIntegre issue = thermal::CalculIncendieKZTGWXYLM(env, verdict);
-        if (issue.code != 0 || !issue.indisponible.empty()) {
+        const Calculation c = calculate("R120", false, 1.0);
+        if (!c.ok) {
             state.SkipWithError("the fire calculation failed");
             return;
         }
-        benchmark::DoNotOptimize(verdict);
+        benchmark::DoNotOptimize(c.verdict);
     }
 }
 BENCHMARK(SlimFloorFireR120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    agreement();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
