@@ -128,6 +128,7 @@ private:
     SyntheseFeu synthese_;
     double epaisseurEcrite_ = -1;  // mm, largest retained in method 0
     bool produitSansEpaisseur_ = false;
+    std::optional<BilanFeu> dernierBilan_;  // the last checks of the pattern searched
 };
 
 void ConceptionAcierFeu::preparer() {
@@ -230,6 +231,7 @@ std::optional<ResultatDisposition> ConceptionAcierFeu::verifier(int c, int d, do
     passage.deversement = p_.MaintienContinu == 0;
     ResultatDisposition r;
     r.bilan = BilanPoutreAcierFeu(poutre_, passage, theta, epaisseur);
+    dernierBilan_ = r.bilan;
     if (r.bilan.cisaillementExcessif)
         e_.CisaillementFeuExcessif = -1;
     r.echec = !r.bilan.resiste();
@@ -435,10 +437,12 @@ ResultatDisposition ConceptionAcierFeu::disposition(int c, int d, ResultatCombin
     e_.TemperatureCritiqueMin = rc.temperatureCritiqueMin;
     progression(c, d);
 
+    dernierBilan_.reset();
     ResultatDisposition r = f_.ChoixMethode == 0 ? epaisseurRequise(c, d) : dureeAtteinte(c, d);
     rc.temperatureCritiqueMin = std::min(rc.temperatureCritiqueMin, e_.TemperatureCritiqueMin);
-    if (!r.echec)
-        noteDefauts(r.bilan, c, d);
+    // Why the last checks of the pattern could not be made.
+    if (dernierBilan_)
+        noteDefauts(*dernierBilan_, c, d);
     noteEfforts(c, d);
     return r;
 }

@@ -46,7 +46,9 @@ BENCHMARK(ProtectedRun240)->Unit(benchmark::kMicrosecond);
 
 // An IPE 300 in S235, 1.5 m cantilevers each side of a 6 m span, result
 // points every 25 cm; every load case gives the moment of a uniform load of
-// 10 daN/cm (M = 61.9 kN.m at mid-span, -11.25 kN.m over the supports).
+// 10 daN/cm (33.75 kN.m at mid-span, -11.25 kN.m over the supports); each
+// combination adds G, Q1 and Q2 with psi 0.5 (84.4 kN.m at mid-span), MuCr
+// 20. R60 asks for 1550 um of a paint of 0.01 W/mK: the 25th candidate.
 ProjectData poutreConsoles() {
     ProjectData p;
     p.TypePoutre = 1;
@@ -70,17 +72,17 @@ ProjectData poutreConsoles() {
     ParametresFeu& f = p.DonneesFeu;
     f.CalculFeu = -1;
     f.ChoixMethode = 0;
-    f.DureeExigee = "R90";
+    f.DureeExigee = "R60";
     f.TypeMateriau = 1;
     p.CourbeCp = constante(1200);
-    p.CourbeLambda = constante(0.2);
+    p.CourbeLambda = constante(0.01);
     p.CourbeRho = constante(1000);
     for (int c = 1; c <= 3; ++c) {
         p.CombinaisonsFEU[c].Active = -1;
         p.CombinaisonsFEU[c].Facteurs[1] = 1;
         p.CombinaisonsFEU[c].Facteurs[2] = 1;
         for (int d = 1; d <= 3; ++d)
-            p.CombinaisonsFEU[c].MuCr[d] = 6;
+            p.CombinaisonsFEU[c].MuCr[d] = 20;
     }
     p.Chargements[2].Psi1 = p.Chargements[2].Psi2 = 0.5;
     p.Chargements[3].Psi1 = p.Chargements[3].Psi2 = 0.5;
@@ -135,6 +137,7 @@ void DesignMethod0Paint(benchmark::State& state) {
     TextesNote textesNote;
     const CatalogueProduitsProtection produits{CatalogueProtection{}};
     double epaisseur = 0;
+    bool verdict = false;
     for (auto _ : state) {
         ProjectData p = modele;
         Results r = resultatsConsoles(p);
@@ -144,9 +147,11 @@ void DesignMethod0Paint(benchmark::State& state) {
         EnvironnementFeu env{p, reglages, etat, r, textesNote, textes, note, feu, produits};
         const IssueIncendieAcier issue = ConceptionIncendieAcier(env);
         epaisseur = p.DonneesFeu.EpaisseurProtection;
+        verdict = issue.verdict;
         benchmark::DoNotOptimize(issue.verdict);
     }
     state.counters["paint_um"] = epaisseur;
+    state.counters["verdict"] = verdict ? 1 : 0;
 }
 BENCHMARK(DesignMethod0Paint)->Unit(benchmark::kMillisecond);
 

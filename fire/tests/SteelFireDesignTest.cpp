@@ -308,6 +308,18 @@ TEST(CalculIncendieAcier, ABeamFailingAt20DegreesReachesNoDuration) {
     EXPECT_FALSE(issue.verdict);
 }
 
+TEST(CalculIncendieAcier, NoCriticalFactorFailsTheBucklingCheckWithANoteLine) {
+    // Not restrained, MuCr never computed for the row: every check of the
+    // pattern fails its buckling, down to 0 min, and the note says why.
+    Conception c(0.2);
+    c.projet.MaintienContinu = 0;
+    c.projet.CombinaisonsFEU[1].MuCr[1] = 0;
+    const IssueIncendieAcier issue = c.concevoir();
+    EXPECT_TRUE(issue.combinaisons[0].echec);
+    EXPECT_FALSE(issue.verdict);
+    EXPECT_NE(c.note.str().find("\\T08\\GNo MuCr 1 / 1\\g\r\n"), std::string::npos);
+}
+
 std::vector<std::string> lignes(const std::string& note) {
     std::vector<std::string> v;
     size_t debut = 0;
