@@ -168,6 +168,49 @@ TEST(CalculIncendieAcier, ImposedGenericProtectionReachesItsDuration) {
     EXPECT_TRUE(issue.verdict);
 }
 
+TEST(CalculIncendieAcier, ImposedCommercialProtectionTakesTheLongestDurationItCovers) {
+    // 25 mm of "Fixture", S = 187.7 m-1 (three faces, spray). At 60 min the
+    // table gives 30 - 0.05 (theta - 500) + 0.1 (S - 150) mm: 25 mm reaches
+    // theta = 500 + (5 + 0.1 (S - 150)) / 0.05 = 675.4 degC. At 30 min it asks
+    // 10 mm less, so 25 mm exceeds what 500 degC (its lowest temperature)
+    // needs: the steel is taken at 500 degC.
+    struct Cas {
+        double mu0;  // load, M = mu0 M_Rk / 0.7
+        double duree, temperature;
+    };
+    for (const Cas cas : {Cas{0.2, 60, -1}, Cas{0.5, 30, 500}}) {
+        Conception c(cas.mu0);
+        c.projet.DonneesFeu.ChoixMethode = 1;
+        c.projet.DonneesFeu.OrigineMateriau = 1;
+        c.projet.DonneesFeu.MateriauProtection = "Fixture";
+        c.projet.DonneesFeu.EpaisseurProtection = 25;
+        const double S = FacteurMassiveteContour(c.projet.Profil, c.projet.DonneesFeu);
+        const double a60 = 500 + (5 + 0.1 * (S - 150)) / 0.05;
+        const double critique = c.temperatureCritique(1);
+        // The load decides which duration the critical temperature allows.
+        ASSERT_EQ(critique >= a60, cas.duree == 60) << critique;
+        ASSERT_GE(critique, 500);
+        const IssueIncendieAcier issue = c.concevoir();
+        const CombinaisonAcierFeu& r = issue.combinaisons[0];
+        EXPECT_FALSE(r.echec);
+        EXPECT_EQ(r.duree, cas.duree);
+        EXPECT_NEAR(r.temperatureAcier, cas.temperature > 0 ? cas.temperature : a60, 1e-9);
+        EXPECT_TRUE(issue.verdict);
+    }
+}
+
+TEST(CalculIncendieAcier, ABeamThatStaysBelowItsCriticalTemperatureGets240Minutes) {
+    // A light load (k_y 0.06 at 900 degC would still do) under 50 mm of the
+    // generic spray: the steel stays far below at 240 min.
+    Conception c(0.05);
+    c.projet.DonneesFeu.ChoixMethode = 1;
+    c.projet.DonneesFeu.EpaisseurProtection = 50;
+    ASSERT_LE(c.chauffer(50, 240), c.temperatureCritique(1));
+    const IssueIncendieAcier issue = c.concevoir();
+    EXPECT_EQ(issue.combinaisons[0].duree, 240);
+    EXPECT_TRUE(issue.verdict);
+}
+
 TEST(CalculIncendieAcier, MethodZeroPicksTheFirstPassingCandidate) {
     struct Cas {
         int type;        // 0 spray, 1 paint
