@@ -1,7 +1,7 @@
 #include "driver/FireServices.h"
 
-#include "driver/Unavailable.h"
-#include "fire/SteelFireDesign.h"
+#include "fire/CompositeFireDesign.h"
+#include "fire/EncasedFireDesign.h"
 
 namespace zel {
 
@@ -17,9 +17,11 @@ void AvecEnvironnementFeu(ContexteCalcul& c,
 }
 
 void CalculIncendieDuCalcul(ContexteCalcul& c, bool& verdict) {
-    if (c.projet.TypePoutre != 1)
-        indisponible("CalculIncendieMixte");
-    AvecEnvironnementFeu(c, [&](EnvironnementFeu& env) { CalculIncendieAcier(env, verdict); });
+    AvecEnvironnementFeu(c, [&](EnvironnementFeu& env) { CalculIncendie(env, verdict); });
+}
+
+void CalculIncendieEnrobeeDuCalcul(ContexteCalcul& c, bool& verdict) {
+    AvecEnvironnementFeu(c, [&](EnvironnementFeu& env) { CalculIncendieEnrobee(env, verdict); });
 }
 
 }  // namespace zel

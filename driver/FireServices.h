@@ -14,8 +14,11 @@ namespace zel {
 void AvecEnvironnementFeu(ContexteCalcul& contexte,
                           const std::function<void(EnvironnementFeu&)>& design);
 
-// The fire design of a beam that is not partially encased: a steel beam by
-// CalculIncendieAcier; a composite beam is not available yet.
+// The fire design of a beam that is not partially encased (CalculIncendie):
+// a steel beam by CalculIncendieAcier, a composite one by CalculIncendieMixte.
 void CalculIncendieDuCalcul(ContexteCalcul& contexte, bool& verdict);
+
+// The fire design of a partially encased beam (steel or composite).
+void CalculIncendieEnrobeeDuCalcul(ContexteCalcul& contexte, bool& verdict);
 
 }  // namespace zel

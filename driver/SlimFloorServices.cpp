@@ -1,6 +1,6 @@
-// The slim-floor subsystem, its fire calculation and the fire design of steel
-// beams lie below the driver: the run reaches them by default, without wiring
-// where the program is assembled.
+// The slim-floor subsystem, its fire calculation and the fire designs of
+// steel, composite and partially encased beams lie below the driver: the run
+// reaches them by default, without wiring where the program is assembled.
 
 #include "core/ThermalMaterialDatabase.h"
 #include "driver/CalculationRun.h"
@@ -65,6 +65,7 @@ ServicesCalcul::ServicesCalcul() {
         return calculIncendieIntegre(c, verdict, thermal::CalculIncendieKZTGWXYLM240);
     };
     CalculIncendie = CalculIncendieDuCalcul;
+    CalculIncendieEnrobee = CalculIncendieEnrobeeDuCalcul;
 }
 
 }  // namespace zel

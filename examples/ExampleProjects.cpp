@@ -309,12 +309,76 @@ Exemple integreeYlmRive() {
     return {"SlimFloor_YLM_edge.ZEL", app};
 }
 
+// A generic protection material of constant properties, its curves held by
+// the project (two points, 20 and 1200 degC).
+void materiauGenerique(ProjectData& p, int type, const char* nom, double rho, double lambda, double cp) {
+    ParametresFeu& f = p.DonneesFeu;
+    f.TypeMateriau = type;
+    f.OrigineMateriau = 0;
+    f.MateriauProtection = nom;
+    f.FabricantProtection = "";
+    f.ParametreMateriau = 0;
+    f.NombrePointsCp = f.NombrePointsLambda = f.NombrePointsRho = 2;
+    auto courbe = [](double v) {
+        BoundedArray2<double> c(0, 1, 0, 1);
+        c(0, 0) = 20, c(0, 1) = 1200, c(1, 0) = v, c(1, 1) = v;
+        return c;
+    };
+    p.CourbeCp = courbe(cp);
+    p.CourbeLambda = courbe(lambda);
+    p.CourbeRho = courbe(rho);
+}
+
+// Example 4's beam (IPE 300 under a 120 mm solid slab, 7.2 m, beams 2.4 m
+// apart, propped) in an office floor that must resist 60 minutes of the
+// standard fire: the thickness of sprayed mineral fibres it needs.
+Exemple mixteFeuFlocage() {
+    Exemple e = mixteDallePleineEtaye();
+    ProjectData& p = e.app.project;
+    p.NomAffaire = "Example 9";
+    p.ReferenceElement = "Composite beam in fire, sprayed protection";
+    // Storage (EN 1990 Table A1.1, category E): psi1 0.9, psi2 0.8.
+    p.Chargements[2].Psi1 = 0.9;
+    p.Chargements[2].Psi2 = 0.8;
+    ParametresFeu& f = p.DonneesFeu;
+    f.CalculFeu = FlagTrue;
+    f.ChoixMethode = 0;
+    f.DureeExigee = "R60";
+    f.ConfigProtection = 0;
+    materiauGenerique(p, 0, "Fibres minérales projetées", 300, 0.12, 1200);
+    e.fichier = "Composite_fire_spray.ZEL";
+    return e;
+}
+
+// A beam of a plant floor whose precast planks bear on its top flange
+// without composite action (they hold it laterally), partially encased
+// between its flanges for 60 minutes of fire: HE 280 B in S355 over 6.0 m,
+// C25/30 encasement with the bars of a new project (one 16 mm bar low and
+// one 10 mm bar high on each side of the web).
+Exemple acierEnrobeFeu() {
+    Application app = projetNeuf(1, "Example 10", "Partially encased steel beam in fire");
+    ProjectData& p = app.project;
+    poutreSansDalle(p, 600, HE280B);
+    p.MaintienContinu = FlagTrue;
+    p.PoutreEnrobee = FlagTrue;
+    p.BetonEnrobage = "C25/30";
+    poidsPropres(p);
+    chargeLineique(p, 1, 1, 2, 20);  // 20 kN/m: planks and finishes
+    chargeLineique(p, 2, 1, 1, 15);  // 15 kN/m: imposed
+    nomsCas(p, "Planks and finishes", "Storage");
+    p.Chargements[2].Psi1 = 0.9;  // storage, EN 1990 Table A1.1
+    p.Chargements[2].Psi2 = 0.8;
+    p.DonneesFeu.CalculFeu = FlagTrue;
+    p.DonneesFeu.DureeExigee = "R60";
+    return {"Steel_encased_fire.ZEL", app};
+}
+
 }  // namespace
 
 std::vector<Exemple> exemplesProjets() {
     return {poutreAcierSansMaintien(), poutreAcierMaintenue(), mixteBacNonEtaye(),
             mixteDallePleineEtaye(), mixteConsole(),        integreeGwx(),
-            integreeYlmRive()};
+            integreeYlmRive(),       mixteFeuFlocage(),     acierEnrobeFeu()};
 }
 
 // Example 1's beam checked by the short note of a steel record, with the

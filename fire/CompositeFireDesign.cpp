@@ -14,6 +14,7 @@
 #include "fire/FireNotes.h"
 #include "fire/ReductionFactors.h"
 #include "fire/SlabTemperatures.h"
+#include "fire/SteelFireDesign.h"
 #include "fire/SteelHeating.h"
 #include "mechanics/Materials.h"
 #include "platform/Platform.h"
@@ -531,6 +532,15 @@ void CalculIncendieMixte(EnvironnementFeu& env, bool& verdict) {
         return;
     }
     ConceptionMixte(env).executer(verdict);
+}
+
+void CalculIncendie(EnvironnementFeu& env, bool& verdict) {
+    if (env.projet.DonneesFeu.CalculFeu == 0)
+        return;
+    if (env.projet.TypePoutre == 1)
+        CalculIncendieAcier(env, verdict);
+    else
+        CalculIncendieMixte(env, verdict);
 }
 
 }  // namespace zel

@@ -14,6 +14,11 @@
 
 namespace zel {
 
+// The fire design of a beam that is not partially encased: nothing unless
+// fire design is asked; a steel beam (type 1) by CalculIncendieAcier, any
+// other by CalculIncendieMixte.
+void CalculIncendie(EnvironnementFeu& env, bool& verdict);
+
 // verdict: true when every search of every active combination and pattern
 // found a passing state without failure; false when one fails or nothing
 // could be checked. A design that ends before any search (texts, data or a

@@ -156,8 +156,8 @@ TEST(CalculationRunPhases, FireDesignOwnEffectiveThicknessRefusesAThinDeckSlab) 
     EXPECT_EQ(incendies, 0);
 }
 
-// Without an entry of its own the run designs a steel beam in fire itself;
-// the composite design is not in this program yet.
+// Without an entry of its own the run designs a steel beam and a composite
+// beam in fire itself.
 TEST(CalculationRunPhases, TheRunDesignsASteelBeamInFireByDefault) {
     Application app = poutreAcier();
     app.project.DonneesFeu.CalculFeu = -1;
@@ -171,10 +171,12 @@ TEST(CalculationRunPhases, TheRunDesignsASteelBeamInFireByDefault) {
 
     Execution mixte(essai::projetMixte());
     mixte.app.project.DonneesFeu.CalculFeu = -1;
+    mixte.app.project.DonneesFeu.ChoixMethode = 2;
     mixte.services.EpaisseurEffectiveDalle = [](const ProjectData&) { return 0.0; };
-    EXPECT_EQ(mixte.executer(), IssueCalcul::Indisponible);
-    EXPECT_EQ(mixte.langue.messages(),
-              std::vector<std::string>{"FONCTIONNONDISPONIBLE|CalculIncendieMixte"});
+    ASSERT_EQ(mixte.executer(), IssueCalcul::Valide);
+    EXPECT_EQ(mixte.langue.messages(), std::vector<std::string>{});
+    const std::string noteMixte = mixte.note();
+    EXPECT_LT(position(noteMixte, "\\C50\\G\\LF1\\l\\g\\t"), position(noteMixte, "\\G\\L\\C50T226"));
 }
 
 TEST(CalculationRunPhases, FireCheckGivesItsVerdictToTheConclusions) {

@@ -308,6 +308,68 @@ TEST_F(ExampleRun, SlimFloorYlmEdgeBeam) {
     EXPECT_LE(gammaM, 0.42);
 }
 
+// Example 9: example 4's beam at R60 under a generic spray, method 0.
+TEST_F(ExampleRun, CompositeBeamInFireWithASprayedProtection) {
+    const std::string n = partie(note("Composite_fire_spray.ZEL"), "FIRE RESISTANCE\\l");
+    verifier(n, {
+                    {"M\\-fi,d,max\\=(+) =", 142.65, Tolerance},  // 9.1: G + psi1 Q
+                    {"V\\-fi,d,max\\= =", 79.25, Tolerance},
+                    {"Protection needed for R60\\g", 10.0, 0},     // 9.3
+                    {"Lower flange\\t", 200, 0, 0.5},              // 9.2: section factors
+                    {"Web\\t", 282, 0, 0.5},
+                    {"Upper flange\\t", 107, 0, 0.5},
+                    {"M\\-fi,Rd,max\\=(+) =", 163.9, Tolerance},  // 9.4: stress blocks
+                    {"V\\-fi,Rd,max\\= =", 147.6, Tolerance},     // 9.5
+                    {"M\\-fi,d,max\\=(+) =", 134.87, Tolerance},  // 9.1: G + psi2 Q
+                });
+    EXPECT_NE(n.find("Fire resistance: check satisfied."), std::string::npos);
+}
+
+// Example 10: HE 280 B partially encased, R60 by Annex F.
+TEST_F(ExampleRun, PartiallyEncasedSteelBeamInFire) {
+    const std::string n = partie(note("Steel_encased_fire.ZEL"), "FIRE RESISTANCE\\l");
+    verifier(n, {
+                    {"M\\-fi,d,max\\=(+) =", 162.70, Tolerance},  // 10.2
+                    {"\\PG\\p\\-M,fi\\= =", 0.804, Tolerance},
+                    {"M\\-fi,Rd,max\\=(+) =", 202.30, Tolerance},  // 10.4
+                    {"V\\-fi,d,max\\= =", 108.47, Tolerance},
+                    {"\\PG\\p\\-V,fi\\= =", 0.150, Tolerance},
+                    {"V\\-fi,Rd,max\\= =", 721.96, Tolerance},     // 10.5
+                });
+    EXPECT_NE(n.find("The fire resistance is satisfied (R60)"), std::string::npos);
+    EXPECT_NE(n.find("Fire resistance: check satisfied."), std::string::npos);
+}
+
+// The same beam cut down to 140 x 140 mm is below the R60 limits of Annex F:
+// the calculation still ends with a valid note that gives the reasons and
+// the fire resistance not satisfied.
+TEST_F(ExampleRun, EncasedBeamRefusedForItsSizeStillGivesItsNote) {
+    HeadlessPlatform plateforme;
+    ScopedPlatform portee{plateforme};
+    Settings reglages;
+    RunState etat;
+    InitialiserUnites(reglages.Unites);
+    etat.VersionProgramme = "3.65";
+    etat.RepApplicationData = (dossier.home / "work").string();
+    ProjectData neuf, projet;
+    InitialiserDonnees(neuf, etat, reglages);
+    ASSERT_TRUE(LireZEL((dossier.installation / "examples" / "Steel_encased_fire.ZEL").string(), projet,
+                        reglages, etat, neuf));
+    projet.Profil.Hauteur = 14;
+    projet.Profil.Largeur = 14;
+    projet.Profil.LargeurSemelleSuperieure = 14;
+    projet.Profil.EpaisseurAme = 0.7;
+    projet.Profil.EpaisseurSemelle = 1.2;
+    projet.Profil.RayonRaccord = 1.2;
+    const fs::path copie = dossier.home / "work" / "Encased_small.ZEL";
+    ASSERT_TRUE(EcrireZEL(copie.string(), projet, reglages, etat));
+    const std::string n = noteDe(copie);
+    EXPECT_NE(n.find(">>> Height of the section too small"), std::string::npos);
+    EXPECT_NE(n.find(">>> Width of the section too small"), std::string::npos);
+    EXPECT_NE(n.find(">>> Area of the section too small"), std::string::npos);
+    EXPECT_NE(n.find("Fire resistance: CHECK NOT SATISFIED."), std::string::npos);
+}
+
 // The number in column i (from 0) of a row of the batch output: columns of
 // 13 characters, a blank and a number right-aligned in 12 (mask "#######0.000").
 double colonne(const std::string& ligne, size_t i) {

@@ -25,9 +25,9 @@ namespace zel {
 // services here.
 ServicesCalcul servicesDuCalcul() {
     ServicesCalcul services;
-    // Slim-floor beams (types 3 to 6) and their fire calculation: the
-    // driver's own defaults. Fire design: CalculIncendie, CalculIncendieEnrobee
-    // and EpaisseurEffectiveDalle, not built yet.
+    // Slim-floor beams (types 3 to 6) and their fire calculation, the fire
+    // designs of steel, composite and partially encased beams and
+    // EpaisseurEffectiveDalle: the driver's own defaults.
     return services;
 }
 
