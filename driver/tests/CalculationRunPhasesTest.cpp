@@ -176,7 +176,8 @@ TEST(CalculationRunPhases, TheRunDesignsASteelBeamInFireByDefault) {
     ASSERT_EQ(mixte.executer(), IssueCalcul::Valide);
     EXPECT_EQ(mixte.langue.messages(), std::vector<std::string>{});
     const std::string noteMixte = mixte.note();
-    EXPECT_LT(position(noteMixte, "\\C50\\G\\LF1\\l\\g\\t"), position(noteMixte, "\\G\\L\\C50T226"));
+    // Its fire part before the conclusions, which end the note.
+    EXPECT_LT(position(noteMixte, "\\C50\\G\\LF1\\l\\g\\t"), noteMixte.rfind("\\G\\L\\C50T226"));
 }
 
 TEST(CalculationRunPhases, FireCheckGivesItsVerdictToTheConclusions) {

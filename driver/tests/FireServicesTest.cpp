@@ -19,7 +19,7 @@ TEST(FireServices, AnEncasedBeamReachesItsFireDesignByDefault) {
     Execution e(app);
     ASSERT_EQ(e.executer(), IssueCalcul::Valide);
     const std::string note = e.note();
-    EXPECT_LT(note.find("\\C50\\G\\LF1\\l\\g\\t"), note.find("\\G\\L\\C50T226"));
+    EXPECT_LT(note.find("\\C50\\G\\LF1\\l\\g\\t"), note.rfind("\\G\\L\\C50T226"));
 
     Application refus = poutreAcier();
     refus.project.PoutreEnrobee = -1;

@@ -121,19 +121,15 @@ TEST_F(AutomaticMode, AMissingProjectIsNamedWithOrWithoutQuotes) {
         EXPECT_FALSE(entree.path().filename().string().starts_with("RESULTAT")) << entree.path();
 }
 
-TEST_F(AutomaticMode, AProjectAskingForFireNeedsAPartNotAvailableYet) {
-    // A composite beam: the steel beam's fire design is built, the composite one not yet.
+TEST_F(AutomaticMode, ACompositeBeamAskingForFireIsDesignedInFire) {
     const fs::path chemin = projet("fire.ZEL", [](ProjectData& p) {
         p.DonneesFeu.CalculFeu = -1;
+        p.DonneesFeu.ChoixMethode = 2;
         p.TypePoutre = 2;
     });
-    const std::string avant = contenu(chemin);
-    EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 2);
-    EXPECT_EQ(contenu(chemin), avant);
-    const std::vector<std::string> e = erreurs();
-    ASSERT_EQ(e.size(), 2u);
-    EXPECT_NE(e[0].find("not available yet"), std::string::npos) << e[0];
-    EXPECT_EQ(e[1], "Orvelle: ERREUR : abandon des calculs");
+    EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 0) << testing::PrintToString(erreurs());
+    // The fire part of the note: its design moment line, in any language.
+    EXPECT_NE(contenu(chemin).find("M\\-fi,d,max"), std::string::npos);
 }
 
 // A batch record of a 6 m beam with an IPE 300 under a 12 cm slab on a deck
