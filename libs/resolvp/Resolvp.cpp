@@ -1,9 +1,12 @@
 #include "libs/resolvp/Resolvp.h"
+#include "libs/resolvp/TridiagonalTop.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -342,6 +345,22 @@ double subtractProduct(int32_t n, int32_t columns, const double* q, const double
   }
 }
 
+// The fixed random start of order n: the same values at every call, drawn
+// once per order and process (a few microseconds a call otherwise).
+void fixedStart(int32_t n, std::vector<double>& w) {
+  static std::mutex guard;
+  static std::map<int32_t, std::vector<double>> drawn;
+  const std::lock_guard<std::mutex> lock(guard);
+  std::vector<double>& start = drawn[n];
+  if (start.empty()) {
+    start.resize(static_cast<std::size_t>(n));
+    std::mt19937 generator(20061);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    for (auto& value : start) value = uniform(generator);
+  }
+  w.assign(start.begin(), start.end());
+}
+
 // Where a Lanczos run got to: its largest Ritz value, the residual norm that
 // bounds its distance to an eigenvalue, and a bound of the spectral radius.
 struct RitzEstimate {
@@ -376,9 +395,7 @@ class BandLanczos {
     std::vector<double> s(static_cast<std::size_t>(maxSteps));
 
     // A fixed start makes every run of one model give the same digits.
-    std::mt19937 generator(20061);
-    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
-    for (auto& value : w) value = uniform(generator);
+    fixedStart(n_, w);
     double wNorm = norm(n_, w.data());
     if (carried != nullptr && carried->size() == un) {
       for (std::size_t i = 0; i < un; ++i) w[i] = (*carried)[i] + 1e-3 * w[i] / wNorm;
@@ -462,10 +479,12 @@ class BandLanczos {
     return solveLower(n_, kd_, lb_, reciprocals_.data(), y, x);
   }
 
-  // The largest eigenvalue of the tridiagonal Lanczos matrix and its vector.
+  // The largest eigenvalue of the tridiagonal Lanczos matrix and its vector;
+  // the LAPACK routine where the quick iteration does not settle.
   static bool topRitzPair(const std::vector<double>& alpha, const std::vector<double>& beta,
                           double& theta, std::vector<double>& s) {
     const auto k = static_cast<int32_t>(alpha.size());
+    if (LargestTridiagonalPair(k, alpha.data(), beta.data(), theta, s.data())) return true;
     std::vector<double> d(alpha), e(beta);
     e.push_back(0.0);
     std::vector<double> work(5 * alpha.size());
