@@ -10,6 +10,7 @@
 #include "core/Units.h"
 #include "fire/CommercialHeating.h"
 #include "fire/CompositeFireResistance.h"
+#include "fire/FireChecks.h"
 #include "fire/FireDataCheck.h"
 #include "fire/FireNotes.h"
 #include "fire/ReductionFactors.h"
@@ -75,17 +76,12 @@ std::vector<double> epaisseursGeneriques(int typeMateriau) {
     return liste;
 }
 
-// One check of every result point at the part temperatures: the three ratio
-// maxima, each with its abscissa and the resistance of that point (sagging
-// and hogging apart), and the extreme design effects.
-struct Controle {
-    double GM = -1, xM = 0, MRdPlus = 0, MRdMoins = 0;
-    double GV = -1, xV = 0, VRd = 0;
-    double GMV = -1, xMV = 0, MVRdPlus = 0, MVRdMoins = 0;
-    double MPlus = 0, MMoins = 0, V = 0;  // daN.cm, daN
-    bool passe() const { return GM < 1 && GV < 1 && GMV < 1; }
-    double pire() const { return std::max({GM, GV, GMV}); }
-};
+// One check of every result point at the part temperatures (fire/FireChecks):
+// the three ratio maxima, each with its abscissa and the resistances there
+// (sagging and hogging apart), and the extreme design effects (N.m, N).
+using Controle = BilanFeu;
+
+double ratioMaximal(const Controle& k) { return std::max({k.M.ratio, k.V.ratio, k.MV.ratio}); }
 
 // The result of the search of one load pattern.
 struct Recherche {
@@ -106,6 +102,7 @@ public:
         fy_ = LimiteElastiqueNuance(p_.Profil, p_.Profil.EpaisseurSemelle, env.etat.ModeExpert);
         fyp_ = LimiteElastiqueNorme(p_.Renfort.NuanceRenfort, 0, p_.Renfort.EpaisseurRenfort);
         Mpl_ = fy_ * p_.Profil.ModulePlastiqueY;
+        poutre_.fy = fy_, poutre_.fyRenfort = fyp_, poutre_.Mpl = Mpl_;
         generique_ = f_.OrigineMateriau == 0;
         paint_ = f_.TypeMateriau == 1;
         treq_ = DureeRequiseFeu(f_);
@@ -133,6 +130,7 @@ private:
     DonneesSectionMixte section_;
     ContexteResistanceFeu contexte_;
     double fy_ = 0, fyp_ = 0, Mpl_ = 0, treq_ = 0;
+    PoutreFeu poutre_{contexte_, env_.resultats};
     bool generique_ = true, paint_ = false;
     PlageProduit plage_;
     double massivite_ = 0;  // the governing section factor for a product's table
@@ -154,39 +152,12 @@ bool ConceptionMixte::chauffer(double epaisseur, double duree, TemperaturesParti
 }
 
 Controle ConceptionMixte::controler(const TemperaturesParties& t, int c, int d) {
-    const Results& r = env_.resultats;
-    Controle k;
-    for (int point = 1; point <= r.NombrePoints; ++point) {
-        double VEd = 0, MEd = 0;
-        EffortsCombines(p_, r, TypeCombinaison::Feu, c, d, point, VEd, MEd);
-        if (f_.ChoixMethode == 0 && std::abs(MEd) < Mpl_ / 1e5)
-            MEd = 0;
-        const double x = r.AbscissesPoints[point];
-        const ResistanceFeu sansV = ResistanceSectionFeu(contexte_, 0.1 * fy_, 0.1 * fyp_, t, x, MEd, 0);
-        const ResistanceFeu avecV = ResistanceSectionFeu(contexte_, 0.1 * fy_, 0.1 * fyp_, t, x, MEd, VEd);
-        e_.ReductionsPartiesFeu[0] = avecV.k1, e_.ReductionsPartiesFeu[1] = avecV.k2;
-        e_.ReductionsPartiesFeu[2] = avecV.k3, e_.ReductionsPartiesFeu[3] = avecV.k4;
-        const double rM = std::abs(checkedDivide(0.1 * MEd, sansV.MfiRd));
-        const double rV = std::abs(checkedDivide(10 * VEd, avecV.VfiRd));
-        const double rMV = std::abs(checkedDivide(0.1 * MEd, avecV.MfiRd));
-        if (rM > k.GM) {
-            k.GM = rM, k.xM = x;
-            (MEd >= 0 ? k.MRdPlus : k.MRdMoins) = sansV.MfiRd;
-        }
-        if (rV > k.GV) {
-            k.GV = rV, k.xV = x;
-            k.VRd = std::abs(avecV.VfiRd);
-        }
-        if (rMV > k.GMV) {
-            k.GMV = rMV, k.xMV = x;
-            (MEd >= 0 ? k.MVRdPlus : k.MVRdMoins) = avecV.MfiRd;
-        }
-        k.MPlus = std::max(k.MPlus, MEd);
-        k.MMoins = std::min(k.MMoins, MEd);
-        if (std::abs(VEd) > std::abs(k.V))
-            k.V = VEd;
-    }
-    return k;
+    PassageFeu passage;
+    passage.combinaison = c;
+    passage.disposition = d;
+    passage.momentsNegligeables = f_.ChoixMethode == 0;
+    passage.deversement = false;  // no buckling check of a composite beam here
+    return BilanPoutreMixteFeu(poutre_, passage, t);
 }
 
 void ConceptionMixte::progression(int c, int d) {
@@ -212,7 +183,7 @@ Recherche ConceptionMixte::rechercheDuree(int c, int d) {
         TemperaturesParties t;
         if (chauffer(s.epaisseur, duree, t)) {
             const Controle k = controler(t, c, d);
-            if (k.passe()) {
+            if (k.resiste()) {
                 s = Recherche{true, false, duree, s.epaisseur, t, k};
                 break;
             }
@@ -241,9 +212,10 @@ Recherche ConceptionMixte::rechercheEpaisseur(int c, int d) {
     Recherche s;
     s.duree = treq_;
     TemperaturesParties t;
-    e_.SansProtectionSuffit = 0;
-    if (chauffer(0, treq_, t) && controler(t, c, d).passe())
-        e_.SansProtectionSuffit = -1;
+    // The checks at 20 degC (their answer is not used further) and of the
+    // bare beam at the required time.
+    e_.ResisteFeuAmbiante = VerificationFeuAmbiante(poutre_, c, d);
+    e_.SansProtectionSuffit = VerificationFeuDuree(e_, poutre_, donnees_, c, d, treq_);
     std::vector<double> liste;
     std::optional<SuiteEpaisseursProduit> suite;
     if (e_.SansProtectionSuffit != 0) {
@@ -291,7 +263,7 @@ Recherche ConceptionMixte::rechercheEpaisseur(int c, int d) {
         progression(c, d);
         s.controle = k;
         s.temperatures = t;
-        s.verdict = k.passe();
+        s.verdict = k.resiste();
     }
     return s;
 }
@@ -352,8 +324,7 @@ bool ConceptionMixte::prePasseProduit() {
         if (p_.CombinaisonsFEU[c].Active == 0)
             continue;
         for (int d = 1; d <= (console(p_) ? 3 : 1); ++d) {
-            TemperaturesParties t;
-            if (chauffer(0, treq_, t) && controler(t, c, d).passe())
+            if (VerificationFeuDuree(e_, poutre_, donnees_, c, d, treq_) != 0)
                 continue;
             bool couverte = n >= 1 && treq_ >= durees[1] && treq_ <= durees[n];
             if (couverte) {
@@ -412,13 +383,13 @@ void ConceptionMixte::combinaison(int c) {
                                                     : s.duree < gouvernante->duree) ||
                               ((f_.ChoixMethode == 0 ? s.epaisseur == gouvernante->epaisseur
                                                      : s.duree == gouvernante->duree) &&
-                               s.controle.pire() > gouvernante->controle.pire());
+                               ratioMaximal(s.controle) > ratioMaximal(gouvernante->controle));
             if (pire)
                 gouvernante = s;
         }
         // The design moments and the largest shear of the pattern, kN.m and kN.
         const Controle& k = s.controle;
-        const double MPlus = 0.1 * k.MPlus / 1000, MMoins = 0.1 * k.MMoins / 1000;
+        const double MPlus = k.MPlus / 1000, MMoins = k.MMoins / 1000;
         n << "\\T08M\\-fi,d,max\\=(+) =\\D23" << FormaterValeur(MPlus, "0.00") << "\\t kN.m";
         if (MMoins < -MPlus / 1e6) {
             n << "\\T30M\\-fi,d,max\\=(-) =\\D45" << FormaterValeur(MMoins, "0.00") << "\\t kN.m";
@@ -427,7 +398,7 @@ void ConceptionMixte::combinaison(int c) {
             finLigne(n);
             finLigne(n);
         }
-        n << "\\T08V\\-fi,d,max\\= =\\D23" << FormaterValeur(10 * std::abs(k.V) / 1000, "0.00") << "\\t kN";
+        n << "\\T08V\\-fi,d,max\\= =\\D23" << FormaterValeur(k.VMax / 1000, "0.00") << "\\t kN";
         finLigne(n);
         finLigne(n);
     }
@@ -441,9 +412,9 @@ void ConceptionMixte::combinaison(int c) {
     }
     const Controle& k = g.controle;
     ResultatsFeu r;
-    r.GammaM = k.GM, r.xM = k.xM, r.MRdPlus = k.MRdPlus, r.MRdMoins = k.MRdMoins;
-    r.GammaV = k.GV, r.xV = k.xV, r.VRd = k.VRd;
-    r.GammaMV = k.GMV, r.xMV = k.xMV, r.MVRdPlus = k.MVRdPlus, r.MVRdMoins = k.MVRdMoins;
+    r.GammaM = k.M.ratio, r.xM = k.M.x, r.MRdPlus = k.M.RdPlus, r.MRdMoins = k.M.RdMoins;
+    r.GammaV = k.V.ratio, r.xV = k.V.x, r.VRd = k.V.RdPlus;
+    r.GammaMV = k.MV.ratio, r.xMV = k.MV.x, r.MVRdPlus = k.MV.RdPlus, r.MVRdMoins = k.MV.RdMoins;
     r.ksh = e_.FacteurOmbre;
     r.Massivite = massivite_;
     r.Echec = e_.EchecFeu;
@@ -464,9 +435,9 @@ void ConceptionMixte::combinaison(int c) {
             duree = r.Duree;
         }
     };
-    garder(k.GM, synthese_.GammaM, synthese_.EpaisseurM, synthese_.DureeM);
-    garder(k.GV, synthese_.GammaV, synthese_.EpaisseurV, synthese_.DureeV);
-    garder(k.GMV, synthese_.GammaMV, synthese_.EpaisseurMV, synthese_.DureeMV);
+    garder(k.M.ratio, synthese_.GammaM, synthese_.EpaisseurM, synthese_.DureeM);
+    garder(k.V.ratio, synthese_.GammaV, synthese_.EpaisseurV, synthese_.DureeV);
+    garder(k.MV.ratio, synthese_.GammaMV, synthese_.EpaisseurMV, synthese_.DureeMV);
 }
 
 void ConceptionMixte::executer(bool& verdict) {
