@@ -313,5 +313,19 @@ TEST(CalculIncendieMixte, CommercialSprayThicknessSearch) {
     }
 }
 
+// A combination whose first load pattern fails at every duration (800 kN.m
+// there, as above) and whose last two pass fails, whatever its last pattern
+// gives.
+TEST(CalculIncendieMixte, AnEarlierFailingPatternFailsTheCombination) {
+    for (const double MQ : {0.0, 7e6}) {
+        SCOPED_TRACE(MQ);
+        Mixte m(8);
+        m.p.DonneesFeu.ChoixMethode = 2;
+        premiereDispositionChargee(m.p, m.r, MQ);
+        EXPECT_EQ(m.concevoir(), MQ == 0) << m.note.str();
+        EXPECT_NE(m.note.str().find("T3  3"), std::string::npos);  // pattern 3 was checked
+    }
+}
+
 }  // namespace
 }  // namespace zel

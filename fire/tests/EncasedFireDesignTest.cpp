@@ -145,5 +145,21 @@ TEST(CalculIncendieEnrobee, Verdicts) {
     }
 }
 
+// A combination whose first load pattern fails and whose last two pass
+// fails: 100 kN.m of permanent load everywhere, 400 kN.m more in pattern 1
+// only, beyond the reduced section's sagging resistance (by hand above).
+TEST(CalculIncendieEnrobee, AnEarlierFailingPatternFailsTheCombination) {
+    for (const double MQ : {0.0, 4e6}) {
+        SCOPED_TRACE(MQ);
+        Enrobee e(8);
+        premiereDispositionChargee(e.p, e.r, MQ);
+        const double MRd = ResistancePoutreEnrobeeFeu(e.p, e.p.Coefficients, 355, 0, 500, 1).MfiRd;
+        ASSERT_LT(1e5, MRd);
+        ASSERT_GT(0.1 * (1e6 + 4e6), MRd);
+        EXPECT_EQ(e.concevoir(), MQ == 0) << e.n();
+        EXPECT_NE(e.n().find("T3  3"), std::string::npos);  // pattern 3 was checked
+    }
+}
+
 }  // namespace
 }  // namespace zel

@@ -75,6 +75,19 @@ inline void resultatsTravee(ProjectData& p, Results& r, double w) {
     r.ReactionsCombinaison.redim(1, 3);
 }
 
+// A right cantilever, so that load patterns 2 and 3 are checked too, and
+// a leading variable load (psi1 1, fire combination 1) whose mid-span moment
+// M_Q (daN.cm) acts in pattern 1 only: patterns 2 and 3 see the permanent load
+// alone.
+inline void premiereDispositionChargee(ProjectData& p, Results& r, double MQ) {
+    p.Portees[2] = 100;
+    p.Chargements[2].CasActif = -1;
+    p.Chargements[2].Psi1 = 1;
+    p.CombinaisonsFEU[1].Facteurs[2] = 1;
+    r.MomentsCas(2, 1, 2) = MQ;
+    r.MomentsCas(2, 1, 3) = MQ;
+}
+
 // The profile's grade as one thickness step of fy (N/mm2) up to 10 cm.
 inline void nuanceProfil(ProfilAcier& profil, double fy) {
     profil.Courbe.NombrePaliers = 1;
