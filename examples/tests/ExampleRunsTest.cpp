@@ -315,9 +315,15 @@ TEST_F(ExampleRun, CompositeBeamInFireWithASprayedProtection) {
                     {"M\\-fi,d,max\\=(+) =", 142.65, Tolerance},  // 9.1: G + psi1 Q
                     {"V\\-fi,d,max\\= =", 79.25, Tolerance},
                     {"Protection needed for R60\\g", 10.0, 0},     // 9.3
-                    {"Lower flange\\t", 200, 0, 0.5},              // 9.2: section factors
+                    // 9.2: section factors; 9.3: temperatures at 60 min, EN 1993-1-2
+                    // (4.27) with c_a(theta) of 3.4.1.2 integrated apart in 5 s steps
+                    // (679.7 and 527.5 degC), the web at the lower flange's
+                    {"Lower flange\\t", 200, 0, 0.5},
+                    {"\\D45", 679.7, 0, 1.5},
                     {"Web\\t", 282, 0, 0.5},
+                    {"\\D45", 679.7, 0, 1.5},
                     {"Upper flange\\t", 107, 0, 0.5},
+                    {"\\D45", 527.5, 0, 1.5},
                     {"M\\-fi,Rd,max\\=(+) =", 163.9, Tolerance},  // 9.4: stress blocks
                     {"V\\-fi,Rd,max\\= =", 147.6, Tolerance},     // 9.5
                     {"M\\-fi,d,max\\=(+) =", 134.87, Tolerance},  // 9.1: G + psi2 Q
