@@ -32,7 +32,8 @@ void checkRequest(const ThermalRunRequest& rq) {
     if (!rq.gas) throw Failure{ThermalStatus::BadRequest, "no gas temperature is given"};
     const Subdivision& s = o.cells;
     const bool cells = s.steelCell >= LeastCell && s.exposedCell >= LeastCell && s.otherCell >= LeastCell &&
-                       s.exposedDepth >= 0 && std::isfinite(s.steelCell + s.exposedCell + s.otherCell + s.exposedDepth) &&
+                       s.exposedDepth >= 0 && s.thinPart >= 0 &&
+                       std::isfinite(s.steelCell + s.exposedCell + s.otherCell + s.exposedDepth + s.thinPart) &&
                        s.cellsAcrossLayer >= 1 && s.cellsAcrossLayer <= 100;
     const bool steps = o.stepChange > 0 && o.firstStep > 0 && o.minStep > 0 && o.maxStep >= o.minStep &&
                        std::isfinite(o.stepChange + o.firstStep + o.maxStep) && o.tolerance > 0 &&

@@ -95,6 +95,25 @@ void cutAxis(const std::vector<double>& lines, const std::vector<int>& n, std::v
     out.push_back(lines.back());
 }
 
+// The intervals of an axis that lie across a thin part of steel, weld or
+// protection (a plate, a flange, a web, a layer): cut at the steel size
+// there. Along a part the steel conducts the heat on with gentle gradients,
+// and the cells near an exposed face are cut finer anyway.
+std::vector<bool> acrossThinParts(const std::vector<double>& lines, const ThermalModel& model, const Subdivision& s,
+                                  bool xAxis) {
+    std::vector<bool> fine(lines.size() - 1, false);
+    std::vector<ModelRegion> parts = model.regions;
+    parts.push_back({false, 0, 0, model.W, model.H, 0, 0});  // the domain's own material
+    for (const ModelRegion& g : parts) {
+        if (g.vide || !isFineMaterial(model.materiaux[static_cast<size_t>(g.materiau)].nom)) continue;
+        const double lo = xAxis ? g.x1 : g.y1, hi = xAxis ? g.x2 : g.y2;
+        if (hi - lo > s.thinPart) continue;
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] > lo - Tolerance && lines[i + 1] < hi + Tolerance) fine[i] = true;
+    }
+    return fine;
+}
+
 }  // namespace
 
 std::vector<int> meshCellMaterials(const mesh::Mesh& m, const ThermalModel& model) {
@@ -125,13 +144,8 @@ FineGrid subdivide(const mesh::Mesh& m, const ThermalModel& model, const std::ve
         if (e.group >= 0 && model.groupes[static_cast<size_t>(e.group)].expose)
             (e.horizontal ? exposedY : exposedX).push_back(e.horizontal ? m.linesY[static_cast<size_t>(e.row)]
                                                                         : m.linesX[static_cast<size_t>(e.column)]);
-    std::vector<bool> fineColumn(static_cast<size_t>(v.columns() - 1), false), fineRow(static_cast<size_t>(v.rows() - 1), false);
-    for (int r = 0; r + 1 < v.rows(); ++r)
-        for (int c = 0; c + 1 < v.columns(); ++c) {
-            const int k = v.material(r, c);
-            if (k >= 0 && isFineMaterial(model.materiaux[static_cast<size_t>(k)].nom))
-                fineColumn[static_cast<size_t>(c)] = fineRow[static_cast<size_t>(r)] = true;
-        }
+    const std::vector<bool> fineColumn = acrossThinParts(m.linesX, model, s, true);
+    const std::vector<bool> fineRow = acrossThinParts(m.linesY, model, s, false);
     std::vector<std::pair<double, double>> layersX, layersY;
     for (const ModelRegion& g : model.regions)
         if (!g.vide && g.x2 > g.x1 && g.y2 > g.y1) {

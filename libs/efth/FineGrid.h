@@ -17,6 +17,9 @@ struct Subdivision {
     double exposedCell = 0.005;   // across the first `exposedDepth` from an exposed face
     double exposedDepth = 0.050;
     double otherCell = 0.010;
+    // A region of steel, weld or protection is cut at `steelCell` across
+    // its thickness on each axis where that is at most this (m).
+    double thinPart = 0.050;
     int cellsAcrossLayer = 3;     // least cells across a material region
 };
 

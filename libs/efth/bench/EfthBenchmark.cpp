@@ -76,9 +76,9 @@ void study() {
     std::printf("GWX t1 conf1, R120: %d x %d mesh nodes, %zu grid nodes (%d x %d); halved cells %zu grid nodes\n",
                 a.NombreRangeesNoeuds, a.NoeudsParRangee, a.fine.temperatures[0].size(), a.fine.columns(), a.fine.rows(),
                 f.fine.temperatures[0].size());
-    std::printf("time steps %d / %d / %d, iterations %d / %d / %d, factorizations %d / %d / %d\n", a.timeSteps,
-                b.timeSteps, f.timeSteps, a.iterations, b.iterations, f.iterations, a.factorizations,
-                b.factorizations, f.factorizations);
+    std::printf("time steps %d / %d / %d, iterations %d / %d / %d, factorizations %d / %d / %d, CG iterations %d / %d / %d\n",
+                a.timeSteps, b.timeSteps, f.timeSteps, a.iterations, b.iterations, f.iterations, a.factorizations,
+                b.factorizations, f.factorizations, a.cgIterations, b.cgIterations, f.cgIterations);
     std::printf("energy: in %.6e J/m, stored %.6e J/m, difference %.2e of the heat in\n\n", a.energy.heatIn,
                 a.energy.stored, std::fabs(a.energy.heatIn - a.energy.stored) / a.energy.heatIn);
     std::printf("| point | node | 120 min (degC) | step halved | change (%% of rise) | cells halved | change (%% of rise) |\n");
