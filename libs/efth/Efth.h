@@ -36,7 +36,7 @@ struct ThermalOptions {
     // `maxStep`, and lands on every 3-minute mark.
     double stepChange = 10;
     double firstStep = 1;
-    double maxStep = 60;
+    double maxStep = 180;
     double minStep = 1e-3;
     // Iterations on conductivity, capacity and radiation within a step stop
     // when no node moves by more than this (degC).

@@ -43,6 +43,12 @@ HeatSystem::HeatSystem(const FineGrid& grid, const std::vector<MaterialCurves>& 
     build(grid);
     allocateMatrix();
     const size_t n = gridNode_.size();
+    for (size_t i = 0; i < n; ++i) {
+        bool step = false;
+        for (size_t s = slotStart_[i]; s < slotStart_[i + 1]; ++s)
+            step = step || materials_[static_cast<size_t>(slots_[s].material)].enthalpy.hasStep();
+        stepped_.push_back(step);
+    }
     capacity_ = Vector::Zero(static_cast<Eigen::Index>(n));
     rhs_ = Vector::Zero(static_cast<Eigen::Index>(n));
     intercept_ = Vector::Zero(static_cast<Eigen::Index>(n));
@@ -154,6 +160,7 @@ double HeatSystem::energy(int unknown, double temperature) const {
 }
 
 bool HeatSystem::insideStep(int unknown, double temperature, double enthalpy) const {
+    if (!stepped_[static_cast<size_t>(unknown)]) return false;
     const double at = energy(unknown, temperature);
     // Within a millionth of a degree of the node's own capacity (the
     // chord may hold a latent heat far larger): on its curve.
@@ -236,8 +243,13 @@ void HeatSystem::enthalpyAndTemperature(const Vector& Tstar, Vector& E, Vector& 
     for (int i = 0; i < size(); ++i) {
         const double target = E[i];
         const double at = energy(i, T[i]);
-        const double tangent = std::fabs(energy(i, T[i] + TangentSpan) - at) / TangentSpan;
-        if (std::fabs(at - target) <= std::max(tangent, LeastCapacity) * SettledChange) continue;
+        // On the curve within a millionth of a degree: of the node's own
+        // capacity where a step of H may lie (the chord may hold a latent
+        // heat far larger), else of the chord's.
+        const double scale = stepped_[static_cast<size_t>(i)]
+                                 ? std::fabs(energy(i, T[i] + TangentSpan) - at) / TangentSpan
+                                 : capacity_[i];
+        if (std::fabs(at - target) <= std::max(scale, LeastCapacity) * SettledChange) continue;
         // H never falls: bracket the target from Tstar, then bisect towards
         // the nearest temperature holding it.
         const bool up = at < target;

@@ -96,6 +96,7 @@ private:
     const std::vector<MaterialCurves>& materials_;
     std::vector<GroupExchange> groups_;
     std::vector<int> gridNode_;
+    std::vector<char> stepped_;  // per unknown: a material around it has a step of H
     std::vector<size_t> slotStart_;  // slots of unknown i: [slotStart_[i], slotStart_[i + 1])
     std::vector<Slot> slots_;
     std::vector<int> slotUnknown_;

@@ -57,6 +57,8 @@ double PiecewiseLinear::operator()(double temperature) const {
     return v_[j] + slope(t_, v_, j, j + 1) * (temperature - t_[j]);
 }
 
+bool PiecewiseLinear::hasStep() const { return std::adjacent_find(t_.begin(), t_.end()) != t_.end(); }
+
 namespace {
 
 PiecewiseLinear conductivityOf(const thermal::TableMateriau& table) {

@@ -24,6 +24,8 @@ public:
 
     // At a repeated temperature the value after the step.
     double operator()(double temperature) const;
+    // Whether a temperature repeats (the function steps there).
+    bool hasStep() const;
 
 private:
     size_t segment(double temperature) const;  // the last point at or below it
