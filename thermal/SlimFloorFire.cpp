@@ -123,6 +123,13 @@ private:
     bool garder_;
 };
 
+// A time step examined: check C, then for the beams with a plate weld its
+// throat when the step passes.
+struct Etape {
+    bool passe = true;
+    Resultats res;
+};
+
 class CalculFeuIntegre {
 public:
     CalculFeuIntegre(EnvironnementIncendieIntegre& env, const char* procedure, bool scan)
@@ -138,10 +145,11 @@ private:
     void combinaisonRequise(int c, bool& passe);
     void combinaisonScan(int c, bool& passe);
     Controle controler(int c, int pas, int noteDispositions);
+    Etape etape(int c, int pas, int noteDispositions);
     Resultats disposition(int c, int d, int pas);
     void lignesDisposition(int c, int d, const Resultats& res, bool ligneVide);
     void rechercheDuree(int c);
-    void gorgeSoudure(Resultats& res, int pas);
+    bool gorgeSoudure(Resultats& res, int pas);
     void ecrire(const Resultats& res, int verdictPas, int genre);
     void synthese();
 
@@ -306,13 +314,10 @@ void CalculFeuIntegre::combinaisons(bool& verdict) {
 
 // The combination at the required duration; a failing one gets its duration searched.
 void CalculFeuIntegre::combinaisonRequise(int c, bool& passe) {
-    const Controle k = controler(c, pasRequis_, 1);
-    Resultats res = k.fusion();
-    passe = k.passe;
-    if (passe && p_.TypePoutre != 6)
-        gorgeSoudure(res, pasRequis_);
-    ecrire(res, passe ? -1 : 0, 0);
-    fusionner(global_, res);
+    const Etape e = etape(c, pasRequis_, 1);
+    passe = e.passe;
+    ecrire(e.res, passe ? -1 : 0, 0);
+    fusionner(global_, e.res);
     if (!passe)
         rechercheDuree(c);
 }
@@ -321,13 +326,13 @@ void CalculFeuIntegre::combinaisonRequise(int c, bool& passe) {
 // steps from the first failing one to the last passing one.
 void CalculFeuIntegre::rechercheDuree(int c) {
     int bas = 60, N = NombreDurees;
-    Controle k;
+    Etape k;
     for (int i = 1; i <= NombreDurees; ++i) {
         if (Durees[i] > R_) {
             N = i;
             break;
         }
-        k = controler(c, pasMinute(Durees[i]), 0);
+        k = etape(c, pasMinute(Durees[i]), 0);
         if (!k.passe) {
             N = i;
             bas = i == 1 ? 1 : Durees[i - 1] / 3;
@@ -336,20 +341,18 @@ void CalculFeuIntegre::rechercheDuree(int c) {
     }
     int O = Durees[N] / 3;
     // Failing at minute 0 leaves that check's results and no backward pass.
-    Resultats res = O == 0 ? k.fusion() : Resultats{};
+    Resultats res = O == 0 ? k.res : Resultats{};
     bool passe = k.passe;
     for (; O >= bas; --O) {
         if (!automatique()) {
             progression(std::clamp(static_cast<double>(pasRequis_ - O) * 40 / pasRequis_ + 60, 0.0, 100.0));
             legende(t_[60] + " " + std::to_string(3 * (O - 1)) + (O == 1 ? " minute" : " " + t_.TexteMinutes()));
         }
-        k = controler(c, O, 0);
+        k = etape(c, O, 0);
         passe = k.passe;
-        res = k.fusion();
+        res = k.res;
         if (passe) {
             res.duree = 3 * (O - 1);
-            if (p_.TypePoutre != 6)
-                gorgeSoudure(res, O);
             break;
         }
     }
@@ -361,38 +364,37 @@ void CalculFeuIntegre::rechercheDuree(int c) {
 void CalculFeuIntegre::combinaisonScan(int c, bool& passe) {
     int bas = 81, haut = 81;
     for (int i = 1; i <= NombreDurees; ++i) {
-        const Controle k = controler(c, pasMinute(Durees[i]), i == 1 ? 2 : 0);
+        const Etape k = etape(c, pasMinute(Durees[i]), i == 1 ? 2 : 0);
         if (!k.passe) {
             bas = i == 1 ? 1 : Durees[i - 1] / 3;
             haut = i == 1 ? 1 : Durees[i] / 3;
             break;
         }
     }
-    Controle k;
+    Etape k;
     int duree = 0;
     for (int K = haut; K >= bas; --K) {
         if (!automatique()) {
             progression(CInt((80.0 - K) * 40 / 80 + 60));
             legende(t_[60] + " " + std::to_string(3 * (K - 1)) + (K == 1 ? " minute" : " " + t_.TexteMinutes()));
         }
-        k = controler(c, K, 0);
+        k = etape(c, K, 0);
         if (k.passe) {
             duree = 3 * (K - 1);
             break;
         }
     }
-    Resultats res = k.fusion();
+    Resultats res = k.res;
     res.duree = duree;
-    if (k.passe && p_.TypePoutre != 6)
-        gorgeSoudure(res, pasCourant_);
     ecrire(res, k.passe ? -1 : 0, 2);
     passe = k.passe;
     if (duree != R_) {
-        const Controle m = controler(c, pasRequis_, 3);
-        Resultats aR = m.fusion();
+        // The weld is sized whenever the check at R passes: a step passes
+        // only with its weld made, so the block at R never prints a throat
+        // that was not worked out.
+        const Etape m = etape(c, pasRequis_, 3);
+        Resultats aR = m.res;
         aR.duree = duree;
-        if (m.passe && duree > 0 && p_.TypePoutre != 6)
-            gorgeSoudure(aR, pasRequis_);
         ecrire(aR, m.passe ? -1 : 0, 0);
         passe = m.passe;
         res = aR;
@@ -432,6 +434,19 @@ Controle CalculFeuIntegre::controler(int c, int pas, int noteDispositions) {
         k.dispositions.push_back(res);
     }
     return k;
+}
+
+// Check C at one step; for a beam with a plate weld (types 3 to 5) a passing
+// step has its weld sized at the weld's temperature of that step. A weld
+// that no throat up to the thinner part joined can make cannot carry the
+// plate's force into the profile, so the section does not reach the
+// resistance counted with the plate: the step fails.
+Etape CalculFeuIntegre::etape(int c, int pas, int noteDispositions) {
+    const Controle k = controler(c, pas, noteDispositions);
+    Etape e{k.passe, k.fusion()};
+    if (e.passe && p_.TypePoutre != 6)
+        e.passe = gorgeSoudure(e.res, pas);
+    return e;
 }
 
 // Every result point of pattern d.
@@ -487,8 +502,9 @@ void CalculFeuIntegre::lignesDisposition(int, int, const Resultats& res, bool li
 // The throat of the plate welds at step `pas`: the force the welds transfer
 // spread over the longer distance from the point of largest moment to an
 // end, half to each weld, sized at the weld's temperature, never below the
-// throat of the design at normal temperature.
-void CalculFeuIntegre::gorgeSoudure(Resultats& res, int pas) {
+// throat of the design at normal temperature. False when no throat up to
+// the thinner part joined carries the demand.
+bool CalculFeuIntegre::gorgeSoudure(Resultats& res, int pas) {
     // The weld's temperature is that of the plane just examined.
     if (pas != pasCourant_)
         raiseError(ErrorNumber::InvalidCall, "weld sized at a step not examined");
@@ -502,6 +518,7 @@ void CalculFeuIntegre::gorgeSoudure(Resultats& res, int pas) {
     const AssemblageSoudeFeu assemblage{p_.TypePoutre, p_.Profil, p_.Renfort, p_.Coefficients, env_.etat.ModeExpert};
     const SoudureFeu s = EpaisseurSoudureFeu(demande, 0.3, th_.temperatures.TemperatureSoudure, assemblage);
     res.gorge = std::max(s.Gorge, r_.GorgeSoudure);
+    return s.Suffit;
 }
 
 void CalculFeuIntegre::ecrire(const Resultats& res, int verdictPas, int genre) {

@@ -288,7 +288,8 @@ TEST(SlimFloorFire, ShearReducesTheMomentOnlyAboveHalfItsResistance) {
 }
 
 TEST(SlimFloorFire, RatioOfExactlyOneFailsAndZeroResistancesGiveNoInfinity) {
-    // M_fi,Rd(+) = 0.25 MN.m = 250 000 N.m: a peak of 2.5e6 daN.cm is a ratio of 1.
+    // M_fi,Rd(+) = 0.25 MN.m = 250 000 N.m: a peak of 2.5e6 daN.cm is a ratio of 1;
+    // a hogging moment takes M_fi,Rd(-) = 0.2 MN.m, 2.0e6 daN.cm.
     struct Cas {
         const char* nom;
         double pic;      // daN.cm at mid-span
@@ -297,6 +298,8 @@ TEST(SlimFloorFire, RatioOfExactlyOneFailsAndZeroResistancesGiveNoInfinity) {
     } cas[] = {
         {"ratio 1", 2.5e6, 1, false},
         {"just below", 2.4999e6, 1, true},
+        {"hogging ratio 1", -2.0e6, 1, false},
+        {"hogging just below", -1.9999e6, 1, true},
         {"demand on no resistance", 1e5, 0, false},
         {"no demand, no resistance", 0, 0, true},
     };
@@ -349,6 +352,39 @@ TEST(SlimFloorFire, WeldThroatOfThePlate) {
     ASSERT_EQ(e.lancer(verdict).code, 0) << testing::PrintToString(e.messages());
     EXPECT_EQ(e.moteur.nombre(RequeteResistance::Soudure), 0);
     EXPECT_NE(e.note.str().find("F42\\g 4.0\\t mm"), std::string::npos) << e.note.str();
+}
+
+TEST(SlimFloorFire, AWeldNoThroatCanMakeFailsTheCombination) {
+    // The welds of a 6 m span carry F over 300 cm: F / (2 x 3 m) per weld.
+    // Below 300 degC (k_w 1) an S355 fillet resists 470 / (sqrt 3 x 0.9 x
+    // 1.25) x 1.25 / 1.0 = 301.5 N/mm2 (EN 1993-1-8 4.5.3.3, EN 1993-1-2
+    // Annex D), so 301 500 N/m per mm of throat, and the throat stops at the
+    // 15 mm flange (thinner than the 20 mm plate): at most 4.52e6 N/m.
+    // 24 MN: 4.0e6 N/m needs 13.27 mm, made with 13.3 mm; 30 MN: 5.0e6 N/m
+    // would need 16.6 mm, more than the flange, so the weld cannot carry the
+    // plate's force at any time and the beam does not pass.
+    struct Cas {
+        double F;  // MN
+        bool scan;
+        bool passe;
+        std::vector<int> pas;  // the steps checked
+    } cas[] = {
+        {24, false, true, {21}},
+        {30, false, false, {21, 1}},  // failing already at minute 0: no backward pass
+        {24, true, true, {1, 6, 11, 21, 31, 41, 61, 81, 81, 21}},
+        {30, true, false, {1, 1, 21}},
+    };
+    for (const Cas& c : cas) {
+        Essai e;
+        e.moteur.Fsoudure = c.F;
+        bool verdict = !c.passe;
+        ASSERT_EQ(e.lancer(verdict, c.scan).code, 0) << testing::PrintToString(e.messages());
+        EXPECT_EQ(verdict, c.passe) << c.F << " scan " << c.scan;
+        EXPECT_EQ(e.moteur.pasControles(), c.pas) << c.F << " scan " << c.scan;
+        // The block at R60 closes with the verdict's line, the throat only when made.
+        EXPECT_EQ(e.note.str().find("F42\\g 13.3\\t mm") != std::string::npos, c.passe) << e.note.str();
+        EXPECT_EQ(e.note.str().find("\\T08\\GF28") != std::string::npos, !c.passe) << e.note.str();
+    }
 }
 
 TEST(SlimFloorFire, NothingToCheckGoesIntoTheNote) {
