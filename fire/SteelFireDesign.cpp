@@ -104,6 +104,7 @@ private:
     ResultatDisposition epaisseurRequise(int c, int d);
     double epaisseurProduit(double& dureeProduitAtteinte);
     std::optional<ResultatDisposition> verifier(int c, int d, double epaisseur, double duree);
+    PassageFeu passage(int c, int d) const;
     void chauffer(double epaisseur, double duree);
     // Note.
     void noteEfforts(int c, int d);
@@ -216,6 +217,15 @@ void ConceptionAcierFeu::chauffer(double epaisseur, double duree) {
     EchauffementAcier(e_, chauffe_, epaisseur, duree, e_.TemperatureCritique);
 }
 
+PassageFeu ConceptionAcierFeu::passage(int c, int d) const {
+    PassageFeu p;
+    p.combinaison = c;
+    p.disposition = d;
+    p.momentsNegligeables = f_.ChoixMethode == 0;
+    p.deversement = p_.MaintienContinu == 0;
+    return p;
+}
+
 // The checks at the steel temperature the last heating reached: none when the
 // heating gave no temperature or one above the critical temperature.
 std::optional<ResultatDisposition> ConceptionAcierFeu::verifier(int c, int d, double epaisseur,
@@ -224,13 +234,8 @@ std::optional<ResultatDisposition> ConceptionAcierFeu::verifier(int c, int d, do
     if (!(theta >= 0) || theta > e_.TemperatureCritique)
         return std::nullopt;
     e_.TemperatureCritiqueMin = std::min(e_.TemperatureCritiqueMin, e_.TemperatureCritique);
-    PassageFeu passage;
-    passage.combinaison = c;
-    passage.disposition = d;
-    passage.momentsNegligeables = f_.ChoixMethode == 0;
-    passage.deversement = p_.MaintienContinu == 0;
     ResultatDisposition r;
-    r.bilan = BilanPoutreAcierFeu(poutre_, passage, theta, epaisseur);
+    r.bilan = BilanPoutreAcierFeu(poutre_, passage(c, d), theta, epaisseur);
     dernierBilan_ = r.bilan;
     if (r.bilan.cisaillementExcessif)
         e_.CisaillementFeuExcessif = -1;
@@ -440,9 +445,14 @@ ResultatDisposition ConceptionAcierFeu::disposition(int c, int d, ResultatCombin
     dernierBilan_.reset();
     ResultatDisposition r = f_.ChoixMethode == 0 ? epaisseurRequise(c, d) : dureeAtteinte(c, d);
     rc.temperatureCritiqueMin = std::min(rc.temperatureCritiqueMin, e_.TemperatureCritiqueMin);
+    // No check was made when every heating overshot the critical temperature
+    // (method 0 heats only for the required time): the checks at the critical
+    // temperature itself then say whether a missing critical factor or
+    // resistance is what holds it down.
+    if (!dernierBilan_)
+        dernierBilan_ = BilanPoutreAcierFeu(poutre_, passage(c, d), e_.TemperatureCritique, protege);
     // Why the last checks of the pattern could not be made.
-    if (dernierBilan_)
-        noteDefauts(*dernierBilan_, c, d);
+    noteDefauts(*dernierBilan_, c, d);
     noteEfforts(c, d);
     return r;
 }

@@ -361,6 +361,19 @@ TEST(CalculIncendieAcier, NoCriticalFactorFailsTheBucklingCheckWithANoteLine) {
     EXPECT_TRUE(issue.combinaisons[0].echec);
     EXPECT_FALSE(issue.verdict);
     EXPECT_NE(c.note.str().find("\\T08\\GNo MuCr 1 / 1\\g\r\n"), std::string::npos);
+
+    // Method 0 too: the critical temperature is then 20 degC, every candidate
+    // heats the steel above it and no check is made at a candidate, yet the
+    // note must still say why the pattern fails.
+    Conception m(0.2);
+    m.projet.MaintienContinu = 0;
+    m.projet.CombinaisonsFEU[1].MuCr[1] = 0;
+    m.projet.DonneesFeu.ChoixMethode = 0;
+    m.projet.DonneesFeu.DureeExigee = "R60";
+    const IssueIncendieAcier zero = m.concevoir();
+    EXPECT_TRUE(zero.combinaisons[0].echec);
+    EXPECT_FALSE(zero.verdict);
+    EXPECT_NE(m.note.str().find("\\T08\\GNo MuCr 1 / 1\\g\r\n"), std::string::npos);
 }
 
 std::vector<std::string> lignes(const std::string& note) {
