@@ -13,7 +13,7 @@ namespace zel::efth {
 
 // Largest cell sizes (m).
 struct Subdivision {
-    double steelCell = 0.005;     // steel parts, welds and protection
+    double steelCell = 0.005;     // across thin parts of steel, weld and protection (`thinPart`)
     double exposedCell = 0.005;   // across the first `exposedDepth` from an exposed face
     double exposedDepth = 0.050;
     double otherCell = 0.010;
