@@ -146,6 +146,31 @@ TEST(EffortsPlatSousCharge, LoadOnOneHalfAgainstTheBandLawsIntegrated) {
     EXPECT_NEAR(miroir.Fpos, r.Fpos, 1e-6 * r.Fpos);
 }
 
+// A half narrower than m/2 (W 10, m 30): the reduced width -5 + 47/1.2 y (2 - y)
+// of a bending band is negative near the face, down to
+// y0 = 1 - sqrt(1 - 5 x 60 / 2350) = 0.066008, and reaches W - w/2 = 5 at
+// z = 1 - sqrt(1 - 2 x 20 x 60 / (4 x 2350)) = 0.137051. Steel of negative
+// width under +f is a negative force and under -f a positive one. Half 1
+// unloaded, P2 = 60, t 2, w 10 (shear band width W - c = 0), cut at 0.1 in
+// sagging. By hand, with A(a) = int_0^a (-5 + 39.1667 u (2 - u)) du
+// = -5 a + 39.1667 (a^2 - a^3/3), cm2 and cm3 (about the underside):
+//   positive: half 1 above the cut 1 x 1.95; top band [y0, 0.1]
+//     A(0.1) - A(y0) = -0.121389 + 0.163143 = 0.041755, moment 0.079808;
+//     bottom band below height y0 under -f, -A(y0) = 0.163143, moment 0.003569:
+//     1.204898 cm2, 2.033377 cm3;
+//   negative: half 1 below 19 x 0.95; top band [0, y0] under +f 0.163143
+//     (moment 0.322718); [0.1, z] full width 0.370511 (0.697107); cores
+//     2 x 10 x 0.840838 (12.129336 + 4.687417); bottom band above y0
+//     A(z) - A(y0) = 0.179947 (0.020373): 36.530354 cm2, 35.906950 cm3.
+TEST(EffortsPlatSousCharge, NegativeReducedWidthsCountWithTheOppositeSign) {
+    const EffortsElement r =
+        EffortsPlatSousCharge(0.1, element(10, 10, 2, 30, 10, 0, 60, 2350), 1);
+    EXPECT_NEAR(r.Fpos, 2350 * 1.204898, 2350 * 1e-6);
+    EXPECT_NEAR(r.zpos, 2.033377 / 1.204898, 1e-6);
+    EXPECT_NEAR(r.Fneg, -2350 * 36.530354, 2350 * 1e-6);
+    EXPECT_NEAR(r.zneg, 35.906950 / 36.530354, 1e-6);
+}
+
 // An upward load (P < 0) bends the outstand the other way: under sagging
 // with everything below the cut (tension), the top band is the reduced one.
 // The same area; the steel lost at the top instead of the bottom lowers the
