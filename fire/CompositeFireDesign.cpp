@@ -402,9 +402,12 @@ void ConceptionMixte::combinaison(int c) {
         finLigne(n);
         finLigne(n);
     }
-    // A combination fails when any of its patterns fails.
+    // A combination fails when any of its patterns fails (the note's failure
+    // block) and, in methods 1 and 2, when the governing duration found falls
+    // short of the required one (the note still gives the duration reached).
     e_.EchecFeu = echec ? -1 : 0;
-    echecGlobal_ = echecGlobal_ || echec;
+    const bool sousDureeRequise = f_.ChoixMethode != 0 && gouvernante && gouvernante->duree < treq_;
+    echecGlobal_ = echecGlobal_ || echec || sousDureeRequise;
     const Recherche g = gouvernante.value_or(Recherche{});
     for (int i = 0; i < 4; ++i) {
         e_.TemperaturesPartiesFeu[i] = g.temperatures[i];

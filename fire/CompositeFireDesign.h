@@ -20,8 +20,8 @@ namespace zel {
 void CalculIncendie(EnvironnementFeu& env, bool& verdict);
 
 // verdict: true when every search of every active combination and pattern
-// found a passing state without failure; false when one fails or nothing
-// could be checked. A design that ends before any search (texts, data or a
+// found a passing state without failure and, in methods 1 and 2, a duration
+// at least the required one; false when one fails or nothing could be checked. A design that ends before any search (texts, data or a
 // commercial product out of its range) sets it false too.
 void CalculIncendieMixte(EnvironnementFeu& env, bool& verdict);
 

@@ -74,6 +74,7 @@ struct ResultatDisposition {
 // The retained result of a combination and the design's largest ratios.
 struct ResultatCombinaison {
     bool echec = false;
+    bool sousDureeRequise = false;  // methods 1, 2: the duration retained falls short of the class
     std::optional<ResultatDisposition> retenu;
     double temperatureCritiqueMin = 1200;
 };
@@ -480,6 +481,9 @@ ResultatCombinaison ConceptionAcierFeu::combinaison(int c) {
         if (gouverne)
             rc.retenu = r;
     }
+    // The search goes down to any duration that passes; the combination only
+    // meets the resistance asked when that duration reaches the required one.
+    rc.sousDureeRequise = f_.ChoixMethode != 0 && rc.retenu && rc.retenu->duree < dureeRequise_;
     return rc;
 }
 
@@ -532,6 +536,7 @@ CombinaisonAcierFeu resume(int c, const ResultatCombinaison& rc) {
     r.combinaison = c;
     r.echec = rc.echec || !rc.retenu;
     r.temperatureCritique = rc.temperatureCritiqueMin;
+    r.sousDureeRequise = rc.sousDureeRequise;
     if (r.echec)
         return r;
     const ResultatDisposition& g = *rc.retenu;
@@ -562,10 +567,10 @@ IssueIncendieAcier ConceptionAcierFeu::executer() {
         const ResultatCombinaison rc = combinaison(c);
         noteCombinaison(rc);
         issue.combinaisons.push_back(resume(c, rc));
-        if (e_.EchecFeu != 0) {
+        if (e_.EchecFeu != 0 || rc.sousDureeRequise)
             verdict = false;
+        if (e_.EchecFeu != 0)
             continue;
-        }
         reussies = true;
         const ResultatDisposition& g = *rc.retenu;
         SyntheseFeu& s = synthese_;

@@ -17,6 +17,7 @@ namespace zel {
 struct CombinaisonAcierFeu {
     int combinaison = 0;
     bool echec = true;               // no pattern, or not every one, found a solution
+    bool sousDureeRequise = false;   // methods 1, 2: duree below the required duration (fails)
     double duree = 0;                // min: reached (methods 1, 2), covered (0)
     double epaisseur = 0;            // mm, method 0
     double temperatureAcier = 0;     // degC, of the pattern retained
@@ -37,8 +38,9 @@ IssueIncendieAcier ConceptionIncendieAcier(EnvironnementFeu& env);
 // writes the note into env.note and, in method 0, the thickness found into
 // DonneesFeu.EpaisseurProtection (micrometres for a paint, mm otherwise; -2
 // when a commercial product gives none). verdict ends true only when every
-// active combination and every pattern passes; it is left as it was when the
-// calculation is not asked.
+// active combination and every pattern passes and, in methods 1 and 2, the
+// duration reached is at least the required one; it is left as it was when
+// the calculation is not asked.
 void CalculIncendieAcier(EnvironnementFeu& env, bool& verdict);
 
 }  // namespace zel

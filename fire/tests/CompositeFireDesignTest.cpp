@@ -111,19 +111,28 @@ struct Mixte : ConceptionFeuEssai {
 bool noteContient(const std::string& note, const std::string& texte) { return note.find(texte) != std::string::npos; }
 
 // Method 2, bare steel: the duration is the last whole minute at which every
-// point passes; the next minute fails.
+// point passes; the next minute fails. The note gives it whatever the class
+// asked; the verdict holds only for a class it reaches (23 min here: R15 met,
+// R30 not).
 TEST(CalculIncendieMixte, Method2TheLastMinuteAtWhichEveryPointPasses) {
     Mixte m(8);  // M_Ed = 8 x 1000^2 / 8 = 1e6 daN.cm = 100 kN.m, V_Ed = 4000 daN
-    m.p.DonneesFeu.ChoixMethode = 2;
-    EXPECT_TRUE(m.concevoir());
     int D = 0;
     for (int d = 1; d <= 240 && m.passe(0, d); ++d)
         D = d;
     ASSERT_GT(D, 5);
     ASSERT_LT(D, 60);
     EXPECT_FALSE(m.passe(0, D + 1));
-    EXPECT_TRUE(noteContient(m.note.str(), "\\T55" + FormaterValeur(D, "0") + " T33"));
-    EXPECT_EQ(m.feu.EchecFeu, 0);
+    const ClassesAutour classes = classesAutour(D);
+    ASSERT_FALSE(classes.atteinte.empty() || classes.manquee.empty()) << D;
+    for (const std::string& classe : {classes.atteinte, classes.manquee}) {
+        SCOPED_TRACE(classe);
+        Mixte n(8);
+        n.p.DonneesFeu.ChoixMethode = 2;
+        n.p.DonneesFeu.DureeExigee = classe;
+        EXPECT_EQ(n.concevoir(), classe == classes.atteinte);
+        EXPECT_TRUE(noteContient(n.note.str(), "\\T55" + FormaterValeur(D, "0") + " T33"));
+        EXPECT_EQ(n.feu.EchecFeu, 0);
+    }
 }
 
 // A beam that does not pass at 1 min ends with the duration 0, failed.
@@ -136,13 +145,11 @@ TEST(CalculIncendieMixte, Method2FailingAtOneMinute) {
 }
 
 // Method 1 under a generic board (ECCS: 800 kg/m3, 0.20 W/mK, 1200 J/kgK)
-// of 20 mm: the board lengthens the duration; the next minute fails.
+// of 20 mm: the board lengthens the duration; the next minute fails. The
+// verdict holds for the class the duration reaches, not for the next one.
 TEST(CalculIncendieMixte, Method1GenericBoard) {
     Mixte m(12);
     m.materiau(2, 800, 0.20, 1200);
-    m.p.DonneesFeu.ChoixMethode = 1;
-    m.p.DonneesFeu.EpaisseurProtection = 20;
-    EXPECT_TRUE(m.concevoir());
     int nu = 0, D = 0;
     for (int d = 1; d <= 240 && m.passe(0, d); ++d)
         nu = d;
@@ -155,8 +162,19 @@ TEST(CalculIncendieMixte, Method1GenericBoard) {
     if (D < 240) {
         EXPECT_FALSE(m.passe(20, D + 1));
     }
-    EXPECT_TRUE(noteContient(m.note.str(), "\\T55" + FormaterValeur(D, "0") + " T33"));
-    EXPECT_EQ(m.p.DonneesFeu.EpaisseurProtection, 20);  // imposed, not rewritten
+    const ClassesAutour classes = classesAutour(D);
+    ASSERT_FALSE(classes.atteinte.empty() || classes.manquee.empty()) << D;
+    for (const std::string& classe : {classes.atteinte, classes.manquee}) {
+        SCOPED_TRACE(classe);
+        Mixte n(12);
+        n.materiau(2, 800, 0.20, 1200);
+        n.p.DonneesFeu.ChoixMethode = 1;
+        n.p.DonneesFeu.EpaisseurProtection = 20;
+        n.p.DonneesFeu.DureeExigee = classe;
+        EXPECT_EQ(n.concevoir(), classe == classes.atteinte);
+        EXPECT_TRUE(noteContient(n.note.str(), "\\T55" + FormaterValeur(D, "0") + " T33"));
+        EXPECT_EQ(n.p.DonneesFeu.EpaisseurProtection, 20);  // imposed, not rewritten
+    }
 }
 
 // Method 0 with a generic spray (ECCS: 300 kg/m3, 0.12 W/mK, 1200 J/kgK) at
@@ -321,6 +339,7 @@ TEST(CalculIncendieMixte, AnEarlierFailingPatternFailsTheCombination) {
         SCOPED_TRACE(MQ);
         Mixte m(8);
         m.p.DonneesFeu.ChoixMethode = 2;
+        m.p.DonneesFeu.DureeExigee = "R15";  // the passing beam lasts 23 min (above)
         premiereDispositionChargee(m.p, m.r, MQ);
         EXPECT_EQ(m.concevoir(), MQ == 0) << m.note.str();
         EXPECT_NE(m.note.str().find("T3  3"), std::string::npos);  // pattern 3 was checked

@@ -2,6 +2,8 @@
 
 #include "checks/tests/CompositeFixture.h"
 
+#include <string>
+
 namespace zel {
 
 // The composite beam of the fire-resistance tests: an IPE 300 under a 12 cm
@@ -25,6 +27,22 @@ inline ProjectData poutreMixteFeu(double espacement) {
         z.NombresConnecteurs[1] = static_cast<int>(1000 / espacement);
     }
     return p;
+}
+
+// The standard resistance classes (R15 .. R240) on either side of a duration
+// reached, min: the longest it meets and the shortest it falls short of;
+// empty when there is none.
+struct ClassesAutour {
+    std::string atteinte, manquee;
+};
+inline ClassesAutour classesAutour(double duree) {
+    ClassesAutour c;
+    for (int minutes : {15, 30, 60, 90, 120, 180, 240})
+        if (minutes <= duree)
+            c.atteinte = "R" + std::to_string(minutes);
+        else if (c.manquee.empty())
+            c.manquee = "R" + std::to_string(minutes);
+    return c;
 }
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include "fire/SteelFireDesign.h"
 
 #include "SteelBeamFixture.h"
+#include "fire/tests/FireBeamFixture.h"
 #include "core/Messages.h"
 #include "fire/CriticalTemperature.h"
 #include "fire/SteelHeating.h"
@@ -126,6 +127,15 @@ struct Conception {
         EchauffementAcier(e, DonneesEchauffementProjet(projet, produits), epaisseur, duree, 0);
         return e.TemperatureAcierFeu;
     }
+    // The last minute, from 1 up, at which the steel under `epaisseur` mm stays
+    // at or below its critical temperature (each heated on its own).
+    int dureeAtteinte(double epaisseur, double protege) {
+        const double critique = temperatureCritique(protege);
+        int duree = 0;
+        for (int d = 1; d <= 240 && chauffer(epaisseur, d) <= critique; ++d)
+            duree = d;
+        return duree;
+    }
     std::ostringstream note2;
     EtatFeu feu2;
 };
@@ -145,7 +155,11 @@ TEST(CalculIncendieAcier, BareSteelReachesTheLastMinuteBelowItsCriticalTemperatu
     EXPECT_NEAR(r.temperatureCritique, critique, 1e-9);
     EXPECT_LE(r.temperatureAcier, critique);
     EXPECT_LT(r.GammaM, 1);
-    EXPECT_TRUE(issue.verdict);
+    // Every check passes at that minute, yet it falls short of the R30 the
+    // fixture asks.
+    ASSERT_LT(attendue, 30);
+    EXPECT_TRUE(r.sousDureeRequise);
+    EXPECT_FALSE(issue.verdict);
 }
 
 TEST(CalculIncendieAcier, ImposedGenericProtectionReachesItsDuration) {
@@ -196,6 +210,38 @@ TEST(CalculIncendieAcier, ImposedCommercialProtectionTakesTheLongestDurationItCo
         EXPECT_EQ(r.duree, cas.duree);
         EXPECT_NEAR(r.temperatureAcier, cas.temperature > 0 ? cas.temperature : a60, 1e-9);
         EXPECT_TRUE(issue.verdict);
+    }
+}
+
+TEST(CalculIncendieAcier, ADurationShortOfTheClassAskedFailsTheVerdict) {
+    // Methods 2 (bare, lightly loaded) and 1 (20 mm of the generic spray): the duration the
+    // search reaches, found by the heating and the critical temperature each
+    // run on their own, against the class just below it (met) and the class
+    // just above it (not met: the design must not pass it). The note keeps the
+    // duration reached either way.
+    struct Cas {
+        int methode;
+        double mu0, epaisseur, protege;
+    };
+    for (const Cas cas : {Cas{2, 0.2, 0, 0}, Cas{1, 0.5, 20, 1}}) {
+        SCOPED_TRACE(cas.methode);
+        const int atteinte = Conception(cas.mu0).dureeAtteinte(cas.epaisseur, cas.protege);
+        const ClassesAutour classes = classesAutour(atteinte);
+        ASSERT_FALSE(classes.atteinte.empty() || classes.manquee.empty()) << atteinte;
+        for (const std::string& classe : {classes.atteinte, classes.manquee}) {
+            SCOPED_TRACE(classe);
+            Conception c(cas.mu0);
+            c.projet.DonneesFeu.ChoixMethode = cas.methode;
+            c.projet.DonneesFeu.EpaisseurProtection = cas.epaisseur;
+            c.projet.DonneesFeu.DureeExigee = classe;
+            const IssueIncendieAcier issue = c.concevoir();
+            const CombinaisonAcierFeu& r = issue.combinaisons[0];
+            const bool atteint = classe == classes.atteinte;
+            EXPECT_FALSE(r.echec);
+            EXPECT_EQ(r.duree, atteinte);
+            EXPECT_EQ(r.sousDureeRequise, !atteint);
+            EXPECT_EQ(issue.verdict, atteint);
+        }
     }
 }
 
