@@ -492,11 +492,13 @@ class BandLanczos {
     const double unused = 0.0;
     const double abstol = 2.0 * std::numeric_limits<double>::min();
     int32_t found = 0, info = 0;
-    double value = 0.0;
-    dstevx_("V", "I", &k, d.data(), e.data(), &unused, &unused, &k, &k, &abstol, &found, &value,
-            s.data(), &k, work.data(), iwork.data(), ifail.data(), &info, 1, 1);
+    // All k values: the bisection stores every value of its last interval
+    // there, more than the one asked for when the top values cluster.
+    std::vector<double> values(alpha.size());
+    dstevx_("V", "I", &k, d.data(), e.data(), &unused, &unused, &k, &k, &abstol, &found,
+            values.data(), s.data(), &k, work.data(), iwork.data(), ifail.data(), &info, 1, 1);
     if (info != 0 || found != 1) return false;
-    theta = value;
+    theta = values[0];
     return true;
   }
 

@@ -53,11 +53,14 @@ void solve(int32_t k, const double* beta, const double* d, double* x) {
   for (int32_t i = k - 2; i >= 0; --i) x[i] = x[i] / d[i] + beta[i] / d[i] * x[i + 1];
 }
 
-void normalise(int32_t k, double* x) {
+// False where the length is not a finite positive number.
+bool normalise(int32_t k, double* x) {
   double sum = 0.0;
   for (int32_t i = 0; i < k; ++i) sum += x[i] * x[i];
+  if (!(sum > 0.0 && std::isfinite(sum))) return false;
   const double inverse = 1.0 / std::sqrt(sum);
   for (int32_t i = 0; i < k; ++i) x[i] *= inverse;
+  return true;
 }
 
 }  // namespace
@@ -65,9 +68,15 @@ void normalise(int32_t k, double* x) {
 // The value by Laguerre's iteration on the characteristic polynomial, from
 // above the Gershgorin bound: for a polynomial with real roots only it
 // decreases monotonically to the largest root, cubically near it (a handful
-// of steps where bisection to full precision takes fifty). It stops when a
-// step no longer lowers lambda, or lands on the root within rounding (some
-// pivot no longer positive; a quadratic is solved in one step).
+// of steps where bisection to full precision takes fifty). It has settled
+// when a step no longer lowers lambda, or lands on the root within rounding
+// (some pivot no longer positive; a quadratic is solved in one step). A tight
+// cluster at the top slows it to linear: not settled in the steps allowed,
+// it is left to the caller rather than taken from the residual check alone.
+//
+// The matrix is first scaled by a power of two (exact) to entries below 1:
+// the derivative sums grow as the inverse square of the pivots, and squared
+// off-diagonals of a matrix of order 1e-200 would vanish, of 1e+200 overflow.
 //
 // The vector by two steps of inverse iteration just above the value, from
 // the vector of ones: the top eigenvector of a tridiagonal matrix with
@@ -76,15 +85,36 @@ void normalise(int32_t k, double* x) {
 bool LargestTridiagonalPair(int32_t k, const double* alpha, const double* beta, double& theta,
                             double* s) {
   if (k < 1) return false;
+  if (k == 1) {
+    if (!std::isfinite(alpha[0])) return false;
+    theta = alpha[0];
+    s[0] = 1.0;
+    return true;
+  }
+  double largest = 0.0;
+  for (int32_t i = 0; i < k; ++i) {
+    if (!std::isfinite(alpha[i])) return false;
+    if (i < k - 1 && !(beta[i] > 0.0 && std::isfinite(beta[i]))) return false;
+    largest = std::max({largest, std::abs(alpha[i]), i < k - 1 ? beta[i] : 0.0});
+  }
+  int exponent = 0;
+  std::frexp(largest, &exponent);
+  std::vector<double> scaledAlpha(static_cast<std::size_t>(k)), scaledBeta(static_cast<std::size_t>(k - 1));
+  for (int32_t i = 0; i < k; ++i) scaledAlpha[static_cast<std::size_t>(i)] = std::ldexp(alpha[i], -exponent);
+  for (int32_t i = 0; i < k - 1; ++i) {
+    scaledBeta[static_cast<std::size_t>(i)] = std::ldexp(beta[i], -exponent);
+    if (!(scaledBeta[static_cast<std::size_t>(i)] > 0.0)) return false;  // below the range once scaled
+  }
+  alpha = scaledAlpha.data();
+  beta = scaledBeta.data();
+
   double upper = -HUGE_VAL, lower = HUGE_VAL;
   for (int32_t i = 0; i < k; ++i) {
-    if (i < k - 1 && !(beta[i] > 0.0 && std::isfinite(beta[i]))) return false;
     const double radius = (i > 0 ? beta[i - 1] : 0.0) + (i < k - 1 ? beta[i] : 0.0);
     upper = std::max(upper, alpha[i] + radius);
     lower = std::min(lower, alpha[i] - radius);
   }
-  if (!std::isfinite(upper) || !std::isfinite(lower)) return false;
-  const double scale = std::max({std::abs(upper), std::abs(lower), std::numeric_limits<double>::min()});
+  const double scale = std::max(std::abs(upper), std::abs(lower));
   std::vector<double> pivotsOf(static_cast<std::size_t>(k));
   double* d = pivotsOf.data();
   double lambda = upper + 1e-3 * (upper - lower) + 8.0 * std::numeric_limits<double>::epsilon() * scale;
@@ -95,35 +125,36 @@ bool LargestTridiagonalPair(int32_t k, const double* alpha, const double* beta, 
   for (int step = 0; step < 100 && !settled; ++step) {
     const double root = std::sqrt(std::max(0.0, (n - 1.0) * (n * p.H - p.G * p.G)));
     const double next = lambda - n / (p.G + root);
-    if (!(next < lambda)) break;
+    if (!(next < lambda)) {
+      settled = true;
+      break;
+    }
     lambda = next;
     p = pivots(k, alpha, beta, lambda, d);
     settled = !p.positive;
   }
-  settled = settled || p.positive;
   if (!settled) return false;
-  theta = lambda;
 
   // A shift above the value by a few units of rounding, raised until every
   // pivot is positive.
   double shift = 16.0 * std::numeric_limits<double>::epsilon() * scale;
   bool factored = false;
   for (int attempt = 0; attempt < 8 && !factored; ++attempt, shift *= 16.0)
-    factored = pivots(k, alpha, beta, theta + shift, d).positive;
+    factored = pivots(k, alpha, beta, lambda + shift, d).positive;
   if (!factored) return false;
   std::fill(s, s + k, 1.0);
   for (int step = 0; step < 2; ++step) {
     solve(k, beta, d, s);
-    normalise(k, s);
+    if (!normalise(k, s)) return false;
   }
-  double residual = 0.0;
   for (int32_t i = 0; i < k; ++i) {
-    double r = (alpha[i] - theta) * s[i];
+    double r = (alpha[i] - lambda) * s[i];
     if (i > 0) r += beta[i - 1] * s[i - 1];
     if (i < k - 1) r += beta[i] * s[i + 1];
-    residual = std::max(residual, std::abs(r));
+    if (!(std::abs(r) <= 1e-12 * scale)) return false;  // NaN fails too
   }
-  return residual <= 1e-12 * scale;
+  theta = std::ldexp(lambda, exponent);
+  return true;
 }
 
 }  // namespace zel::resolvp

@@ -42,9 +42,11 @@ Pair lapack(const std::vector<double>& alpha, const std::vector<double>& beta) {
   int32_t m = 0, info = 0;
   Pair p;
   p.s.assign(alpha.size(), 0.0);
-  dstevx_("V", "I", &k, d.data(), e.data(), &unused, &unused, &k, &k, &abstol, &m, &p.theta,
+  std::vector<double> values(alpha.size());  // all k: bisection fills more where values cluster
+  dstevx_("V", "I", &k, d.data(), e.data(), &unused, &unused, &k, &k, &abstol, &m, values.data(),
           p.s.data(), &k, work.data(), iwork.data(), ifail.data(), &info, 1, 1);
   p.found = info == 0 && m == 1;
+  p.theta = values[0];
   if (p.s[0] < 0)
     for (double& v : p.s) v = -v;
   return p;
@@ -118,6 +120,63 @@ TEST(LargestTridiagonalPair, AgreesWithLapackOnLanczosLikeMatrices) {
     for (std::size_t i = 0; i < alpha.size(); ++i) {
       EXPECT_GT(p.s[i], 0.0) << alpha.size() << " " << i;
       EXPECT_NEAR(p.s[i], r.s[i], 1e-10) << alpha.size() << " " << i;
+    }
+  }
+}
+
+// tridiag(1, 2, 1) times a factor far from 1: the same closed form scaled.
+// Unscaled, the squared off-diagonals underflow at 1e-200 (the matrix then
+// looks diagonal and a wrong value passed) and the sums overflow at 1e+200.
+TEST(LargestTridiagonalPair, ScaledMatricesMatchTheScaledClosedForm) {
+  const int k = 30;
+  const double angle = std::numbers::pi / (k + 1);
+  for (double factor : {1e-300, 1e-200, 1e-150, 1e150, 1e200, 1e300}) {
+    const std::vector<double> alpha(static_cast<std::size_t>(k), 2.0 * factor);
+    const std::vector<double> beta(static_cast<std::size_t>(k - 1), factor);
+    const Pair p = largest(alpha, beta);
+    ASSERT_TRUE(p.found) << factor;
+    EXPECT_NEAR(p.theta / factor, 2.0 + 2.0 * std::cos(angle), 1e-14) << factor;
+    double norm2 = 0.0;
+    for (int i = 1; i <= k; ++i) norm2 += std::pow(std::sin(i * angle), 2);
+    for (int i = 1; i <= k; ++i)
+      EXPECT_NEAR(p.s[static_cast<std::size_t>(i - 1)], std::sin(i * angle) / std::sqrt(norm2),
+                  1e-12)
+          << factor << " " << i;
+  }
+}
+
+// Order 1: the value is the one term, exactly (0 included, a subnormal one).
+TEST(LargestTridiagonalPair, OrderOneIsItsTerm) {
+  for (double a : {0.0, -3.0, 1e-310, 5e300}) {
+    const Pair p = largest({a}, {});
+    ASSERT_TRUE(p.found) << a;
+    EXPECT_EQ(p.theta, a);
+    EXPECT_EQ(p.s[0], 1.0);
+  }
+}
+
+// Copies of Wilkinson's W21+ (diagonal |i|, i = -10..10, off-diagonal 1)
+// glued by a small coupling: its top two values agree to about 1e-14, so the
+// top of c copies is a cluster of 2c values, where Laguerre's iteration
+// slows to linear. A value given must still match LAPACK's to rounding;
+// one not settled is left to LAPACK (it passed at 1e-12 before).
+TEST(LargestTridiagonalPair, ClusteredTopValuesMatchLapackOrAreLeftToIt) {
+  for (int copies : {1, 2, 5, 10, 20}) {
+    for (double glue : {1e-14, 1e-10, 1e-5}) {
+      std::vector<double> alpha, beta;
+      for (int c = 0; c < copies; ++c) {
+        for (int i = -10; i <= 10; ++i) {
+          alpha.push_back(std::abs(i));
+          if (i < 10) beta.push_back(1.0);
+        }
+        if (c + 1 < copies) beta.push_back(glue);
+      }
+      const Pair p = largest(alpha, beta), r = lapack(alpha, beta);
+      ASSERT_TRUE(r.found);
+      if (!p.found) continue;
+      EXPECT_NEAR(p.theta, r.theta, 4 * std::numeric_limits<double>::epsilon() * 12.0)
+          << copies << " " << glue;
+      for (double v : p.s) EXPECT_GT(v, 0.0) << copies << " " << glue;
     }
   }
 }
