@@ -177,6 +177,17 @@ private:
             // its enthalpy holds) both stay with the iterate.
             converged = std::max((corrected - Tk).cwiseAbs().maxCoeff(), (solved - Tk).cwiseAbs().maxCoeff()) <=
                         o_.tolerance;
+            if (!converged)
+                for (int i = 0; i < system_.size(); ++i)
+                    if (system_.linearisedInStep(i) && std::fabs(solved[i] - Tk[i]) > LatentSpan) {
+                        // Past the end of the step its line was drawn to: the
+                        // line's enthalpy there overshoots (the latent slope
+                        // runs on past the step), and the temperature that
+                        // holds it would swing to the far side of the
+                        // balance. The next chord goes through the solution.
+                        corrected[i] = solved[i];
+                        stored[i] = system_.energy(i, solved[i]);
+                    }
             Tk = std::move(corrected);
             Ek = stored;
             ++run_.iterations;

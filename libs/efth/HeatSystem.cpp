@@ -11,11 +11,6 @@ namespace {
 
 // Below this change (degC) a node's chord capacity is its tangent.
 constexpr double TangentSpan = 1e-3;
-// A node inside a step of H is linearised with the slope up to this far
-// (degC) past the step: its solved temperature stays within it of the step,
-// and a solution's error of a millionth of a degree stores no more than a
-// ten-thousandth of the step's heat in error.
-constexpr double LatentSpan = 1e-2;
 // Half the width of a step of H as the temperatures of the nodes inside it
 // find it (degC).
 constexpr double StepWidth = 1e-6;
@@ -23,9 +18,9 @@ constexpr double StepWidth = 1e-6;
 // taking up no heat over a span still keeps the system definite.
 constexpr double LeastCapacity = 1e-6;
 // The linear solutions stop at a relative residual of `SolveTolerance`, or
-// when no node's balance is out by more than the least stiff node's response to
-// `SettledChange` (degC), far below the tolerance of the iterations of a
-// step. A residual, not a change of the iterate, because a node inside a
+// when no node's balance is out by more than the response of the node least
+// stiff by conduction and exchange to `SettledChange` (degC), far below the
+// tolerance of the iterations of a step. A residual, not a change of the iterate, because a node inside a
 // latent heat, linearised with a steep capacity, moves little while its
 // balance is still out by much heat.
 constexpr double SolveTolerance = 1e-12;
@@ -49,6 +44,7 @@ HeatSystem::HeatSystem(const FineGrid& grid, const std::vector<MaterialCurves>& 
             step = step || materials_[static_cast<size_t>(slots_[s].material)].enthalpy.hasStep();
         stepped_.push_back(step);
     }
+    inStep_.assign(n, 0);
     capacity_ = Vector::Zero(static_cast<Eigen::Index>(n));
     rhs_ = Vector::Zero(static_cast<Eigen::Index>(n));
     intercept_ = Vector::Zero(static_cast<Eigen::Index>(n));
@@ -175,6 +171,7 @@ void HeatSystem::assemble(const Vector& Tk, const Vector& Ek, const Vector& Told
                           double gas) {
     assert(dt > 0);
     gas_ = gas;
+    dt_ = dt;
     for (size_t s = 0; s < slots_.size(); ++s)
         slotConductivity_[s] =
             materials_[static_cast<size_t>(slots_[s].material)].conductivity(Tk[slotUnknown_[s]]);
@@ -198,14 +195,22 @@ void HeatSystem::assemble(const Vector& Tk, const Vector& Ek, const Vector& Told
         v[diagonal_[static_cast<size_t>(edges_[e].j)]] += conductance_[e];
     }
     for (int i = 0; i < size(); ++i) {
-        if (insideStep(i, Tk[i], Ek[i])) {
-            // Part way through a step of H: the slope up to just past the
-            // step, from the node's own enthalpy. The chord of a node that
-            // left the step's top during the step would otherwise pass
-            // through the top of the step and not through the enthalpy the
-            // node holds, and the iterations would settle there with the
-            // node's balance unmet.
-            capacity_[i] = std::max((energy(i, Tk[i] + LatentSpan) - Ek[i]) / LatentSpan, LeastCapacity);
+        inStep_[static_cast<size_t>(i)] = insideStep(i, Tk[i], Ek[i]);
+        if (inStep_[static_cast<size_t>(i)]) {
+            // Part way through a step of H: the slope to just past the end
+            // of the step the node is heading for, from the node's own
+            // enthalpy (its top while the node gains heat over the step, its
+            // bottom while it gives heat back, as in a cooling fire). The
+            // chord of a node that left the step's top during the step would
+            // otherwise pass through the top of the step and not through the
+            // enthalpy the node holds, and the iterations would settle there
+            // with the node's balance unmet; a cooling node linearised
+            // towards the top would give up heat at the step's temperature
+            // long after it left the step's bottom.
+            const bool cooling = Ek[i] < Eold[i];
+            capacity_[i] = std::max(cooling ? (Ek[i] - energy(i, Tk[i] - LatentSpan)) / LatentSpan
+                                            : (energy(i, Tk[i] + LatentSpan) - Ek[i]) / LatentSpan,
+                                    LeastCapacity);
             intercept_[i] = Ek[i] - capacity_[i] * Tk[i];
         } else {
             // The chord from the enthalpy stored at the start of the step: a
@@ -240,37 +245,38 @@ void HeatSystem::assemble(const Vector& Tk, const Vector& Ek, const Vector& Told
 void HeatSystem::enthalpyAndTemperature(const Vector& Tstar, Vector& E, Vector& T) const {
     E = intercept_ + capacity_.cwiseProduct(Tstar);
     T = Tstar;
-    for (int i = 0; i < size(); ++i) {
-        const double target = E[i];
-        const double at = energy(i, T[i]);
-        // On the curve within a millionth of a degree: of the node's own
-        // capacity where a step of H may lie (the chord may hold a latent
-        // heat far larger), else of the chord's.
-        const double scale = stepped_[static_cast<size_t>(i)]
-                                 ? std::fabs(energy(i, T[i] + TangentSpan) - at) / TangentSpan
-                                 : capacity_[i];
-        if (std::fabs(at - target) <= std::max(scale, LeastCapacity) * SettledChange) continue;
-        // H never falls: bracket the target from Tstar, then bisect towards
-        // the nearest temperature holding it.
-        const bool up = at < target;
-        double near = T[i], far = T[i];
-        double reach = 1;
-        int k = 0;
-        for (; k < 60; ++k, reach *= 2) {
-            far = T[i] + (up ? reach : -reach);
-            if (up ? energy(i, far) >= target : energy(i, far) <= target) break;
-            near = far;
-        }
-        if (k == 60) continue;  // beyond any temperature: the bounds check refuses it
-        for (int b = 0; b < 60 && std::fabs(far - near) > 1e-9; ++b) {
-            const double mid = (near + far) / 2;
-            if (up ? energy(i, mid) >= target : energy(i, mid) <= target)
-                far = mid;
-            else
-                near = mid;
-        }
-        T[i] = far;
+    for (int i = 0; i < size(); ++i) T[i] = temperatureOf(i, E[i], Tstar[i]);
+}
+
+double HeatSystem::temperatureOf(int i, double target, double near) const {
+    const double at = energy(i, near);
+    // On the curve within a millionth of a degree: of the node's own
+    // capacity where a step of H may lie (the chord may hold a latent
+    // heat far larger), else of the chord's.
+    const double scale = stepped_[static_cast<size_t>(i)]
+                             ? std::fabs(energy(i, near + TangentSpan) - at) / TangentSpan
+                             : capacity_[i];
+    if (std::fabs(at - target) <= std::max(scale, LeastCapacity) * SettledChange) return near;
+    // H never falls: bracket the target from `near`, then bisect towards
+    // the nearest temperature holding it.
+    const bool up = at < target;
+    double from = near, far = near;
+    double reach = 1;
+    int k = 0;
+    for (; k < 60; ++k, reach *= 2) {
+        far = near + (up ? reach : -reach);
+        if (up ? energy(i, far) >= target : energy(i, far) <= target) break;
+        from = far;
     }
+    if (k == 60) return near;  // beyond any temperature: the bounds check refuses it
+    for (int b = 0; b < 60 && std::fabs(far - from) > 1e-9; ++b) {
+        const double mid = (from + far) / 2;
+        if (up ? energy(i, mid) >= target : energy(i, mid) <= target)
+            far = mid;
+        else
+            from = mid;
+    }
+    return far;
 }
 
 double HeatSystem::heatIn(const Vector& T, double dt) const {
@@ -294,9 +300,14 @@ bool HeatSystem::preconditionedCG(Vector& x, int maxIterations) {
     const double limit = SolveTolerance * std::max(rhs_.norm(), 1e-300);
     Vector r = rhs_ - A * x;
     if (r.norm() <= limit) return true;
+    // Stiffness by conduction and exchange alone: a row's capacity term
+    // would let a node inside a latent heat (its capacity the step's heat
+    // over a hundredth of a degree) keep a residual that, times the step,
+    // leaves a visible share of the heat unstored.
     double leastStiff = std::numeric_limits<double>::infinity();
-    for (const Eigen::Index d : diagonal_) leastStiff = std::min(leastStiff, matrix_.valuePtr()[d]);
-    const double settled = SettledChange * leastStiff;
+    for (size_t i = 0; i < diagonal_.size(); ++i)
+        leastStiff = std::min(leastStiff, matrix_.valuePtr()[diagonal_[i]] - capacity_[static_cast<Eigen::Index>(i)] / dt_);
+    const double settled = SettledChange * std::max(leastStiff, 0.0);
     if (r.lpNorm<Eigen::Infinity>() <= settled) return true;
     Vector z = factor_.solve(r);
     Vector p = z;

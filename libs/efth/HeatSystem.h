@@ -32,6 +32,11 @@ struct GroupExchange {
 constexpr double KelvinOffset = 273;
 constexpr double StefanBoltzmann = 5.67e-8;
 constexpr double AmbientTemperature = 20;
+// A node inside a step of H is linearised with the slope up to this far
+// (degC) past the end of the step it heads for: its solved temperature stays within it of the step,
+// and a solution's error of a millionth of a degree stores no more than a
+// ten-thousandth of the step's heat in error.
+constexpr double LatentSpan = 1e-2;
 
 class HeatSystem {
 public:
@@ -64,6 +69,10 @@ public:
     // the temperature of H(T) = E nearest `Tstar` (a node inside a step of H,
     // such as a latent heat, stays at the step's temperature).
     void enthalpyAndTemperature(const Vector& Tstar, Vector& E, Vector& T) const;
+    // The temperature of H(T) = `enthalpy` nearest `near` for an unknown.
+    double temperatureOf(int unknown, double enthalpy, double near) const;
+    // Whether the last assembly linearised the unknown inside a step of H.
+    bool linearisedInStep(int unknown) const { return inStep_[static_cast<size_t>(unknown)] != 0; }
     int factorizations() const { return factorizations_; }
     int solves() const { return solves_; }
     int cgIterations() const { return cgIterations_; }
@@ -97,6 +106,7 @@ private:
     std::vector<GroupExchange> groups_;
     std::vector<int> gridNode_;
     std::vector<char> stepped_;  // per unknown: a material around it has a step of H
+    std::vector<char> inStep_;   // per unknown: linearised inside a step by the last assembly
     std::vector<size_t> slotStart_;  // slots of unknown i: [slotStart_[i], slotStart_[i + 1])
     std::vector<Slot> slots_;
     std::vector<int> slotUnknown_;
@@ -110,6 +120,7 @@ private:
     Vector intercept_;  // the enthalpy of each node, intercept_ + capacity_ T
     std::vector<double> exchangeFlux_, exchangeSlope_, exchangeAt_;
     double gas_ = AmbientTemperature;
+    double dt_ = 1;
 
     Eigen::SparseMatrix<double> matrix_;  // lower part, diagonal included
     std::vector<Eigen::Index> diagonal_;

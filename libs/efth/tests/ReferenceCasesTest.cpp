@@ -181,6 +181,77 @@ TEST(ReferenceCases, ALatentHeatAtOneTemperatureHoldsThePlateThereForItsWholeDur
     }
 }
 
+TEST(ReferenceCases, TwoLatentHeatsInOneTableHoldThePlateAtEachInTurn) {
+    // Steps of H at 100 and 150 degC. Lumped body as above: 20 -> 100 by t1,
+    // held L1 d / (2 h 400) = 600 s, 100 -> 150 by t3 = t2 + tau ln(400 / 350),
+    // held L2 d / (2 h 350) = 342.9 s, then 500 - 350 exp(-(t - t4) / tau).
+    const double rhoC = 7850 * 600, tau = rhoC * 0.01 / (2 * 25), L1 = 1.2e9, L2 = 0.6e9;
+    const double t1 = tau * std::log(480.0 / 400), t2 = t1 + L1 * 0.01 / (50 * 400);
+    const double t3 = t2 + tau * std::log(400.0 / 350), t4 = t3 + L2 * 0.01 / (50 * 350);
+    for (double k : {500.0, 50.0}) {
+        const test::Material wet{"STEEL_BPT",
+                                 {{0, k}, {1200, k}},
+                                 {{0, 0},
+                                  {100, rhoC * 100 / 3600},
+                                  {100, L1 / 3600},
+                                  {150, rhoC * 50 / 3600},
+                                  {150, L2 / 3600},
+                                  {1200, rhoC * 1050 / 3600}}};
+        zel::test::ScratchFolder folder;
+        ThermalRunRequest rq = plate(wet, 0).request(folder, 0.6);
+        rq.gas = [](double) { return 500.0; };
+        const ThermalRun run = runOk(rq);
+        for (int step = 2; step <= run.steps; ++step) {
+            const double t = 180.0 * (step - 1);
+            const double expected = t < t1   ? 500 - 480 * std::exp(-t / tau)
+                                    : t < t2 ? 100
+                                    : t < t3 ? 500 - 400 * std::exp(-(t - t2) / tau)
+                                    : t < t4 ? 150
+                                             : 500 - 350 * std::exp(-(t - t4) / tau);
+            EXPECT_NEAR(run.temperature(1, 1, step), expected, 0.01 * (expected - 20) + 25 * 400 * 0.005 / k)
+                << "k " << k << ", " << t << " s";
+        }
+        EXPECT_NEAR(run.energy.stored, run.energy.heatIn, 1e-4 * run.energy.heatIn) << "k " << k;
+    }
+}
+
+TEST(ReferenceCases, ALatentHeatGivenBackInACoolingGasHoldsThePlateUntilItIsSpent) {
+    // The gas at 500 degC to 720 s, then at 20 degC: the lumped plate takes in
+    // latent heat at 100 degC from t1 to 720 s at the rate 2 h 400 / d and
+    // gives it back at 2 h 80 / d, so it stays at 100 degC until
+    // t3 = 720 + 5 (720 - t1), then theta = 20 + 80 exp(-(t - t3) / tau).
+    // Nodes leaving the step's bottom used to swing between the step and
+    // far below it until the least time step gave up. Steps of 30 s at most
+    // keep the decay's backward Euler error (which grows relative to the
+    // falling rise) below 1 % of the 80 K it falls.
+    const double rhoC = 7850 * 600, tau = rhoC * 0.01 / (2 * 25), L = 1.2e9;
+    const double t1 = tau * std::log(480.0 / 400), t3 = 720 + 5 * (720 - t1);
+    for (double k : {500.0, 50.0}) {
+        const test::Material wet{"STEEL_BPT",
+                                 {{0, k}, {1200, k}},
+                                 {{0, 0}, {100, rhoC * 100 / 3600}, {100, L / 3600}, {1200, rhoC * 1100 / 3600}}};
+        zel::test::ScratchFolder folder;
+        ThermalRunRequest rq = plate(wet, 0).request(folder, 1.5);
+        rq.options.maxStep = 30;
+        rq.gas = [](double t) { return t < 720 ? 500.0 : 20.0; };
+        const ThermalRun run = runOk(rq);
+        for (int step = 2; step <= run.steps; ++step) {
+            const double t = 180.0 * (step - 1);
+            const bool heating = t <= 720;
+            const double expected = t < t1 ? 500 - 480 * std::exp(-t / tau)
+                                    : t < t3 ? 100
+                                             : 20 + 80 * std::exp(-(t - t3) / tau);
+            const double tolerance =
+                heating ? 0.01 * (expected - 20) + 25 * 400 * 0.005 / k : 0.01 * 80 + 25 * 80 * 0.005 / k;
+            EXPECT_NEAR(run.temperature(1, 1, step), expected, tolerance) << "k " << k << ", " << t << " s";
+        }
+        // Against the heat the plate held at its warmest (L times the
+        // share of the hold spent heating, and rho c 80 K), per m of plate.
+        const double held = 0.02 * 0.01 * (rhoC * 80 + L * (720 - t1) / 600);
+        EXPECT_NEAR(run.energy.stored, run.energy.heatIn, 1e-4 * held) << "k " << k;
+    }
+}
+
 TEST(ReferenceCases, ThinPlateInTheStandardFireFollowsTheIncrementalMethodOfEN1993) {
     zel::test::ScratchFolder folder;
     ThermalRunRequest rq = plate(test::shipped("STEEL_BPT"), 0.7).request(folder, 2);
