@@ -445,12 +445,7 @@ void ConceptionMixte::combinaison(int c) {
 
 void ConceptionMixte::executer(bool& verdict) {
     std::ostream& n = env_.note;
-    n << "\\E";
-    finLigne(n);
-    finLigne(n);
-    n << "\\C50\\G\\L" << env_.textes.TitreCalculFeu() << "\\l\\g\\t";
-    finLigne(n);
-    finLigne(n);
+    NoteTitreFeu(n, env_.textes);
     massiviteGouvernante();
     if (!preparerProduit())
         return;

@@ -234,12 +234,7 @@ void CalculIncendieEnrobee(EnvironnementFeu& env, bool& verdict) {
     if (!sectionAdmise(env, d) || p.DonneesFeu.CalculFeu == 0)
         return;
     std::ostream& n = env.note;
-    n << "\\E";
-    finLigne(n);
-    finLigne(n);
-    n << "\\C50\\G\\L" << env.textes.TitreCalculFeu() << "\\l\\g\\t";
-    finLigne(n);
-    finLigne(n);
+    NoteTitreFeu(n, env.textes);
     Verification v(env, d, verdict);
     bool active = false;
     for (int k = 1; k <= 3; ++k) {

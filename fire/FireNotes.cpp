@@ -335,6 +335,15 @@ void NoteResultatsFeuEnrobee(std::ostream& note, const TextesFeu& t, const std::
     l.ligne();
 }
 
+void NoteTitreFeu(std::ostream& note, const TextesFeu& t) {
+    note << "\\E";
+    finLigne(note);
+    finLigne(note);
+    note << "\\C50\\G\\L" << t.TitreCalculFeu() << "\\l\\g\\t";
+    finLigne(note);
+    finLigne(note);
+}
+
 void NoteSyntheseFeu(std::ostream& note, const TextesFeu& t, const PoutreSyntheseFeu& poutre,
                      const SyntheseFeu& s) {
     Lignes l{note};

@@ -76,6 +76,10 @@ struct PoutreSyntheseFeu {
 void NoteSyntheseFeu(std::ostream& note, const TextesFeu& t, const PoutreSyntheseFeu& poutre,
                      const SyntheseFeu& s);
 
+// The heading of the fire part of the note: a new page, then the title centred,
+// the same for every kind of beam.
+void NoteTitreFeu(std::ostream& note, const TextesFeu& t);
+
 // The temperatures of the last time step of a slim-floor beam's thermal run
 // that the weld and the results block read (filled by the thermal run).
 struct EtatThermiqueFeu {

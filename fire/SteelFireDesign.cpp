@@ -135,12 +135,7 @@ private:
 
 void ConceptionAcierFeu::preparer() {
     std::ostream& n = env_.note;
-    n << "\\E";
-    finLigne(n);
-    finLigne(n);
-    n << "\\C50\\G\\L" << env_.textes.TitreCalculFeu() << "\\l\\g\\t";
-    finLigne(n);
-    finLigne(n);
+    NoteTitreFeu(n, env_.textes);
     mots_ = LireMotsNoteFeu();
 
     poutre_.fy = LimiteElastiqueNuance(p_.Profil, p_.Profil.EpaisseurSemelle, env_.etat.ModeExpert);

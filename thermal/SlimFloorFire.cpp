@@ -239,8 +239,7 @@ int CalculFeuIntegre::preparer() {
     fck_ = ResistanceBetonClasse(p_.BetonDalle) * 0.1;
     if (feu.CalculFeu == 0)
         return 0;
-    n_ << "\\E" << FinLigne << FinLigne << "\\C50\\G\\L" << t_.TitreCalculFeu() << "\\l\\g\\t" << FinLigne
-       << FinLigne;
+    NoteTitreFeu(n_, t_);
     if (!ModeleThermiquePrevu(p_.TypePoutre, p_.TypeDalle)) {
         Message("!", 0, "FEUINTEGRESANSMODELE", std::to_string(p_.TypeDalle));
         return CodeIncendie::Modele;
