@@ -368,7 +368,7 @@ TEST(CalculIncendieAcier, EarlyEndsOfACommercialProduct) {
 
 TEST(CalculIncendieAcier, TheVerdictFailsWhenAnyCombinationFails) {
     // Combination 1 passes, combination 2 (twice the load) fails at 20 degC:
-    // the Part's verdict of the last one examined would pass had they been in
+    // a verdict kept from the last combination examined would pass had they been in
     // the other order; the design's fails either way.
     for (bool inverse : {false, true}) {
         Conception c;
