@@ -9,6 +9,7 @@
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "core/tests/TestSupport.h"
+#include "examples/tests/ExampleVariant.h"
 #include "examples/tests/NoteFigures.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -175,30 +176,23 @@ double frequenceExemple3(int k) { return 5.748 * std::sqrt(10.828 / (10.828 + 0.
 TEST_F(ExampleRun, FloorVibrationAssessmentOfTheCompositeBeam) {
     HeadlessPlatform plateforme;
     ScopedPlatform portee{plateforme};
-    Settings reglages;
-    RunState etat;
-    InitialiserUnites(reglages.Unites);
-    etat.VersionProgramme = "3.65";
-    etat.RepApplicationData = (dossier.home / "work").string();
-    ProjectData neuf, projet;
-    InitialiserDonnees(neuf, etat, reglages);
-    ASSERT_TRUE(LireZEL((dossier.installation / "examples" / "Composite_deck_unpropped.ZEL").string(),
-                        projet, reglages, etat, neuf));
-    projet.DonneesHIVOSS = {.ApplicationHIVOSS = -1,
-                            .IndiceCombinaison = 2,
-                            .CasQ = 0,
-                            .Utilisation = 4,
-                            .FauxPlafond = -1,
-                            .ChapeFlottante = 0,
-                            .AmortissementD1 = 1,
-                            .IndiceMobilier = 0,
-                            .AmortissementD2 = 2,
-                            .AmortissementD3 = 1};
-    const fs::path copie = dossier.home / "work" / "Vibrations.ZEL";
-    ASSERT_TRUE(EcrireZEL(copie.string(), projet, reglages, etat));
+    const auto copie = varianteExemple(
+        dossier, "Composite_deck_unpropped.ZEL", "Vibrations.ZEL", [](ProjectData& projet) {
+            projet.DonneesHIVOSS = {.ApplicationHIVOSS = -1,
+                                    .IndiceCombinaison = 2,
+                                    .CasQ = 0,
+                                    .Utilisation = 4,
+                                    .FauxPlafond = -1,
+                                    .ChapeFlottante = 0,
+                                    .AmortissementD1 = 1,
+                                    .IndiceMobilier = 0,
+                                    .AmortissementD2 = 2,
+                                    .AmortissementD3 = 1};
+        });
+    ASSERT_TRUE(copie);
     ASSERT_TRUE(plateforme.messages.empty());
 
-    const std::string n = noteDe(copie);
+    const std::string n = noteDe(*copie);
     // Every run prints the frequency table (two decimals), a row "G + psi Q1".
     size_t depuis = 0;
     for (int k = 0; k <= 10; ++k) {
@@ -352,24 +346,17 @@ TEST_F(ExampleRun, PartiallyEncasedSteelBeamInFire) {
 TEST_F(ExampleRun, EncasedBeamRefusedForItsSizeStillGivesItsNote) {
     HeadlessPlatform plateforme;
     ScopedPlatform portee{plateforme};
-    Settings reglages;
-    RunState etat;
-    InitialiserUnites(reglages.Unites);
-    etat.VersionProgramme = "3.65";
-    etat.RepApplicationData = (dossier.home / "work").string();
-    ProjectData neuf, projet;
-    InitialiserDonnees(neuf, etat, reglages);
-    ASSERT_TRUE(LireZEL((dossier.installation / "examples" / "Steel_encased_fire.ZEL").string(), projet,
-                        reglages, etat, neuf));
-    projet.Profil.Hauteur = 14;
-    projet.Profil.Largeur = 14;
-    projet.Profil.LargeurSemelleSuperieure = 14;
-    projet.Profil.EpaisseurAme = 0.7;
-    projet.Profil.EpaisseurSemelle = 1.2;
-    projet.Profil.RayonRaccord = 1.2;
-    const fs::path copie = dossier.home / "work" / "Encased_small.ZEL";
-    ASSERT_TRUE(EcrireZEL(copie.string(), projet, reglages, etat));
-    const std::string n = noteDe(copie);
+    const auto copie = varianteExemple(
+        dossier, "Steel_encased_fire.ZEL", "Encased_small.ZEL", [](ProjectData& projet) {
+            projet.Profil.Hauteur = 14;
+            projet.Profil.Largeur = 14;
+            projet.Profil.LargeurSemelleSuperieure = 14;
+            projet.Profil.EpaisseurAme = 0.7;
+            projet.Profil.EpaisseurSemelle = 1.2;
+            projet.Profil.RayonRaccord = 1.2;
+        });
+    ASSERT_TRUE(copie);
+    const std::string n = noteDe(*copie);
     EXPECT_NE(n.find(">>> Height of the section too small"), std::string::npos);
     EXPECT_NE(n.find(">>> Width of the section too small"), std::string::npos);
     EXPECT_NE(n.find(">>> Area of the section too small"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "core/tests/TestSupport.h"
+#include "examples/tests/ExampleVariant.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/tests/ProgramRun.h"
@@ -31,21 +32,14 @@ protected:
     fs::path projet(const std::function<void(ProjectData&)>& changer) {
         HeadlessPlatform plateforme;
         ScopedPlatform portee{plateforme};
-        Settings reglages;
-        RunState etat;
-        InitialiserUnites(reglages.Unites);
-        etat.VersionProgramme = "3.65";
-        etat.RepApplicationData = (dossier.home / "work").string();
-        ProjectData neuf, p;
-        InitialiserDonnees(neuf, etat, reglages);
-        EXPECT_TRUE(LireZEL((dossier.installation / "examples" / "SlimFloor_GWX_internal.ZEL").string(), p,
-                            reglages, etat, neuf));
-        p.DonneesFeu.CalculFeu = -1;
-        p.DonneesFeu.DureeExigee = "R30";
-        changer(p);
-        const fs::path copie = dossier.home / "work" / "Fire.ZEL";
-        EXPECT_TRUE(EcrireZEL(copie.string(), p, reglages, etat));
-        return copie;
+        const auto copie =
+            varianteExemple(dossier, "SlimFloor_GWX_internal.ZEL", "Fire.ZEL", [&](ProjectData& p) {
+                p.DonneesFeu.CalculFeu = -1;
+                p.DonneesFeu.DureeExigee = "R30";
+                changer(p);
+            });
+        EXPECT_TRUE(copie);
+        return copie.value_or(dossier.home / "work" / "Fire.ZEL");
     }
     std::string texte(const fs::path& fichier) {
         const std::vector<uint8_t> octets = readAllBytes(fichier.string());

@@ -8,6 +8,7 @@
 #include "libs/efth/Efth.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "thermal/SlimFloorFire.h"
+#include "thermal/tests/FireProjectFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,49 +23,10 @@ using namespace zel;
 
 const std::string Base = std::string(ZEL_SHARE_DIR) + "/" + thermal::NomBaseMateriauxThermiques;
 
-ProjectData beam() {
-    ProjectData p;
-    p.TypePoutre = 3;
-    p.EpaisseurDalle = 24;
-    p.BetonDalle = "C30/37";
-    p.NombreTravees = 1;
-    p.Portees[1] = 600;
-    p.Profil.Nuance = "S355";
-    p.Profil.Courbe.NombrePaliers = 1;
-    p.Profil.Courbe.Paliers.redim(1, 1);
-    p.Profil.Courbe.Paliers[1] = {0, 355, 470};
-    p.Profil.Courbe.EpaisseurMax = 4;
-    p.Profil.Hauteur = 20, p.Profil.Largeur = 20, p.Profil.LargeurSemelleSuperieure = 20;
-    p.Profil.EpaisseurAme = 0.9, p.Profil.EpaisseurSemelle = 1.5;
-    p.Renfort.RenfortPresent = -1;
-    p.Renfort.LargeurRenfort = 42, p.Renfort.EpaisseurRenfort = 2, p.Renfort.NuanceRenfort = "S355";
-    p.PoutreIntegree.LargeurAppui = 7;
-    p.DonneesFeu.CalculFeu = -1;
-    p.DonneesFeu.DureeExigee = "R120";
-    p.Coefficients.GammaMfi = p.Coefficients.GammaMfis = p.Coefficients.GammaMfic = 1;
-    p.Coefficients.GammaM2 = 1.25;
-    p.CombinaisonsFEU[1].Active = -1;
-    p.CombinaisonsFEU[1].Facteurs[1] = 1;
-    return p;
-}
-
-// 100 kN.m at mid-span, 66.7 kN at the ends (a uniform 22.2 kN/m), 13 points.
+// 100 kN.m at mid-span, 66.7 kN at the ends (a uniform 22.2 kN/m).
 Results forces() {
-    Results r;
-    r.NombrePoints = 12;
-    r.AbscissesPoints.redim(1, 12);
-    for (int e = 1; e <= 6; ++e)
-        r.AbscissesPoints[2 * e - 1] = 100.0 * (e - 1), r.AbscissesPoints[2 * e] = 100.0 * e;
-    r.MomentsCas.redim(0, 4, 1, 3, 1, 12);
-    r.EffortsTranchantsCas.redim(0, 4, 1, 3, 1, 12);
-    r.ReactionsCas.redim(0, 4, 1, 3, 1, 7);
-    r.ReactionsCombinaison.redim(1, 7);
-    for (int i = 1; i <= 12; ++i) {
-        const double x = r.AbscissesPoints[i];
-        r.MomentsCas(1, 1, i) = 1e6 * x * (600 - x) / 90000;
-        r.EffortsTranchantsCas(1, 1, i) = 6667 * (300 - x) / 300;
-    }
-    return r;
+    return essai::storeFeu([](double x) { return 6667 * (300 - x) / 300; },
+                           [](double x) { return 1e6 * x * (600 - x) / 90000; });
 }
 
 // One calculation of the beam at class R: the check at R, or the scan.
@@ -89,8 +51,9 @@ Calculation calculate(const std::string& classe, bool scan, double moment) {
     RunState run;
     run.RepApplicationData = folder;
     run.ModeAutomatique = -1;
-    ProjectData p = beam();
+    ProjectData p = essai::projetGWX();
     p.DonneesFeu.DureeExigee = classe;
+    p.CombinaisonsFEU[1].Active = -1;
     p.CombinaisonsFEU[1].Facteurs[1] = moment;
     Results r = forces();
     std::ostringstream note;
