@@ -257,26 +257,60 @@ double HeatSystem::temperatureOf(int i, double target, double near) const {
                              ? std::fabs(energy(i, near + TangentSpan) - at) / TangentSpan
                              : capacity_[i];
     if (std::fabs(at - target) <= std::max(scale, LeastCapacity) * SettledChange) return near;
-    // H never falls: bracket the target from `near`, then bisect towards
-    // the nearest temperature holding it.
-    const bool up = at < target;
-    double from = near, far = near;
-    double reach = 1;
-    int k = 0;
-    for (; k < 60; ++k, reach *= 2) {
-        far = near + (up ? reach : -reach);
-        if (up ? energy(i, far) >= target : energy(i, far) <= target) break;
-        from = far;
+    // H is piecewise linear and never falls: walk its pieces from `near`
+    // towards the target and solve on the piece that reaches it. A target
+    // inside a step of H gives the step's temperature.
+    // A target beyond any temperature keeps `near`: the bounds check refuses it.
+    const double T = at < target ? temperatureAbove(i, target, near, at) : temperatureBelow(i, target, near);
+    return std::isnan(T) ? near : T;
+}
+
+double HeatSystem::temperatureAbove(int i, double target, double a, double Ha) const {
+    for (;;) {
+        const double s = slopeFrom(i, a), b = pointAbove(i, a);
+        if (std::isinf(b)) return s > 0 ? a + (target - Ha) / s : std::numeric_limits<double>::quiet_NaN();
+        if (Ha + s * (b - a) >= target) return std::min(b, a + (target - Ha) / s);
+        const double Hb = energy(i, b);
+        if (Hb >= target) return b;
+        a = b, Ha = Hb;
     }
-    if (k == 60) return near;  // beyond any temperature: the bounds check refuses it
-    for (int b = 0; b < 60 && std::fabs(far - from) > 1e-9; ++b) {
-        const double mid = (from + far) / 2;
-        if (up ? energy(i, mid) >= target : energy(i, mid) <= target)
-            far = mid;
-        else
-            from = mid;
+}
+
+double HeatSystem::temperatureBelow(int i, double target, double a) const {
+    for (;;) {
+        const double b = pointBelow(i, a);
+        if (std::isinf(b)) {
+            const double s = slopeFrom(i, b), x = a - 1;
+            return s > 0 ? std::min(a, x + (target - energy(i, x)) / s) : std::numeric_limits<double>::quiet_NaN();
+        }
+        const double Hb = energy(i, b);
+        if (Hb <= target) {
+            const double s = slopeFrom(i, b);
+            return s > 0 ? std::min(a, b + (target - Hb) / s) : a;
+        }
+        a = b;
     }
-    return far;
+}
+
+double HeatSystem::slopeFrom(int unknown, double temperature) const {
+    double s = 0;
+    for (size_t k = slotStart_[static_cast<size_t>(unknown)]; k < slotStart_[static_cast<size_t>(unknown) + 1]; ++k)
+        s += slots_[k].weight * materials_[static_cast<size_t>(slots_[k].material)].enthalpy.slopeFrom(temperature);
+    return s;
+}
+
+double HeatSystem::pointAbove(int unknown, double temperature) const {
+    double p = std::numeric_limits<double>::infinity();
+    for (size_t k = slotStart_[static_cast<size_t>(unknown)]; k < slotStart_[static_cast<size_t>(unknown) + 1]; ++k)
+        p = std::min(p, materials_[static_cast<size_t>(slots_[k].material)].enthalpy.pointAbove(temperature));
+    return p;
+}
+
+double HeatSystem::pointBelow(int unknown, double temperature) const {
+    double p = -std::numeric_limits<double>::infinity();
+    for (size_t k = slotStart_[static_cast<size_t>(unknown)]; k < slotStart_[static_cast<size_t>(unknown) + 1]; ++k)
+        p = std::max(p, materials_[static_cast<size_t>(slots_[k].material)].enthalpy.pointBelow(temperature));
+    return p;
 }
 
 double HeatSystem::heatIn(const Vector& T, double dt) const {

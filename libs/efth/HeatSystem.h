@@ -97,6 +97,15 @@ private:
         double area;           // m2 per m: half of each boundary edge at the node
     };
 
+    // The temperature holding `target` walking up from `a` (enthalpy `Ha`
+    // below it), or down from `a` (enthalpy above it).
+    double temperatureAbove(int unknown, double target, double a, double Ha) const;
+    double temperatureBelow(int unknown, double target, double a) const;
+    // Of the node's H: the slope just above a temperature, and its nearest
+    // corners strictly above and below.
+    double slopeFrom(int unknown, double temperature) const;
+    double pointAbove(int unknown, double temperature) const;
+    double pointBelow(int unknown, double temperature) const;
     void build(const FineGrid& grid);
     void allocateMatrix();
     void factorize();

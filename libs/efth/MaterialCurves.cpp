@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace zel::efth {
 
@@ -55,6 +56,24 @@ double PiecewiseLinear::operator()(double temperature) const {
     const size_t j = segment(temperature);
     if (j + 1 == t_.size()) return v_.back() + slopeAbove_ * (temperature - t_.back());
     return v_[j] + slope(t_, v_, j, j + 1) * (temperature - t_[j]);
+}
+
+double PiecewiseLinear::slopeFrom(double temperature) const {
+    if (temperature < t_.front()) return slopeBelow_;
+    const size_t j = segment(temperature);
+    return j + 1 == t_.size() ? slopeAbove_ : slope(t_, v_, j, j + 1);
+}
+
+double PiecewiseLinear::pointAbove(double temperature) const {
+    if (temperature < t_.front()) return t_.front();
+    const size_t j = segment(temperature);
+    return j + 1 == t_.size() ? std::numeric_limits<double>::infinity() : t_[j + 1];
+}
+
+double PiecewiseLinear::pointBelow(double temperature) const {
+    if (!(temperature > t_.front())) return -std::numeric_limits<double>::infinity();
+    const auto at = std::lower_bound(t_.begin(), t_.end(), temperature);
+    return *(at - 1);
 }
 
 bool PiecewiseLinear::hasStep() const { return std::adjacent_find(t_.begin(), t_.end()) != t_.end(); }

@@ -26,6 +26,12 @@ public:
     double operator()(double temperature) const;
     // Whether a temperature repeats (the function steps there).
     bool hasStep() const;
+    // The slope of the piece holding the temperature and those just above it.
+    double slopeFrom(double temperature) const;
+    // The nearest temperature of a point strictly above (below) the
+    // temperature, infinite when there is none: the function is linear between.
+    double pointAbove(double temperature) const;
+    double pointBelow(double temperature) const;
 
 private:
     size_t segment(double temperature) const;  // the last point at or below it

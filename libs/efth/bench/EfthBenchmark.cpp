@@ -3,7 +3,8 @@
 // the time step: the monitoring temperatures at 120 min with the defaults,
 // with every time-step limit halved and with every cell size halved.
 //
-//   zel_efth_benchmark [--benchmark_...]   prints the study, then times the run
+//   zel_efth_benchmark [--no-study] [--benchmark_...]   prints the study, then times the run
+//   (--no-study: the timed run alone, for a profile of it)
 
 #include "libs/efth/Efth.h"
 #include "thermal/GwxModels.h"
@@ -109,7 +110,10 @@ BENCHMARK(R120)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    study();
+    if (argc > 1 && std::string(argv[1]) == "--no-study")
+        argv[1] = argv[0], --argc, ++argv;
+    else
+        study();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
