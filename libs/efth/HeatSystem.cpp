@@ -46,6 +46,9 @@ HeatSystem::HeatSystem(const FineGrid& grid, const std::vector<MaterialCurves>& 
     }
     inStep_.assign(n, 0);
     capacity_ = Vector::Zero(static_cast<Eigen::Index>(n));
+    Ap_ = Vector::Zero(static_cast<Eigen::Index>(n));
+    z_ = Vector::Zero(static_cast<Eigen::Index>(n));
+    permuted_.assign(n, 0.0);
     rhs_ = Vector::Zero(static_cast<Eigen::Index>(n));
     intercept_ = Vector::Zero(static_cast<Eigen::Index>(n));
     slotConductivity_.assign(slots_.size(), 0);
@@ -146,6 +149,24 @@ void HeatSystem::allocateMatrix() {
     for (Eigen::Index i = 0; i < n; ++i) diagonal_.push_back(position(i, i));
     for (Edge& e : edges_) e.position = position(std::max(e.i, e.j), std::min(e.i, e.j));
     factor_.analyzePattern(matrix_);  // the ordering, once per run
+
+    // The same matrix stored whole by rows, for the products of the
+    // conjugate gradients: each row its diagonal, then its neighbours.
+    std::vector<std::vector<std::pair<int, Eigen::Index>>> rows(static_cast<size_t>(n));
+    for (Eigen::Index i = 0; i < n; ++i) rows[static_cast<size_t>(i)].emplace_back(static_cast<int>(i), diagonal_[static_cast<size_t>(i)]);
+    for (const Edge& e : edges_) {
+        rows[static_cast<size_t>(e.i)].emplace_back(e.j, e.position);
+        rows[static_cast<size_t>(e.j)].emplace_back(e.i, e.position);
+    }
+    rowStart_.assign(1, 0);
+    for (const auto& row : rows) {
+        for (const auto& [column, source] : row) {
+            rowColumn_.push_back(column);
+            rowSource_.push_back(source);
+        }
+        rowStart_.push_back(rowColumn_.size());
+    }
+    rowValue_.assign(rowColumn_.size(), 0.0);
 }
 
 double HeatSystem::energy(int unknown, double temperature) const {
@@ -240,6 +261,7 @@ void HeatSystem::assemble(const Vector& Tk, const Vector& Ek, const Vector& Told
         v[diagonal_[static_cast<size_t>(e.unknown)]] -= slope;
         rhs_[e.unknown] += q - slope * T;
     }
+    for (size_t k = 0; k < rowValue_.size(); ++k) rowValue_[k] = v[rowSource_[k]];
 }
 
 void HeatSystem::enthalpyAndTemperature(const Vector& Tstar, Vector& E, Vector& T) const {
@@ -324,16 +346,83 @@ void HeatSystem::factorize() {
     factor_.factorize(matrix_);
     factored_ = factor_.info() == Eigen::Success;
     ++factorizations_;
+    if (!factored_) return;
+    inverseD_ = factor_.vectorD().cwiseInverse();
+    const auto& P = factor_.permutationP().indices();
+    permutation_.resize(static_cast<size_t>(P.size()));
+    for (Eigen::Index i = 0; i < P.size(); ++i) permutation_[static_cast<size_t>(i)] = P[i];
+    // L by rows as well: both solves then sum along a row of L or of L'.
+    // Its pattern is the ordering's, the same for every factor of the run.
+    const auto& L = factor_.matrixL().nestedExpression();
+    const int* start = L.outerIndexPtr();
+    const int* row = L.innerIndexPtr();
+    const int n = static_cast<int>(L.cols());
+    if (lowerRowStart_.empty()) {
+        lowerRowStart_.assign(static_cast<size_t>(n) + 1, 0);
+        for (int p = 0; p < start[n]; ++p) ++lowerRowStart_[static_cast<size_t>(row[p]) + 1];
+        for (int i = 0; i < n; ++i) lowerRowStart_[static_cast<size_t>(i) + 1] += lowerRowStart_[static_cast<size_t>(i)];
+        std::vector<int> next(lowerRowStart_.begin(), lowerRowStart_.end() - 1);
+        lowerColumn_.resize(static_cast<size_t>(start[n]));
+        lowerPosition_.resize(static_cast<size_t>(start[n]));
+        for (int j = 0; j < n; ++j)
+            for (int p = start[j]; p < start[j + 1]; ++p) {
+                const int at = next[static_cast<size_t>(row[p])]++;
+                lowerColumn_[static_cast<size_t>(at)] = j;
+                lowerPosition_[static_cast<size_t>(p)] = at;
+            }
+        lowerValue_.resize(static_cast<size_t>(start[n]));
+    }
+    const double* value = L.valuePtr();
+    for (int p = 0; p < start[n]; ++p) lowerValue_[static_cast<size_t>(lowerPosition_[static_cast<size_t>(p)])] = value[p];
 }
 
-// Conjugate gradients preconditioned by the factor of an earlier matrix of
-// the run: the matrix drifts slowly from step to step, so a few iterations
-// reach the solution that a new factor would give.
+namespace {
+
+// sum - the product of a sparse row (values, columns [from, to)) with x, in
+// several partial sums so that the additions do not wait on one another.
+double subtractRow(double sum, const double* value, const int* column, int from, int to, const double* x) {
+    double s1 = 0, s2 = 0, s3 = 0;
+    int p = from;
+    for (; p + 4 <= to; p += 4) {
+        sum -= value[p] * x[column[p]];
+        s1 -= value[p + 1] * x[column[p + 1]];
+        s2 -= value[p + 2] * x[column[p + 2]];
+        s3 -= value[p + 3] * x[column[p + 3]];
+    }
+    for (; p < to; ++p) sum -= value[p] * x[column[p]];
+    return (sum + s1) + (s2 + s3);
+}
+
+}  // namespace
+
+// z = (P' L D L' P)^-1 r with the factor's unit lower L.
+void HeatSystem::precondition(const Vector& r, Vector& z) {
+    const auto& L = factor_.matrixL().nestedExpression();
+    const int* start = L.outerIndexPtr();
+    const int* row = L.innerIndexPtr();
+    const double* value = L.valuePtr();
+    const int n = static_cast<int>(r.size());
+    double* y = permuted_.data();
+    if (permutation_.empty())
+        for (int i = 0; i < n; ++i) y[i] = r[i];
+    else
+        for (int i = 0; i < n; ++i) y[permutation_[static_cast<size_t>(i)]] = r[i];
+    for (int i = 0; i < n; ++i)
+        y[i] = subtractRow(y[i], lowerValue_.data(), lowerColumn_.data(), lowerRowStart_[static_cast<size_t>(i)],
+                           lowerRowStart_[static_cast<size_t>(i) + 1], y);
+    for (int j = n - 1; j >= 0; --j) y[j] = subtractRow(y[j] * inverseD_[j], value, row, start[j], start[j + 1], y);
+    if (permutation_.empty())
+        for (int i = 0; i < n; ++i) z[i] = y[i];
+    else
+        for (int i = 0; i < n; ++i) z[i] = y[permutation_[static_cast<size_t>(i)]];
+}
+
 bool HeatSystem::preconditionedCG(Vector& x, int maxIterations) {
-    const auto A = matrix_.selfadjointView<Eigen::Lower>();
+    const Eigen::Index n = x.size();
     const double limit = SolveTolerance * std::max(rhs_.norm(), 1e-300);
-    Vector r = rhs_ - A * x;
-    if (r.norm() <= limit) return true;
+    multiply(x, Ap_);
+    r_ = rhs_ - Ap_;
+    if (r_.norm() <= limit) return true;
     // Stiffness by conduction and exchange alone: a row's capacity term
     // would let a node inside a latent heat (its capacity the step's heat
     // over a hundredth of a degree) keep a residual that, times the step,
@@ -342,28 +431,45 @@ bool HeatSystem::preconditionedCG(Vector& x, int maxIterations) {
     for (size_t i = 0; i < diagonal_.size(); ++i)
         leastStiff = std::min(leastStiff, matrix_.valuePtr()[diagonal_[i]] - capacity_[static_cast<Eigen::Index>(i)] / dt_);
     const double settled = SettledChange * std::max(leastStiff, 0.0);
-    if (r.lpNorm<Eigen::Infinity>() <= settled) return true;
-    Vector z = factor_.solve(r);
-    Vector p = z;
-    double rz = r.dot(z);
+    if (r_.lpNorm<Eigen::Infinity>() <= settled) return true;
+    precondition(r_, z_);
+    p_ = z_;
+    double rz = r_.dot(z_);
     for (int k = 1; k <= maxIterations; ++k) {
         ++cgIterations_;
-        const Vector Ap = A * p;
-        const double pAp = p.dot(Ap);
+        multiply(p_, Ap_);
+        const double pAp = p_.dot(Ap_);
         if (!(pAp > 0)) return false;
         const double alpha = rz / pAp;
-        x += alpha * p;
-        r -= alpha * Ap;
-        if (r.norm() <= limit || r.lpNorm<Eigen::Infinity>() <= settled) {
+        double squares = 0, largest = 0;
+        for (Eigen::Index i = 0; i < n; ++i) {
+            x[i] += alpha * p_[i];
+            r_[i] -= alpha * Ap_[i];
+            squares += r_[i] * r_[i];
+            largest = std::max(largest, std::fabs(r_[i]));
+        }
+        if (std::sqrt(squares) <= limit || largest <= settled) {
             if (k > SlowIterations) factored_ = false;  // renew the factor before the next solve
             return true;
         }
-        z = factor_.solve(r);
-        const double rzNext = r.dot(z);
-        p = z + (rzNext / rz) * p;
+        precondition(r_, z_);
+        const double rzNext = r_.dot(z_);
+        const double beta = rzNext / rz;
+        for (Eigen::Index i = 0; i < n; ++i) p_[i] = z_[i] + beta * p_[i];
         rz = rzNext;
     }
     return false;
+}
+
+// The product with the whole symmetric matrix, row by row.
+void HeatSystem::multiply(const Vector& x, Vector& y) const {
+    const double* value = rowValue_.data();
+    const int* column = rowColumn_.data();
+    for (size_t i = 0; i + 1 < rowStart_.size(); ++i) {
+        double sum = 0;
+        for (size_t k = rowStart_[i]; k < rowStart_[i + 1]; ++k) sum += value[k] * x[column[k]];
+        y[static_cast<Eigen::Index>(i)] = sum;
+    }
 }
 
 bool HeatSystem::solve(Vector& x) {

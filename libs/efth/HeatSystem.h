@@ -110,6 +110,8 @@ private:
     void allocateMatrix();
     void factorize();
     bool preconditionedCG(Vector& x, int maxIterations);
+    void multiply(const Vector& x, Vector& y) const;
+    void precondition(const Vector& r, Vector& z);
 
     const std::vector<MaterialCurves>& materials_;
     std::vector<GroupExchange> groups_;
@@ -133,6 +135,20 @@ private:
 
     Eigen::SparseMatrix<double> matrix_;  // lower part, diagonal included
     std::vector<Eigen::Index> diagonal_;
+    // The matrix whole, by rows: entries [rowStart_[i], rowStart_[i + 1]) of
+    // row i, their columns and their positions in `matrix_`.
+    std::vector<size_t> rowStart_;
+    std::vector<int> rowColumn_;
+    std::vector<Eigen::Index> rowSource_;
+    std::vector<double> rowValue_;
+    Vector r_, z_, p_, Ap_;  // work of the conjugate gradients
+    Vector inverseD_;                // of the factor's diagonal
+    std::vector<int> permutation_;   // the factor's ordering: row i of the matrix is its row permutation_[i]
+    std::vector<double> permuted_;
+    // The factor's L by rows: entries [lowerRowStart_[i], lowerRowStart_[i + 1])
+    // of row i, their columns and values; the position by rows of each entry by columns.
+    std::vector<int> lowerRowStart_, lowerColumn_, lowerPosition_;
+    std::vector<double> lowerValue_;
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> factor_;
     bool factored_ = false;
     int factorizations_ = 0;
