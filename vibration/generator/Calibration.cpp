@@ -22,18 +22,17 @@ Calage evaluerCalage(const TableStations& t, const modele::ParametresMarche& p) 
 Calage caler(const TableStations& t) {
     Calage meilleur;
     meilleur.ecartLog = INFINITY;
-    for (int b = 0; b <= 10; ++b)
-        for (int s = 0; s <= 30; ++s) {
-            modele::ParametresMarche p{0.2 + 0.02 * b, 0.15 + 0.005 * s, 1.0};
-            Calage c = evaluerCalage(t, p);
-            double moyenne = 0;
-            for (const PointCalage& q : c.points)
-                moyenne += std::log(q.publie / q.modele);
-            p.echelle = std::exp(moyenne / static_cast<double>(c.points.size()));
-            c = evaluerCalage(t, p);
-            if (c.ecartLog < meilleur.ecartLog)
-                meilleur = c;
-        }
+    for (int s = 0; s <= 150; ++s) {
+        modele::ParametresMarche p{0.15 + 0.001 * s, 1.0};
+        Calage c = evaluerCalage(t, p);
+        double moyenne = 0;
+        for (const PointCalage& q : c.points)
+            moyenne += std::log(q.publie / q.modele);
+        p.echelle = std::exp(moyenne / static_cast<double>(c.points.size()));
+        c = evaluerCalage(t, p);
+        if (c.ecartLog < meilleur.ecartLog)
+            meilleur = c;
+    }
     return meilleur;
 }
 

@@ -24,7 +24,8 @@ struct Calage {
 
 // The model's K at every published row, with the parameters given.
 Calage evaluerCalage(const TableStations& t, const modele::ParametresMarche& p);
-// The best beta and sigma on a grid, the scale taken as the mean log ratio.
+// The best sigma on a grid (0.150 to 0.300 Hz by 0.001), the scale taken as
+// the mean log ratio.
 Calage caler(const TableStations& t);
 
 }  // namespace zel::vibration::generateur

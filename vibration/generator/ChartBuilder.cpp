@@ -175,9 +175,9 @@ TableStations lireStations(const catalogues::SourceTable& table) {
     TableStations t;
     t.sources = table.sources();
     const std::vector<std::string> m = catalogues::splitTrimmed(table.single("model"), '|');
-    if (m.size() != 3)
-        refuser(table.path() + ": \"model:\" holds beta | sigma | scale");
-    t.modele = {nombre(m[0]), nombre(m[1]), nombre(m[2])};
+    if (m.size() != 2)
+        refuser(table.path() + ": \"model:\" holds sigma | scale");
+    t.modele = {nombre(m[0]), nombre(m[1])};
     for (const catalogues::SourceLine& line : table.lines()) {
         if (line.key == "chart") {
             table.fields(line, 2);
@@ -263,6 +263,64 @@ std::vector<double> stations(const DefinitionAbaque& a) {
     return s;
 }
 
+namespace {
+
+// Above this frequency a floor is a high-frequency one: the first harmonics of
+// walking no longer build a resonance and the response falls with frequency.
+constexpr double FrequenceHaute = 10.0;
+
+// The computed K of one stretch kept inside the range it allows (1 % inside):
+// where the model leaves that range, the stretch's values are squeezed in ln K,
+// lowest and highest onto the range (or kept where inside), the others in
+// proportion, so that a resonance peak keeps its place and no two rows are
+// flattened onto one value.
+void resserrer(std::vector<double>& K, const std::vector<size_t>& rangs, double bas, double haut) {
+    if (rangs.empty())
+        return;
+    double kMin = K[rangs.front()], kMax = kMin;
+    for (size_t i : rangs) {
+        kMin = std::min(kMin, K[i]);
+        kMax = std::max(kMax, K[i]);
+    }
+    const double cibleMin = std::clamp(kMin, bas, haut), cibleMax = std::clamp(kMax, bas, haut);
+    if (cibleMin == kMin && cibleMax == kMax)
+        return;
+    for (size_t i : rangs) {
+        const double x = kMax > kMin ? std::log(K[i] / kMin) / std::log(kMax / kMin) : 0.0;
+        K[i] = std::exp(std::log(cibleMin) + x * std::log(cibleMax / cibleMin));
+    }
+}
+
+// Above FrequenceHaute the chart falls with frequency. Up to each anchor row
+// above it (published, edge or the published value of the 20 Hz row), the
+// computed rows at or above FrequenceHaute follow the model where it falls
+// from the row before them to that anchor by more than the rounding of the
+// values (1 %) at each row; elsewhere they are interpolated log-log between
+// the row before them and the anchor.
+void lisserHautesFrequences(std::vector<double>& K, const std::vector<double>& f,
+                            const std::vector<bool>& ancre) {
+    size_t a = 0;
+    for (size_t b = 1; b < K.size(); ++b) {
+        if (!ancre[b])
+            continue;
+        size_t r = a + 1;
+        while (r < b && f[r] < FrequenceHaute)
+            ++r;
+        const size_t depart = r - 1;
+        bool descend = true;
+        for (size_t i = r; i <= b && r < b; ++i)
+            descend = descend && K[i] < K[i - 1] / Marge;
+        if (!descend)
+            for (size_t i = r; i < b; ++i)
+                K[i] = std::exp(std::log(K[depart]) + std::log(K[b] / K[depart]) *
+                                                          std::log(f[i] / f[depart]) /
+                                                          std::log(f[b] / f[depart]));
+        a = b;
+    }
+}
+
+}  // namespace
+
 Abaque construireAbaque(const DefinitionAbaque& a, const modele::ModeleMarche& m) {
     const std::vector<double> s = stations(a);
     const size_t n = s.size();
@@ -302,21 +360,44 @@ Abaque construireAbaque(const DefinitionAbaque& a, const modele::ModeleMarche& m
             epingle[r] = K;
         }
     }
+    // K of every row: anchors (published, edge, the published value at 100 kg
+    // of the 20 Hz row) as given, the others from the model.
+    std::vector<double> K(n);
+    std::vector<bool> ancre(n, true);
+    const bool min20 = !a.valeurMin20.empty() && !publiee[n - 1] && epingle[n - 1] == 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (publiee[i])
+            K[i] = publiee[i]->K;
+        else if (epingle[i] != 0)
+            K[i] = epingle[i];
+        else if (i + 1 == n && min20)
+            K[i] = MasseMin * nombre(a.valeurMin20);
+        else {
+            K[i] = m.K(s[i], a.D);
+            ancre[i] = false;
+        }
+    }
+    for (size_t j = 0; j < a.troncons.size(); ++j) {
+        std::vector<size_t> rangs;
+        for (size_t i = 0; i < n; ++i)
+            if (!ancre[i] && troncon[i] == static_cast<int>(j))
+                rangs.push_back(i);
+        const auto [bas, haut] = intervalle(a.troncons[j]);
+        resserrer(K, rangs, bas * Marge, haut / Marge);
+    }
+    lisserHautesFrequences(K, s, ancre);
     Abaque c{a.D, a.lignes, {}};
     for (size_t i = 0; i < n; ++i) {
         if (publiee[i]) {
             c.rangees.push_back(*publiee[i]);
-        } else if (epingle[i] != 0) {
-            c.rangees.push_back(ligneDeK(s[i], epingle[i], "edge"));
-        } else if (i + 1 == n && !a.valeurMin20.empty()) {
-            // The published value at 100 kg fixes the 20 Hz row.
-            c.rangees.push_back(ligneDeK(s[i], MasseMin * nombre(a.valeurMin20), "computed"));
-            if (c.rangees.back().valeurMasseMin != a.valeurMin20)
+        } else if (ancre[i]) {
+            c.rangees.push_back(ligneDeK(s[i], K[i], epingle[i] != 0 ? "edge" : "computed"));
+            if (epingle[i] == 0 && c.rangees.back().valeurMasseMin != a.valeurMin20)
                 refuser(nomAbaque(a.D) + ": the 20 Hz row does not keep its published value");
         } else {
             const auto [bas, haut] = intervalle(a.troncons[troncon[i]]);
-            const double K = std::clamp(m.K(s[i], a.D), bas * Marge, haut / Marge);
-            c.rangees.push_back(ligneDeK(s[i], K, "computed"));
+            c.rangees.push_back(
+                ligneDeK(s[i], std::clamp(K[i], bas * Marge, haut / Marge), "computed"));
         }
     }
     verifierAbaque(c);
@@ -363,7 +444,7 @@ std::string texteAbaques(const TableStations& t, const std::vector<Abaque>& abaq
          "#   zel_osrms90 charts data/vibration/stations.txt data/vibration/osrms90.txt\n";
     for (const std::string& s : t.sources)
         o << "source: " << s << "\n";
-    o << "model: " << t.modele.beta << " | " << t.modele.sigma << " | " << t.modele.echelle << "\n"
+    o << "model: " << t.modele.sigma << " | " << t.modele.echelle << "\n"
       << "#\n# Row: damping (%) | frequency (Hz) | printed, edge or computed |\n"
          "#      boundary masses of 51.2, 12.8, 3.2, 0.8, 0.2 and 0.1 mm/s (kg, -1 outside\n"
          "#      100 .. 100000 kg) | OS-RMS90 at 100 kg | OS-RMS90 at 100000 kg (mm/s, -1\n"

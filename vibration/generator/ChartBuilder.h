@@ -9,7 +9,9 @@
 // K / level k where it lies within 100 .. 100000 kg. Published rows are kept as
 // printed; a row where a boundary enters or leaves the window next to another
 // stretch is pinned on that edge; any other row takes K from the walking model,
-// kept inside what its stretch allows.
+// a stretch's rows squeezed in ln K into what the stretch allows where the
+// model leaves it, and above 10 Hz interpolated log-log up to the next fixed
+// row where the model does not fall with frequency.
 
 #include "data/generator/SourceTable.h"
 #include "vibration/generator/WalkingModel.h"

@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace zel::vibration::modele {
 
@@ -16,16 +18,98 @@ constexpr double EcartPoids = 150.0;      // N
 constexpr double PasMoyen = 1.99;         // Hz
 constexpr double Fractile = 0.9;
 
-// Integral over [0, ts] of sin(k pi t / ts) e^{-i w t}, k odd.
-std::complex<double> integraleDemiOndes(int k, double ts, double w) {
-    assert(k % 2 == 1);
-    const double a = k * Pi / ts;
-    const double d = a * a - w * w;
-    // At w = a the integrand's mean is -i/2: the formula's limit.
-    if (std::abs(d) < 1e-9 * a * a)
-        return {0.0, -ts / 2.0};
-    const std::complex<double> fin = std::polar(1.0, -w * ts);
-    return a * (1.0 + fin) / d;
+// K_i = pente x fs + constante, i = 1 .. 8, for fs <= 1.75 Hz, 1.75 < fs < 2 Hz
+// and fs >= 2 Hz (HiVoSS background document, single-footfall load function:
+// F(t)/G = sum K_i t^i, t in seconds).
+struct Coefficient {
+    double pente, constante;
+};
+constexpr Coefficient Lent[8] = {{-8, 38},        {376, -844},     {-2804, 6025},
+                                 {6308, -16573},  {1732, 13619},   {-24648, 16045},
+                                 {31836, -33314}, {-12948, 12601}};
+constexpr Coefficient Moyen[8] = {{24, -18},          {-404, 521},        {4224, -6274},
+                                  {-29144, 45468},    {109976, -175808},  {-217424, 353403},
+                                  {212776, -350259},  {-81572, 135289}};
+constexpr Coefficient Rapide[8] = {{75, -120.4},       {-1720, 3153},      {17055, -31936},
+                                   {-94265, 175710},   {298940, -553736},  {-529390, 977335},
+                                   {481665, -888037},  {-174265, 321008}};
+
+// A polynomial by its coefficients c[0] + c[1] t + ... + c[8] t^8.
+using Polynome = std::array<double, 9>;
+
+double valeur(const Polynome& c, double t) {
+    double v = 0;
+    for (int i = 8; i >= 0; --i)
+        v = v * t + c[i];
+    return v;
+}
+
+Polynome derivee(const Polynome& c) {
+    Polynome d{};
+    for (int i = 1; i <= 8; ++i)
+        d[i - 1] = i * c[i];
+    return d;
+}
+
+Polynome polynomeAppui(double fs) {
+    const std::array<double, 8> k = coefficientsAppui(fs);
+    Polynome c{};
+    for (int i = 1; i <= 8; ++i)
+        c[i] = k[i - 1];
+    return c;
+}
+
+// The stretches of [0, ts] where the footfall pushes (F > 0): its roots found
+// by a sign change on a fine grid, then bisection.
+std::vector<std::pair<double, double>> appuiPositif(const Polynome& c, double ts) {
+    constexpr int Pas = 512;
+    std::vector<std::pair<double, double>> morceaux;
+    // F(0) = 0: the sign just after the heel strike is that of K_1.
+    bool positif = c[1] > 0;
+    double debut = 0, avant = 0;
+    for (int j = 1; j <= Pas; ++j) {
+        const double t = ts * j / Pas;
+        if ((valeur(c, t) > 0) != positif) {
+            double bas = avant, haut = t;
+            for (int n = 0; n < 60; ++n) {
+                const double milieu = 0.5 * (bas + haut);
+                ((valeur(c, milieu) > 0) == positif ? bas : haut) = milieu;
+            }
+            const double racine = 0.5 * (bas + haut);
+            if (positif)
+                morceaux.emplace_back(debut, racine);
+            debut = racine;
+            positif = !positif;
+        }
+        avant = t;
+    }
+    if (positif)
+        morceaux.emplace_back(debut, ts);
+    return morceaux;
+}
+
+// Integral over [a, b] of p(t) e^{s t}, s = -i w: by parts,
+// e^{s t} sum_k (-1)^k p^(k)(t) / s^(k+1) between a and b; for w = 0 the
+// antiderivative of p.
+std::complex<double> integralePolynome(const Polynome& c, double a, double b, double w) {
+    if (w == 0) {
+        double v = 0;
+        for (int i = 0; i <= 8; ++i)
+            v += c[i] * (std::pow(b, i + 1) - std::pow(a, i + 1)) / (i + 1);
+        return v;
+    }
+    const std::complex<double> s(0.0, -w);
+    const std::complex<double> eb = std::polar(1.0, -w * b), ea = std::polar(1.0, -w * a);
+    std::complex<double> somme = 0, puissance = s;
+    Polynome d = c;
+    double signe = 1;
+    for (int k = 0; k <= 8; ++k) {
+        somme += signe * (valeur(d, b) * eb - valeur(d, a) * ea) / puissance;
+        d = derivee(d);
+        puissance *= s;
+        signe = -signe;
+    }
+    return somme;
 }
 
 double normale(double x) { return 0.5 * std::erfc(-x / std::numbers::sqrt2); }
@@ -34,21 +118,31 @@ double normale(double x) { return 0.5 * std::erfc(-x / std::numbers::sqrt2); }
 
 double dureeContact(double fs) { return 2.6606 - 1.757 * fs + 0.3844 * fs * fs; }
 
-std::complex<double> integraleAppui(double fs, double beta, double w) {
-    const double ts = dureeContact(fs);
-    assert(ts > 0);
-    // Amplitude A such that the footfalls, one every 1/fs, carry a mean force
-    // of one unit: A ts (2/pi) (1 + beta/3) = 1/fs.
-    const double aire = ts * (2.0 / Pi) * (1.0 + beta / 3.0);
-    const double A = checkedDivide(1.0 / fs, aire);
-    return A * (integraleDemiOndes(1, ts, w) + beta * integraleDemiOndes(3, ts, w));
+std::array<double, 8> coefficientsAppui(double fs) {
+    const Coefficient* bande = fs <= 1.75 ? Lent : fs < 2.0 ? Moyen : Rapide;
+    std::array<double, 8> k{};
+    for (int i = 0; i < 8; ++i)
+        k[i] = bande[i].pente * fs + bande[i].constante;
+    return k;
 }
 
-std::array<double, NombreHarmoniques> amplitudesHarmoniques(double fs, double beta) {
+double forceAppui(double fs, double t) { return valeur(polynomeAppui(fs), t); }
+
+std::complex<double> integraleAppui(double fs, double w) {
+    const double ts = dureeContact(fs);
+    assert(ts > 0);
+    const Polynome c = polynomeAppui(fs);
+    std::complex<double> somme = 0;
+    for (const auto& [a, b] : appuiPositif(c, ts))
+        somme += integralePolynome(c, a, b, w);
+    return somme;
+}
+
+std::array<double, NombreHarmoniques> amplitudesHarmoniques(double fs) {
     std::array<double, NombreHarmoniques> a{};
     for (int h = 1; h <= NombreHarmoniques; ++h) {
         // c_h = fs x (Fourier integral of one footfall); amplitude 2 |c_h|.
-        a[h - 1] = 2.0 * fs * std::abs(integraleAppui(fs, beta, 2.0 * Pi * h * fs));
+        a[h - 1] = 2.0 * fs * std::abs(integraleAppui(fs, 2.0 * Pi * h * fs));
     }
     return a;
 }
@@ -69,7 +163,7 @@ ModeleMarche::ModeleMarche(const ParametresMarche& p) : p_(p) {
         const double z = (pas_[i] - PasMoyen) / p.sigma;
         poids_[i] = std::exp(-0.5 * z * z);
         somme += poids_[i];
-        amplitudes_[i] = amplitudesHarmoniques(pas_[i], p.beta);
+        amplitudes_[i] = amplitudesHarmoniques(pas_[i]);
     }
     for (double& w : poids_)
         w /= somme;

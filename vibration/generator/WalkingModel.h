@@ -3,9 +3,11 @@
 // their published rows: one person walking at step frequency fs over a floor
 // reduced to one mode (natural frequency f, damping D, modal mass M).
 //
-// - Footfall: the vertical force of one foot over its contact time ts, a
-//   two-hump curve G (A sin(pi x) + A beta sin(3 pi x)), x = t / ts, whose mean
-//   over a step period is the body weight G; ts = 2.6606 - 1.757 fs + 0.3844 fs^2.
+// - Footfall: the single-footfall load function of the HiVoSS background
+//   document, F(t) = G sum_{i=1..8} K_i t^i with t in seconds from the heel
+//   strike, K_i linear in fs over three bands of step frequency, over the
+//   contact time ts = 2.6606 - 1.757 fs + 0.3844 fs^2; taken where it is
+//   positive (clipped at F >= 0).
 // - Walking: a footfall every 1/fs, in steady state; the periodic force is
 //   taken by its harmonics 1 to 40 (closed-form Fourier integrals).
 // - Floor: the steady-state velocity of the mode under each harmonic, weighted
@@ -25,7 +27,6 @@ namespace zel::vibration::modele {
 constexpr int NombreHarmoniques = 40;
 
 struct ParametresMarche {
-    double beta = 0.3;     // share of the three-half-wave term of the footfall
     double sigma = 0.2;    // standard deviation of the step frequency, Hz
     double echelle = 1.0;  // calibration scale on K
 };
@@ -33,13 +34,19 @@ struct ParametresMarche {
 // Contact time of one foot, s, at step frequency fs (Hz).
 double dureeContact(double fs);
 
-// Fourier integral of one footfall of unit body weight (N s): the integral over
-// the contact time of F(t) e^{-i w t}, w in rad/s.
-std::complex<double> integraleAppui(double fs, double beta, double w);
+// K_1 .. K_8 of the footfall at step frequency fs (element i - 1 holds K_i).
+std::array<double, 8> coefficientsAppui(double fs);
+
+// F(t) / G of one footfall, unclipped, t in s from the heel strike.
+double forceAppui(double fs, double t);
+
+// Fourier integral of one footfall of unit body weight (N s): the integral
+// over the contact time of max(F(t), 0) e^{-i w t}, w in rad/s.
+std::complex<double> integraleAppui(double fs, double w);
 
 // Amplitudes (N per N of body weight) of harmonics 1 to 40 of the periodic
 // force of walking at fs; element h - 1 holds harmonic h.
-std::array<double, NombreHarmoniques> amplitudesHarmoniques(double fs, double beta);
+std::array<double, NombreHarmoniques> amplitudesHarmoniques(double fs);
 
 // Steady-state velocity amplitude (m/s) of a mode of mass `masse` (kg),
 // frequency fMode (Hz) and damping ratio zeta under a force of amplitude

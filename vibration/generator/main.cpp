@@ -19,8 +19,8 @@ using namespace zel::vibration::generateur;
 namespace {
 
 void imprimerCalage(const Calage& c) {
-    std::printf("beta %.2f  sigma %.3f  scale %.4f  rms ln error %.3f\n", c.parametres.beta,
-                c.parametres.sigma, c.parametres.echelle, c.ecartLog);
+    std::printf("sigma %.3f  scale %.4f  rms ln error %.3f\n", c.parametres.sigma,
+                c.parametres.echelle, c.ecartLog);
     for (const PointCalage& p : c.points)
         std::printf("  D %d %%  %7.3f Hz  published K %9.0f  model K %9.0f  %+5.0f %%\n", p.D, p.f,
                     p.publie, p.modele, 100.0 * (p.modele / p.publie - 1.0));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -155,6 +156,32 @@ TEST(Charts, EveryRowKeepsTheInvariants) {
     for (int D = 1; D <= 9; ++D) {
         SCOPED_TRACE(D);
         checkInvariants(chart(D));
+    }
+}
+
+TEST(Charts, NoFlatTopsAndFallingAboveTenHertz) {
+    for (int D = 1; D <= 9; ++D) {
+        const AbaqueOSRMS90 a = chart(D);
+        for (int i = 1; i < a.NombreFrequences; ++i) {
+            SCOPED_TRACE(std::to_string(D) + " %, " + std::to_string(a.Frequences[i]) + " Hz");
+            const std::vector<double>& p = a.Lignes[i - 1].MassesLimites;
+            const std::vector<double>& m = a.Lignes[i].MassesLimites;
+            // Two equal neighbours only where both are pinned on an edge: a row
+            // computed between them never lies on one.
+            if (m == p) {
+                EXPECT_TRUE(std::find_if(m.begin(), m.end(), [](double x) {
+                                return x == 100.0 || x == 100000.0;
+                            }) != m.end());
+            }
+            // Above 10 Hz the response falls with frequency: every boundary
+            // present in two neighbouring rows needs less mass in the later one.
+            if (a.Frequences[i] < 10.0)
+                continue;
+            for (int k = 0; k < 6; ++k)
+                if (m[k] != -1 && p[k] != -1) {
+                    EXPECT_LT(m[k], p[k]) << "boundary " << k;
+                }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,48 +33,67 @@ TEST(WalkingModel, ContactTimeAndWeighting) {
     EXPECT_NEAR(ponderation(5.6), 1 / std::sqrt(2.0), 1e-12);
 }
 
-// Simpson's rule on the footfall A (sin(pi x) + beta sin(3 pi x)) e^{-i w t}.
-std::complex<double> quadrature(double fs, double beta, double w) {
+TEST(WalkingModel, FootfallIsThePublishedPolynomialInSeconds) {
+    // fs = 2 Hz takes the band fs >= 2 Hz: K_1..K_8 = 75 x 2 - 120.4 = 29.6,
+    // -1720 x 2 + 3153 = -287, 2174, -12820, 44144, -81445, 75293, -27522.
+    // F(0.1 s)/G = 2.96 - 2.87 + 2.174 - 1.282 + 0.44144 - 0.081445 + 0.0075293
+    //            - 0.00027522 = 1.349249 (the heel peak);
+    // at the end of contact ts = 0.6842 s: sum K_i ts^i = -0.465, back near 0
+    // only with t in seconds (with t / ts it would be sum K_i = -433.4).
+    EXPECT_NEAR(forceAppui(2.0, 0.1), 1.349249, 1e-6);
+    EXPECT_NEAR(forceAppui(2.0, dureeContact(2.0)), -0.465278, 1e-5);
+    // The band of each step frequency, by the initial slope K_1 = F'(0)/G:
+    // fs <= 1.75 Hz: -8 fs + 38; 1.75 < fs < 2: 24 fs - 18; fs >= 2: 75 fs - 120.4.
+    const struct {
+        double fs, K1;
+    } bandes[] = {{1.5, 26.0}, {1.75, 24.0}, {1.9, 27.6}, {2.0, 29.6}, {2.5, 67.1}};
+    for (const auto& b : bandes)
+        EXPECT_NEAR(coefficientsAppui(b.fs)[0], b.K1, 1e-9) << b.fs;
+}
+
+// Simpson's rule on the clipped footfall max(F(t), 0) e^{-i w t} over [0, ts].
+std::complex<double> quadrature(double fs, double w) {
     const double ts = dureeContact(fs);
-    const double A = (1.0 / fs) / (ts * (2.0 / Pi) * (1.0 + beta / 3.0));
     const int n = 20000;
     std::complex<double> s = 0;
     for (int i = 0; i <= n; ++i) {
-        const double x = static_cast<double>(i) / n;
+        const double t = ts * i / n;
         const double c = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
-        s += c * A * (std::sin(Pi * x) + beta * std::sin(3 * Pi * x)) *
-             std::polar(1.0, -w * x * ts);
+        s += c * std::max(forceAppui(fs, t), 0.0) * std::polar(1.0, -w * t);
     }
     return s * ts / (3.0 * n);
 }
 
 TEST(WalkingModel, FootfallHarmonicsAgainstQuadrature) {
-    for (double fs : {1.4, 2.0, 2.6}) {
+    // One step frequency in each band; 1.4 and 1.9 Hz have footfalls that turn
+    // negative before ts, cut off by the clip.
+    for (double fs : {1.4, 1.9, 2.0, 2.6}) {
         SCOPED_TRACE(fs);
-        // The mean force over a step is the body weight.
-        EXPECT_NEAR(fs * std::abs(integraleAppui(fs, 0.24, 0.0)), 1.0, 1e-12);
-        for (int h : {1, 2, 3, 7, 20}) {
+        for (int h : {0, 1, 2, 3, 7, 20, 40}) {
             const double w = 2 * Pi * h * fs;
-            EXPECT_NEAR(std::abs(integraleAppui(fs, 0.24, w) - quadrature(fs, 0.24, w)), 0, 1e-9);
+            EXPECT_NEAR(std::abs(integraleAppui(fs, w) - quadrature(fs, w)), 0, 1e-7) << h;
         }
     }
-    // Where the frequency meets a half-wave term, the closed form takes its limit.
-    const double ts = dureeContact(2.0);
-    EXPECT_NEAR(std::abs(integraleAppui(2.0, 0.24, Pi / ts) - quadrature(2.0, 0.24, Pi / ts)), 0,
-                1e-9);
+    // The harmonics are twice fs times the footfall's transform: at 2 Hz the
+    // mean force is 1.136 G, the step harmonic 0.81 G.
+    EXPECT_NEAR(2.0 * std::abs(quadrature(2.0, 0.0)), 1.136, 0.001);
+    EXPECT_NEAR(amplitudesHarmoniques(2.0)[0], 2 * 2.0 * std::abs(quadrature(2.0, 4 * Pi)), 1e-7);
 }
 
 TEST(WalkingModel, FitOnThePublishedRowsIsTheReportedOne) {
     // The published rows' K against the model's, with the calibration shipped
-    // in stations.txt: RMS of the log error 0.18, every row within 40 %.
+    // in stations.txt: RMS of the log error 0.240; every row within 35 %, but
+    // the 1 % rows at 7.314 and 7.498 Hz, between the third and fourth
+    // harmonics, at +61 % and +123 %.
     const auto t = generateur::lireStations(
         catalogues::SourceTable::read(std::string(ZEL_SOURCE_DIR) + "/data/vibration/stations.txt"));
     const generateur::Calage c = generateur::evaluerCalage(t, t.modele);
     ASSERT_EQ(c.points.size(), 22u);
-    EXPECT_LT(c.ecartLog, 0.18);
+    EXPECT_LT(c.ecartLog, 0.241);
     for (const generateur::PointCalage& p : c.points) {
         SCOPED_TRACE(std::to_string(p.D) + " % " + std::to_string(p.f) + " Hz");
-        EXPECT_LT(std::abs(p.modele / p.publie - 1.0), 0.40);
+        const bool creux = p.D == 1 && p.f > 7.3 && p.f < 7.5;
+        EXPECT_LT(std::abs(p.modele / p.publie - 1.0), creux ? 1.24 : 0.35);
     }
 }
 
