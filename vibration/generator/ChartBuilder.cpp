@@ -282,7 +282,12 @@ void resserrer(std::vector<double>& K, const std::vector<size_t>& rangs, double 
         kMin = std::min(kMin, K[i]);
         kMax = std::max(kMax, K[i]);
     }
-    const double cibleMin = std::clamp(kMin, bas, haut), cibleMax = std::clamp(kMax, bas, haut);
+    double cibleMin = std::clamp(kMin, bas, haut), cibleMax = std::clamp(kMax, bas, haut);
+    // All on one side of the range: the spread kept, its near end on the bound.
+    if (kMin > haut)
+        cibleMin = std::max(bas, haut * kMin / kMax);
+    if (kMax < bas)
+        cibleMax = std::min(haut, bas * kMax / kMin);
     if (cibleMin == kMin && cibleMax == kMax)
         return;
     for (size_t i : rangs) {
