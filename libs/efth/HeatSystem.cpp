@@ -48,7 +48,6 @@ HeatSystem::HeatSystem(const FineGrid& grid, const std::vector<MaterialCurves>& 
     capacity_ = Vector::Zero(static_cast<Eigen::Index>(n));
     Ap_ = Vector::Zero(static_cast<Eigen::Index>(n));
     z_ = Vector::Zero(static_cast<Eigen::Index>(n));
-    permuted_.assign(n, 0.0);
     rhs_ = Vector::Zero(static_cast<Eigen::Index>(n));
     intercept_ = Vector::Zero(static_cast<Eigen::Index>(n));
     slotConductivity_.assign(slots_.size(), 0);
@@ -148,7 +147,7 @@ void HeatSystem::allocateMatrix() {
     };
     for (Eigen::Index i = 0; i < n; ++i) diagonal_.push_back(position(i, i));
     for (Edge& e : edges_) e.position = position(std::max(e.i, e.j), std::min(e.i, e.j));
-    factor_.analyzePattern(matrix_);  // the ordering, once per run
+    factor_.analyze(matrix_);  // the ordering, once per run
 
     // The same matrix stored whole by rows, for the products of the
     // conjugate gradients: each row its diagonal, then its neighbours.
@@ -343,78 +342,8 @@ double HeatSystem::heatIn(const Vector& T, double dt) const {
 }
 
 void HeatSystem::factorize() {
-    factor_.factorize(matrix_);
-    factored_ = factor_.info() == Eigen::Success;
+    factored_ = factor_.factorize(matrix_);
     ++factorizations_;
-    if (!factored_) return;
-    inverseD_ = factor_.vectorD().cwiseInverse();
-    const auto& P = factor_.permutationP().indices();
-    permutation_.resize(static_cast<size_t>(P.size()));
-    for (Eigen::Index i = 0; i < P.size(); ++i) permutation_[static_cast<size_t>(i)] = P[i];
-    // L by rows as well: both solves then sum along a row of L or of L'.
-    // Its pattern is the ordering's, the same for every factor of the run.
-    const auto& L = factor_.matrixL().nestedExpression();
-    const int* start = L.outerIndexPtr();
-    const int* row = L.innerIndexPtr();
-    const int n = static_cast<int>(L.cols());
-    if (lowerRowStart_.empty()) {
-        lowerRowStart_.assign(static_cast<size_t>(n) + 1, 0);
-        for (int p = 0; p < start[n]; ++p) ++lowerRowStart_[static_cast<size_t>(row[p]) + 1];
-        for (int i = 0; i < n; ++i) lowerRowStart_[static_cast<size_t>(i) + 1] += lowerRowStart_[static_cast<size_t>(i)];
-        std::vector<int> next(lowerRowStart_.begin(), lowerRowStart_.end() - 1);
-        lowerColumn_.resize(static_cast<size_t>(start[n]));
-        lowerPosition_.resize(static_cast<size_t>(start[n]));
-        for (int j = 0; j < n; ++j)
-            for (int p = start[j]; p < start[j + 1]; ++p) {
-                const int at = next[static_cast<size_t>(row[p])]++;
-                lowerColumn_[static_cast<size_t>(at)] = j;
-                lowerPosition_[static_cast<size_t>(p)] = at;
-            }
-        lowerValue_.resize(static_cast<size_t>(start[n]));
-    }
-    const double* value = L.valuePtr();
-    for (int p = 0; p < start[n]; ++p) lowerValue_[static_cast<size_t>(lowerPosition_[static_cast<size_t>(p)])] = value[p];
-}
-
-namespace {
-
-// sum - the product of a sparse row (values, columns [from, to)) with x, in
-// several partial sums so that the additions do not wait on one another.
-double subtractRow(double sum, const double* value, const int* column, int from, int to, const double* x) {
-    double s1 = 0, s2 = 0, s3 = 0;
-    int p = from;
-    for (; p + 4 <= to; p += 4) {
-        sum -= value[p] * x[column[p]];
-        s1 -= value[p + 1] * x[column[p + 1]];
-        s2 -= value[p + 2] * x[column[p + 2]];
-        s3 -= value[p + 3] * x[column[p + 3]];
-    }
-    for (; p < to; ++p) sum -= value[p] * x[column[p]];
-    return (sum + s1) + (s2 + s3);
-}
-
-}  // namespace
-
-// z = (P' L D L' P)^-1 r with the factor's unit lower L.
-void HeatSystem::precondition(const Vector& r, Vector& z) {
-    const auto& L = factor_.matrixL().nestedExpression();
-    const int* start = L.outerIndexPtr();
-    const int* row = L.innerIndexPtr();
-    const double* value = L.valuePtr();
-    const int n = static_cast<int>(r.size());
-    double* y = permuted_.data();
-    if (permutation_.empty())
-        for (int i = 0; i < n; ++i) y[i] = r[i];
-    else
-        for (int i = 0; i < n; ++i) y[permutation_[static_cast<size_t>(i)]] = r[i];
-    for (int i = 0; i < n; ++i)
-        y[i] = subtractRow(y[i], lowerValue_.data(), lowerColumn_.data(), lowerRowStart_[static_cast<size_t>(i)],
-                           lowerRowStart_[static_cast<size_t>(i) + 1], y);
-    for (int j = n - 1; j >= 0; --j) y[j] = subtractRow(y[j] * inverseD_[j], value, row, start[j], start[j + 1], y);
-    if (permutation_.empty())
-        for (int i = 0; i < n; ++i) z[i] = y[i];
-    else
-        for (int i = 0; i < n; ++i) z[i] = y[permutation_[static_cast<size_t>(i)]];
 }
 
 bool HeatSystem::preconditionedCG(Vector& x, int maxIterations) {
@@ -432,7 +361,7 @@ bool HeatSystem::preconditionedCG(Vector& x, int maxIterations) {
         leastStiff = std::min(leastStiff, matrix_.valuePtr()[diagonal_[i]] - capacity_[static_cast<Eigen::Index>(i)] / dt_);
     const double settled = SettledChange * std::max(leastStiff, 0.0);
     if (r_.lpNorm<Eigen::Infinity>() <= settled) return true;
-    precondition(r_, z_);
+    factor_.solve(r_, z_);
     p_ = z_;
     double rz = r_.dot(z_);
     for (int k = 1; k <= maxIterations; ++k) {
@@ -452,7 +381,7 @@ bool HeatSystem::preconditionedCG(Vector& x, int maxIterations) {
             if (k > SlowIterations) factored_ = false;  // renew the factor before the next solve
             return true;
         }
-        precondition(r_, z_);
+        factor_.solve(r_, z_);
         const double rzNext = r_.dot(z_);
         const double beta = rzNext / rz;
         for (Eigen::Index i = 0; i < n; ++i) p_[i] = z_[i] + beta * p_[i];

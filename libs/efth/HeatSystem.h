@@ -15,7 +15,8 @@
 #include "libs/efth/FineGrid.h"
 #include "libs/efth/MaterialCurves.h"
 
-#include <Eigen/SparseCholesky>
+#include "libs/efth/SparseLdlt.h"
+
 #include <Eigen/SparseCore>
 
 #include <vector>
@@ -111,7 +112,6 @@ private:
     void factorize();
     bool preconditionedCG(Vector& x, int maxIterations);
     void multiply(const Vector& x, Vector& y) const;
-    void precondition(const Vector& r, Vector& z);
 
     const std::vector<MaterialCurves>& materials_;
     std::vector<GroupExchange> groups_;
@@ -142,14 +142,7 @@ private:
     std::vector<Eigen::Index> rowSource_;
     std::vector<double> rowValue_;
     Vector r_, z_, p_, Ap_;  // work of the conjugate gradients
-    Vector inverseD_;                // of the factor's diagonal
-    std::vector<int> permutation_;   // the factor's ordering: row i of the matrix is its row permutation_[i]
-    std::vector<double> permuted_;
-    // The factor's L by rows: entries [lowerRowStart_[i], lowerRowStart_[i + 1])
-    // of row i, their columns and values; the position by rows of each entry by columns.
-    std::vector<int> lowerRowStart_, lowerColumn_, lowerPosition_;
-    std::vector<double> lowerValue_;
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> factor_;
+    SparseLdlt factor_;
     bool factored_ = false;
     int factorizations_ = 0;
     int solves_ = 0, cgIterations_ = 0;
