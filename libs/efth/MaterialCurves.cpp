@@ -32,6 +32,9 @@ PiecewiseLinear::PiecewiseLinear(std::vector<double> temperatures, std::vector<d
         while (t_[b - 1] == t_[b]) --b;
         slopeAbove_ = slope(t_, v_, b - 1, b);
     }
+    slope_.assign(t_.size(), 0.0);
+    for (size_t j = 0; j + 1 < t_.size(); ++j)
+        if (t_[j + 1] > t_[j]) slope_[j] = slope(t_, v_, j, j + 1);
     binStart_ = t_.front();
     const size_t n = static_cast<size_t>(std::min(MaxBins, std::ceil(t_.back() - t_.front()))) + 1;
     bins_.resize(n);
@@ -44,9 +47,9 @@ PiecewiseLinear::PiecewiseLinear(std::vector<double> temperatures, std::vector<d
 }
 
 size_t PiecewiseLinear::segment(double temperature) const {
-    const double offset = std::floor(temperature - binStart_);
+    const double offset = temperature - binStart_;
     if (!(offset >= 0)) return 0;  // not a number
-    size_t j = offset >= static_cast<double>(bins_.size()) ? bins_.back() : bins_[static_cast<size_t>(offset)];
+    size_t j = offset >= static_cast<double>(bins_.size()) ? bins_.back() : bins_[static_cast<size_t>(offset)];  // the cast floors it
     while (j + 1 < t_.size() && t_[j + 1] <= temperature) ++j;
     return j;
 }
@@ -55,13 +58,13 @@ double PiecewiseLinear::operator()(double temperature) const {
     if (temperature < t_.front()) return v_.front() + slopeBelow_ * (temperature - t_.front());
     const size_t j = segment(temperature);
     if (j + 1 == t_.size()) return v_.back() + slopeAbove_ * (temperature - t_.back());
-    return v_[j] + slope(t_, v_, j, j + 1) * (temperature - t_[j]);
+    return v_[j] + slope_[j] * (temperature - t_[j]);
 }
 
 double PiecewiseLinear::slopeFrom(double temperature) const {
     if (temperature < t_.front()) return slopeBelow_;
     const size_t j = segment(temperature);
-    return j + 1 == t_.size() ? slopeAbove_ : slope(t_, v_, j, j + 1);
+    return j + 1 == t_.size() ? slopeAbove_ : slope_[j];
 }
 
 double PiecewiseLinear::pointAbove(double temperature) const {

@@ -37,6 +37,7 @@ private:
     size_t segment(double temperature) const;  // the last point at or below it
 
     std::vector<double> t_, v_;
+    std::vector<double> slope_;  // of the segment from each point to the next (0 past the last)
     double slopeBelow_ = 0, slopeAbove_ = 0;
     // Index of the last point at or below the lower end of each 1 degC bin.
     std::vector<unsigned> bins_;
