@@ -27,8 +27,11 @@ constexpr double SolveTolerance = 1e-12;
 constexpr double SettledChange = 1e-6;
 // Conjugate-gradient iterations before the factor is renewed on the
 // current matrix; more than `SlowIterations` renew it for the next solve.
+// A factorization costs about fifteen iterations: an aged factor serves
+// while a solve takes up to six (three renewed it about once a time step
+// with no fewer iterations in all).
 constexpr int MaxCGIterations = 25;
-constexpr int SlowIterations = 3;
+constexpr int SlowIterations = 6;
 
 }  // namespace
 
