@@ -42,13 +42,31 @@ TEST(WalkingModel, FootfallIsThePublishedPolynomialInSeconds) {
     // only with t in seconds (with t / ts it would be sum K_i = -433.4).
     EXPECT_NEAR(forceAppui(2.0, 0.1), 1.349249, 1e-6);
     EXPECT_NEAR(forceAppui(2.0, dureeContact(2.0)), -0.465278, 1e-5);
-    // The band of each step frequency, by the initial slope K_1 = F'(0)/G:
-    // fs <= 1.75 Hz: -8 fs + 38; 1.75 < fs < 2: 24 fs - 18; fs >= 2: 75 fs - 120.4.
+    // The band of each step frequency, by K_1 and K_8. K_1 to K_6 of two
+    // neighbouring bands meet at 1.75 Hz, so only K_8 tells the bands apart
+    // there: fs <= 1.75 Hz: K_1 = -8 fs + 38, K_8 = -12948 fs + 12601;
+    // 1.75 < fs < 2: 24 fs - 18, -81572 fs + 135289; fs >= 2: 75 fs - 120.4,
+    // -174265 fs + 321008. At 1.75 Hz the middle band would give K_8 = -7462,
+    // at 1.76 Hz the lowest one -10187.48, at 2.0 Hz the middle one -27855.
     const struct {
-        double fs, K1;
-    } bandes[] = {{1.5, 26.0}, {1.75, 24.0}, {1.9, 27.6}, {2.0, 29.6}, {2.5, 67.1}};
-    for (const auto& b : bandes)
+        double fs, K1, K8;
+    } bandes[] = {{1.5, 26.0, -6821.0},   {1.75, 24.0, -10058.0},   {1.76, 24.24, -8277.72},
+                  {1.9, 27.6, -19697.8},  {1.99, 29.76, -27039.28}, {2.0, 29.6, -27522.0},
+                  {2.5, 67.1, -114654.5}};
+    for (const auto& b : bandes) {
         EXPECT_NEAR(coefficientsAppui(b.fs)[0], b.K1, 1e-9) << b.fs;
+        EXPECT_NEAR(coefficientsAppui(b.fs)[7], b.K8, 1e-6) << b.fs;
+    }
+    // Every coefficient of the two lower bands, through F at 0.3 s (inside the
+    // heel hump of both), term by term K_i 0.3^i:
+    // 1.5 Hz: K = 26, -280, 1819, -7111, 16217, -20927, 14440, -6821:
+    //   7.8 - 25.2 + 49.113 - 57.5991 + 39.40731 - 15.255783 + 3.158028
+    //   - 0.44752581 = 0.97592919;
+    // 1.9 Hz: K = 27.6, -246.6, 1751.6, -9905.6, 33146.4, -59702.6, 54015.4,
+    //   -19697.8: 8.28 - 22.194 + 47.2932 - 80.23536 + 80.545752 - 43.523195
+    //   + 11.813168 - 1.2923727 = 0.68719192.
+    EXPECT_NEAR(forceAppui(1.5, 0.3), 0.97592919, 1e-7);
+    EXPECT_NEAR(forceAppui(1.9, 0.3), 0.68719192, 1e-7);
 }
 
 // Simpson's rule on the clipped footfall max(F(t), 0) e^{-i w t} over [0, ts].
