@@ -21,15 +21,24 @@ constexpr double Fractile = 0.9;
 // K_i = pente x fs + constante, i = 1 .. 8, for fs <= 1.75 Hz, 1.75 < fs < 2 Hz
 // and fs >= 2 Hz (HiVoSS background document, single-footfall load function:
 // F(t)/G = sum K_i t^i, t in seconds).
+//
+// Three constants differ from the set first transcribed here: K_7 and K_8 of
+// the lowest band (-33314 and 12601 there) and K_8 of the middle band (135289
+// there). The bands are fitted to meet at their edges: K_1 .. K_6 meet at
+// 1.75 Hz and K_2 .. K_7 at 2.0 Hz in the transcribed set, and these three
+// constants are the ones that make K_7 and K_8 meet too. With them every band
+// returns to within 0.7 G of zero at the end of the contact from 1.5 to 2.3 Hz,
+// where the transcribed lower bands ended at -17 G to -1000 G, and the model
+// meets the published chart rows with an RMS log error of 0.10 against 0.24.
 struct Coefficient {
     double pente, constante;
 };
 constexpr Coefficient Lent[8] = {{-8, 38},        {376, -844},     {-2804, 6025},
                                  {6308, -16573},  {1732, 13619},   {-24648, 16045},
-                                 {31836, -33314}, {-12948, 12601}};
+                                 {31836, -33614}, {-12948, 15530}};
 constexpr Coefficient Moyen[8] = {{24, -18},          {-404, 521},        {4224, -6274},
                                   {-29144, 45468},    {109976, -175808},  {-217424, 353403},
-                                  {212776, -350259},  {-81572, 135289}};
+                                  {212776, -350259},  {-81572, 135622}};
 constexpr Coefficient Rapide[8] = {{75, -120.4},       {-1720, 3153},      {17055, -31936},
                                    {-94265, 175710},   {298940, -553736},  {-529390, 977335},
                                    {481665, -888037},  {-174265, 321008}};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -42,16 +43,15 @@ TEST(WalkingModel, FootfallIsThePublishedPolynomialInSeconds) {
     // only with t in seconds (with t / ts it would be sum K_i = -433.4).
     EXPECT_NEAR(forceAppui(2.0, 0.1), 1.349249, 1e-6);
     EXPECT_NEAR(forceAppui(2.0, dureeContact(2.0)), -0.465278, 1e-5);
-    // The band of each step frequency, by K_1 and K_8. K_1 to K_6 of two
-    // neighbouring bands meet at 1.75 Hz, so only K_8 tells the bands apart
-    // there: fs <= 1.75 Hz: K_1 = -8 fs + 38, K_8 = -12948 fs + 12601;
-    // 1.75 < fs < 2: 24 fs - 18, -81572 fs + 135289; fs >= 2: 75 fs - 120.4,
-    // -174265 fs + 321008. At 1.75 Hz the middle band would give K_8 = -7462,
-    // at 1.76 Hz the lowest one -10187.48, at 2.0 Hz the middle one -27855.
+    // The band of each step frequency, by K_1 and K_8: fs <= 1.75 Hz:
+    // K_1 = -8 fs + 38, K_8 = -12948 fs + 15530; 1.75 < fs < 2: 24 fs - 18,
+    // -81572 fs + 135622; fs >= 2: 75 fs - 120.4, -174265 fs + 321008. At
+    // 1.76 Hz the lowest band would give K_8 = -7258.48, at 2.0 Hz the middle
+    // one K_1 = 30.
     const struct {
         double fs, K1, K8;
-    } bandes[] = {{1.5, 26.0, -6821.0},   {1.75, 24.0, -10058.0},   {1.76, 24.24, -8277.72},
-                  {1.9, 27.6, -19697.8},  {1.99, 29.76, -27039.28}, {2.0, 29.6, -27522.0},
+    } bandes[] = {{1.5, 26.0, -3892.0},   {1.75, 24.0, -7129.0},    {1.76, 24.24, -7944.72},
+                  {1.9, 27.6, -19364.8},  {1.99, 29.76, -26706.28}, {2.0, 29.6, -27522.0},
                   {2.5, 67.1, -114654.5}};
     for (const auto& b : bandes) {
         EXPECT_NEAR(coefficientsAppui(b.fs)[0], b.K1, 1e-9) << b.fs;
@@ -59,14 +59,33 @@ TEST(WalkingModel, FootfallIsThePublishedPolynomialInSeconds) {
     }
     // Every coefficient of the two lower bands, through F at 0.3 s (inside the
     // heel hump of both), term by term K_i 0.3^i:
-    // 1.5 Hz: K = 26, -280, 1819, -7111, 16217, -20927, 14440, -6821:
-    //   7.8 - 25.2 + 49.113 - 57.5991 + 39.40731 - 15.255783 + 3.158028
-    //   - 0.44752581 = 0.97592919;
+    // 1.5 Hz: K = 26, -280, 1819, -7111, 16217, -20927, 14140, -3892:
+    //   7.8 - 25.2 + 49.113 - 57.5991 + 39.40731 - 15.255783 + 3.092418
+    //   - 0.25535412 = 1.10249088;
     // 1.9 Hz: K = 27.6, -246.6, 1751.6, -9905.6, 33146.4, -59702.6, 54015.4,
-    //   -19697.8: 8.28 - 22.194 + 47.2932 - 80.23536 + 80.545752 - 43.523195
-    //   + 11.813168 - 1.2923727 = 0.68719192.
-    EXPECT_NEAR(forceAppui(1.5, 0.3), 0.97592919, 1e-7);
-    EXPECT_NEAR(forceAppui(1.9, 0.3), 0.68719192, 1e-7);
+    //   -19364.8: 8.28 - 22.194 + 47.2932 - 80.23536 + 80.545752 - 43.523195
+    //   + 11.813168 - 1.2705245 = 0.70904005.
+    EXPECT_NEAR(forceAppui(1.5, 0.3), 1.10249088, 1e-7);
+    EXPECT_NEAR(forceAppui(1.9, 0.3), 0.70904005, 1e-7);
+}
+
+TEST(WalkingModel, FootfallBandsMeetAtTheirEdgesAndEndNearZero) {
+    // A foot leaves the floor at the end of the contact: F(ts) = 0, up to the
+    // fit of the polynomial (within 0.7 G from 1.5 to 2.3 Hz).
+    for (int j = 0; j <= 16; ++j) {
+        const double fs = 1.5 + 0.05 * j;
+        EXPECT_NEAR(forceAppui(fs, dureeContact(fs)), 0.0, 0.7) << fs;
+    }
+    // The linear fits of neighbouring bands meet at 1.75 Hz, and at 2.0 Hz but
+    // for K_1 (30 below, 29.6 above).
+    const std::array<double, 8> a = coefficientsAppui(1.75),
+                                b = coefficientsAppui(std::nextafter(1.75, 2.0)),
+                                c = coefficientsAppui(std::nextafter(2.0, 0.0)),
+                                d = coefficientsAppui(2.0);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(a[i], b[i], 1e-6) << "K_" << i + 1 << " at 1.75 Hz";
+        EXPECT_NEAR(c[i], d[i], i == 0 ? 0.4 + 1e-6 : 1e-6) << "K_" << i + 1 << " at 2.0 Hz";
+    }
 }
 
 // Simpson's rule on the clipped footfall max(F(t), 0) e^{-i w t} over [0, ts].
@@ -83,8 +102,8 @@ std::complex<double> quadrature(double fs, double w) {
 }
 
 TEST(WalkingModel, FootfallHarmonicsAgainstQuadrature) {
-    // One step frequency in each band; 1.4 and 1.9 Hz have footfalls that turn
-    // negative before ts, cut off by the clip.
+    // One step frequency in each band; the footfalls of 1.9, 2.0 and 2.6 Hz
+    // turn negative before ts, cut off by the clip.
     for (double fs : {1.4, 1.9, 2.0, 2.6}) {
         SCOPED_TRACE(fs);
         for (int h : {0, 1, 2, 3, 7, 20, 40}) {
@@ -100,18 +119,17 @@ TEST(WalkingModel, FootfallHarmonicsAgainstQuadrature) {
 
 TEST(WalkingModel, FitOnThePublishedRowsIsTheReportedOne) {
     // The published rows' K against the model's, with the calibration shipped
-    // in stations.txt: RMS of the log error 0.240; every row within 35 %, but
-    // the 1 % rows at 7.314 and 7.498 Hz, between the third and fourth
-    // harmonics, at +61 % and +123 %.
+    // in stations.txt: RMS of the log error 0.098; every row within 30 %, the
+    // worst the 1 % row at 1.579 Hz, on the flank of the first resonance
+    // (-28 %).
     const auto t = generateur::lireStations(
         catalogues::SourceTable::read(std::string(ZEL_SOURCE_DIR) + "/data/vibration/stations.txt"));
     const generateur::Calage c = generateur::evaluerCalage(t, t.modele);
     ASSERT_EQ(c.points.size(), 22u);
-    EXPECT_LT(c.ecartLog, 0.241);
+    EXPECT_LT(c.ecartLog, 0.099);
     for (const generateur::PointCalage& p : c.points) {
         SCOPED_TRACE(std::to_string(p.D) + " % " + std::to_string(p.f) + " Hz");
-        const bool creux = p.D == 1 && p.f > 7.3 && p.f < 7.5;
-        EXPECT_LT(std::abs(p.modele / p.publie - 1.0), creux ? 1.24 : 0.35);
+        EXPECT_LT(std::abs(p.modele / p.publie - 1.0), 0.30);
     }
 }
 
