@@ -33,6 +33,8 @@ void SparseLdlt::analyze(const Eigen::SparseMatrix<double>& lower) {
     n_ = static_cast<int>(lower.cols());
     const int* outer = lower.outerIndexPtr();
     const int* inner = lower.innerIndexPtr();
+    analysedStart_.assign(outer, outer + n_ + 1);
+    analysedRow_.assign(inner, inner + outer[n_]);
     // The ordering (AMD) and the pattern of L from Eigen's factor of a
     // definite matrix of the same pattern: -1 off the diagonal, the
     // diagonal dominant. The pattern does not depend on the values.
@@ -84,7 +86,10 @@ void SparseLdlt::analyze(const Eigen::SparseMatrix<double>& lower) {
 // Row k of L solves L(0:k, 0:k) D l = A(0:k, k): the columns of its
 // pattern in ascending order, each final once those before it are applied.
 bool SparseLdlt::factorize(const Eigen::SparseMatrix<double>& lower) {
-    assert(lower.cols() == n_);
+    const bool analysed = lower.isCompressed() && lower.rows() == n_ && lower.cols() == n_ &&
+                          std::equal(analysedStart_.begin(), analysedStart_.end(), lower.outerIndexPtr()) &&
+                          std::equal(analysedRow_.begin(), analysedRow_.end(), lower.innerIndexPtr());
+    if (!analysed) throw std::invalid_argument("SparseLdlt: the matrix has another pattern than the analysed one");
     const double* a = lower.valuePtr();
     std::fill(work_.begin(), work_.end(), 0.0);
     double* y = work_.data();
@@ -107,7 +112,8 @@ bool SparseLdlt::factorize(const Eigen::SparseMatrix<double>& lower) {
             columnValue_[static_cast<size_t>(to)] = l;
             rowValue_[static_cast<size_t>(q)] = l;
         }
-        if (!(d != 0 && std::isfinite(d))) return false;
+        // A definite matrix has only positive pivots; NaN fails the test too.
+        if (!(d > 0 && std::isfinite(d))) return false;
         inverseD_[static_cast<size_t>(k)] = 1 / d;
     }
     return true;
@@ -115,6 +121,8 @@ bool SparseLdlt::factorize(const Eigen::SparseMatrix<double>& lower) {
 
 // z = P' L'^-1 D^-1 L^-1 P r.
 void SparseLdlt::solve(const Eigen::VectorXd& r, Eigen::VectorXd& z) const {
+    if (r.size() != n_) throw std::invalid_argument("SparseLdlt: the right-hand side has another size than the matrix");
+    z.resize(n_);
     double* y = work_.data();
     for (int i = 0; i < n_; ++i) y[permutation_[static_cast<size_t>(i)]] = r[i];
     for (int i = 0; i < n_; ++i)

@@ -8,6 +8,7 @@
 
 #include <Eigen/SparseCore>
 
+#include <stdexcept>
 #include <vector>
 
 namespace zel::efth {
@@ -17,14 +18,18 @@ public:
     // The pattern of the lower part (diagonal included) of the matrices to
     // come, compressed by columns; every diagonal entry is stored.
     void analyze(const Eigen::SparseMatrix<double>& lower);
-    // The factor of a matrix of that pattern. False when a pivot is zero or
-    // not finite (the matrix is not definite).
+    // The factor of a matrix of that pattern. False when a pivot is not
+    // positive or not finite (the matrix is not definite). A matrix of
+    // another pattern throws std::invalid_argument: its values would be
+    // read at the analysed positions.
     bool factorize(const Eigen::SparseMatrix<double>& lower);
-    // z = A^-1 r with the last factor.
+    // z = A^-1 r with the last factor; an `r` of another size throws
+    // std::invalid_argument.
     void solve(const Eigen::VectorXd& r, Eigen::VectorXd& z) const;
 
 private:
     int n_ = 0;
+    std::vector<int> analysedStart_, analysedRow_;  // the analysed pattern, to refuse another
     std::vector<int> permutation_;  // row i of the matrix is row permutation_[i] of the factor
     // The permuted matrix's upper part by columns: rows and positions in
     // the input's values.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace zel::efth {
@@ -71,9 +72,33 @@ TEST(SparseLdlt, RefusesAMatrixWithAZeroOrNonFinitePivot) {
     EXPECT_FALSE(factor.factorize(isolated));
     auto broken = gridMatrix(4, 3, [](int) { return 1.0; }, [](int i) { return i == 7 ? std::numeric_limits<double>::quiet_NaN() : 1.0; });
     EXPECT_FALSE(factor.factorize(broken));
+    // A negative pivot: the matrix is symmetric but not definite (the
+    // balance's never is: it would mean a fault upstream).
+    auto indefinite = gridMatrix(4, 3, [](int) { return 1.0; }, [](int) { return 1.0; });
+    indefinite.coeffRef(5, 5) = -3;
+    EXPECT_FALSE(factor.factorize(indefinite));
     // The factor serves again once the matrix is definite.
     const auto sound = gridMatrix(4, 3, [](int) { return 1.0; }, [](int) { return 1.0; });
     EXPECT_TRUE(factor.factorize(sound));
+}
+
+TEST(SparseLdlt, RefusesAMatrixOfAnotherPatternThanTheAnalysedOne) {
+    // The factor reads the values by their analysed positions: another
+    // pattern, larger or smaller or of the same size, is a fault of the
+    // caller and must stop loudly, never read beyond the values or return
+    // a factor of the wrong matrix.
+    const auto one = [](int) { return 1.0; };
+    SparseLdlt factor;
+    factor.analyze(gridMatrix(6, 5, one, one));
+    auto withDiagonalLink = gridMatrix(6, 5, one, one);
+    withDiagonalLink.coeffRef(7, 0) = -0.5;  // a link the analysed pattern lacks
+    withDiagonalLink.makeCompressed();
+    const Eigen::SparseMatrix<double> others[] = {gridMatrix(5, 6, one, one), gridMatrix(5, 5, one, one),
+                                                  withDiagonalLink};
+    for (const auto& other : others) EXPECT_THROW(factor.factorize(other), std::invalid_argument);
+    Eigen::VectorXd r = Eigen::VectorXd::Ones(29), z;
+    EXPECT_THROW(factor.solve(r, z), std::invalid_argument);
+    EXPECT_TRUE(factor.factorize(gridMatrix(6, 5, one, one)));
 }
 
 }  // namespace
