@@ -38,17 +38,6 @@ ProjectData poutre(double fy, double espacement = 0) {
 
 TemperaturesParties uniforme(double t) { return {t, t, t, 20}; }
 
-// The moment of forces about an axis: sum of F |z - z0|, N.mm.
-struct Force {
-    double F, z;
-};
-double momentAutour(const std::vector<Force>& forces, double z0) {
-    double m = 0;
-    for (const Force& f : forces)
-        m += f.F * std::abs(f.z - z0);
-    return m;
-}
-
 TEST(CompositeFireResistance, StressBlocksBalanceAndTakeTheirMomentAboutTheAxis) {
     // Two flanges of 100 x 10 and a web of 10 x 100, 100 N/mm2 in sagging:
     // axis at 60 (10 000 + 4 000 above = 10 000 + 6 000 - 2 000... by hand:

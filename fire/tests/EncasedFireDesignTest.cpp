@@ -25,13 +25,7 @@ struct Enrobee : ConceptionFeuEssai {
         nuanceProfil(p.Profil, 355);
         p.BetonEnrobage = "C25/30";
         p.DonneesFeu.DureeExigee = "R60";
-        ArmaturesEnrobage& a = p.ArmaturesPoutre;
-        a.DiametreCadres = 0.8;
-        a.EnrobageParement = 3;
-        a.EnrobageSemelles = 3;
-        a.PositionLitIntermediaire = 12;
-        a.DiametresLitInferieur[0] = 2;
-        a.NombresLitInferieur[0] = 1;
+        armaturesEnrobageEssai(p.ArmaturesPoutre);
     }
     bool concevoir(bool depart = true) {
         bool verdict = depart;

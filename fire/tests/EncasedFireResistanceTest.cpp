@@ -19,16 +19,6 @@ namespace {
 // (b_fi, h_c,fi, h_l, k_a, k_r) are those of the Annex F tables, tested on
 // their own; they enter here as inputs.
 
-struct Force {
-    double F, z;
-};
-double momentAutour(const std::vector<Force>& forces, double z0) {
-    double m = 0;
-    for (const Force& f : forces)
-        m += f.F * std::abs(f.z - z0);
-    return m;
-}
-
 // A 12 cm C25/30 slab, studs of 19 x 100 mm every 5 cm (full connection)
 // or none, bars of the encasement: one of 20 mm at the bottom exterior and
 // one at the top exterior position on each side of the web.
@@ -37,12 +27,7 @@ ProjectData poutre(const ProfilAcier& profil, double espacement) {
     p.Profil = profil;
     p.PoutreEnrobee = -1;
     ArmaturesEnrobage& a = p.ArmaturesPoutre;
-    a.DiametreCadres = 0.8;
-    a.EnrobageParement = 3;
-    a.EnrobageSemelles = 3;
-    a.PositionLitIntermediaire = 12;
-    a.DiametresLitInferieur[0] = 2;
-    a.NombresLitInferieur[0] = 1;
+    armaturesEnrobageEssai(a);
     a.DiametresLitSuperieur[0] = 2;
     a.NombresLitSuperieur[0] = 1;
     return p;

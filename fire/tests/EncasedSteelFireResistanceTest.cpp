@@ -20,16 +20,6 @@ namespace {
 // Annex F tables, tested on their own; they enter here as inputs. Heights in
 // mm above the underside of the steel (of the lower flange in hogging).
 
-struct Force {
-    double F, z;
-};
-double momentAutour(const std::vector<Force>& forces, double z0) {
-    double m = 0;
-    for (const Force& f : forces)
-        m += f.F * std::abs(f.z - z0);
-    return m;
-}
-
 const ProfilAcier he300a = profilLamine(29, 30, 0.85, 1.4, 2.7);
 
 // Bars of 20 mm at the bottom exterior and the top exterior position on each
@@ -44,12 +34,7 @@ ProjectData poutre(const ProfilAcier& profil, const std::string& classe, bool su
     p.BetonEnrobage = "C25/30";
     p.DonneesFeu.DureeExigee = classe;
     ArmaturesEnrobage& a = p.ArmaturesPoutre;
-    a.DiametreCadres = 0.8;
-    a.EnrobageParement = 3;
-    a.EnrobageSemelles = 3;
-    a.PositionLitIntermediaire = 12;
-    a.DiametresLitInferieur[0] = 2;
-    a.NombresLitInferieur[0] = 1;
+    armaturesEnrobageEssai(a);
     if (superieure) {
         a.DiametresLitSuperieur[0] = 2;
         a.NombresLitSuperieur[0] = 1;

@@ -2,7 +2,9 @@
 
 #include "checks/tests/CompositeFixture.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -43,6 +45,30 @@ inline ClassesAutour classesAutour(double duree) {
         else if (c.manquee.empty())
             c.manquee = "R" + std::to_string(minutes);
     return c;
+}
+
+// A force of a stress block worked by hand and the height it acts at, and the
+// moment of such forces about an axis: the sum of F |z - z0| (N, mm).
+struct Force {
+    double F, z;
+};
+inline double momentAutour(const std::vector<Force>& forces, double z0) {
+    double m = 0;
+    for (const Force& f : forces)
+        m += f.F * std::abs(f.z - z0);
+    return m;
+}
+
+// The encasement of the fire tests' partially encased beams: stirrups of
+// 8 mm, 3 cm covers, the intermediate position 12 cm above the lower flange,
+// one 20 mm bar at the bottom exterior position each side of the web.
+inline void armaturesEnrobageEssai(ArmaturesEnrobage& a) {
+    a.DiametreCadres = 0.8;
+    a.EnrobageParement = 3;
+    a.EnrobageSemelles = 3;
+    a.PositionLitIntermediaire = 12;
+    a.DiametresLitInferieur[0] = 2;
+    a.NombresLitInferieur[0] = 1;
 }
 
 }  // namespace zel
