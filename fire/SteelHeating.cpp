@@ -6,6 +6,7 @@
 #include "fire/FireNumerics.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace zel {
@@ -34,30 +35,106 @@ struct ProtectionGenerique {
     const BoundedArray2<double>* cp = nullptr;
     const BoundedArray2<double>* lambda = nullptr;
     const BoundedArray2<double>* rho = nullptr;
+    // k_sh Am/V of the same member bare: a coat only adds a resistance, so
+    // the bare steel's heating bounds the protected one.
+    double sNu = 0;
 };
+
+// The terms of EN 1993-1-2 (4.27) at the steel temperature theta: the rate
+// (lambda_p / d_p) (Ap/V) / (c_a rho_a (1 + phi / 3)), 1/s, at which the
+// steel closes on the gas, and e^(phi/10) - 1, the share of a rise of the gas
+// the coat holds back.
+struct TermesProtection {
+    double vitesse = 0;
+    double retard = 0;
+};
+
+TermesProtection termesProtection(double theta, double S, const ProtectionGenerique& p) {
+    const double ca = ChaleurSpecifiqueAcier(theta);
+    const double cp = InterpolerColonnes(*p.cp, theta);
+    const double lambda = InterpolerColonnes(*p.lambda, theta);
+    const double rho = InterpolerColonnes(*p.rho, theta);
+    assert(p.dp > 0 && ca > 0);
+    const double phi = rho * cp / (ca * MasseVolumiqueAcier) * p.dp * S;
+    return {S / (ca * MasseVolumiqueAcier) * (lambda / p.dp) / (1 + phi / 3),
+            checkedFinite(std::exp(phi / 10) - 1)};
+}
+
+// EN 1993-1-2 4.2.5.2 (4.27) over dt with the terms at thetaE: the second
+// term takes the rise of the gas over the step, and the steel does not cool
+// while the gas heats.
+double hausseProtegee(double thetaE, double gaz, double dGaz, double dt, double S,
+                      const ProtectionGenerique& p) {
+    const TermesProtection t = termesProtection(thetaE, S, p);
+    const double delta = t.vitesse * (gaz - thetaE) * dt - t.retard * dGaz;
+    return dGaz > 0 && delta < 0 ? 0 : delta;
+}
 
 // Steel temperature at the end of a step started at theta0, the terms taken
 // at thetaE. S is k_sh Am/V (bare steel) or Am/V (protected).
 double increment(double theta0, double thetaE, double gaz, double dGaz, double S,
                  const ProtectionGenerique* protection) {
+    if (protection)
+        return theta0 + hausseProtegee(thetaE, gaz, dGaz, Pas, S, *protection);
+    // EN 1993-1-2 4.2.5.1 (4.25) with the net flux of EN 1991-1-2 3.1.
     const double ca = ChaleurSpecifiqueAcier(thetaE);
-    if (!protection) {
-        // EN 1993-1-2 4.2.5.1 (4.25) with the net flux of EN 1991-1-2 3.1.
-        const double h = Convection * (gaz - thetaE) + Rayonnement * (kelvin4(gaz) - kelvin4(thetaE));
-        return theta0 + S * h * Pas / (ca * MasseVolumiqueAcier);
+    const double h = Convection * (gaz - thetaE) + Rayonnement * (kelvin4(gaz) - kelvin4(thetaE));
+    return theta0 + S * h * Pas / (ca * MasseVolumiqueAcier);
+}
+
+// A step by passes: the terms are taken at the end temperature of the
+// previous pass until two passes agree.
+double pasParPasses(double theta, double g, double dGaz, double S,
+                    const ProtectionGenerique* protection) {
+    double thetaE = theta;
+    double theta1 = theta;
+    for (int passe = 0; passe < PassesMax; ++passe) {
+        theta1 = increment(theta, thetaE, g, dGaz, S, protection);
+        if (toSingle(theta1 - thetaE) <= Tolerance)
+            break;
+        thetaE = theta1;
     }
-    // EN 1993-1-2 4.2.5.2 (4.27): the second term takes the increment of the
-    // gas over the step, and the steel does not cool while the gas heats.
-    const double cp = InterpolerColonnes(*protection->cp, thetaE);
-    const double lambda = InterpolerColonnes(*protection->lambda, thetaE);
-    const double rho = InterpolerColonnes(*protection->rho, thetaE);
-    const double dp = protection->dp;
-    const double phi = rho * cp / (ca * MasseVolumiqueAcier) * dp * S;
-    double delta = S / (ca * MasseVolumiqueAcier) * (lambda / dp) / (1 + phi / 3) * (gaz - thetaE) * Pas -
-                   (std::exp(phi / 10) - 1) * dGaz;
-    if (dGaz > 0 && delta < 0)
-        delta = 0;
-    return theta0 + delta;
+    return theta1;
+}
+
+// The passes close on the gas by vitesse x dt of the gap and then correct;
+// beyond a tenth of the gap per step they overshoot the gas and the
+// correction stalls (the steel passed the gas, so the next pass finds no
+// rise). Such a step is split, and each part solved implicitly.
+constexpr double RaideurMax = 0.1;
+constexpr int SousPasMax = 50;
+
+// theta1 = theta0 + rise(theta1) over dt, solved by bisection between the
+// start and the gas: the residual grows with theta1 as the gap to the gas
+// shrinks, so a root lies between, and the step cannot stall however fast
+// the coat conducts.
+double sousPasImplicite(double theta0, double g, double dGaz, double dt, double S,
+                        const ProtectionGenerique& p) {
+    auto residu = [&](double theta1) {
+        return theta1 - theta0 - hausseProtegee(theta1, g, dGaz, dt, S, p);
+    };
+    double bas = std::min(theta0, g), haut = std::max(theta0, g);
+    if (residu(bas) > 0)
+        return bas;
+    if (residu(haut) < 0)
+        return haut;
+    for (int i = 0; i < 60 && haut - bas > 1e-6; ++i) {
+        const double milieu = 0.5 * (bas + haut);
+        (residu(milieu) > 0 ? haut : bas) = milieu;
+    }
+    return 0.5 * (bas + haut);
+}
+
+double pasProtege(double theta, double g, double gazPrecedent, double S,
+                  const ProtectionGenerique& p) {
+    const double raideur = termesProtection(theta, S, p).vitesse * Pas;
+    if (raideur <= RaideurMax)
+        return pasParPasses(theta, g, g - gazPrecedent, S, &p);
+    const int n = std::min(SousPasMax, static_cast<int>(std::ceil(raideur / RaideurMax)));
+    const double dGaz = (g - gazPrecedent) / n;
+    for (int k = 1; k <= n; ++k)
+        theta = sousPasImplicite(theta, gazPrecedent + k * dGaz, dGaz, Pas / n, S, p);
+    return theta;
 }
 
 // Runs the steps of `duree` minutes from 20 degC; the steel temperature at
@@ -68,20 +145,20 @@ double chauffer(EtatFeu& etat, double S, const ProtectionGenerique* protection, 
         raiseError(ErrorNumber::InvalidCall);
     const long pas = static_cast<long>(std::floor(duree * PasParMinute + 1e-9));
     double theta = 20;
+    assert(!protection || protection->sNu > 0);
+    double nu = 20;  // the same member bare, the bound of a protected one
     double gazPrecedent = gaz(0);
     for (long i = 1; i <= pas; ++i) {
         const double g = gaz(Pas * static_cast<double>(i));
-        double thetaE = theta;
-        double theta1 = theta;
-        for (int passe = 0; passe < PassesMax; ++passe) {
-            theta1 = increment(theta, thetaE, g, g - gazPrecedent, S, protection);
-            if (toSingle(theta1 - thetaE) <= Tolerance)
-                break;
-            thetaE = theta1;
-        }
+        double theta1 = protection ? pasProtege(theta, g, gazPrecedent, S, *protection)
+                                   : pasParPasses(theta, g, g - gazPrecedent, S, nullptr);
         // Heated by the gas, the steel never passes it.
         if (theta <= g)
             theta1 = std::min(theta1, g);
+        if (protection) {
+            nu = std::min(pasParPasses(nu, g, g - gazPrecedent, protection->sNu, nullptr), g);
+            theta1 = std::min(theta1, nu);
+        }
         theta = checkedFinite(theta1);
         gazPrecedent = g;
         if (i % PasParMinute == 0) {
@@ -101,8 +178,9 @@ void effacerClasses(EtatFeu& etat) {
     }
 }
 
-ProtectionGenerique protectionGenerique(const DonneesEchauffement& d, double epaisseur) {
-    return {epaisseur / 1000, &d.courbeCp, &d.courbeLambda, &d.courbeRho};
+ProtectionGenerique protectionGenerique(const DonneesEchauffement& d, double epaisseur,
+                                        double sNu) {
+    return {epaisseur / 1000, &d.courbeCp, &d.courbeLambda, &d.courbeRho, sNu};
 }
 
 }  // namespace
@@ -184,8 +262,9 @@ void EchauffementAcier(EtatFeu& etat, const DonneesEchauffement& d, double epais
         EchauffementProduit(etat, produitApplique(d), etat.FacteurMassivete, epaisseur, duree,
                             temperatureCritique);
     } else if (epaisseur != 0) {
+        const ProtectionGenerique p =
+            protectionGenerique(d, epaisseur, etat.FacteurOmbre * etat.FacteurMassivete);
         etat.FacteurOmbre = 1;
-        const ProtectionGenerique p = protectionGenerique(d, epaisseur);
         etat.TemperatureAcierFeu = chauffer(etat, etat.FacteurMassivete, &p, duree, gaz);
     } else {
         etat.TemperatureAcierFeu =
@@ -226,16 +305,16 @@ void EchauffementSectionMixte(EtatFeu& etat, const DonneesEchauffement& d,
     facteurs[3] = d.feu.ConfigProtection == 1 ? checkedDivide(2 * (b + tf), b * tf) * 100
                                               : checkedDivide(b + 2 * tf, b * tf) * 100;
     facteurs[4] = plat ? checkedDivide(2 * (tf + b + tp), tp * wp + tf * b) * 100 : 0;
+    const double hw = h - 2 * tf;
+    // k_shadow of EN 1994-1-2 (4.3), symmetric profile.
+    const double ombreNu = 0.9 * checkedDivide(2 * tf + 0.5 * b + hw, hw + 1.5 * b + 2 * tf - tw);
+    const double ombre = epaisseur != 0 ? 1 : ombreNu;
+    BoundedArray<double> facteursNus = facteurs;  // the parts bare, the bound of protected ones
     if (d.feu.TypeMateriau == 2 && epaisseur != 0) {
         const double caisson = *FacteurMassiveteCaisson(p, d.feu);
         for (int i = 1; i <= 4; ++i)
             facteurs[i] = plat || i < 4 ? caisson : 0;
     }
-    const double hw = h - 2 * tf;
-    // k_shadow of EN 1994-1-2 (4.3), symmetric profile.
-    const double ombre =
-        epaisseur != 0 ? 1 : 0.9 * checkedDivide(2 * tf + 0.5 * b + hw, hw + 1.5 * b + 2 * tf - tw);
-    const ProtectionGenerique protection = protectionGenerique(d, epaisseur);
     const std::optional<ProduitApplique> produit =
         produitCommercial(d, epaisseur) ? std::optional(produitApplique(d)) : std::nullopt;
     effacerClasses(etat);
@@ -257,8 +336,11 @@ void EchauffementSectionMixte(EtatFeu& etat, const DonneesEchauffement& d,
         double& temperature = etat.TemperaturesPartiesFeu[i - 1];
         if (produit)
             temperature = TemperaturePartieProduit(*produit, facteurs[i], epaisseur, duree);
-        else if (epaisseur != 0)
+        else if (epaisseur != 0) {
+            const ProtectionGenerique protection =
+                protectionGenerique(d, epaisseur, ombreNu * facteursNus[i]);
             temperature = chauffer(passage, facteurs[i], &protection, duree, gaz);
+        }
         else
             temperature = chauffer(passage, ombre * facteurs[i], nullptr, duree, gaz);
         if (temperature < 0) {

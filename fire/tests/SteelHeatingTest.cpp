@@ -298,5 +298,57 @@ TEST(SteelHeating, DeckRuleOfTheUpperFlange) {
     EXPECT_NEAR(e.TemperaturesPartiesFeu[2], e.TemperaturesPartiesFeu[0], 1e-9);
 }
 
+// EN 1993-1-2 (4.27): the steel closes on the gas at a rate of
+// (lambda_p / d_p) (Ap/V) / (c_a rho_a (1 + phi/3)). Over six orders of
+// lambda_p / d_p (1 to 1e6 W/m2K, four points a decade), reached by a more
+// conductive coat or a thinner one, the 60-minute temperature never falls,
+// and never passes the same member bare, which a coat only shields. A coat of
+// 120 W/mK once left the steel at 20 degC: each 5 s step overshot the gas and
+// then found no rise.
+TEST(SteelHeating, AMoreConductiveOrThinnerCoatNeverHeatsTheSteelLess) {
+    struct Balayage {
+        const char* nom;
+        bool mixte;       // the lower flange of a composite section
+        bool parLambda;   // lambda_p grows at 10 mm, or d_p thins at 0.12 W/mK
+    };
+    const PlatRenfort sansPlat;
+    for (const Balayage b : {Balayage{"beam, lambda_p", false, true},
+                             Balayage{"beam, d_p", false, false},
+                             Balayage{"flange, lambda_p", true, true}}) {
+        Poutre p;
+        auto soixanteMinutes = [&](double epaisseur) {
+            EtatFeu e;
+            if (b.mixte) {
+                EchauffementSectionMixte(e, p.donnees(), dalle(sansPlat), epaisseur, 60);
+                return e.TemperaturesPartiesFeu[0];
+            }
+            EchauffementAcier(e, p.donnees(), epaisseur, 60, SansProduit);
+            return e.TemperatureAcierFeu;
+        };
+        const double nu = soixanteMinutes(0);
+        double precedente = 20;
+        for (int k = 0; k <= 24; ++k) {
+            const double conductance = std::pow(10.0, k / 4.0);  // W/m2K
+            double mm = 10;
+            if (b.parLambda)
+                p.lambda = constante(conductance * 0.010);
+            else
+                mm = 0.12 / conductance * 1000;
+            const double theta = soixanteMinutes(mm);
+            EXPECT_GE(theta, precedente) << b.nom << ", lambda_p / d_p " << conductance;
+            EXPECT_LE(theta, nu) << b.nom << ", lambda_p / d_p " << conductance;
+            precedente = theta;
+        }
+        EXPECT_GT(precedente, nu - 1) << b.nom;  // the far end, the bare member
+    }
+    // The bare member that bounds them follows EN 1993-1-2 (4.25), integrated
+    // at 1 s: k_sh Am/V = 0.9 [Am/V]_b, IPE 300 three faces 75 / 53.81 x 100.
+    Poutre p;
+    p.lambda = constante(120);
+    EtatFeu e;
+    EchauffementAcier(e, p.donnees(), 10, 60, SansProduit);
+    EXPECT_NEAR(e.TemperatureAcierFeu, integrer(0.9 * 75 / 53.81 * 100, 0, 0, 0, 0)[2], 2);
+}
+
 }  // namespace
 }  // namespace zel
