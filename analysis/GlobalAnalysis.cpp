@@ -1,7 +1,6 @@
 #include "analysis/GlobalAnalysis.h"
 
 #include "analysis/ElementForces.h"
-#include "analysis/ElementStiffness.h"
 #include "analysis/LoadApplication.h"
 #include "analysis/Mesh.h"
 #include "analysis/NoteTables.h"
@@ -42,22 +41,6 @@ struct MatriceFactorisee {
     }
 };
 
-// Assembles the stiffness matrix of the sections the model holds.
-void assemblerRigidite(ModeleAnalyse& m, int termes) {
-    m.MatriceRigidite.redim(1, termes);
-    RessortsAppuis(m, m.NombreNoeuds);
-    BoundedArray<double> locaux(0, 10), globaux(0, 10);
-    for (int e = 1; e <= m.NombreElements; ++e) {
-        RigiditeElement(ModuleYoungAnalyse, m.AiresElements[e], m.InertiesElements[e],
-                        m.LongueursElements[e], locaux);
-        for (int t = 1; t <= 10; ++t)
-            m.RigiditesElements(t, e) = locaux[t];
-        RotationRigiditeElement(m.CosinusElements[e], m.SinusElements[e], locaux, globaux);
-        AssemblerElement(m.NoeudsElements(1, e), m.NoeudsElements(2, e), m.AdressesDiagonale,
-                         globaux, m.MatriceRigidite);
-    }
-}
-
 // Analyses one load case and pattern and stores its results.
 int analyserCas(EnvironnementAnalyse& env, int phase, int cas, int disposition, int termes,
                 bool imprimer, MatriceFactorisee& factorisee) {
@@ -69,7 +52,7 @@ int analyserCas(EnvironnementAnalyse& env, int phase, int cas, int disposition, 
     const bool dejaFactorisee = factorisee.pour(m);
     if (!dejaFactorisee) {
         factorisee.presente = false;
-        assemblerRigidite(m, termes);
+        AssemblerRigidite(m, termes);
     }
 
     if (AppliquerCharges(p, env.services, env.textes, m, r, phase, cas, disposition) != 0)

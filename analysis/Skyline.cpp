@@ -1,5 +1,7 @@
 #include "analysis/Skyline.h"
 
+#include "analysis/ElementStiffness.h"
+
 #include "core/RuntimeError.h"
 
 #include <cmath>
@@ -73,6 +75,21 @@ void AssemblerElement(int a, int b, const BoundedArray<int>& m, const BoundedArr
     add(a3, b1, -g[5]);
     add(a3, b2, -g[6]);
     add(a3, b3, g[9]);
+}
+
+void AssemblerRigidite(ModeleAnalyse& m, int termes) {
+    m.MatriceRigidite.redim(1, termes);
+    RessortsAppuis(m, m.NombreNoeuds);
+    BoundedArray<double> locaux(0, 10), globaux(0, 10);
+    for (int e = 1; e <= m.NombreElements; ++e) {
+        RigiditeElement(ModuleYoungAnalyse, m.AiresElements[e], m.InertiesElements[e],
+                        m.LongueursElements[e], locaux);
+        for (int t = 1; t <= 10; ++t)
+            m.RigiditesElements(t, e) = locaux[t];
+        RotationRigiditeElement(m.CosinusElements[e], m.SinusElements[e], locaux, globaux);
+        AssemblerElement(m.NoeudsElements(1, e), m.NoeudsElements(2, e), m.AdressesDiagonale,
+                         globaux, m.MatriceRigidite);
+    }
 }
 
 namespace {

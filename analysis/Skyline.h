@@ -31,6 +31,11 @@ void RessortsAppuis(ModeleAnalyse& modele, int nombreNoeuds);
 void AssemblerElement(int a, int b, const BoundedArray<int>& adressesDiagonale,
                       const BoundedArray<double>& g, BoundedArray<double>& matrice);
 
+// Assembles the stiffness matrix (termes terms, as ProfilSkyline counted them)
+// of the sections the model holds: the support springs, then every element,
+// whose local terms it keeps in RigiditesElements for the element forces.
+void AssemblerRigidite(ModeleAnalyse& modele, int termes);
+
 // Mode 1 factorises the matrix and gives its determinant as mantissa (0.1 to 1)
 // and power of ten, or mantissa -1 at the first pivot that is not positive;
 // a pivot that is not finite (NaN or infinite) raises "Overflow".

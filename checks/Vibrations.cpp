@@ -1,5 +1,7 @@
 #include "checks/Vibrations.h"
 
+#include "analysis/FreeVibration.h"
+#include "analysis/SectionProperties.h"
 #include "core/ErrorBox.h"
 #include "core/Messages.h"
 #include "core/RuntimeError.h"
@@ -9,7 +11,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 namespace zel {
 
@@ -20,28 +26,36 @@ constexpr double Gravite = 981.0;  // cm/s2
 
 std::string fv(double valeur, const std::string& masque) { return FormaterValeur(valeur, masque); }
 
-// The Rayleigh quotient of one combination: S = sum(-w P), T = sum(w^2 |P|)
-// over the nodes, w the static displacement (cm, upward positive) and P the
-// lumped load (daN) of G + psi Q, Q the variable case q.
-struct Rayleigh {
-    double S = 0;
-    double T = 0;
-    bool aUneFrequence() const { return std::fabs(T) > 0; }
-    // f = sqrt(g S / T) / (2 pi), Hz.
-    double frequence() const { return checkedSqrt(checkedDivide(Gravite * S, T)) / 6.2831852; }
+// What the frequency of every combination needs: the result store of the
+// vibration phase and the stiffness of its model.
+struct ModeleVibration {
+    const Results& r;
+    int noeuds;
+    BandMatrix rigidite;
 };
 
-Rayleigh sommes(const Results& r, int noeuds, int q, double psi) {
-    Rayleigh s;
-    for (int i = 1; i <= noeuds; ++i) {
-        const double wG = r.FlechesCas(0, 1, i) + r.FlechesCas(1, 1, i);
-        const double PG = ChargeNodale(r, noeuds, 0, 1, i) + ChargeNodale(r, noeuds, 1, 1, i);
-        const double w = psi * r.FlechesCas(q, 1, i) + wG;
-        const double P = psi * ChargeNodale(r, noeuds, q, 1, i) + PG;
-        s.S -= w * P;
-        s.T += w * w * std::fabs(P);
-    }
-    return s;
+ModeleVibration modeleVibration(EnvironnementAnalyse& env, int noeuds) {
+    ModeleAnalyse& m = env.modele;
+    assert(m.NombreNoeuds == noeuds);
+    // Every load of the vibration phase acts on the same short-term sections.
+    CaracteristiquesSections(env.projet, env.services, m, 2, 0, 0, m.NombreElements);
+    return {env.resultats, noeuds, AssembleBandStiffness(m)};
+}
+
+// The first natural frequency (Hz) of the beam under the masses of G + psi Q,
+// Q the variable case q: each node carries the load lumped on it, |P| / g
+// (the reaction added back, so that a support carries what stands on it);
+// none when the combination has no load.
+std::optional<double> frequence(const ModeleVibration& v, int q, double psi) {
+    const Results& r = v.r;
+    auto charge = [&](int cas, int i) {
+        return ChargeNodale(r, v.noeuds, cas, 1, i) + r.ReactionsCas(cas, 1, i);
+    };
+    std::vector<double> masses(static_cast<std::size_t>(v.noeuds));
+    for (int i = 1; i <= v.noeuds; ++i)
+        masses[static_cast<std::size_t>(i - 1)] =
+            std::fabs(charge(0, i) + charge(1, i) + psi * charge(q, i)) / Gravite;
+    return FirstNaturalFrequency(v.rigidite, masses);
 }
 
 bool analyse(const Results& r, int cas) {
@@ -50,16 +64,15 @@ bool analyse(const Results& r, int cas) {
 
 // The table of natural frequencies for k = 0 .. 10, both variable cases.
 void tableFrequences(std::ostream& note, const EnvironnementAnalyse& env, const TextesNote& t,
-                     int noeuds) {
+                     const ModeleVibration& v) {
     Results& r = env.resultats;
     const bool automatique = env.etat.ModeAutomatique != 0;
     note << "\\G\\L" << t[257] << "\\l\\g";
     for (int k = 0; k <= 10; ++k) {
         const double psi = k / 10.0;
         if (analyse(r, 2)) {
-            const Rayleigh s = sommes(r, noeuds, 2, psi);
-            if (s.aUneFrequence()) {
-                const double f = s.frequence();
+            if (const std::optional<double> f1 = frequence(v, 2, psi)) {
+                const double f = *f1;
                 note << "\\T35G + " << fv(psi, "0.00") << " Q\\-1\\= :" << "\\D48" << fv(f, "0.00")
                      << "\\t Hz";
                 if (automatique)
@@ -69,9 +82,8 @@ void tableFrequences(std::ostream& note, const EnvironnementAnalyse& env, const 
             note << "\\T30-";
         }
         if (analyse(r, 3)) {
-            const Rayleigh s = sommes(r, noeuds, 3, psi);
-            if (s.aUneFrequence()) {
-                const double f = s.frequence();
+            if (const std::optional<double> f2 = frequence(v, 3, psi)) {
+                const double f = *f2;
                 note << "\\T65G + " << fv(psi, "0.00") << " Q\\-2\\= :" << "\\D78" << fv(f, "0.00")
                      << "\\t Hz";
                 if (automatique)
@@ -101,15 +113,15 @@ double masseModale(const Results& r, int noeuds, int q, double psi) {
 
 // The HiVoSS assessment; false when the combination has no displacement.
 bool blocHiVoSS(std::ostream& note, const EnvironnementAnalyse& env, const TextesNote& t,
-                int noeuds) {
+                const ModeleVibration& v) {
     const ParametresHIVOSS& h = env.projet.DonneesHIVOSS;
     const double psi = h.IndiceCombinaison / 10.0;
     const int q = h.CasQ + 2;
-    const Rayleigh s = sommes(env.resultats, noeuds, q, psi);
-    if (!s.aUneFrequence())
+    const std::optional<double> propre = frequence(v, q, psi);
+    if (!propre)
         return false;
-    const double f = std::clamp(s.frequence(), 1.0, 20.0);
-    const double M = std::clamp(masseModale(env.resultats, noeuds, q, psi), 100.0, 100000.0);
+    const double f = std::clamp(*propre, 1.0, 20.0);
+    const double M = std::clamp(masseModale(env.resultats, v.noeuds, q, psi), 100.0, 100000.0);
     const int somme = h.AmortissementD1 + h.AmortissementD2 + h.AmortissementD3;
     const double D = std::clamp(static_cast<double>(somme), 1.0, 9.0);
     std::string classe;
@@ -151,11 +163,11 @@ int calculer(EnvironnementAnalyse& env, const TextesNote& t, std::ostream& note)
         Message("!", 0, "PBANALYSEPHASEVIBRATION");
         return 0;
     }
-    const int noeuds = env.resultats.NombrePoints / 2 + 1;
-    tableFrequences(note, env, t, noeuds);
+    const ModeleVibration v = modeleVibration(env, env.resultats.NombrePoints / 2 + 1);
+    tableFrequences(note, env, t, v);
     if (env.projet.DonneesHIVOSS.ApplicationHIVOSS != -1)
         return -1;
-    if (!blocHiVoSS(note, env, t, noeuds)) {
+    if (!blocHiVoSS(note, env, t, v)) {
         Message("!", 0, "PBANALYSEPHASEVIBRATION");
         return 0;
     }

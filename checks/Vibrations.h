@@ -1,7 +1,7 @@
 #pragma once
-// Floor vibrations: the fundamental natural frequency of the beam by the
-// Rayleigh quotient of its static deflected shape under the mass combinations
-// G + psi Q, printed as a table, and where the project asks for it the comfort
+// Floor vibrations: the fundamental natural frequency of the beam, the first
+// eigenfrequency of its finite-element model with the masses of the
+// combinations G + psi Q lumped at the nodes, printed as a table, and where the project asks for it the comfort
 // assessment of the HiVoSS method (OS-RMS90 and its class from the design
 // charts, with the recommendation for the floor use).
 

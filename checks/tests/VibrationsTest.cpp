@@ -1,7 +1,8 @@
-// The floor-vibration check on sections given outright: the Rayleigh
-// frequency against the exact first frequency of a simple span, the lumped
-// loads and the modal mass, the note lines, and the HiVoSS block against the
-// published 1 % chart row at 20 Hz.
+// The floor-vibration check on sections given outright: the first natural
+// frequency against the exact one of a simple span and against the frequency
+// equation of a beam with a cantilever, the lumped loads and the modal mass,
+// the note lines, and the HiVoSS block against the published 1 % chart row at
+// 20 Hz.
 
 #include "checks/Vibrations.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -75,16 +77,112 @@ double exacte(double q, double L) {
 }
 
 TEST(CalculVibrations, SimpleSpanAgainstTheExactFirstFrequency) {
-    // The static-shape quotient lies 0.07 % above the exact value.
+    // The first eigenfrequency of the model with its masses lumped at nodes
+    // 10 cm apart lies within 0.001 % of the continuous beam's (the Rayleigh
+    // quotient of the static deflection lay 0.07 % above it).
     Calcul c = chargee(poutre());
     std::string note;
     ASSERT_EQ(verifier(c, note), -1);
     for (int k = 0; k <= 10; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_NEAR(c.resultats.FrequencesPropres(0, k) / exacte(3 + 0.3 * k, 600), 1.0007, 0.002);
-        EXPECT_NEAR(c.resultats.FrequencesPropres(1, k) / exacte(3 + 0.2 * k, 600), 1.0007, 0.002);
+        EXPECT_NEAR(c.resultats.FrequencesPropres(0, k) / exacte(3 + 0.3 * k, 600), 1, 1e-5);
+        EXPECT_NEAR(c.resultats.FrequencesPropres(1, k) / exacte(3 + 0.2 * k, 600), 1, 1e-5);
     }
     EXPECT_TRUE(c.plateforme.messages.empty());
+}
+
+// The determinant of a small square matrix (rows of n terms), by elimination
+// with partial pivoting.
+double determinant(std::vector<std::vector<double>> a) {
+    const size_t n = a.size();
+    double d = 1;
+    for (size_t c = 0; c < n; ++c) {
+        size_t pivot = c;
+        for (size_t r = c + 1; r < n; ++r)
+            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
+                pivot = r;
+        if (a[pivot][c] == 0)
+            return 0;
+        if (pivot != c) {
+            std::swap(a[pivot], a[c]);
+            d = -d;
+        }
+        d *= a[c][c];
+        for (size_t r = c + 1; r < n; ++r) {
+            const double f = a[r][c] / a[c][c];
+            for (size_t k = c; k < n; ++k)
+                a[r][k] -= f * a[c][k];
+        }
+    }
+    return d;
+}
+
+// First natural frequency (Hz) of a uniform beam (E I daN.cm2, mass m
+// daN.s2/cm2) pinned at x = 0, on a roller at x = L and overhanging by a with a
+// mass M (daN.s2/cm) at its free tip: the first root of the frequency equation
+// of the continuous beam, beta^4 = m omega^2 / E I. In the span
+// w = A sin(beta x) + B sinh(beta x) (no deflection or moment at x = 0); in
+// the overhang, s from the support, w = P (cos - cosh)(beta s) + Q sin(beta s)
+// + S sinh(beta s) (no deflection at the support). Rows: w(L) = 0; the same
+// slope and moment on both sides of the support; no moment at the tip; and
+// the tip's shear carrying its mass, E I w''' = -M omega^2 w.
+double frequenceAvecConsole(double ei, double m, double L, double a, double masseBout) {
+    auto equation = [&](double omega) {
+        const double beta = std::pow(m * omega * omega / ei, 0.25);
+        const double s = std::sin(beta * L), c = std::cos(beta * L);
+        const double sh = std::sinh(beta * L), ch = std::cosh(beta * L);
+        const double sa = std::sin(beta * a), ca = std::cos(beta * a);
+        const double sha = std::sinh(beta * a), cha = std::cosh(beta * a);
+        const double k = masseBout * omega * omega / (ei * beta * beta * beta);
+        return determinant({{s, sh, 0, 0, 0},
+                            {c, ch, 0, -1, -1},
+                            {-s, sh, 2, 0, 0},
+                            {0, 0, -ca - cha, -sa, sha},
+                            {0, 0, sa - sha + k * (ca - cha), -ca + k * sa, cha + k * sha}});
+    };
+    // Up from 1 rad/s to the first change of sign, then bisection.
+    double bas = 1;
+    const double signe = equation(bas) > 0 ? 1 : -1;
+    double haut = bas * 1.002;
+    while (equation(haut) * signe > 0) {
+        bas = haut;
+        haut *= 1.002;
+    }
+    for (int i = 0; i < 100; ++i) {
+        const double milieu = (bas + haut) / 2;
+        (equation(milieu) * signe > 0 ? bas : haut) = milieu;
+    }
+    return (bas + haut) / 2 / (2 * std::numbers::pi);
+}
+
+TEST(CalculVibrations, BeamWithACantileverAgainstItsFrequencyEquation) {
+    // Span 600 cm and right cantilever 180 cm, G = 2 + 1 = 3 daN/cm everywhere
+    // and a permanent 1000 daN at the tip, Q1 = 3 and Q2 = 2 daN/cm. The
+    // span's load lifts the tip while the first mode moves tip and span
+    // against each other: the Rayleigh quotient of the static deflection gave
+    // 9.61 Hz for G alone where the beam's first frequency is 6.559 Hz.
+    // Expected: the frequency equation of the continuous beam, which the
+    // model's lumped masses meet within 0.02 %.
+    ProjectData p = poutre(1, 0, 600, 180);
+    p.Chargements[1].FConcentrees(2, 1) = 1000;
+    p.Chargements[1].XConcentrees(2, 1) = 180;
+    Calcul c = chargee(p);
+    std::string note;
+    ASSERT_EQ(verifier(c, note), -1);
+    const double ei = 2.1e6 * essai::InertieAcier;
+    const double bout = 1000 / 981.0;
+    // The routine itself on a simple span (no overhang, no tip mass): the
+    // closed form (pi / 2) sqrt(E I g / (q L^4)).
+    EXPECT_NEAR(frequenceAvecConsole(ei, 3 / 981.0, 600, 1e-6, 0) / exacte(3, 600), 1, 1e-9);
+    for (int k = 0; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        const double psi = k / 10.0;
+        const double f1 = frequenceAvecConsole(ei, (3 + 3 * psi) / 981, 600, 180, bout);
+        const double f2 = frequenceAvecConsole(ei, (3 + 2 * psi) / 981, 600, 180, bout);
+        EXPECT_NEAR(c.resultats.FrequencesPropres(0, k) / f1, 1, 2e-4);
+        EXPECT_NEAR(c.resultats.FrequencesPropres(1, k) / f2, 1, 2e-4);
+    }
+    EXPECT_NEAR(c.resultats.FrequencesPropres(0, 0), 6.559, 0.001);
 }
 
 TEST(CalculVibrations, FrequenciesKeptOnlyInTheAutomaticMode) {

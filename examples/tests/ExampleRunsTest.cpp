@@ -167,8 +167,8 @@ TEST_F(ExampleRun, CompositeBeamOnASolidSlabFullyPropped) {
 
 // The natural frequencies of example 3's beam under G + k Q / 10, worked by
 // hand in 6.2 (the batch record holds the same beam and loads):
-// 5.748 sqrt(10.828 / (10.828 + 0.9 k)) Hz.
-double frequenceExemple3(int k) { return 5.748 * std::sqrt(10.828 / (10.828 + 0.9 * k)); }
+// 5.744 sqrt(10.828 / (10.828 + 0.9 k)) Hz.
+double frequenceExemple3(int k) { return 5.744 * std::sqrt(10.828 / (10.828 + 0.9 * k)); }
 
 // Example 3 with the floor-vibration assessment asked for: office use, mass
 // G + 0.2 Q, damping 1 % (structure) + 2 % (traditional office furniture) +
