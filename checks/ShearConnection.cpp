@@ -12,6 +12,7 @@
 #include "mechanics/SlabStiffness.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace zel {
@@ -205,15 +206,67 @@ double resistanceLongueur(const ConnexionTravee& connexion,
     return r;
 }
 
+
+// The result point of the largest sagging moment of the main span, with its
+// combination and pattern.
+struct MomentMaximal {
+    int combinaison, disposition, point;
+    float m;
+};
+
+// A peak of the sagging moment inside an element: its abscissa and moment.
+struct Sommet {
+    double x, m;
+};
+
+// The moment peaks where the combined shear changes sign from negative to
+// positive (V = -dM/dx): inside element e (points 2e - 1 and 2e) at the zero
+// of its shear, linear along a uniformly loaded element, where the moment is
+// M_a - V_a (x - x_a) / 2. None when the shear keeps its sign or the element
+// leaves the main span.
+std::optional<Sommet> sommetElement(const ProjectData& projet, const Results& r, int phase,
+                                    const MomentMaximal& max, int e) {
+    const int a = 2 * e - 1, b = 2 * e;
+    if (e < 1 || b > r.NombrePoints)
+        return std::nullopt;
+    const double lg = projet.Portees[0];
+    const double xa = r.AbscissesPoints[a], xb = r.AbscissesPoints[b];
+    if (!auMoins(xa, lg) || !auPlus(xb, lg + projet.Portees[1]))
+        return std::nullopt;
+    double va = 0, vb = 0, ma = 0, mb = 0;
+    EffortsCombines(projet, r, phase, max.combinaison, max.disposition, a, va, ma);
+    EffortsCombines(projet, r, phase, max.combinaison, max.disposition, b, vb, mb);
+    if (!(va < 0 && vb > 0))
+        return std::nullopt;
+    const double t = (xb - xa) * -va / (vb - va);
+    return Sommet{xa + t, ma - va * t / 2};
+}
+
+// The critical section of the largest sagging moment (EN 1994-1-1 6.6.1.2(1)),
+// cm from the left end: the node of the largest moment among the result
+// points, or the peak inside an element beside it. A point load's node stays
+// the section, its shear changing sign across the node. Counting the studs
+// from a node next to the peak would count one stud more on one side.
+double sommetMoment(const ProjectData& projet, const Results& r, int phase,
+                    const MomentMaximal& max) {
+    // Point 2e - 1 starts element e and point 2e ends it.
+    const int avant = max.point % 2 == 1 ? (max.point + 1) / 2 - 1 : max.point / 2;
+    Sommet section{r.AbscissesPoints[max.point], max.m};
+    for (int e : {avant, avant + 1}) {
+        const std::optional<Sommet> s = sommetElement(projet, r, phase, max, e);
+        if (s && s->m > section.m)
+            section = *s;
+    }
+    return section.x;
+}
+
 }  // namespace
 
 double AbscisseSectionDeterminante(const ProjectData& projet, const Results& resultats,
                                    int phase) {
     const double lg = projet.Portees[0];
     const double l = projet.Portees[1];
-    float mMax = 0;
-    double xMax = 0;
-    bool trouve = false;
+    std::optional<MomentMaximal> maximum;
     for (int c = 1; c <= 4; ++c) {
         if (projet.CombinaisonsELU[c].Active != FlagTrue)
             continue;
@@ -224,15 +277,14 @@ double AbscisseSectionDeterminante(const ProjectData& projet, const Results& res
                     continue;
                 double v = 0, m = 0;
                 EffortsCombines(projet, resultats, phase, c, disposition, point, v, m);
-                if (toSingle(m) > mMax) {
-                    mMax = toSingle(m);
-                    xMax = x;
-                    trouve = true;
-                }
+                if (toSingle(m) > (maximum ? maximum->m : 0.0f))
+                    maximum = MomentMaximal{c, disposition, point, toSingle(m)};
             }
         }
     }
-    return trouve ? xMax - lg : l / 2;
+    if (!maximum)
+        return l / 2;
+    return sommetMoment(projet, resultats, phase, *maximum) - lg;
 }
 
 double DegreConnexionMinimal(double le, double fy, double rapportSemelles) {

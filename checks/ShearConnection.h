@@ -35,7 +35,10 @@ bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fy
 
 // The section of the largest sagging combined moment of the main span over the
 // active ULS combinations and the three patterns, cm from the left support;
-// mid-span when no moment is positive. The first maximum found wins.
+// mid-span when no moment is positive. The first maximum found among the
+// result points wins; where the combined shear of its combination changes
+// sign inside an element beside it, the section is that zero of the shear,
+// where the moment really peaks.
 double AbscisseSectionDeterminante(const ProjectData& projet, const Results& resultats,
                                    int phase);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -433,6 +434,58 @@ TEST(DegreConnexion, ZeroFullConnectionForceNamesItsCause) {
             EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
         }
     }
+}
+
+// Span 790 cm under the ULS load of a 3 m strip of solid slab 3.5, finishes
+// 1.0 and offices 3.0 kN/m2 on an IPE 400 (0.650 kN/m), q = 1.35 (13.5 +
+// 0.650) + 1.5 x 9.0 = 32.603 kN/m, and a variable point load of 1.5 x 107.6
+// = 161.4 kN at a = 570 cm. R1 = q L / 2 + P (L - a) / L = 128.782 + 44.947
+// = 173.729 kN: the shear changes sign and the moment peaks at x = R1 / q =
+// 532.86 cm, between the nodes of the model (every 790 / 60 = 13.17 cm) at
+// 526.67 cm, whose moment is the largest of the nodes, and 539.83 cm.
+// Studs SD 19 x 100 every 150 mm, P_Rd = 0.8 x 450 x pi x 19^2 / 4 / 1.25 =
+// 81.66 kN (EN 1994-1-1 (6.18)). Right of the peak (790 - 532.86) / 15 =
+// 17.14: 17 studs, where 18 stand right of the node at 526.67 cm. N_pl,a =
+// 84.464 x 355 = 2998.46 kN (N_c,slab = 0.85 x 25 / 1.5 x 197.5 x 12 =
+// 3357.5 kN); eta = 17 x 81.66 / 2998.46 = 0.463 < eta_min = 1 - (0.75 -
+// 0.03 x 7.9) = 0.487: partial connection is not allowed (with 18 studs
+// eta was 0.490).
+TEST(DegreConnexion, StudsCountedFromThePeakOfTheMomentBetweenNodes) {
+    const double L = 790, a = 570, q = 32.603, P = 16140;
+    const double R1 = q * L / 2 + P * (L - a) / L;
+    std::vector<double> noeuds;
+    for (int i = 0; i <= 60; ++i)
+        noeuds.push_back(L * i / 60);
+    noeuds.insert(std::upper_bound(noeuds.begin(), noeuds.end(), a), a);
+    std::vector<double> points;
+    for (size_t e = 0; e + 1 < noeuds.size(); ++e) {
+        points.push_back(noeuds[e]);
+        points.push_back(noeuds[e + 1]);
+    }
+    DegreMiTravee d;
+    d.p = poutreMixte(L);
+    d.p.Connexions[1] = essai::zoneUnique(L, 15);
+    d.p.Connecteur = essai::connecteurCloue(8166);
+    d.p.Profil.Aire = 84.464;
+    d.r = storeVide(points);
+    for (int i = 1; i <= d.r.NombrePoints; ++i) {
+        // The point load acts on the elements right of it; V = -dM/dx.
+        const double x = points[static_cast<size_t>(i - 1)];
+        const double milieu = (points[static_cast<size_t>(i % 2 == 1 ? i - 1 : i - 2)] +
+                               points[static_cast<size_t>(i % 2 == 1 ? i : i - 1)]) / 2;
+        const double charge = milieu > a ? P : 0;
+        d.r.MomentsCas(2, 1, i) = R1 * x - q * x * x / 2 - charge * (x - a);
+        d.r.EffortsTranchantsCas(2, 1, i) = -(R1 - q * x - charge);
+    }
+    EXPECT_NEAR(AbscisseSectionDeterminante(d.p, d.r, 1), R1 / q, 1e-6);
+    EXPECT_NEAR(R1 / q, 532.86, 0.01);
+
+    EXPECT_FALSE(d.calculer(3550));
+    EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, R1 / q), 17 * 8166, 1e-6);
+    EXPECT_NEAR(d.r.EtaConnexion, 17 * 8166 / 299847.2, 1e-6);
+    const std::vector<std::string> l = d.suite();
+    EXPECT_EQ(l[2], "\\T30T213 =  0.487");
+    EXPECT_EQ(l[8], "\\T30T217 =  0.463   <  0.487");
 }
 
 }  // namespace
