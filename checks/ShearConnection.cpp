@@ -206,7 +206,6 @@ double resistanceLongueur(const ConnexionTravee& connexion,
     return r;
 }
 
-
 // The result point of the largest sagging moment of the main span, with its
 // combination and pattern.
 struct MomentMaximal {

@@ -71,23 +71,21 @@ void tableFrequences(std::ostream& note, const EnvironnementAnalyse& env, const 
     for (int k = 0; k <= 10; ++k) {
         const double psi = k / 10.0;
         if (analyse(r, 2)) {
-            if (const std::optional<double> f1 = frequence(v, 2, psi)) {
-                const double f = *f1;
-                note << "\\T35G + " << fv(psi, "0.00") << " Q\\-1\\= :" << "\\D48" << fv(f, "0.00")
+            if (const std::optional<double> f = frequence(v, 2, psi)) {
+                note << "\\T35G + " << fv(psi, "0.00") << " Q\\-1\\= :" << "\\D48" << fv(*f, "0.00")
                      << "\\t Hz";
                 if (automatique)
-                    r.FrequencesPropres(0, k) = f;
+                    r.FrequencesPropres(0, k) = *f;
             }
         } else {
             note << "\\T30-";
         }
         if (analyse(r, 3)) {
-            if (const std::optional<double> f2 = frequence(v, 3, psi)) {
-                const double f = *f2;
-                note << "\\T65G + " << fv(psi, "0.00") << " Q\\-2\\= :" << "\\D78" << fv(f, "0.00")
+            if (const std::optional<double> f = frequence(v, 3, psi)) {
+                note << "\\T65G + " << fv(psi, "0.00") << " Q\\-2\\= :" << "\\D78" << fv(*f, "0.00")
                      << "\\t Hz";
                 if (automatique)
-                    r.FrequencesPropres(1, k) = f;
+                    r.FrequencesPropres(1, k) = *f;
             }
         }
         note << FinLigne << FinLigne;
@@ -111,7 +109,7 @@ double masseModale(const Results& r, int noeuds, int q, double psi) {
     return 0.5 * R / 0.981;
 }
 
-// The HiVoSS assessment; false when the combination has no displacement.
+// The HiVoSS assessment; false when the combination has no load, so no mass.
 bool blocHiVoSS(std::ostream& note, const EnvironnementAnalyse& env, const TextesNote& t,
                 const ModeleVibration& v) {
     const ParametresHIVOSS& h = env.projet.DonneesHIVOSS;

@@ -22,7 +22,7 @@ double ChargeNodale(const Results& r, int nombreNoeuds, int cas, int disposition
 // The vibration check of the run: analyses the vibration phase, prints the
 // frequency table and, when asked, the HiVoSS block, in the open note. Returns
 // -1 when the run may go on, 0 on failure: a failed vibration analysis or a
-// HiVoSS combination without displacement (message "PBANALYSEPHASEVIBRATION"),
+// HiVoSS combination without load (message "PBANALYSEPHASEVIBRATION"),
 // or any run-time error ("[CalculVibrations]:" with its text). In the
 // automatic mode the frequencies go to resultats.FrequencesPropres.
 int CalculVibrations(EnvironnementAnalyse& env, const TextesNote& textes, std::ostream& note);
