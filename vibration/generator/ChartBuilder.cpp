@@ -15,9 +15,11 @@ namespace {
 
 constexpr double MasseMin = 100.0;
 constexpr double MasseMax = 100000.0;
-// A computed K is kept this far inside what its stretch allows, so that no
-// rounding puts a boundary on an edge of the window.
-constexpr double Marge = 1.01;
+// The lookup interpolates log-log between rows: the rows are taken so that
+// this interpolation stays within 2 % of the walking model (the 3 % the charts
+// promise, less the rounding of the texts), sampled at this step in ln f.
+constexpr double Tolerance = 0.02;
+constexpr double PasEchantillon = 0.004;
 
 [[noreturn]] void refuser(const std::string& quoi) { throw SourceError(quoi); }
 
@@ -52,39 +54,40 @@ std::pair<int, int> etendue(const Ligne& l) {
     return {premier, dernier};
 }
 
-Ligne ligneDeK(double f, double K, const std::string& nature) {
+// A row from the masses (kg) at which the boundary levels are reached; those
+// outside the window are absent. Its values at the window's edges are read on
+// the line of slope -1 in log-log (a response inverse to the mass) through the
+// nearest present boundary.
+Ligne ligneDeMasses(double f, const std::array<double, 6>& m, const std::string& nature) {
     Ligne l;
     l.frequence = texteFrequence(f);
     l.nature = nature;
-    l.K = K;
     for (int k = 0; k < 6; ++k) {
-        const std::string t = texteMasse(K / Niveaux[k]);
-        const double m = nombre(t);
-        l.masses[k] = (m >= MasseMin && m <= MasseMax) ? t : "-1";
+        const std::string t = texteMasse(m[k]);
+        const double x = nombre(t);
+        l.masses[k] = (x >= MasseMin && x <= MasseMax) ? t : "-1";
     }
-    l.valeurMasseMin = (!presente(l.masses[0]) || nombre(l.masses[0]) == MasseMin)
-                           ? texteValeur(K / MasseMin) : "-1";
-    l.valeurMasseMax = (!presente(l.masses[5]) || nombre(l.masses[5]) == MasseMax)
-                           ? texteValeur(K / MasseMax) : "-1";
+    const auto [premier, dernier] = etendue(l);
+    if (premier < 0)
+        refuser("no boundary mass at " + l.frequence + " Hz");
+    double somme = 0;
+    for (int k = premier; k <= dernier; ++k)
+        somme += std::log(m[k] * Niveaux[k]);
+    l.K = std::exp(somme / (dernier - premier + 1));
+    l.valeurMasseMin = (premier > 0 || nombre(l.masses[0]) == MasseMin)
+                           ? texteValeur(m[premier] * Niveaux[premier] / MasseMin) : "-1";
+    l.valeurMasseMax = (dernier < 5 || nombre(l.masses[5]) == MasseMax)
+                           ? texteValeur(m[dernier] * Niveaux[dernier] / MasseMax) : "-1";
     return l;
 }
 
-// The K a stretch allows: boundaries premier .. dernier inside the window.
-std::pair<double, double> intervalle(const Troncon& t) {
-    double bas = MasseMin * Niveaux[t.premier];
-    double haut = MasseMax * Niveaux[t.dernier];
-    if (t.dernier < 5)
-        bas = std::max(bas, MasseMax * Niveaux[t.dernier + 1]);
-    if (t.premier > 0)
-        haut = std::min(haut, MasseMin * Niveaux[t.premier - 1]);
-    return {bas, haut};
-}
-
-int tronconDe(const DefinitionAbaque& a, double f) {
-    for (size_t j = 0; j < a.troncons.size(); ++j)
-        if (f >= a.troncons[j].debut && f <= a.troncons[j].fin)
-            return static_cast<int>(j);
-    refuser(nomAbaque(a.D) + ": " + texteFrequence(f) + " Hz lies in no stretch");
+Ligne ligneDeK(double f, double K, const std::string& nature) {
+    std::array<double, 6> m{};
+    for (int k = 0; k < 6; ++k)
+        m[k] = K / Niveaux[k];
+    Ligne l = ligneDeMasses(f, m, nature);
+    l.K = K;
+    return l;
 }
 
 DefinitionAbaque& abaqueDe(TableStations& t, const catalogues::SourceTable& table,
@@ -180,22 +183,11 @@ TableStations lireStations(const catalogues::SourceTable& table) {
     t.modele = {nombre(m[0]), nombre(m[1])};
     for (const catalogues::SourceLine& line : table.lines()) {
         if (line.key == "chart") {
-            table.fields(line, 2);
+            table.fields(line, 1);
             const int D = static_cast<int>(table.number(line, line.fields[0]));
             if (D != static_cast<int>(t.abaques.size()) + 1)
                 table.fail(line, "charts come in the order 1 to 9");
-            t.abaques.push_back({D, static_cast<int>(table.number(line, line.fields[1])), {}, {}, ""});
-        } else if (line.key == "stretch") {
-            table.fields(line, 4);
-            DefinitionAbaque& a = abaqueDe(t, table, line);
-            const std::vector<std::string> bornes = catalogues::splitTrimmed(line.fields[1], '-');
-            Troncon tr{static_cast<int>(table.number(line, bornes.at(0))),
-                       static_cast<int>(table.number(line, bornes.at(bornes.size() - 1))),
-                       table.number(line, line.fields[2]), table.number(line, line.fields[3])};
-            if (bornes.size() != 2 || tr.premier < 0 || tr.dernier > 5 || tr.premier >= tr.dernier ||
-                tr.debut > tr.fin || (!a.troncons.empty() && tr.debut <= a.troncons.back().fin))
-                table.fail(line, "a stretch is \"first-last | from | to\", after the one before");
-            a.troncons.push_back(tr);
+            t.abaques.push_back({D, {}, "", ""});
         } else if (line.key == "printed") {
             table.fields(line, 10);
             DefinitionAbaque& a = abaqueDe(t, table, line);
@@ -218,6 +210,9 @@ TableStations lireStations(const catalogues::SourceTable& table) {
         } else if (line.key == "min20") {
             table.fields(line, 2);
             abaqueDe(t, table, line).valeurMin20 = line.fields[1];
+        } else if (line.key == "max1") {
+            table.fields(line, 2);
+            abaqueDe(t, table, line).valeurMax1 = line.fields[1];
         }
     }
     if (t.abaques.size() != 9)
@@ -225,186 +220,156 @@ TableStations lireStations(const catalogues::SourceTable& table) {
     return t;
 }
 
-std::vector<double> stations(const DefinitionAbaque& a) {
-    std::vector<double> s;
-    for (const Troncon& t : a.troncons) {
-        s.push_back(t.debut);
-        s.push_back(t.fin);
-    }
-    for (const Ligne& l : a.publiees)
-        s.push_back(nombre(l.frequence));
-    std::sort(s.begin(), s.end());
-    s.erase(std::unique(s.begin(), s.end()), s.end());
-    for (double f : s)
-        tronconDe(a, f);
-    while (static_cast<int>(s.size()) < a.lignes) {
-        // The widest gap, in log f, between two stations of one stretch.
-        int meilleur = -1;
-        double largeur = 0;
-        for (size_t i = 0; i + 1 < s.size(); ++i) {
-            if (tronconDe(a, s[i]) != tronconDe(a, s[i + 1]))
-                continue;
-            const double l = std::log(s[i + 1] / s[i]);
-            if (l > largeur) {
-                largeur = l;
-                meilleur = static_cast<int>(i);
-            }
-        }
-        if (meilleur < 0)
-            refuser(nomAbaque(a.D) + ": no gap left inside a stretch");
-        const double f = nombre(texteFrequence(std::sqrt(s[meilleur] * s[meilleur + 1])));
-        if (f <= s[meilleur] || f >= s[meilleur + 1])
-            refuser(nomAbaque(a.D) + ": stations too close near " + texteFrequence(f) + " Hz");
-        s.insert(s.begin() + meilleur + 1, f);
-    }
-    if (static_cast<int>(s.size()) != a.lignes)
-        refuser(nomAbaque(a.D) + ": wrong count: " + std::to_string(s.size()) +
-                " fixed stations for " + std::to_string(a.lignes) + " rows");
-    return s;
-}
-
 namespace {
 
-// Above this frequency a floor is a high-frequency one: the first harmonics of
-// walking no longer build a resonance and the response falls with frequency.
-constexpr double FrequenceHaute = 10.0;
+// One sampled frequency of a chart: the model's K there, and for a fixed row
+// (published, or the 1.0 and 20 Hz rows) the K the chart holds.
+struct Echantillon {
+    double f = 0;
+    double modele = 0;
+    double K = 0;
+    const Ligne* publiee = nullptr;
+    bool fixe = false;
+};
 
-// The computed K of one stretch kept inside the range it allows (1 % inside):
-// where the model leaves that range, the stretch's values are squeezed in ln K,
-// lowest and highest onto the range (or kept where inside), the others in
-// proportion, so that a resonance peak keeps its place and no two rows are
-// flattened onto one value.
-void resserrer(std::vector<double>& K, const std::vector<size_t>& rangs, double bas, double haut) {
-    if (rangs.empty())
-        return;
-    double kMin = K[rangs.front()], kMax = kMin;
-    for (size_t i : rangs) {
-        kMin = std::min(kMin, K[i]);
-        kMax = std::max(kMax, K[i]);
+// The sampled frequencies: a geometric grid of step PasEchantillon in ln f,
+// rounded to 0.001 Hz, and the published rows' frequencies.
+std::vector<Echantillon> echantillons(const DefinitionAbaque& a, const modele::ModeleMarche& m) {
+    std::vector<double> f{1.0, 20.0};
+    for (double x = PasEchantillon; x < std::log(20.0); x += PasEchantillon)
+        f.push_back(nombre(texteFrequence(std::exp(x))));
+    for (const Ligne& l : a.publiees)
+        f.push_back(nombre(l.frequence));
+    std::sort(f.begin(), f.end());
+    f.erase(std::unique(f.begin(), f.end()), f.end());
+    std::vector<Echantillon> e;
+    for (double fi : f) {
+        Echantillon x{fi, m.K(fi, a.D), 0, nullptr, fi == 1.0 || fi == 20.0};
+        x.K = x.modele;
+        for (const Ligne& l : a.publiees)
+            if (nombre(l.frequence) == fi) {
+                x.publiee = &l;
+                x.K = l.K;
+                x.fixe = true;
+            }
+        if (fi == 20.0 && !x.publiee && !a.valeurMin20.empty())
+            x.K = MasseMin * nombre(a.valeurMin20);
+        e.push_back(x);
     }
-    double cibleMin = std::clamp(kMin, bas, haut), cibleMax = std::clamp(kMax, bas, haut);
-    // All on one side of the range: the spread kept, its near end on the bound.
-    if (kMin > haut)
-        cibleMin = std::max(bas, haut * kMin / kMax);
-    if (kMax < bas)
-        cibleMax = std::min(haut, bas * kMax / kMin);
-    if (cibleMin == kMin && cibleMax == kMax)
-        return;
-    for (size_t i : rangs) {
-        const double x = kMax > kMin ? std::log(K[i] / kMin) / std::log(kMax / kMin) : 0.0;
-        K[i] = std::exp(std::log(cibleMin) + x * std::log(cibleMax / cibleMin));
-    }
+    return e;
 }
 
-// Above FrequenceHaute the chart falls with frequency. Up to each anchor row
-// above it (published, edge or the published value of the 20 Hz row), the
-// computed rows at or above FrequenceHaute follow the model where it falls
-// from the row before them to that anchor by more than the rounding of the
-// values (1 %) at each row; elsewhere they are interpolated log-log between
-// the row before them and the anchor.
-void lisserHautesFrequences(std::vector<double>& K, const std::vector<double>& f,
-                            const std::vector<bool>& ancre) {
-    size_t a = 0;
-    for (size_t b = 1; b < K.size(); ++b) {
-        if (!ancre[b])
-            continue;
-        size_t r = a + 1;
-        while (r < b && f[r] < FrequenceHaute)
-            ++r;
-        const size_t depart = r - 1;
-        bool descend = true;
-        for (size_t i = r; i <= b && r < b; ++i)
-            descend = descend && K[i] < K[i - 1] / Marge;
-        if (!descend)
-            for (size_t i = r; i < b; ++i)
-                K[i] = std::exp(std::log(K[depart]) + std::log(K[b] / K[depart]) *
-                                                          std::log(f[i] / f[depart]) /
-                                                          std::log(f[b] / f[depart]));
-        a = b;
+// Whether the log-log line between rows a and b follows the model within the
+// tolerance at every sample between them. Where a fixed row lies off the
+// model, the reference is the model scaled by that row's ratio, fading
+// log-linearly to the other row.
+bool suitLeModele(const std::vector<Echantillon>& e, size_t a, size_t b) {
+    const double la = std::log(e[a].f), lb = std::log(e[b].f);
+    const double ra = std::log(e[a].K / e[a].modele), rb = std::log(e[b].K / e[b].modele);
+    for (size_t j = a + 1; j < b; ++j) {
+        const double t = (std::log(e[j].f) - la) / (lb - la);
+        const double ligne = (1 - t) * std::log(e[a].K) + t * std::log(e[b].K);
+        const double reference = std::log(e[j].modele) + (1 - t) * ra + t * rb;
+        if (std::abs(ligne - reference) > std::log(1.0 + Tolerance))
+            return false;
     }
+    return true;
+}
+
+// The rows: every fixed sample, and between two of them, from each row the
+// farthest sample the line to which still follows the model.
+std::vector<size_t> rangsRetenus(const std::vector<Echantillon>& e) {
+    std::vector<size_t> r{0};
+    while (r.back() + 1 < e.size()) {
+        const size_t a = r.back();
+        size_t b = a + 1;
+        while (!e[b].fixe && suitLeModele(e, a, b + 1))
+            ++b;
+        r.push_back(b);
+    }
+    return r;
+}
+
+// The mass of boundary k in a row: its own where present, else K / level.
+double masseDe(const Ligne& l, int k) {
+    return presente(l.masses[k]) ? nombre(l.masses[k]) : l.K / Niveaux[k];
+}
+
+// Where boundary k, present in one of two neighbouring rows and absent in the
+// other, meets the edge of the window on the log-log line between them: an
+// edge row there, every other boundary on that line too, so that the lookup
+// reads the same between the two rows with it as without. None where the
+// present mass already lies on that edge.
+std::vector<Ligne> lignesDeBord(const Ligne& a, const Ligne& b) {
+    const double fa = nombre(a.frequence), fb = nombre(b.frequence);
+    const int premierA = etendue(a).first, premierB = etendue(b).first;
+    std::vector<Ligne> bords;
+    for (int k = 0; k < 6; ++k) {
+        if (presente(a.masses[k]) == presente(b.masses[k]))
+            continue;
+        const int premierAutre = presente(a.masses[k]) ? premierB : premierA;
+        const double bord = k < premierAutre ? MasseMin : MasseMax;
+        if (nombre(presente(a.masses[k]) ? a.masses[k] : b.masses[k]) == bord)
+            continue;
+        const double t = std::log(bord / masseDe(a, k)) / std::log(masseDe(b, k) / masseDe(a, k));
+        if (!(t > 0 && t < 1))
+            refuser("boundary " + std::to_string(k) + " between " + a.frequence + " and " +
+                    b.frequence + " Hz: its edge does not lie between the two rows");
+        const double f = nombre(texteFrequence(fa * std::pow(fb / fa, t)));
+        const double tf = std::log(f / fa) / std::log(fb / fa);
+        std::array<double, 6> m{};
+        for (int j = 0; j < 6; ++j)
+            m[j] = std::exp((1 - tf) * std::log(masseDe(a, j)) + tf * std::log(masseDe(b, j)));
+        m[k] = bord;
+        bords.push_back(ligneDeMasses(f, m, "edge"));
+    }
+    std::sort(bords.begin(), bords.end(), [](const Ligne& x, const Ligne& y) {
+        return nombre(x.frequence) < nombre(y.frequence);
+    });
+    return bords;
+}
+
+// A K just under an edge value would round the row's value at that edge onto
+// the boundary's level while the boundary still lies inside the window: such
+// a row is put on the edge, at most 0.5 % higher.
+double auBordProche(double K) {
+    for (int k = 0; k < 6; ++k)
+        for (double bord : {MasseMin, MasseMax}) {
+            const double E = bord * Niveaux[k];
+            if (K < E && K * 1.005 >= E)
+                return E;
+        }
+    return K;
 }
 
 }  // namespace
 
 Abaque construireAbaque(const DefinitionAbaque& a, const modele::ModeleMarche& m) {
-    const std::vector<double> s = stations(a);
-    const size_t n = s.size();
-    std::vector<int> troncon(n);
-    std::vector<const Ligne*> publiee(n, nullptr);
-    std::vector<double> epingle(n, 0.0);
-    for (size_t i = 0; i < n; ++i) {
-        troncon[i] = tronconDe(a, s[i]);
-        for (const Ligne& l : a.publiees)
-            if (nombre(l.frequence) == s[i])
-                publiee[i] = &l;
-    }
-    // Where a boundary enters or leaves the window between two stretches, the
-    // row that holds it lies on the edge.
-    for (size_t i = 0; i + 1 < n; ++i) {
-        if (troncon[i] == troncon[i + 1])
+    const std::vector<Echantillon> e = echantillons(a, m);
+    std::vector<Ligne> lignes;
+    for (size_t i : rangsRetenus(e)) {
+        if (e[i].publiee) {
+            lignes.push_back(*e[i].publiee);
             continue;
-        const Troncon& ta = a.troncons[troncon[i]];
-        const Troncon& tb = a.troncons[troncon[i + 1]];
-        for (int k = 0; k < 6; ++k) {
-            const bool dansA = k >= ta.premier && k <= ta.dernier;
-            const bool dansB = k >= tb.premier && k <= tb.dernier;
-            if (dansA == dansB)
-                continue;
-            const size_t r = dansA ? i : i + 1;
-            const Troncon& autre = dansA ? tb : ta;
-            const double bord = k < autre.premier ? MasseMin : MasseMax;
-            const std::string ou = nomAbaque(a.D) + ", " + texteFrequence(s[r]) + " Hz";
-            if (publiee[r]) {
-                if (nombre(publiee[r]->masses[k]) != bord)
-                    refuser(ou + ": the published row lacks its edge mass");
-                continue;
-            }
-            const double K = bord * Niveaux[k];
-            if (epingle[r] != 0 && epingle[r] != K)
-                refuser(ou + ": two different edges on one row");
-            epingle[r] = K;
         }
+        lignes.push_back(ligneDeK(e[i].f, auBordProche(e[i].K), "computed"));
+        if (e[i].f == 1.0 && !a.valeurMax1.empty())
+            lignes.back().valeurMasseMax = a.valeurMax1;
+        if (e[i].f == 20.0 && !a.valeurMin20.empty() &&
+            lignes.back().valeurMasseMin != a.valeurMin20)
+            refuser(nomAbaque(a.D) + ": the 20 Hz row does not keep its published value");
     }
-    // K of every row: anchors (published, edge, the published value at 100 kg
-    // of the 20 Hz row) as given, the others from the model.
-    std::vector<double> K(n);
-    std::vector<bool> ancre(n, true);
-    const bool min20 = !a.valeurMin20.empty() && !publiee[n - 1] && epingle[n - 1] == 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (publiee[i])
-            K[i] = publiee[i]->K;
-        else if (epingle[i] != 0)
-            K[i] = epingle[i];
-        else if (i + 1 == n && min20)
-            K[i] = MasseMin * nombre(a.valeurMin20);
-        else {
-            K[i] = m.K(s[i], a.D);
-            ancre[i] = false;
+    Abaque c{a.D, 0, {lignes.front()}};
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        for (const Ligne& b : lignesDeBord(lignes[i - 1], lignes[i])) {
+            const double f = nombre(b.frequence);
+            if (f <= nombre(c.rangees.back().frequence) || f >= nombre(lignes[i].frequence))
+                refuser(nomAbaque(a.D) + ": no room for an edge row near " + b.frequence + " Hz");
+            c.rangees.push_back(b);
         }
+        c.rangees.push_back(lignes[i]);
     }
-    for (size_t j = 0; j < a.troncons.size(); ++j) {
-        std::vector<size_t> rangs;
-        for (size_t i = 0; i < n; ++i)
-            if (!ancre[i] && troncon[i] == static_cast<int>(j))
-                rangs.push_back(i);
-        const auto [bas, haut] = intervalle(a.troncons[j]);
-        resserrer(K, rangs, bas * Marge, haut / Marge);
-    }
-    lisserHautesFrequences(K, s, ancre);
-    Abaque c{a.D, a.lignes, {}};
-    for (size_t i = 0; i < n; ++i) {
-        if (publiee[i]) {
-            c.rangees.push_back(*publiee[i]);
-        } else if (ancre[i]) {
-            c.rangees.push_back(ligneDeK(s[i], K[i], epingle[i] != 0 ? "edge" : "computed"));
-            if (epingle[i] == 0 && c.rangees.back().valeurMasseMin != a.valeurMin20)
-                refuser(nomAbaque(a.D) + ": the 20 Hz row does not keep its published value");
-        } else {
-            const auto [bas, haut] = intervalle(a.troncons[troncon[i]]);
-            c.rangees.push_back(
-                ligneDeK(s[i], std::clamp(K[i], bas * Marge, haut / Marge), "computed"));
-        }
-    }
+    c.lignes = static_cast<int>(c.rangees.size());
     verifierAbaque(c);
     return c;
 }

@@ -1,17 +1,16 @@
 #pragma once
 // The OS-RMS90 design charts as the tool zel_osrms90 builds them: from the
-// station table (data/vibration/stations.txt: per damping, the row count, the
-// stretches of present boundaries and the published rows) to the chart text
+// station table (data/vibration/stations.txt: per damping, the published rows
+// and values) to the chart text
 // (data/vibration/osrms90.txt), and from the chart text to the builders'
 // constants (vibration/ChartTables.cpp).
 //
 // A row is one number K = OS-RMS90 x modal mass: the mass of boundary k is
 // K / level k where it lies within 100 .. 100000 kg. Published rows are kept as
-// printed; a row where a boundary enters or leaves the window next to another
-// stretch is pinned on that edge; any other row takes K from the walking model,
-// a stretch's rows squeezed in ln K into what the stretch allows where the
-// model leaves it, and above 10 Hz interpolated log-log up to the next fixed
-// row where the model does not fall with frequency.
+// printed; every other row takes K from the walking model, at stations close
+// enough that the lookup's log-log interpolation between two rows stays within
+// 2 % of the model; where a boundary enters or leaves the mass window between
+// two rows, an edge row is put where the line between them meets the edge.
 
 #include "data/generator/SourceTable.h"
 #include "vibration/generator/WalkingModel.h"
@@ -25,11 +24,6 @@ namespace zel::vibration::generateur {
 // Boundary levels of OS-RMS90, mm/s, for k = 0 .. 5.
 constexpr std::array<double, 6> Niveaux{51.2, 12.8, 3.2, 0.8, 0.2, 0.1};
 
-struct Troncon {
-    int premier = 0, dernier = 5;   // boundaries present: premier .. dernier
-    double debut = 0, fin = 0;      // first and last station, Hz
-};
-
 // A row of a chart as text, exactly as it is written in the chart file; the
 // numbers are those texts read back.
 struct Ligne {
@@ -37,15 +31,15 @@ struct Ligne {
     std::string nature;                 // "printed", "edge" or "computed"
     std::array<std::string, 6> masses;  // "-1" for an absent boundary
     std::string valeurMasseMin, valeurMasseMax;  // "-1" where not given
-    double K = 0;                       // the row's K (for a published row, not used)
+    double K = 0;  // the row's K; of a published row, the geometric mean of mass x level
 };
 
 struct DefinitionAbaque {
     int D = 0;
-    int lignes = 0;
-    std::vector<Troncon> troncons;
     std::vector<Ligne> publiees;
-    std::string valeurMin20;  // published ValeurMasseMin at 20 Hz ("" when the row is published)
+    // Published OS-RMS90 at 100 kg of the 20 Hz row and at 100000 kg of the
+    // 1.0 Hz row, for a row not published whole ("" where not given).
+    std::string valeurMin20, valeurMax1;
 };
 
 struct TableStations {
@@ -56,17 +50,13 @@ struct TableStations {
 
 struct Abaque {
     int D = 0;
-    int lignes = 0;  // the row count the chart must have
+    int lignes = 0;  // the row count the chart declares
     std::vector<Ligne> rangees;
 };
 
 using catalogues::SourceError;
 
 TableStations lireStations(const catalogues::SourceTable& table);
-
-// The stations of a chart: stretch ends and published rows, then the
-// log-midpoint of the widest gap inside a stretch, until the row count.
-std::vector<double> stations(const DefinitionAbaque& a);
 
 // The chart of one damping, checked.
 Abaque construireAbaque(const DefinitionAbaque& a, const modele::ModeleMarche& m);

@@ -156,10 +156,23 @@ std::array<double, NombreHarmoniques> amplitudesHarmoniques(double fs) {
     return a;
 }
 
+namespace {
+
+// Square of the steady-state velocity amplitude (m/s) of a mode (angular
+// frequency wn, damping ratio zeta, mass 1 kg) under a unit force at w:
+// w^2 / ((wn^2 - w^2)^2 + (2 zeta wn w)^2).
+double carreVitesseUnitaire(double w, double wn, double zeta) {
+    const double d = wn * wn - w * w, a = 2.0 * zeta * wn * w;
+    assert(d * d + a * a > 0);
+    return w * w / (d * d + a * a);
+}
+
+}  // namespace
+
 double vitesseHarmonique(double force, double fForce, double fMode, double zeta, double masse) {
-    const double w = 2.0 * Pi * fForce;
-    const double wn = 2.0 * Pi * fMode;
-    return checkedDivide(force * w, masse * std::hypot(wn * wn - w * w, 2.0 * zeta * wn * w));
+    assert(masse > 0);
+    return force / masse *
+           std::sqrt(carreVitesseUnitaire(2.0 * Pi * fForce, 2.0 * Pi * fMode, zeta));
 }
 
 double ponderation(double fh) { return 1.0 / std::sqrt(1.0 + (5.6 / fh) * (5.6 / fh)); }
@@ -172,7 +185,11 @@ ModeleMarche::ModeleMarche(const ParametresMarche& p) : p_(p) {
         const double z = (pas_[i] - PasMoyen) / p.sigma;
         poids_[i] = std::exp(-0.5 * z * z);
         somme += poids_[i];
-        amplitudes_[i] = amplitudesHarmoniques(pas_[i]);
+        const std::array<double, NombreHarmoniques> a = amplitudesHarmoniques(pas_[i]);
+        for (int h = 1; h <= NombreHarmoniques; ++h) {
+            pulsations_[i][h - 1] = 2.0 * Pi * h * pas_[i];
+            ponderees_[i][h - 1] = a[h - 1] * ponderation(h * pas_[i]);
+        }
     }
     for (double& w : poids_)
         w /= somme;
@@ -180,31 +197,42 @@ ModeleMarche::ModeleMarche(const ParametresMarche& p) : p_(p) {
 
 double ModeleMarche::K(double f, double D) const {
     assert(f > 0 && D > 0);
-    // Weighted RMS velocity (mm/s) for a body weight of 1 N on a 1 kg mode.
+    const double wn = 2.0 * Pi * f, zeta = D / 100.0;
+    // Weighted RMS velocity (mm/s) for a body weight of 1 N on a 1 kg mode:
+    // the harmonics' weighted amplitudes a give v_h = a sqrt(carre), RMS
+    // sqrt(sum v_h^2 / 2).
     std::array<double, NombrePas> u{};
     for (int i = 0; i < NombrePas; ++i) {
         double carres = 0;
-        for (int h = 1; h <= NombreHarmoniques; ++h) {
-            const double fh = h * pas_[i];
-            const double v = vitesseHarmonique(amplitudes_[i][h - 1], fh, f, D / 100.0, 1.0) *
-                             ponderation(fh);
-            carres += v * v / 2.0;
+        for (int h = 0; h < NombreHarmoniques; ++h) {
+            const double a = ponderees_[i][h];
+            carres += a * a * carreVitesseUnitaire(pulsations_[i][h], wn, zeta) / 2.0;
         }
         u[i] = 1000.0 * std::sqrt(carres);
     }
-    // 90 % fractile of G u(fs): P(G u <= K) = sum over fs of w Phi((K/u - G0)/sG).
-    auto probabilite = [&](double k) {
-        double p = 0;
-        for (int i = 0; i < NombrePas; ++i)
-            p += poids_[i] * normale((k / u[i] - PoidsMoyen) / EcartPoids);
-        return p;
+    // 90 % fractile of G u(fs): P(G u <= K) = sum over fs of w Phi((K/u - G0)/sG),
+    // solved for x = ln K by Newton steps kept inside a shrinking bracket.
+    auto ecart = [&](double x) {
+        const double k = std::exp(x);
+        double p = 0, pente = 0;  // P and dP/dx
+        for (int i = 0; i < NombrePas; ++i) {
+            const double z = (k / u[i] - PoidsMoyen) / EcartPoids;
+            p += poids_[i] * normale(z);
+            pente += poids_[i] * std::exp(-0.5 * z * z) * k / (u[i] * EcartPoids);
+        }
+        return std::pair{p - Fractile, pente / std::sqrt(2.0 * Pi)};
     };
-    double bas = std::log(1e-3), haut = std::log(1e9);
-    for (int n = 0; n < 100; ++n) {
-        const double milieu = 0.5 * (bas + haut);
-        (probabilite(std::exp(milieu)) < Fractile ? bas : haut) = milieu;
+    double bas = std::log(1e-3), haut = std::log(1e9), x = std::log(PoidsMoyen * u[NombrePas / 2]);
+    for (int n = 0; n < 200; ++n) {
+        const auto [e, pente] = ecart(x);
+        (e < 0 ? bas : haut) = x;
+        const double newton = pente > 0 ? x - e / pente : bas;
+        const double suivant = newton > bas && newton < haut ? newton : 0.5 * (bas + haut);
+        if (std::abs(suivant - x) < 1e-13)
+            break;
+        x = suivant;
     }
-    return checkedFinite(p_.echelle * std::exp(0.5 * (bas + haut)));
+    return checkedFinite(p_.echelle * std::exp(x));
 }
 
 }  // namespace zel::vibration::modele

@@ -68,7 +68,11 @@ private:
     ParametresMarche p_;
     std::array<double, NombrePas> pas_{};
     std::array<double, NombrePas> poids_{};
-    std::array<std::array<double, NombreHarmoniques>, NombrePas> amplitudes_{};
+    // Per step frequency and harmonic: the amplitude times the weighting at
+    // the harmonic's frequency (N per N of body weight), and its angular
+    // frequency (rad/s).
+    std::array<std::array<double, NombreHarmoniques>, NombrePas> ponderees_{};
+    std::array<std::array<double, NombreHarmoniques>, NombrePas> pulsations_{};
 };
 
 }  // namespace zel::vibration::modele

@@ -111,25 +111,25 @@ TEST(Lookup, DampingOutsideTheChartsFailsWithNothingWritten) {
 
 TEST(Lookup, ShippedChartsAtTheHeavyEdge) {
     // D = 1 %, M = 100000 kg: about "D" 2.07 mm/s at 1.8 Hz and "C" 0.22 mm/s at
-    // 1.1 Hz. By hand, log-log on the shipped rows' values at 100000 kg:
-    // 1.8 Hz between 1.752 Hz (1.64) and 1.911 Hz (3.2): 1.64 x (3.2 / 1.64)^
-    // (ln(1.8 / 1.752) / ln(1.911 / 1.752)) = 2.019 mm/s, 2.5 % under 2.07;
-    // 1.1 Hz between 1.0 Hz (0.2) and 1.121 Hz (0.229): 0.2 x (0.229 / 0.2)^
-    // (ln 1.1 / ln 1.121) = 0.2239 mm/s, 1.8 % over 0.22.
-    // Both within the charts' stated accuracy (typically 10 %).
+    // 1.1 Hz. By hand on the shipped rows' values at 100000 kg:
+    // 1.8 Hz is a row: 2.2 mm/s, 6 % over 2.07 (boundaries 3 to 5 beyond
+    // 100000 kg, so "D");
+    // 1.85 Hz between 1.8 Hz (2.2) and 1.889 Hz (3.17), log-log: 2.2 x (3.17 /
+    // 2.2)^(ln(1.85 / 1.8) / ln(1.889 / 1.8)) = 2.7070 mm/s;
+    // 1.1 Hz between 1.0 Hz (0.2) and 1.246 Hz (0.257): 0.2 x (0.257 / 0.2)^
+    // (ln 1.1 / ln 1.246) = 0.22296 mm/s, 1.3 % over 0.22.
     struct Point {
         double f;
         const char* classe;
-        double main, publie;
+        double main;
     };
-    for (const Point& p : {Point{1.8, "D", 2.019, 2.07}, Point{1.1, "C", 0.2239, 0.22}}) {
+    for (const Point& p : {Point{1.8, "D", 2.2}, Point{1.85, "D", 2.7070}, Point{1.1, "C", 0.22296}}) {
         SCOPED_TRACE(p.f);
         std::string classe;
         double valeur = 0;
         EvaluerOSRMS90(1.0, p.f, 100000.0, classe, valeur);
         EXPECT_EQ(classe, p.classe);
-        EXPECT_NEAR(valeur, p.main, 0.001);
-        EXPECT_NEAR(valeur, p.publie, 0.10 * p.publie);
+        EXPECT_NEAR(valeur, p.main, 0.0001);
     }
     // On a published row the shipped chart gives the published boundary.
     std::string classe;

@@ -1,0 +1,157 @@
+// The shipped charts against the walking model they are computed from:
+// sweeping frequency, modal mass and damping, the lookup stays within 3 % of
+// the model between the rows, and only published values lie below it.
+
+#include "data/generator/SourceTable.h"
+#include "vibration/EvaluationOSRMS90.h"
+#include "vibration/generator/ChartBuilder.h"
+#include "vibration/generator/WalkingModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zel::vibration {
+namespace {
+
+// Modal masses of the sweep: 100 to 100000 kg, eight to a decade.
+constexpr int NombreMasses = 25;
+double masse(int j) { return std::pow(10.0, 2.0 + j / 8.0); }
+
+const generateur::TableStations& stations() {
+    static const generateur::TableStations t = generateur::lireStations(
+        catalogues::SourceTable::read(std::string(ZEL_SOURCE_DIR) + "/data/vibration/stations.txt"));
+    return t;
+}
+
+// The frequencies of a chart whose rows hold published values: its printed
+// rows, and the 1.0 and 20 Hz rows (0.2 mm/s at 100000 kg, the value at 100 kg).
+std::set<double> lignesPubliees(int D) {
+    std::set<double> f{1.0, 20.0};
+    for (const generateur::Ligne& l : stations().abaques.at(D - 1).publiees)
+        f.insert(std::stod(l.frequence));
+    return f;
+}
+
+// An edge row: a boundary exactly on an edge of the mass window.
+bool surUnBord(const AbaqueOSRMS90& a, size_t i) {
+    const std::vector<double>& m = a.Lignes[i].MassesLimites;
+    return std::find_if(m.begin(), m.end(), [](double x) { return x == 100.0 || x == 100000.0; }) !=
+           m.end();
+}
+
+// The lookup over the model at one frequency, for every mass of the sweep; 0
+// where either lies outside 0.1 .. 51.2 mm/s, which the classes cap.
+std::array<double, NombreMasses> rapports(const AbaqueOSRMS90& a, const modele::ModeleMarche& m,
+                                          int D, double f) {
+    const double K = m.K(f, D);
+    std::array<double, NombreMasses> r{};
+    for (int j = 0; j < NombreMasses; ++j) {
+        const double modele = K / masse(j);
+        const ResultatOSRMS90 lu = evaluerSurAbaque(a, f, masse(j));
+        if (modele >= 0.1 && modele <= 51.2 && lu.classe != "!" && lu.classe != "A")
+            r[j] = lu.valeur / modele;
+    }
+    return r;
+}
+
+struct Pire {
+    double ecart = 0;
+    std::string ou;
+    void noter(double e, int D, double f, double M) {
+        if (e > ecart) {
+            ecart = e;
+            ou = std::to_string(D) + " %, " + std::to_string(f) + " Hz, " + std::to_string(M) + " kg";
+        }
+    }
+};
+
+struct Ancre {
+    double f;
+    std::array<double, NombreMasses> rapports;  // lookup over model; 1 for a computed row
+};
+
+TEST(ChartAccuracy, LookupFollowsTheWalkingModelBetweenRows) {
+    const modele::ModeleMarche m(stations().modele);
+    Pire sous, dessus, ligneSous;
+    for (int D = 1; D <= 9; ++D) {
+        AbaqueOSRMS90 a;
+        LoadVibrationChart(static_cast<double>(D), a);
+        const std::set<double> publiees = lignesPubliees(D);
+        // The rows not on an edge: a published one holds its published values,
+        // off the model; any other lies on the model (within the rounding of
+        // the texts). An edge row lies between them.
+        std::vector<Ancre> ancres;
+        std::vector<double> points;
+        for (size_t i = 0; i < a.Frequences.size(); ++i) {
+            const double f = a.Frequences[i];
+            if (publiees.contains(f)) {
+                ancres.push_back({f, rapports(a, m, D, f)});
+                continue;
+            }
+            if (surUnBord(a, i)) {
+                points.push_back(f);
+                continue;
+            }
+            ancres.push_back({f, {}});
+            ancres.back().rapports.fill(1.0);
+            const std::array<double, NombreMasses> r = rapports(a, m, D, f);
+            for (int j = 0; j < NombreMasses; ++j)
+                if (r[j] > 0)
+                    ligneSous.noter(1.0 - r[j], D, f, masse(j));
+        }
+        // Between them, every 0.01 Hz and at the edge rows, the reference is
+        // the model, scaled by the published rows' ratios fading log-linearly
+        // to the next row: the lookup keeps within 3 % of it, below and above.
+        for (int s = 1; s < 1900; ++s)
+            points.push_back(1.0 + 0.01 * s);
+        for (double f : points) {
+            size_t b = 1;
+            while (ancres[b].f < f)
+                ++b;
+            const Ancre &avant = ancres[b - 1], &apres = ancres[b];
+            if (apres.f == f)
+                continue;
+            const double t = std::log(f / avant.f) / std::log(apres.f / avant.f);
+            const std::array<double, NombreMasses> r = rapports(a, m, D, f);
+            for (int j = 0; j < NombreMasses; ++j) {
+                const double ra = avant.rapports[j], rb = apres.rapports[j];
+                if (r[j] == 0 || ra == 0 || rb == 0)
+                    continue;
+                const double bas = std::pow(std::min(ra, 1.0), 1 - t) * std::pow(std::min(rb, 1.0), t);
+                const double haut = std::pow(std::max(ra, 1.0), 1 - t) * std::pow(std::max(rb, 1.0), t);
+                sous.noter(1.0 - r[j] / bas, D, f, masse(j));
+                dessus.noter(r[j] / haut - 1.0, D, f, masse(j));
+            }
+        }
+    }
+    EXPECT_LT(ligneSous.ecart, 0.01) << ligneSous.ou;
+    EXPECT_LT(sous.ecart, 0.03) << sous.ou;
+    EXPECT_LT(dessus.ecart, 0.03) << dessus.ou;
+}
+
+TEST(ChartAccuracy, ResonancePeaksBetweenFormerRows) {
+    // Where earlier charts fell about 20 % short of an independent walking
+    // model's peak, about 1.6 mm/s: 3 % at 6.68 Hz and 12050 kg (1.28 mm/s
+    // between rows at 6.34 and 7.0 Hz), 4 % at 13.2 Hz and 1663 kg (1.24 mm/s
+    // where a rule made the chart fall above 10 Hz).
+    struct Point {
+        double D, f, M;
+    };
+    for (const Point& p : {Point{3, 6.68, 12050}, Point{4, 13.2, 1663}}) {
+        SCOPED_TRACE(p.f);
+        std::string classe;
+        double valeur = 0;
+        EvaluerOSRMS90(p.D, p.f, p.M, classe, valeur);
+        EXPECT_NEAR(valeur, 1.6, 0.08);
+        EXPECT_EQ(classe, "D");
+    }
+}
+
+}  // namespace
+}  // namespace zel::vibration
