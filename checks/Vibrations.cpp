@@ -151,6 +151,11 @@ bool blocHiVoSS(std::ostream& note, const EnvironnementAnalyse& env, const Texte
     // The charts give OS-RMS90 in mm/s.
     ligneBloc(note, t[324] + " : OS-RMS\\-90\\= = " + fv(osrms, "0.00") + " mm/s");
     ligneBloc(note, t[323] + " : " + classe);
+    // Where the value and the class come from.
+    // message keys: NOTEOSRMS90SOURCE
+    const std::string source = languageText("NOTEOSRMS90SOURCE");
+    if (!source.empty())
+        ligneBloc(note, source);
     const int recommandation = TexteRecommandation(classe, h.Utilisation);
     ligneBloc(note, t[325] + " : " + (recommandation > 0 ? t[recommandation] : std::string()));
     return true;

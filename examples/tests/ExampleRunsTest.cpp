@@ -213,6 +213,8 @@ TEST_F(ExampleRun, FloorVibrationAssessmentOfTheCompositeBeam) {
     EXPECT_NE(bloc.find("Class of the floor : "), std::string::npos);
     EXPECT_NE(bloc.find("One-step RMS velocity : "), std::string::npos);
     EXPECT_NE(bloc.find(" mm/s"), std::string::npos);
+    EXPECT_NE(bloc.find("design charts of the HiVoSS method, computed from its walking model"),
+              std::string::npos);
 }
 
 // Example 5: IPE 360 over 7.5 m with a 2.0 m cantilever, not propped.
