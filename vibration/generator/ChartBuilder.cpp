@@ -6,7 +6,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <sstream>
 
 namespace zel::vibration::generateur {
