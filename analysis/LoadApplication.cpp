@@ -1,6 +1,7 @@
 #include "analysis/LoadApplication.h"
 
 #include "analysis/LoadCases.h"
+#include "analysis/SlabWeight.h"
 #include "core/ErrorBox.h"
 #include "platform/Platform.h"
 
@@ -118,12 +119,7 @@ public:
         }
     }
 
-    // Tributary width of the construction load and of the slab weight of
-    // beam types 1 and 2 or of the construction phase.
-    double largeurDalle() const {
-        const auto& ld = p_.LargeursDisponibles;
-        return p_.PoutreDeRive != 0 ? ld[0] + ld[1] / 2 : (ld[0] + ld[1]) / 2;
-    }
+    double largeurDalle() const { return LargeurDalleReprise(p_); }
 
     // Tributary width of the surface loads of cases 1 to 3.
     double largeurSurfacique() const {
@@ -137,43 +133,8 @@ public:
 
     double poidsPoutre() { return s_.poidsPropreProfil(p_) + s_.poidsPropreEnrobage(p_); }
 
-    // Slab weight per unit length, daN/cm.
-    double poidsDalle(int phase) const {
-        const double c = std::max(p_.Chargements[1].ChargesSurfaciques(1, 1), 0.0);
-        const int type = p_.TypePoutre;
-        if (phase == 0 || type == 1 || type == 2)
-            return c * largeurDalle();
-        // Slim-floor beams: concrete infill between the precast units.
-        const auto& pr = p_.Profil;
-        const double la = p_.PoutreIntegree.LargeurAppui;
-        const double lr = p_.Renfort.LargeurRenfort;
-        const bool rive = p_.PoutreDeRive != 0;
-        const double appuis = rive ? la : 2 * la;
-        const double w0 = (type == 3 || type == 4) ? lr - appuis : pr.Largeur - appuis;
-        const double conges = 0.4292037 * pr.RayonRaccord * pr.RayonRaccord;
-        double as = 0;
-        switch (type) {
-        case 3: as = pr.Aire; break;
-        case 4:
-            as = conges + pr.EpaisseurSemelle * pr.Largeur +
-                 (pr.HauteurTe - pr.EpaisseurSemelle) * pr.EpaisseurAme;
-            break;
-        case 5:
-            as = conges + p_.Renfort.EpaisseurRenfort * lr +
-                 (pr.HauteurTe - pr.EpaisseurSemelle) * pr.EpaisseurAme;
-            break;
-        default:
-            as = pr.Aire - pr.EpaisseurSemelle * pr.Largeur -
-                 (pr.Largeur - pr.LargeurSemelleSuperieure) * pr.EpaisseurSemelle;
-            break;
-        }
-        const double wc = p_.DensiteBeton * (p_.EpaisseurDalle * w0 - as) / 10000;
-        const auto& ld = p_.LargeursDisponibles;
-        if (!rive)
-            return (ld[0] / 2 + ld[1] / 2 - w0) * c + wc;
-        const double demiLargeur = (type == 3 || type == 4) ? lr / 2 : pr.Largeur / 2;
-        return (ld[1] / 2 - demiLargeur + la) * c + wc;
-    }
+    // Slab weight per unit length, daN/cm (slim-floor infill included).
+    double poidsDalle(int phase) const { return PoidsDalleAppliquee(p_, phase).total(); }
 
     // Permanent point loads at casting on the lengths given; false when one
     // cannot be placed.

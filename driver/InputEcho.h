@@ -61,13 +61,12 @@ void NoteEtaiement(std::ostream& note, const TextesNote& textes, const ProjectDa
 
 // Self-weights and loads of the construction and final stages.
 void NoteChargements(std::ostream& note, const TextesNote& textes, const ProjectData& projet);
-// The slab self-weight line, less `deduction` (kN/m); nothing without a slab
-// or a slab weight.
+// The slab self-weight line: the weight of the slab that the self-weight
+// case of `phase` applies (0 the construction stage, else the final stage);
+// the infill of a slim-floor beam has a line of its own. Nothing without a
+// slab or a slab weight.
 void NotePoidsDalle(std::ostream& note, const TextesNote& textes, const ProjectData& projet,
-                    double deduction);
-// Weight of the slab concrete that the steel of a slim-floor beam displaces
-// between the bearing edges, kN/m; 0 for the other beam types.
-double PoidsBetonPoutreIntegree(const ProjectData& projet);
+                    int phase);
 
 // Fire-resistance data; nothing when no fire check is asked.
 void NoteDonneesFeu(std::ostream& note, const TextesNote& textes, const ProjectData& projet);

@@ -3,8 +3,8 @@
 // three load cases.
 #include "driver/InputEcho.h"
 
+#include "analysis/SlabWeight.h"
 #include "driver/InputEchoLines.h"
-#include "mechanics/SectionConstants.h"
 #include "mechanics/SelfWeights.h"
 
 #include <cmath>
@@ -60,13 +60,6 @@ void listeConstruction(std::ostream& note, const TextesNote& t, const ProjectDat
     }
 }
 
-// The width of slab carried by the beam: half the span to each neighbour, or
-// the whole edge strip and half the inner span for an edge beam.
-double largeurReprise(const ProjectData& p) {
-    const double l1 = p.LargeursDisponibles[0], l2 = p.LargeursDisponibles[1];
-    return p.PoutreDeRive != 0 ? l1 + l2 / 2 : (l1 + l2) / 2;
-}
-
 void ligneCharge(std::ostream& note, const std::string& debut, const char* alignement,
                  double kNm) {
     ligne(note, debut + alignement + f(kNm, "0.00") + "\\t kN/m");
@@ -87,24 +80,23 @@ void etapeConstruction(std::ostream& note, const TextesNote& t, const ProjectDat
     note << "\\T10\\G" << t[109] << " (Q\\-c\\=)\\g";
     if (std::fabs(p.ChargeConstruction) > 0)
         note << "\\T35Q\\-c\\= = " << f(p.ChargeConstruction * 100, "0.00") << " kN/m\\+2\\=\\D65"
-             << f(p.ChargeConstruction * largeurReprise(p), "0.00") << "\\t kN/m";
+             << f(p.ChargeConstruction * LargeurDalleReprise(p), "0.00") << "\\t kN/m";
     ligne(note);
     ligne(note);
     listeConstruction(note, t, p, ConstructionQc);
 }
 
+// The self-weight load case of the final stage, part by part: its lines add
+// up to the load the analysis applies.
 void poidsPropresFinaux(std::ostream& note, const TextesNote& t, const ProjectData& p) {
     ligneCharge(note, "\\T10\\G" + t[135] + "\\g\\T35" + t[102], "\\D75", PoidsPropreProfil(p));
-    double deduction = 0;
-    if (echo::poutreIntegree(p.TypePoutre)) {
-        deduction = PoidsBetonPoutreIntegree(p);
-        ligneCharge(note, "\\T35" + t[103], "\\D75", deduction);
-    } else if ((p.TypePoutre == 1 || p.TypePoutre == 2) && p.Renfort.RenfortPresent != 0) {
+    if (echo::poutreIntegree(p.TypePoutre))
+        ligneCharge(note, "\\T35" + t[103], "\\D75", PoidsDalleAppliquee(p, 1).remplissage);
+    else if ((p.TypePoutre == 1 || p.TypePoutre == 2) && p.Renfort.RenfortPresent != 0)
         ligneCharge(note, "\\T35" + t[104], "\\D75", PoidsPropreTole(p));
-    }
     if (p.PoutreEnrobee != 0)
         ligneCharge(note, "\\T35" + t[105], "\\D75", PoidsPropreEnrobage(p));
-    NotePoidsDalle(note, t, p, deduction);
+    NotePoidsDalle(note, t, p, 1);
 }
 
 void enteteCasVariable(std::ostream& note, const TextesNote& t, const ProjectData& p, int cas) {
@@ -223,47 +215,14 @@ void NoteChargements(std::ostream& note, const TextesNote& t, const ProjectData&
     ligne(note);
 }
 
-void NotePoidsDalle(std::ostream& note, const TextesNote& t, const ProjectData& p,
-                    double deduction) {
+void NotePoidsDalle(std::ostream& note, const TextesNote& t, const ProjectData& p, int phase) {
     // The slab weight per area is the main span's surface load 1 of case 1.
     const double q = p.Chargements[1].ChargesSurfaciques(1, 1);
     if (p.DallePresente == 0 || !(q > 0))
         return;
     ligne(note, "\\T35" + t[106] + " (" + f(q * 100, "0.00") + " kN/m\\+2\\=)\\D75" +
-                    f(q * largeurReprise(p) - deduction, "0.00") + "\\t kN/m");
+                    f(PoidsDalleAppliquee(p, phase).dalle, "0.00") + "\\t kN/m");
     ligne(note);
-}
-
-double PoidsBetonPoutreIntegree(const ProjectData& p) {
-    if (!echo::poutreIntegree(p.TypePoutre))
-        return 0;
-    const ProfilAcier& s = p.Profil;
-    const PlatRenfort& plat = p.Renfort;
-    const double r2 = s.RayonRaccord * s.RayonRaccord;
-    const double tf = s.EpaisseurSemelle, tw = s.EpaisseurAme;
-    // Free width between the bearing edges of the slab, one edge for an edge beam.
-    const double appuis = p.PoutreDeRive != 0 ? 1 : 2;
-    const double largeur = (p.TypePoutre <= 4 ? plat.LargeurRenfort : s.Largeur) -
-                           appuis * p.PoutreIntegree.LargeurAppui;
-    // The steel inside the slab depth.
-    double acier = 0;
-    switch (p.TypePoutre) {
-    case 3:
-        acier = s.Aire;
-        break;
-    case 4:  // the T above the plate, with its two root fillets
-        acier = AireCongesR2 / 2 * r2 + tf * s.Largeur + (s.HauteurTe - tf) * tw;
-        break;
-    case 5:  // the inverted T: the plate above the web
-        acier = AireCongesR2 / 2 * r2 + plat.EpaisseurRenfort * plat.LargeurRenfort +
-                (s.HauteurTe - tf) * tw;
-        break;
-    default:  // YLM: the top flange and the web, four root fillets
-        acier = AireCongesR2 * r2 + tf * s.LargeurSemelleSuperieure + tw * (s.Hauteur - tf);
-        break;
-    }
-    const double aire = p.EpaisseurDalle * largeur - acier;
-    return p.DensiteBeton * aire / 10000;
 }
 
 }  // namespace zel

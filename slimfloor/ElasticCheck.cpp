@@ -29,28 +29,29 @@ Fibres fibres(const SectionVerifiee& s, double V, double M, double fa, double fp
         if (t > taux)
             taux = t;
     };
+    // First moment about the centroid of what lies above it, for a top
+    // flange of width bf whose top is at `haut`: the flange, its two root
+    // fillets and the web down to zG, for every type with a rolled top flange.
+    const auto premierMoment = [&](double bf, double haut) {
+        const double ame = haut - tf - zG;
+        return bf * tf * (haut - tf / 2 - zG) + Ac * (ame - CentreDeuxConges * r) + tw * ame * ame / 2;
+    };
     Fibres f;
     double S = 0;
     switch (s.type) {
-    case 3: {
-        const double haut = tp + h;
-        f.s1 = contrainte(haut);
+    case 3:
+        f.s1 = contrainte(tp + h);
         f.s2 = contrainte(tp + tf);
         f.s3 = contrainte(tp);
         f.s4 = contrainte(0);
-        S = b * tf * (haut - tf / 2 - zG) + Ac * (haut - tf - CentreDeuxConges * r - zG) +
-            tw * (haut - tf - zG) * (haut - tf - zG) / 2;
+        S = premierMoment(b, tp + h);
         break;
-    }
-    case 4: {
-        const double haut = tp + hT;
-        f.s1 = contrainte(haut);
+    case 4:
+        f.s1 = contrainte(tp + hT);
         f.s3 = contrainte(tp);
         f.s4 = contrainte(0);
-        S = b * tf * (haut - tf / 2 - zG) + Ac * (haut - tf - CentreDeuxConges * r - zG) +
-            tw * (haut - tf - zG) * (haut - tf - zG) / 2;
+        S = premierMoment(b, tp + hT);
         break;
-    }
     case 5:
         f.s1 = contrainte(tp + hT);
         f.s2 = contrainte(hT);
@@ -63,7 +64,7 @@ Fibres fibres(const SectionVerifiee& s, double V, double M, double fa, double fp
         f.s2 = contrainte(h - tf);
         f.s3 = contrainte(tf);
         f.s4 = -checkedDivide(M, g.ModuleElastiqueInf);
-        S = b2 * tf * (h - tf / 2 - zG) + tw * (h - tf - zG) * (h - tf - zG) / 2;
+        S = premierMoment(b2, h);
         break;
     }
     f.tau = checkedDivide(V * S, tw * I);

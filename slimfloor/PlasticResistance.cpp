@@ -2,6 +2,7 @@
 
 #include "core/RuntimeError.h"
 #include "slimfloor/LoadedElement.h"
+#include "slimfloor/MomentSign.h"
 #include "slimfloor/SlimFloorConstants.h"
 
 #include <algorithm>
@@ -330,7 +331,8 @@ ResultatPlastique MomentPlastiquePoutreIntegree(int typePoutre, const ProfilAcie
                   profil.EpaisseurAme, profil.EpaisseurSemelle, profil.RayonRaccord,
                   profil.HauteurTe,    renfort.LargeurRenfort,  renfort.EpaisseurRenfort};
     const double fw = (1 - rho) * fy;
-    Section s(composantes(typePoutre, c, poutreDeRive != 0, q, w, P1, P2, fy, fyp, fw), M > 0);
+    Section s(composantes(typePoutre, c, poutreDeRive != 0, q, w, P1, P2, fy, fyp, fw),
+              FlexionPositive(M));
     ResultatPlastique r = s.resoudre();
     checkedFinite(r.zpl);
     checkedFinite(r.Mpl);

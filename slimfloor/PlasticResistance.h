@@ -32,7 +32,7 @@ struct ResultatPlastique {
 // an edge beam (poutreDeRive not 0) has its plate flush with the flange on
 // side 1. q is the width between the points where the slab line loads P1
 // (side 1) and P2 (side 2) act on the loaded element, w the width of the part
-// resting on it. M > 0 is sagging (only its sign is read), rho the shear
+// resting on it. M >= 0 is sagging (only its sign is read, slimfloor/MomentSign.h), rho the shear
 // reduction of the web (0 to 1), fy and fyp the strengths of the profile and
 // of the plate.
 //

@@ -2,6 +2,7 @@
 
 #include "core/RuntimeError.h"
 #include "mechanics/Classification.h"
+#include "slimfloor/MomentSign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ ClassesIntegree ClasserSectionIntegree(int typePoutre, const ProfilAcier& profil
     const double br = renfort.LargeurRenfort, tp = renfort.EpaisseurRenfort;
     const double eps = epsilonNuance(fy, profil.Nuance, tf);
     const double epsp = typePoutre == 6 ? 0 : epsilonNuance(fyp, renfort.NuanceRenfort, tp);
-    const bool positif = M >= 0;
+    const bool positif = FlexionPositive(M);
 
     // The flange or plate in compression.
     const double semelle = checkedDivide((b - tw - 2 * r) / 2, tf);

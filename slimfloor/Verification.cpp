@@ -11,6 +11,7 @@
 #include "mechanics/SelfWeights.h"
 #include "slimfloor/EdgeAndWeld.h"
 #include "slimfloor/LoadedElement.h"
+#include "slimfloor/MomentSign.h"
 #include "slimfloor/PlasticResistance.h"
 #include "slimfloor/SlabLineLoads.h"
 #include "slimfloor/VerificationRun.h"
@@ -244,7 +245,8 @@ Verification::Point Verification::verifierPoint(int rangee, int disposition, int
     EffortsCombines(p_, r, TypeCombinaison::ELU, rangee, disposition, k, pt.V, pt.M);
     if (Mmax / 100000 > std::abs(pt.M))
         pt.M = 0;
-    pt.classe = pt.M < 0 ? negatif_.section : positif_.section;
+    // The class and the plastic resistance of the moment's sign, sagging at M = 0.
+    pt.classe = FlexionPositive(pt.M) ? positif_.section : negatif_.section;
     if (pt.classe == 4) {
         Message("!", 0, "POUTREINTEGREECLASSE4");
         throw ArretClasse4{};

@@ -11,6 +11,7 @@
 #include "mechanics/Materials.h"
 #include "mechanics/SelfWeights.h"
 #include "platform/Platform.h"
+#include "slimfloor/MomentSign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -458,7 +459,7 @@ Resultats CalculFeuIntegre::disposition(int c, int d, int pas) {
             momentMax_ = std::abs(M);
             pointMomentMax_ = i;
         }
-        const double MRd = M > 0 ? MRd7_ : MRd6_;
+        const double MRd = FlexionPositive(M) ? MRd7_ : MRd6_;
         double MVRd = MRd;
         // Shear above half the resistance reduces the web's strength by
         // (1 - rho), rho = (2 V_Ed / V_fi,Rd - 1)^2 (EN 1993-1-1 6.2.8 (3)),
@@ -466,7 +467,7 @@ Resultats CalculFeuIntegre::disposition(int c, int d, int pas) {
         if (std::abs(V) * 10 > 0.5 * VRd_) {
             const double rho = VRd_ > 0 ? std::min(1.0, std::pow(2 * std::abs(V) * 10 / VRd_ - 1, 2)) : 1.0;
             const ResistancesChauffees reduite = demander(pas, RequeteResistance::Flexion, 1 - rho);
-            MVRd = (M > 0 ? reduite.M7 : reduite.M6) * 1e6;
+            MVRd = (FlexionPositive(M) ? reduite.M7 : reduite.M6) * 1e6;
         }
         // daN.cm x 0.1 = N.m, daN x 10 = N.
         const double rM = ratio(std::abs(M) * 0.1, MRd);
@@ -475,12 +476,12 @@ Resultats CalculFeuIntegre::disposition(int c, int d, int pas) {
         const double x = r_.AbscissesPoints[i];
         if (rM > res.rM) {
             res.rM = rM, res.xM = x;
-            (M >= 0 ? res.MPlus : res.MMoins) = M;
-            (M >= 0 ? res.MRdPlus : res.MRdMoins) = MRd;
+            (FlexionPositive(M) ? res.MPlus : res.MMoins) = M;
+            (FlexionPositive(M) ? res.MRdPlus : res.MRdMoins) = MRd;
         }
         if (rV > res.rV) {
             res.rV = rV, res.xV = x, res.V = V, res.VRd = VRd_;
-            (M >= 0 ? res.MVRdPlus : res.MVRdMoins) = MVRd;
+            (FlexionPositive(M) ? res.MVRdPlus : res.MVRdMoins) = MVRd;
         }
         if (rMV > res.rMV)
             res.rMV = rMV, res.xMV = x;

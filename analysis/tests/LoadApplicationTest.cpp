@@ -260,6 +260,16 @@ TEST(LoadApplication, SlabWeightOfSlimFloorBeams) {
         EXPECT_NEAR(b.q(300), -9, 1e-12);
     }
     {
+        // Type 3, edge beam: w0 = 50 - 10 = 40, Wc = 25 (25 x 40 - 60) / 10000
+        // = 2.35; the slab from the inner mid-span to the units' bearing edge,
+        // (150 - 25 + 10) x 0.03 = 4.05: s = 6.40.
+        ProjectData rive = p;
+        rive.PoutreDeRive = -1;
+        Application a(rive);
+        ASSERT_EQ(a.appliquer(1, 0), 0);
+        EXPECT_NEAR(a.q(300), -6.40, 1e-12);
+    }
+    {
         // Type 5, edge beam: b = 30, r = 2, tr = 1.5, Lr = 50, hT = 15,
         // tf = 1.2, tw = 0.8. w0 = b - La = 20;
         // A = 0.4292037 x 4 + 1.5 x 50 + (15 - 1.2) x 0.8 = 87.7568148;

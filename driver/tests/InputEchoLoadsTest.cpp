@@ -176,80 +176,58 @@ TEST_F(EchoTest, LoadsOfInnerCompositeBeams) {
     }
 }
 
-TEST_F(EchoTest, LoadsOfASlimFloorBeamLessTheDisplacedConcrete) {
-    // GWX on HE 220 B with a 400 x 15 mm plate, inner beam: steel
-    // (220 - 32) 9.5 + 2 x 220 x 16 + 0.8584074 x 18^2 + 400 x 15 mm2
-    // = 151.04 cm2, 151.04 x 0.785 x 0.981 = 116.3 daN/m = 1.16 kN/m.
-    // Displaced concrete: 26 cm slab over 40 - 2 x 7 = 26 cm less the
-    // profile's 91.04 cm2, 584.96 cm2 x 25 kN/m3 = 1.4624 kN/m. Slab
-    // 6.5 kN/m2 over 3 m, 19.50 - 1.46 = 18.04 kN/m.
-    ProjectData p = ipe300(3);
-    ProfilAcier& s = p.Profil;
-    s.Hauteur = 22;
-    s.Largeur = 22;
-    s.EpaisseurAme = 0.95;
-    s.EpaisseurSemelle = 1.6;
-    s.RayonRaccord = 1.8;
-    s.Aire = 91.04;
-    p.Renfort.LargeurRenfort = 40;
-    p.Renfort.EpaisseurRenfort = 1.5;
-    p.PoutreIntegree.LargeurAppui = 7;
-    p.EpaisseurDalle = 26;
-    p.DensiteBeton = 25;
-    p.DallePresente = -1;
-    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.065;
+// A slim-floor beam echoes the self-weight case as the analysis applies it:
+// the steel, the concrete infill between the units' ends over the plate less
+// the steel inside it, and the slab outside the infill. GWX on HE 220 B with
+// a 400 x 15 mm plate: steel (220 - 32) 9.5 + 2 x 220 x 16 + 0.8584074 x 18^2
+// + 400 x 15 mm2 = 151.04 cm2, 151.04 x 0.785 x 0.981 = 116.3 daN/m =
+// 1.16 kN/m; slab 26 cm deep, units bearing 7 cm, concrete 25 kN/m3.
+TEST_F(EchoTest, LoadsOfASlimFloorBeamAsTheSelfWeightCaseAppliesThem) {
+    struct Cas {
+        const char* nom;
+        bool rive;
+        double l1, l2, c;  // cm, cm, daN/cm2
+        const char *remplissage, *dalle;
+    };
+    const Cas cas[] = {
+        // Inner beam, floors 3 m each side, 6.5 kN/m2: infill w0 = 40 - 2 x 7
+        // = 26 cm, 25 (26 x 26 - 91.04) / 10000 = 1.4624 kN/m; the slab over
+        // 150 + 150 - 26 = 274 cm, 17.81 kN/m: 20.43 kN/m in all.
+        {"inner", false, 300, 300, 0.065, " 1.46", " 6.50 kN/m\\+2\\=)\\D75 17.81"},
+        // Edge beam, edge strip 0.5 m and inner floor 6 m, 5 kN/m2: infill
+        // w0 = 40 - 7 = 33 cm, 25 (26 x 33 - 91.04) / 10000 = 1.9174 kN/m; the
+        // slab from the inner mid-span to the units' bearing edge, 300 - 40 / 2
+        // + 7 = 287 cm, 14.35 kN/m: 17.43 kN/m in all (before, the note read
+        // 0.05 x 350 - 1.92 = 15.58 for the slab).
+        {"edge", true, 50, 600, 0.05, " 1.92", " 5.00 kN/m\\+2\\=)\\D75 14.35"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ProjectData p = ipe300(3);
+        ProfilAcier& s = p.Profil;
+        s.Hauteur = 22;
+        s.Largeur = 22;
+        s.EpaisseurAme = 0.95;
+        s.EpaisseurSemelle = 1.6;
+        s.RayonRaccord = 1.8;
+        s.Aire = 91.04;
+        p.Renfort.LargeurRenfort = 40;
+        p.Renfort.EpaisseurRenfort = 1.5;
+        p.PoutreIntegree.LargeurAppui = 7;
+        p.EpaisseurDalle = 26;
+        p.DensiteBeton = 25;
+        p.DallePresente = -1;
+        p.PoutreDeRive = c.rive ? -1 : 0;
+        p.LargeursDisponibles[0] = c.l1;
+        p.LargeursDisponibles[1] = c.l2;
+        p.Chargements[1].ChargesSurfaciques(1, 1) = c.c;
 
-    std::ostringstream note;
-    NoteChargements(note, textes_, p);
-    verifier(note, {"\\G\\LT101\\l\\g", "", "\\T10\\GT135\\g\\T35T102\\D75 1.16\\t kN/m", "",
-                    "\\T35T103\\D75 1.46\\t kN/m", "",
-                    "\\T35T106 ( 6.50 kN/m\\+2\\=)\\D75 18.04\\t kN/m", "", ""});
-}
-
-TEST(PoidsBetonPoutreIntegree, SlabConcreteLessTheSteelInsideIt) {
-    // HE 220 B dimensions (cm), plate 40 x 1.5, concrete 25 kN/m3; the
-    // weight is 25 x A / 10000 kN/m with A in cm2.
-    ProjectData p;
-    ProfilAcier& s = p.Profil;
-    s.Hauteur = 22;
-    s.HauteurTe = 11;
-    s.Largeur = 22;
-    s.EpaisseurAme = 0.95;
-    s.EpaisseurSemelle = 1.6;
-    s.RayonRaccord = 1.8;
-    p.Renfort.LargeurRenfort = 40;
-    p.Renfort.EpaisseurRenfort = 1.5;
-    p.DensiteBeton = 25;
-
-    // KZT-A edge beam, bearing 7 cm on one side: b = 40 - 7 = 33, slab 26:
-    // steel 0.4292037 x 1.8^2 + 1.6 x 22 + (11 - 1.6) 0.95 = 45.52062,
-    // A = 858 - 45.52062 = 812.47938 -> 2.031198 kN/m.
-    p.TypePoutre = 4;
-    p.PoutreDeRive = -1;
-    p.PoutreIntegree.LargeurAppui = 7;
-    p.EpaisseurDalle = 26;
-    EXPECT_NEAR(PoidsBetonPoutreIntegree(p), 2.031198, 1e-6);
-
-    // KZT-B inner beam, bearing 3 cm: b = 22 - 6 = 16, slab 20: steel
-    // 1.39062 + 40 x 1.5 + 8.93 = 70.32062, A = 249.67938 -> 0.624198 kN/m.
-    p.TypePoutre = 5;
-    p.PoutreDeRive = 0;
-    p.PoutreIntegree.LargeurAppui = 3;
-    p.EpaisseurDalle = 20;
-    EXPECT_NEAR(PoidsBetonPoutreIntegree(p), 0.624198, 1e-6);
-
-    // YLM, bottom flange 30 cm, top flange 20 cm, bearing 5 cm: b = 30 - 10 = 20,
-    // slab 26: steel 0.8584074 x 3.24 + 1.6 x 20 + 0.95 (22 - 1.6) = 54.16124,
-    // A = 465.83876 -> 1.164597 kN/m.
-    p.TypePoutre = 6;
-    s.Largeur = 30;
-    s.LargeurSemelleSuperieure = 20;
-    p.PoutreIntegree.LargeurAppui = 5;
-    p.EpaisseurDalle = 26;
-    EXPECT_NEAR(PoidsBetonPoutreIntegree(p), 1.164597, 1e-6);
-
-    p.TypePoutre = 2;
-    EXPECT_EQ(PoidsBetonPoutreIntegree(p), 0);
+        std::ostringstream note;
+        NoteChargements(note, textes_, p);
+        verifier(note, {"\\G\\LT101\\l\\g", "", "\\T10\\GT135\\g\\T35T102\\D75 1.16\\t kN/m", "",
+                        std::string("\\T35T103\\D75") + c.remplissage + "\\t kN/m", "",
+                        std::string("\\T35T106 (") + c.dalle + "\\t kN/m", "", ""});
+    }
 }
 
 }  // namespace

@@ -264,6 +264,10 @@ const std::string TauxFleche = "\\PG\\p\\-f,SLS\\= =";
 TEST_F(ExampleRun, SlimFloorGwxInternalBeam) {
     const std::string n = note("SlimFloor_GWX_internal.ZEL");
     verifier(n, {
+                    // 7.1: the self-weight case as the analysis applies it
+                    {"Self weight of the steel section", 1.324, 0, 0.006},
+                    {"Concrete infill less the steel", 1.685, 0, 0.006},
+                    {"Self weight of the slab ( 4.40 kN/m\\+2\\=)", 25.08, 0, 0.006},
                     {"V\\-pl.Rd\\= =", 661.8, Tolerance},      // 7.3: A_v fy / sqrt(3)
                     {"M\\-pl.Rd\\= =", 451.14, Tolerance},     // 7.5: stress blocks
                     {"M\\-Ed,max\\=(+) =", 328.59, Tolerance},  // 7.2: q L^2 / 8
@@ -287,6 +291,10 @@ TEST_F(ExampleRun, SlimFloorGwxInternalBeam) {
 TEST_F(ExampleRun, SlimFloorYlmEdgeBeam) {
     const std::string n = note("SlimFloor_YLM_edge.ZEL");
     verifier(n, {
+                    // 8.1: the self-weight case as the analysis applies it
+                    {"Self weight of the steel section", 0.901, 0, 0.006},
+                    {"Concrete infill less the steel", 1.304, 0, 0.006},
+                    {"Self weight of the slab ( 4.90 kN/m\\+2\\=)", 14.357, 0, 0.006},
                     {"V\\-pl.Rd\\= =", 818.5, Tolerance},      // 8.3
                     {"M\\-pl.Rd\\= =", 447.27, Tolerance},     // 8.5: stress blocks
                     {"M\\-Ed,max\\=(+) =", 183.27, Tolerance},  // 8.2

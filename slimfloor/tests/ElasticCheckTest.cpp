@@ -116,3 +116,27 @@ TEST(VerificationElastiquePoutreIntegree, GwxEdgeBeamStoresItsLoadedSide) {
     const double s2 = 1e6 * (1.5 + 1.7 - zG) / I;
     EXPECT_GE(taux, vonMises(s2, sl, tl) / 3550 - 1e-12);
 }
+
+// YLM: HE 300 B (EN 10365: h = b = 300, tw = 11, tf = 19, r = 27 mm; A 149.1 cm2,
+// Iy 25 170 cm4) with its top flange cut to b2 = 140 mm. By hand: A = 149.1 -
+// 16 x 1.9 = 118.7 cm2, zG = (149.1 x 15 - 30.4 x 29.05) / 118.7 = 11.402 cm,
+// I = 25 170 - 118.7 x 3.598^2 - 16 x 1.9^3 / 12 - 30.4 x 14.05^2 = 17 623 cm4.
+// First moment above zG with the two upper root fillets (0.4292 r^2 = 3.129 cm2
+// at 0.2233 r below the flange), as for the other rolled flanges:
+// 14 x 1.9 x 17.648 + 3.129 x 16.095 + 1.1 x 16.698^2 / 2 = 469.44 + 50.36 +
+// 153.35 = 673.2 cm3 (622.8 without the fillets). The web shear at the centroid
+// is tau = V S / (tw I) (EN 1993-1-1 6.2.6(4)): V = 140.5 kN gives 48.8 N/mm2.
+TEST(VerificationElastiquePoutreIntegree, YlmWebShearCountsTheUpperRootFillets) {
+    Kzt k;
+    k.type = 6;
+    k.profil = profil(30, 30, 1.1, 1.9, 2.7, 0, 14);
+    k.profil.Aire = 149.1, k.profil.InertieY = 25170;
+    const SectionVerifiee s = k.section();
+    ASSERT_NEAR(k.integree.CentreGravite, 11.402, 1e-3);
+    ASSERT_NEAR(k.integree.InertieY, 17623, 1.0);
+    TableauContraintes t = tableauContraintes();
+    double taux = 0;
+    VerificationElastiquePoutreIntegree(s, 22, 6.5, 14050, 0, 0, 0, 3450, 0, 1.0, t, taux);
+    EXPECT_NEAR(t[5], 14050 * 673.2 / (1.1 * 17623), 0.2);  // daN/cm2
+    EXPECT_NEAR(t[5] / 10, 48.8, 0.05);                       // N/mm2
+}

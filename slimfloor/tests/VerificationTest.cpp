@@ -244,3 +244,39 @@ TEST(VerificationPoutreIntegree, EvenPointsAreCheckedWhereTheShearJumps) {
     EXPECT_EQ(lignes(" 4.00"), 1);
     EXPECT_EQ(lignes(" 6.00"), 1);
 }
+
+// Where no moment acts (the supports of the simple span) the table prints the
+// resistance of the sagging sign, as the class column does: with the same
+// slab loads and no shear reduction (V_Ed / V_pl,Rd = 0.089) it is the
+// mid-span value. By stress blocks without the bands of the slab loads the
+// plastic moment is 448.78 kN.m (axis 2.798 cm above the underside, plate at
+// 23.5 kN/cm2, profile at 35.5) and 450.50 kN.m with a plate 80 x 10 mm
+// (axis at 2.105 cm); the bands take a little off. The thin wide plate
+// makes the hogging section class 4 ((80 - 24) / 2 / 1.0 = 28 > 14 eps,
+// EN 1993-1-1 Table 5.2), which the check admits nowhere: no hogging
+// plastic resistance may appear.
+TEST(VerificationPoutreIntegree, NoMomentTakesTheSaggingResistance) {
+    struct Cas {
+        const char* nom;
+        double br, tp, MplMain;  // cm, cm, kN.m by hand
+    } cas[] = {{"plate 440 x 15", 44, 1.5, 448.78}, {"plate 800 x 10, hogging class 4", 80, 1.0, 450.50}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Poutre b;
+        b.p.Renfort = essai::plat(c.br, c.tp);
+        b.reglages.OptionsResultats[2] = 1;
+        ASSERT_FALSE(b.verifier().arret);
+        const std::string n = b.note.str();
+        // M_Rd of a row of the table, kN.m.
+        const auto MRd = [&n](int point) {
+            const size_t ligne = n.find("\\D08\\G " + std::to_string(point) + "\\g\\t");
+            EXPECT_NE(ligne, std::string::npos);
+            const size_t colonne = n.find("\\D47", ligne) + 4;
+            return std::stod(n.substr(colonne, n.find("\\t", colonne) - colonne));
+        };
+        EXPECT_EQ(MRd(1), MRd(2));
+        EXPECT_EQ(MRd(4), MRd(2));
+        EXPECT_LE(MRd(1), c.MplMain + 0.005);
+        EXPECT_GT(MRd(1), 0.98 * c.MplMain);
+    }
+}

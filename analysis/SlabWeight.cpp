@@ -1,0 +1,55 @@
+#include "analysis/SlabWeight.h"
+
+#include "mechanics/SectionConstants.h"
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+// Steel of a slim-floor section inside the slab depth, cm2: type 3 the whole
+// profile, 4 the T above the plate with its two root fillets, 5 the inverted
+// T's plate and stem with two fillets, 6 the top flange, the web and the
+// four fillets (the profile less its bottom flange and the cut strips).
+double acierDansDalle(int type, const ProfilAcier& pr, const PlatRenfort& plat) {
+    const double conges = AireCongesR2 / 2 * pr.RayonRaccord * pr.RayonRaccord;
+    const double tf = pr.EpaisseurSemelle, tige = (pr.HauteurTe - tf) * pr.EpaisseurAme;
+    switch (type) {
+    case 3: return pr.Aire;
+    case 4: return conges + tf * pr.Largeur + tige;
+    case 5: return conges + plat.EpaisseurRenfort * plat.LargeurRenfort + tige;
+    default: return pr.Aire - tf * pr.Largeur - (pr.Largeur - pr.LargeurSemelleSuperieure) * tf;
+    }
+}
+
+}  // namespace
+
+double LargeurDalleReprise(const ProjectData& p) {
+    const auto& ld = p.LargeursDisponibles;
+    return p.PoutreDeRive != 0 ? ld[0] + ld[1] / 2 : (ld[0] + ld[1]) / 2;
+}
+
+PoidsDalleLineique PoidsDalleAppliquee(const ProjectData& p, int phase) {
+    const double c = std::max(p.Chargements[1].ChargesSurfaciques(1, 1), 0.0);
+    const int type = p.TypePoutre;
+    if (phase == 0 || type < 3 || type > 6)
+        return {c * LargeurDalleReprise(p), 0};
+    // Slim-floor beams in the final stage: the units bear on the plate or
+    // the bottom flange, and concrete fills the strip w0 between their ends.
+    const ProfilAcier& pr = p.Profil;
+    const double la = p.PoutreIntegree.LargeurAppui, lr = p.Renfort.LargeurRenfort;
+    const bool rive = p.PoutreDeRive != 0;
+    const bool plat = type == 3 || type == 4;
+    const double w0 = (plat ? lr : pr.Largeur) - (rive ? la : 2 * la);
+    const double remplissage =
+        p.DensiteBeton * (p.EpaisseurDalle * w0 - acierDansDalle(type, pr, p.Renfort)) / 10000;
+    const auto& ld = p.LargeursDisponibles;
+    // The slab from mid-span of each floor to the infill, or on an edge beam
+    // from mid-span of the inner floor to the bearing edge of the units.
+    const double largeur = rive ? ld[1] / 2 - (plat ? lr : pr.Largeur) / 2 + la
+                                : ld[0] / 2 + ld[1] / 2 - w0;
+    return {largeur * c, remplissage};
+}
+
+}  // namespace zel

@@ -1,0 +1,31 @@
+#pragma once
+// The slab weight per unit length of beam that the self-weight load case
+// applies, in its parts, so that the input echo prints the very loads of the
+// analysis. Units: daN/cm (the same number in kN/m), cm.
+
+#include "core/ProjectData.h"
+
+namespace zel {
+
+struct PoidsDalleLineique {
+    // The slab weight per area (case 1, surface load 1 of the main span; 0
+    // when not above 0) times the width of slab the beam carries.
+    double dalle = 0;
+    // Final stage of a slim-floor beam: the concrete infill between the ends
+    // of the slab units, over the plate or the bottom flange and the slab
+    // depth, less the steel inside it. 0 otherwise.
+    double remplissage = 0;
+
+    double total() const { return dalle + remplissage; }
+};
+
+// Width of slab carried by the beam for the construction load, the slab
+// weight of a steel or composite beam and the wet slab of the construction
+// stage: half of each neighbouring span, or the edge strip and half the
+// inner span for an edge beam.
+double LargeurDalleReprise(const ProjectData& projet);
+
+// Phase 0 is the construction stage, any other the final stage.
+PoidsDalleLineique PoidsDalleAppliquee(const ProjectData& projet, int phase);
+
+}  // namespace zel
