@@ -38,17 +38,17 @@ PoidsDalleLineique PoidsDalleAppliquee(const ProjectData& p, int phase) {
     // Slim-floor beams in the final stage: the units bear on the plate or
     // the bottom flange, and concrete fills the strip w0 between their ends.
     const ProfilAcier& pr = p.Profil;
-    const double la = p.PoutreIntegree.LargeurAppui, lr = p.Renfort.LargeurRenfort;
+    const double la = p.PoutreIntegree.LargeurAppui;
     const bool rive = p.PoutreDeRive != 0;
-    const bool plat = type == 3 || type == 4;
-    const double w0 = (plat ? lr : pr.Largeur) - (rive ? la : 2 * la);
+    // Width of the plate or flange the units bear on.
+    const double porteur = type == 3 || type == 4 ? p.Renfort.LargeurRenfort : pr.Largeur;
+    const double w0 = porteur - (rive ? la : 2 * la);
     const double remplissage =
         p.DensiteBeton * (p.EpaisseurDalle * w0 - acierDansDalle(type, pr, p.Renfort)) / 10000;
     const auto& ld = p.LargeursDisponibles;
     // The slab from mid-span of each floor to the infill, or on an edge beam
-    // from mid-span of the inner floor to the bearing edge of the units.
-    const double largeur = rive ? ld[1] / 2 - (plat ? lr : pr.Largeur) / 2 + la
-                                : ld[0] / 2 + ld[1] / 2 - w0;
+    // from mid-span of the inner floor to the ends of its units.
+    const double largeur = rive ? ld[1] / 2 - porteur / 2 + la : ld[0] / 2 + ld[1] / 2 - w0;
     return {largeur * c, remplissage};
 }
 

@@ -32,9 +32,9 @@ struct ResultatPlastique {
 // an edge beam (poutreDeRive not 0) has its plate flush with the flange on
 // side 1. q is the width between the points where the slab line loads P1
 // (side 1) and P2 (side 2) act on the loaded element, w the width of the part
-// resting on it. M >= 0 is sagging (only its sign is read, slimfloor/MomentSign.h), rho the shear
-// reduction of the web (0 to 1), fy and fyp the strengths of the profile and
-// of the plate.
+// resting on it. M >= 0 is sagging (only its sign is read: MomentSign.h),
+// rho the shear reduction of the web (0 to 1), fy and fyp the strengths of
+// the profile and of the plate.
 //
 // The bottom flange of a GWX beam is loaded by the forces of the plate's two
 // welds, b apart, not by the slab loads themselves (ReactionsSoudures).
