@@ -62,6 +62,11 @@ bool analyse(const Results& r, int cas) {
     return r.CasACalculer(cas, 1) != 0;
 }
 
+// The mass combination G + psi Q of a variable case; G alone when psi is 0.
+std::string combinaisonMasses(double psi, const std::string& variable) {
+    return psi == 0 ? "G" : "G + " + fv(psi, "0.00") + variable;
+}
+
 // The table of natural frequencies for k = 0 .. 10, both variable cases.
 void tableFrequences(std::ostream& note, const EnvironnementAnalyse& env, const TextesNote& t,
                      const ModeleVibration& v) {
@@ -72,7 +77,7 @@ void tableFrequences(std::ostream& note, const EnvironnementAnalyse& env, const 
         const double psi = k / 10.0;
         if (analyse(r, 2)) {
             if (const std::optional<double> f = frequence(v, 2, psi)) {
-                note << "\\T35G + " << fv(psi, "0.00") << " Q\\-1\\= :" << "\\D48" << fv(*f, "0.00")
+                note << "\\T35" << combinaisonMasses(psi, " Q\\-1\\=") << " :" << "\\D48" << fv(*f, "0.00")
                      << "\\t Hz";
                 if (automatique)
                     r.FrequencesPropres(0, k) = *f;
@@ -82,7 +87,7 @@ void tableFrequences(std::ostream& note, const EnvironnementAnalyse& env, const 
         }
         if (analyse(r, 3)) {
             if (const std::optional<double> f = frequence(v, 3, psi)) {
-                note << "\\T65G + " << fv(psi, "0.00") << " Q\\-2\\= :" << "\\D78" << fv(*f, "0.00")
+                note << "\\T65" << combinaisonMasses(psi, " Q\\-2\\=") << " :" << "\\D78" << fv(*f, "0.00")
                      << "\\t Hz";
                 if (automatique)
                     r.FrequencesPropres(1, k) = *f;
@@ -128,8 +133,8 @@ bool blocHiVoSS(std::ostream& note, const EnvironnementAnalyse& env, const Texte
 
     note << "\\G\\L" << t[293] << "\\l\\g" << FinLigne << FinLigne;
     ligneBloc(note, Trim(t[295]) + " : " + texteIndexe(t, 296, h.Utilisation, 9));
-    ligneBloc(note, t[306] + " : G + " + fv(psi, "0.00") +
-                        (h.CasQ == 0 ? " Q1" : h.CasQ == 1 ? " Q2" : ""));
+    ligneBloc(note, t[306] + " : " +
+                        combinaisonMasses(psi, h.CasQ == 0 ? " Q1" : h.CasQ == 1 ? " Q2" : ""));
     ligneBloc(note, t[307] + " : f = " + fv(f, "0.00") + " Hz");
     ligneBloc(note, t[308] + " : M = " + fv(M, "0") + " kg");
     ligneBloc(note, Trim(t[309]) + " : " + std::to_string(h.AmortissementD1) + " %");

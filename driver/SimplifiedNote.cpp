@@ -192,7 +192,8 @@ private:
                                  k * r.FlechesResultats(1, 2) / 10;
             const double frequence = checkedDivide(18, checkedSqrt(10 * delta));
             r.FrequencesPropres(0, k) = frequence;
-            ligne(note, "\\T40G + " + f(k / 10.0, "0.0") + " Q : " + f(frequence, "0.0") + " Hz");
+            const std::string masses = k == 0 ? "G" : "G + " + f(k / 10.0, "0.0") + " Q";
+            ligne(note, "\\T40" + masses + " : " + f(frequence, "0.0") + " Hz");
         }
         ligne(note);
     }

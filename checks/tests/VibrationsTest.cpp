@@ -255,6 +255,10 @@ TEST(CalculVibrations, FrequencyTableLines) {
     const std::string f2 = FormaterValeur(d.resultats.FrequencesPropres(1, 2), "0.00");
     EXPECT_EQ(lignes(note)[4], "\\T35G +  0.20 Q\\-1\\= :\\D48" + f1 + "\\t Hz\\T65G +  0.20 Q\\-2\\= :\\D78" +
                                    f2 + "\\t Hz");
+    // The first row carries the permanent loads alone: "G", not "G + 0.00 Q".
+    const std::string g1 = FormaterValeur(d.resultats.FrequencesPropres(0, 0), "0.00");
+    const std::string g2 = FormaterValeur(d.resultats.FrequencesPropres(1, 0), "0.00");
+    EXPECT_EQ(lignes(note)[0], "\\G\\LT257\\l\\g\\T35G :\\D48" + g1 + "\\t Hz\\T65G :\\D78" + g2 + "\\t Hz");
 }
 
 TEST(CalculVibrations, ClampsOfDampingAndFrequency) {

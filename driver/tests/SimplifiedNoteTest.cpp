@@ -117,7 +117,7 @@ TEST_F(SimplifiedNote, ChecksASimplySupportedBeamByTheClosedFormulas) {
         "NSFLECHEPOIDSPROPRE|\\D40 4.8\\t mm", "",
         "NSFLECHEPERMANENTES|\\D40 2.9\\t mm", "",
         "NSFLECHEEXPLOITATION|\\D40 7.7\\t mm", "", "",
-        "\\GNSFREQUENCESPROPRES|\\g\\T40G +  0.0 Q :  6.5 Hz"};
+        "\\GNSFREQUENCESPROPRES|\\g\\T40G :  6.5 Hz"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + 10, l.begin() + 22), fleches);
     EXPECT_EQ(l[26], "\\T40G +  0.5 Q :  5.3 Hz");  // 18 / sqrt(4.808 + 2.885 + 3.847 mm)
     EXPECT_EQ(l[32], "");

@@ -193,11 +193,13 @@ TEST_F(ExampleRun, FloorVibrationAssessmentOfTheCompositeBeam) {
     ASSERT_TRUE(plateforme.messages.empty());
 
     const std::string n = noteDe(*copie);
-    // Every run prints the frequency table (two decimals), a row "G + psi Q1".
+    // Every run prints the frequency table (two decimals): a row "G", then
+    // rows "G + psi Q1".
     size_t depuis = 0;
     for (int k = 0; k <= 10; ++k) {
         const std::string psi = k == 10 ? "1.00" : "0." + std::to_string(k) + "0";
-        EXPECT_NEAR(chiffreApres(n, psi + " Q\\-1\\= :", depuis), frequenceExemple3(k),
+        const std::string etiquette = k == 0 ? "\\T35G :" : psi + " Q\\-1\\= :";
+        EXPECT_NEAR(chiffreApres(n, etiquette, depuis), frequenceExemple3(k),
                     frequenceExemple3(k) * Tolerance + 0.005)
             << "k = " << k;
     }
