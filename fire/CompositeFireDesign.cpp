@@ -87,6 +87,7 @@ double ratioMaximal(const Controle& k) { return std::max({k.M.ratio, k.V.ratio, 
 struct Recherche {
     bool verdict = false;
     bool echec = false;
+    int disposition = 0;
     double duree = 0, epaisseur = 0;  // min, mm
     TemperaturesParties temperatures{20, 20, 20, 20};
     Controle controle;
@@ -121,6 +122,7 @@ private:
     Controle controler(const TemperaturesParties& t, int c, int d);
     void finPrecoce();
     void progression(int c, int d);
+    void syntheseEpaisseurRetenue();
 
     EnvironnementFeu& env_;
     ProjectData& p_;
@@ -136,6 +138,7 @@ private:
     double massivite_ = 0;  // the governing section factor for a product's table
     bool avertissementSpray_ = false;
     SyntheseFeu synthese_;
+    std::vector<std::pair<int, Recherche>> retenues_;  // by combination passed
     bool uneCombinaisonReussie_ = false;
     bool echecGlobal_ = false;
     double epaisseurRetenue_ = 0;  // method 0, mm: the largest of the combinations
@@ -276,7 +279,7 @@ void ConceptionMixte::finPrecoce() {
     r.ksh = e_.FacteurOmbre;
     r.Duree = treq_;
     NoteResultatsFeu(env_.note, env_.textes, LireMotsNoteFeu(),
-                     PoutreNoteFeu{p_.TypePoutre, p_.TypeDalle, p_.OrientationBac, p_.MaintienContinu, f_}, e_,
+                     PoutreNoteFeuProjet(p_, f_), e_,
                      env_.produits, r);
 }
 
@@ -374,7 +377,8 @@ void ConceptionMixte::combinaison(int c) {
             n << t.TexteDispositionFeu() << " " << FormaterValeur(d, "0");
         ReactionsCombinees(p_, env_.resultats, TypeCombinaison::Feu, c, d);
         NoteReactions(n, env_.resultats, env_.textesNote[225], env_.textesNote[203]);
-        const Recherche s = f_.ChoixMethode == 0 ? rechercheEpaisseur(c, d) : rechercheDuree(c, d);
+        Recherche s = f_.ChoixMethode == 0 ? rechercheEpaisseur(c, d) : rechercheDuree(c, d);
+        s.disposition = d;
         if (s.echec || !s.verdict) {
             echec = true;
         } else {
@@ -415,6 +419,7 @@ void ConceptionMixte::combinaison(int c) {
     }
     const Controle& k = g.controle;
     ResultatsFeu r;
+    r.MEdPlus = k.MPlus, r.MEdMoins = k.MMoins;
     r.GammaM = k.M.ratio, r.xM = k.M.x, r.MRdPlus = k.M.RdPlus, r.MRdMoins = k.M.RdMoins;
     r.GammaV = k.V.ratio, r.xV = k.V.x, r.VRd = k.V.RdPlus;
     r.GammaMV = k.MV.ratio, r.xMV = k.MV.x, r.MVRdPlus = k.MV.RdPlus, r.MVRdMoins = k.MV.RdMoins;
@@ -424,23 +429,14 @@ void ConceptionMixte::combinaison(int c) {
     r.EpaisseurTrouvee = f_.ChoixMethode == 2 ? 0 : g.epaisseur;
     r.Duree = f_.ChoixMethode == 0 ? treq_ : g.duree;
     NoteResultatsFeu(n, t, LireMotsNoteFeu(),
-                     PoutreNoteFeu{p_.TypePoutre, p_.TypeDalle, p_.OrientationBac, p_.MaintienContinu, f_}, e_,
+                     PoutreNoteFeuProjet(p_, f_), e_,
                      env_.produits, r);
     if (echec)
         return;
     uneCombinaisonReussie_ = true;
+    retenues_.emplace_back(c, g);
     epaisseurRetenue_ = std::max(epaisseurRetenue_, g.epaisseur);
-    const double epaisseur = f_.ChoixMethode == 2 ? 0 : g.epaisseur;
-    auto garder = [&](double ratio, double& max, double& e, double& duree) {
-        if (ratio > max) {
-            max = ratio;
-            e = epaisseur;
-            duree = r.Duree;
-        }
-    };
-    garder(k.M.ratio, synthese_.GammaM, synthese_.EpaisseurM, synthese_.DureeM);
-    garder(k.V.ratio, synthese_.GammaV, synthese_.EpaisseurV, synthese_.DureeV);
-    garder(k.MV.ratio, synthese_.GammaMV, synthese_.EpaisseurMV, synthese_.DureeMV);
+    RetenirSyntheseFeu(synthese_, k, f_.ChoixMethode == 2 ? 0 : g.epaisseur, r.Duree);
 }
 
 void ConceptionMixte::executer(bool& verdict) {
@@ -478,9 +474,31 @@ void ConceptionMixte::executer(bool& verdict) {
         // no candidate gave the resistance.
         f_.EpaisseurProtection = echecGlobal_ ? -2 : epaisseurRetenue_ * (paint_ ? 1000 : 1);
     }
+    if (uneCombinaisonReussie_ && f_.ChoixMethode == 0)
+        syntheseEpaisseurRetenue();
     if (uneCombinaisonReussie_)
         NoteSyntheseFeu(n, env_.textes, PoutreSyntheseFeu{p_.TypePoutre, false, f_}, synthese_);
     verdict = !echecGlobal_;
+}
+
+// Method 0 protects the beam with the thickest protection a combination
+// asked for: the summary gives every check's ratio under that thickness, the
+// combinations that asked less checked again under it. The heating state and
+// the faces exposed stay those of the note's blocks.
+void ConceptionMixte::syntheseEpaisseurRetenue() {
+    const EtatFeu etat = e_;
+    const int faces = f_.ConfigProtection;
+    SyntheseFeu s;
+    for (const auto& [c, g] : retenues_) {
+        Controle k = g.controle;
+        TemperaturesParties t;
+        if (g.epaisseur != epaisseurRetenue_ && chauffer(epaisseurRetenue_, treq_, t))
+            k = controler(t, c, g.disposition);
+        RetenirSyntheseFeu(s, k, epaisseurRetenue_, treq_);
+    }
+    synthese_ = s;
+    e_ = etat;
+    f_.ConfigProtection = faces;
 }
 
 }  // namespace

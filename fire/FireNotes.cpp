@@ -35,6 +35,15 @@ std::string abscisse(double cm) { return "\\T75(x = " + F(cm / 100, "0.000") + "
 
 bool methodeZero(const ParametresFeu& f) { return f.ChoixMethode == 0; }
 
+// The deck remarks belong to a beam that carries a slab on a steel deck (a
+// composite beam always has its slab).
+bool surBac(const PoutreNoteFeu& p) {
+    return (p.TypePoutre == 2 || p.DallePresente != 0) && p.TypeDalle == 2;
+}
+
+// A hogging moment acts in fire (the rule of the design moments' lines).
+bool momentNegatif(const ResultatsFeu& r) { return r.MEdMoins < -r.MEdPlus / 1000000; }
+
 // The beam carries a protection: found by method 0, or imposed by method 1.
 bool protegee(const ParametresFeu& f, double epaisseurTrouvee) {
     if (methodeZero(f))
@@ -67,7 +76,7 @@ std::string texteEchec(const TextesFeu& t, const ParametresFeu& f, const EtatFeu
 void enteteAcier(Lignes& l, const TextesFeu& t, const PoutreNoteFeu& p, const EtatFeu& e,
                  const ResultatsFeu& r) {
     const ParametresFeu& f = p.feu;
-    if (p.TypeDalle == 2) {
+    if (surBac(p)) {
         l.ligne("\\T08\\I" + (f.ConfigProtection == 0 ? t[24] : t[26]) + "\\i\\t");
         if (f.ConfigProtection == 0)
             l.ligne("\\T08\\I" + t[25] + "\\i\\t");
@@ -89,7 +98,7 @@ std::string partieFabricant(const ParametresFeu& f) {
 
 // The remark of a composite beam on a deck exposed on three faces.
 void remarqueTroisFaces(Lignes& l, const TextesFeu& t, const PoutreNoteFeu& p) {
-    if (p.TypePoutre == 2 && p.TypeDalle == 2 && p.feu.ConfigProtection == 0) {
+    if (p.TypePoutre == 2 && surBac(p) && p.feu.ConfigProtection == 0) {
         l.ligne();
         l.ligne("\\T08\\I" + t[63] + "\\i");
     }
@@ -222,9 +231,11 @@ void facteursReduction(Lignes& l, const PoutreNoteFeu& p, const EtatFeu& e, cons
 }
 
 void resistances(Lignes& l, const PoutreNoteFeu& p, const ResultatsFeu& r) {
-    l.suite("\\T08M\\-fi,Rd,max\\=(+) =\\D23" + F(r.MRdPlus / 1000, "0.00") + "\\t kN.m");
+    const bool negatif = momentNegatif(r);
+    if (r.MEdPlus > 0 || !negatif)
+        l.suite("\\T08M\\-fi,Rd,max\\=(+) =\\D23" + F(r.MRdPlus / 1000, "0.00") + "\\t kN.m");
     // The hogging resistance is printed with the abscissa of the shear ratio.
-    if (r.MRdMoins < -r.MRdPlus / 1000000)
+    if (negatif && r.MRdMoins < -r.MRdPlus / 1000000)
         l.ligne("\\T30M\\-fi,Rd,max\\=(-) =\\D45" + F(r.MRdMoins / 1000, "0.00") + "\\t kN.m" + " (x = " +
                 F(r.xV / 100, "0.000") + " m);");
     l.suite("\\T55\\PG\\p\\-M,fi\\= =\\D66" + F(r.GammaM, "0.000") + "\\t");
@@ -238,7 +249,7 @@ void resistances(Lignes& l, const PoutreNoteFeu& p, const ResultatsFeu& r) {
     l.ligne();
     l.suite("\\T55\\PG\\p\\-MV,fi\\= =\\D66" + F(r.GammaMV, "0.000") + "\\t");
     l.suite(marque(r.GammaMV));
-    if (r.MVRdMoins < -r.MVRdPlus)
+    if (negatif && r.MVRdMoins < -r.MVRdPlus)
         l.suite("\\T08M\\-V,fi,Rd,max\\=(-) =\\D23" + F(r.MVRdMoins / 1000, "0.00") + "\\t kN.m");
     l.ligne(abscisse(r.xMV));
     l.ligne();
@@ -254,6 +265,11 @@ void resistances(Lignes& l, const PoutreNoteFeu& p, const ResultatsFeu& r) {
 }  // namespace
 
 bool RatioFeuDepasse(double ratio) { return static_cast<float>(ratio) > 1.0001f; }
+
+PoutreNoteFeu PoutreNoteFeuProjet(const ProjectData& projet, const ParametresFeu& feu) {
+    return {projet.TypePoutre,      projet.TypeDalle,     projet.OrientationBac,
+            projet.MaintienContinu, projet.DallePresente, feu};
+}
 
 // message keys: NOTEFEUTEMPS NOTEFEUMINUTE
 MotsNoteFeu LireMotsNoteFeu() {
@@ -283,7 +299,7 @@ void NoteResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFeu&
         enteteAcier(l, t, poutre, etat, r);
     const bool sansProtection = (f.ChoixMethode == 0 && r.EpaisseurTrouvee <= 0) ||
                                 (f.ChoixMethode == 1 && f.EpaisseurProtection <= 0);
-    if (sansProtection && poutre.TypePoutre == 2 && poutre.TypeDalle == 2 && poutre.OrientationBac == 1) {
+    if (sansProtection && poutre.TypePoutre == 2 && surBac(poutre) && poutre.OrientationBac == 1) {
         l.suite(f.ChoixMethode == 1 ? "\\T08\\G" + t[87] + "\\g"
                                     : "\\T08\\G" + t[87] + "\\g (\\I" + t[88] + "\\i)");
         l.ligne("\\T55" + F(f.ConfigProtection == 0 ? 3 : 4, "0") + "\\t");

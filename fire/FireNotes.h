@@ -6,6 +6,7 @@
 // design: they choose texts of "#CALCULFEU" by position and format numbers
 // (FormaterValeur: "." as decimal mark) from the values they are given.
 
+#include "core/ProjectData.h"
 #include "core/Records.h"
 #include "fire/FireState.h"
 #include "fire/FireTexts.h"
@@ -25,18 +26,24 @@ struct MotsNoteFeu {
 };
 MotsNoteFeu LireMotsNoteFeu();
 
-// What the fire results block reads of the project.
+// What the fire results block reads of the project. A steel beam may carry
+// no slab: the slab type then keeps whatever a new project set.
 struct PoutreNoteFeu {
     int TypePoutre = 1;
     int TypeDalle = 0;
     int OrientationBac = 0;
     int MaintienContinu = 0;
+    int DallePresente = -1;
     const ParametresFeu& feu;
 };
+PoutreNoteFeu PoutreNoteFeuProjet(const ProjectData& projet, const ParametresFeu& feu);
 
 // The results of one fire check of a steel or composite beam, as the
 // designs pass them; moments in N.m, forces in N, abscissae in cm.
 struct ResultatsFeu {
+    // The largest sagging and hogging design moments in fire: a resistance of
+    // a sign is printed only where a moment of that sign acts.
+    double MEdPlus = 0, MEdMoins = 0;
     double GammaM = 0, xM = 0, MRdPlus = 0, MRdMoins = 0;
     double GammaV = 0, xV = 0, VRd = 0;
     double GammaMV = 0, xMV = 0, MVRdPlus = 0, MVRdMoins = 0;

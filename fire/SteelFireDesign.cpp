@@ -65,6 +65,7 @@ std::vector<double> epaisseursCandidates(int typeMateriau) {
 // with the heating state they were made at.
 struct ResultatDisposition {
     bool echec = true;
+    int disposition = 0;
     BilanFeu bilan;
     double duree = 0;      // min, reached (methods 1, 2) or required (0)
     double epaisseur = 0;  // mm, method 0
@@ -107,6 +108,7 @@ private:
     std::optional<ResultatDisposition> verifier(int c, int d, double epaisseur, double duree);
     PassageFeu passage(int c, int d) const;
     void chauffer(double epaisseur, double duree);
+    SyntheseFeu syntheseEpaisseurRetenue() const;
     // Note.
     void noteEfforts(int c, int d);
     void noteDefauts(const BilanFeu& b, int c, int d);
@@ -128,6 +130,7 @@ private:
     int typeProduit_ = 0;
     double dureeRequise_ = 0;
     SyntheseFeu synthese_;
+    std::vector<std::pair<int, ResultatDisposition>> retenus_;  // by combination passed
     double epaisseurEcrite_ = -1;  // mm, largest retained in method 0
     bool produitSansEpaisseur_ = false;
     std::optional<BilanFeu> dernierBilan_;  // the last checks of the pattern searched
@@ -204,7 +207,7 @@ void ConceptionAcierFeu::noteEchecProduit() {
     ResultatsFeu r;
     r.Echec = -1;
     NoteResultatsFeu(env_.note, env_.textes, mots_,
-                     PoutreNoteFeu{p_.TypePoutre, p_.TypeDalle, p_.OrientationBac, p_.MaintienContinu, f_},
+                     PoutreNoteFeuProjet(p_, f_),
                      e_, env_.produits, r);
 }
 
@@ -231,6 +234,7 @@ std::optional<ResultatDisposition> ConceptionAcierFeu::verifier(int c, int d, do
         return std::nullopt;
     e_.TemperatureCritiqueMin = std::min(e_.TemperatureCritiqueMin, e_.TemperatureCritique);
     ResultatDisposition r;
+    r.disposition = d;
     r.bilan = BilanPoutreAcierFeu(poutre_, passage(c, d), theta, epaisseur);
     dernierBilan_ = r.bilan;
     if (r.bilan.cisaillementExcessif)
@@ -497,6 +501,7 @@ void ConceptionAcierFeu::noteCombinaison(const ResultatCombinaison& rc) {
         e_.Kappa1Feu = b.kappa1;
         e_.Kappa2Feu = 1;
         e_.ReductionsPartiesFeu[0] = b.M.k;
+        r.MEdPlus = b.MPlus, r.MEdMoins = b.MMoins;
         r.GammaM = b.M.ratio, r.xM = b.M.x, r.MRdPlus = b.M.RdPlus, r.MRdMoins = b.M.RdMoins;
         r.GammaV = b.V.ratio, r.xV = b.V.x, r.VRd = b.V.RdPlus;
         r.GammaMV = b.MV.ratio, r.xMV = b.MV.x, r.MVRdPlus = b.MV.RdPlus, r.MVRdMoins = b.MV.RdMoins;
@@ -511,18 +516,29 @@ void ConceptionAcierFeu::noteCombinaison(const ResultatCombinaison& rc) {
     e_.EchecFeu = r.Echec;
     e_.TemperatureCritiqueMin = rc.temperatureCritiqueMin;
     NoteResultatsFeu(env_.note, env_.textes, mots_,
-                     PoutreNoteFeu{p_.TypePoutre, p_.TypeDalle, p_.OrientationBac, p_.MaintienContinu, f_},
+                     PoutreNoteFeuProjet(p_, f_),
                      e_, env_.produits, r);
 }
 
-// The largest ratio of a check over the combinations, with the thickness and
-// duration of its combination.
-void retenirSynthese(double ratio, double epaisseur, double duree, double& g, double& e, double& d) {
-    if (ratio > g) {
-        g = ratio;
-        e = epaisseur;
-        d = duree;
+// Method 0 protects the beam with the thickest protection a combination
+// asked for: the summary gives every check's ratio under that thickness, the
+// combinations that asked less checked again under it (a copy of the heating
+// state: the note's blocks keep their own).
+SyntheseFeu ConceptionAcierFeu::syntheseEpaisseurRetenue() const {
+    SyntheseFeu s;
+    const double epaisseur = epaisseurEcrite_;
+    for (const auto& [c, g] : retenus_) {
+        BilanFeu b = g.bilan;
+        if (g.epaisseur != epaisseur) {
+            EtatFeu etat = e_;
+            EchauffementAcier(etat, chauffe_, epaisseur, dureeRequise_, g.chauffe.TemperatureCritique);
+            if (etat.TemperatureAcierFeu >= 0)
+                b = BilanPoutreAcierFeu(poutre_, passage(c, g.disposition), etat.TemperatureAcierFeu,
+                                        epaisseur);
+        }
+        RetenirSyntheseFeu(s, b, epaisseur, g.duree);
     }
+    return s;
 }
 
 // The combination as the design reports it.
@@ -568,11 +584,8 @@ IssueIncendieAcier ConceptionAcierFeu::executer() {
             continue;
         reussies = true;
         const ResultatDisposition& g = *rc.retenu;
-        SyntheseFeu& s = synthese_;
-        retenirSynthese(g.bilan.M.ratio, g.epaisseur, g.duree, s.GammaM, s.EpaisseurM, s.DureeM);
-        retenirSynthese(g.bilan.V.ratio, g.epaisseur, g.duree, s.GammaV, s.EpaisseurV, s.DureeV);
-        retenirSynthese(g.bilan.MV.ratio, g.epaisseur, g.duree, s.GammaMV, s.EpaisseurMV, s.DureeMV);
-        retenirSynthese(g.bilan.LT.ratio, g.epaisseur, g.duree, s.GammaLT, s.EpaisseurLT, s.DureeLT);
+        RetenirSyntheseFeu(synthese_, g.bilan, g.epaisseur, g.duree);
+        retenus_.emplace_back(c, g);
         epaisseurEcrite_ = std::max(epaisseurEcrite_, g.epaisseur);
     }
     if (!actives) {
@@ -588,6 +601,8 @@ IssueIncendieAcier ConceptionAcierFeu::executer() {
         else if (epaisseurEcrite_ >= 0)
             p_.DonneesFeu.EpaisseurProtection = epaisseurEcrite_ * unite();
     }
+    if (reussies && f_.ChoixMethode == 0)
+        synthese_ = syntheseEpaisseurRetenue();
     if (reussies)
         NoteSyntheseFeu(env_.note, env_.textes, PoutreSyntheseFeu{p_.TypePoutre, false, f_}, synthese_);
     issue.verdict = verdict && actives;
@@ -604,6 +619,26 @@ void CalculIncendieAcier(EnvironnementFeu& env, bool& verdict) {
         return;
     }
     verdict = ConceptionIncendieAcier(env).verdict;
+}
+
+namespace {
+
+// The largest ratio of a check so far, with its thickness and duration.
+void retenirRatio(double ratio, double epaisseur, double duree, double& g, double& e, double& d) {
+    if (ratio > g) {
+        g = ratio;
+        e = epaisseur;
+        d = duree;
+    }
+}
+
+}  // namespace
+
+void RetenirSyntheseFeu(SyntheseFeu& s, const BilanFeu& b, double epaisseur, double duree) {
+    retenirRatio(b.M.ratio, epaisseur, duree, s.GammaM, s.EpaisseurM, s.DureeM);
+    retenirRatio(b.V.ratio, epaisseur, duree, s.GammaV, s.EpaisseurV, s.DureeV);
+    retenirRatio(b.MV.ratio, epaisseur, duree, s.GammaMV, s.EpaisseurMV, s.DureeMV);
+    retenirRatio(b.LT.ratio, epaisseur, duree, s.GammaLT, s.EpaisseurLT, s.DureeLT);
 }
 
 IssueIncendieAcier ConceptionIncendieAcier(EnvironnementFeu& env) {

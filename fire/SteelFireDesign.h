@@ -7,7 +7,9 @@
 // (method 2), the checks at the steel temperature reached, and the fire part
 // of the calculation note.
 
+#include "fire/FireChecks.h"
 #include "fire/FireEnvironment.h"
+#include "fire/FireNotes.h"
 
 #include <vector>
 
@@ -42,5 +44,9 @@ IssueIncendieAcier ConceptionIncendieAcier(EnvironnementFeu& env);
 // duration reached is at least the required one; it is left as it was when
 // the calculation is not asked.
 void CalculIncendieAcier(EnvironnementFeu& env, bool& verdict);
+
+// Keeps in the summary each ratio of the checks that is the largest so far,
+// with the thickness (mm) and the duration (min) it holds for.
+void RetenirSyntheseFeu(SyntheseFeu& s, const BilanFeu& b, double epaisseur, double duree);
 
 }  // namespace zel

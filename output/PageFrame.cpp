@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/Tokenizer.h"
 
 #include <QLocale>
 
@@ -244,18 +245,14 @@ void DessinerCadre(DrawTarget& cible, int16_t page, int16_t nombrePages, Environ
 }
 
 std::string RaccourcirChemin(DrawTarget& cible, const std::string& chemin, double largeurMax) {
-    // The pieces between the separators, empty ones dropped.
-    std::vector<std::string> t{""};  // t[1] .. t[n]
-    size_t start = 0;
-    while (start <= chemin.size()) {
-        size_t slash = chemin.find('/', start);
-        if (slash == std::string::npos)
-            slash = chemin.size();
-        if (slash > start)
-            t.push_back(chemin.substr(start, slash - start));
-        start = slash + 1;
-    }
-    const int n = static_cast<int>(t.size()) - 1;
+    // The tokenizer reads "!" as a comment and "#" as the rest of the line: a
+    // path holding either is printed whole rather than cut wrongly.
+    if (chemin.find_first_of("!#") != std::string::npos)
+        return chemin;
+    // The pieces between the separators, empty ones dropped: t(1) .. t(n).
+    BoundedArray<std::string> t;
+    int n = 0;
+    DecoupeurLigne().DecouperLigne(chemin, 2, t, n);
     const std::string racine = !chemin.empty() && chemin[0] == '/' ? "/" : "";
 
     std::string s = chemin;

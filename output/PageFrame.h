@@ -44,7 +44,9 @@ void DessinerCadre(DrawTarget& cible, int16_t page, int16_t nombrePages, Environ
 // current font: the folders after the first are dropped one by one and
 // replaced by ".../"; the shortest form keeps the first folder, the last
 // folder and the file name, and is returned even when still too wide. A path
-// of three pieces or fewer is never shortened; a leading "/" is kept.
+// of three pieces or fewer is never shortened; a leading "/" is kept. The
+// pieces are the line tokenizer's (mode 2), so a path holding "!" or "#" is
+// returned whole.
 std::string RaccourcirChemin(DrawTarget& cible, const std::string& chemin, double largeurMax);
 
 // The date as day, month and four-digit year, each part on two digits at

@@ -83,6 +83,7 @@ EtatFeu etatAcier() {
 
 ResultatsFeu resultatsAcier() {
     ResultatsFeu r;
+    r.MEdPlus = 200000, r.MEdMoins = 0;
     r.GammaM = 0.8, r.xM = 400, r.MRdPlus = 250000, r.MRdMoins = 0;
     r.GammaV = 0.3, r.xV = 0, r.VRd = 400000;
     r.GammaMV = 0.85, r.xMV = 350, r.MVRdPlus = 240000, r.MVRdMoins = 0;
@@ -93,9 +94,9 @@ ResultatsFeu resultatsAcier() {
 }
 
 std::vector<std::string> noteAcier(const ParametresFeu& f, const EtatFeu& e, const ResultatsFeu& r,
-                                   int typeDalle = 0, int maintienContinu = 0) {
+                                   int typeDalle = 0, int maintienContinu = 0, int dallePresente = -1) {
     std::ostringstream note;
-    NoteResultatsFeu(note, T, Mots, {1, typeDalle, 0, maintienContinu, f}, e, produitsEssai(), r);
+    NoteResultatsFeu(note, T, Mots, {1, typeDalle, 0, maintienContinu, dallePresente, f}, e, produitsEssai(), r);
     return lignes(note.str());
 }
 
@@ -188,13 +189,23 @@ TEST(NoteResultatsFeu, StepsThatChangeWithTheCase) {
          {}},
         {"a hogging line with the shear abscissa, MV hogging on the ratio line",
          [](ParametresFeu&, EtatFeu&, ResultatsFeu& r) {
-             r.MRdMoins = -150000, r.xV = 750, r.MVRdMoins = -300000;
+             r.MEdMoins = -100000, r.MRdMoins = -150000, r.xV = 750, r.MVRdMoins = -300000;
          },
          0, 0,
          {"\\T08M\\-fi,Rd,max\\=(+) =\\D23 250.00\\t kN.m\\T30M\\-fi,Rd,max\\=(-) =\\D45 -150.00\\t kN.m (x =  7.500 m);",
           "\\T55\\PG\\p\\-M,fi\\= =\\D66 0.800\\t\\T70OK\\T75(x =  4.000 m)",
           "\\T55\\PG\\p\\-MV,fi\\= =\\D66 0.850\\t\\T70OK\\T08M\\-V,fi,Rd,max\\=(-) =\\D23 -300.00\\t kN.m\\T75(x =  3.500 m)"},
          {}},
+        {"a simply supported beam: no hogging resistance where no hogging moment acts",
+         [](ParametresFeu&, EtatFeu&, ResultatsFeu& r) { r.MRdMoins = -81560, r.MVRdMoins = -300000; }, 0, 0,
+         {"\\T08M\\-fi,Rd,max\\=(+) =\\D23 250.00\\t kN.m\\T55\\PG\\p\\-M,fi\\= =\\D66 0.800\\t\\T70OK\\T75(x =  4.000 m)",
+          "\\T55\\PG\\p\\-MV,fi\\= =\\D66 0.850\\t\\T70OK\\T75(x =  3.500 m)"},
+         {}},
+        {"a beam in hogging only: no sagging resistance",
+         [](ParametresFeu&, EtatFeu&, ResultatsFeu& r) {
+             r.MEdPlus = 0, r.MEdMoins = -100000, r.MRdMoins = -150000, r.xV = 0;
+         },
+         0, 0, {"\\T30M\\-fi,Rd,max\\=(-) =\\D45 -150.00\\t kN.m (x =  0.000 m);"}, {}},
         {"a duration below 15 min: one row",
          [](ParametresFeu&, EtatFeu&, ResultatsFeu& r) { r.Duree = 12; }, 0, 0,
          {"\\D15 12\\t\\D30 540\\t"}, {"\\D1515\\t\\D30 400\\t"}},
@@ -249,6 +260,25 @@ TEST(NoteResultatsFeu, StepsThatChangeWithTheCase) {
     }
 }
 
+TEST(NoteResultatsFeu, DeckRemarksOnlyForASteelBeamUnderADeck) {
+    // A new project's slab type is the deck: a steel beam without a slab keeps
+    // it, and must not be told its flange is covered by a deck.
+    const auto remarques = [](int dallePresente, int configProtection) {
+        ParametresFeu f = feuAcier();
+        f.ConfigProtection = configProtection;
+        const std::vector<std::string> note = noteAcier(f, etatAcier(), resultatsAcier(), 2, 0, dallePresente);
+        std::vector<std::string> trouvees;
+        for (const char* l : {"\\T08\\IT24\\i\\t", "\\T08\\IT25\\i\\t", "\\T08\\IT26\\i\\t"})
+            if (std::find(note.begin(), note.end(), l) != note.end())
+                trouvees.push_back(l);
+        return trouvees;
+    };
+    EXPECT_EQ(remarques(-1, 0), (std::vector<std::string>{"\\T08\\IT24\\i\\t", "\\T08\\IT25\\i\\t"}));
+    EXPECT_EQ(remarques(-1, 1), (std::vector<std::string>{"\\T08\\IT26\\i\\t"}));
+    EXPECT_TRUE(remarques(0, 0).empty());
+    EXPECT_TRUE(remarques(0, 1).empty());
+}
+
 TEST(NoteResultatsFeu, ABoardProductListsTheDurationsOfItsBoards) {
     // A board and a paint of one name: the rows follow the board's durations
     // (30 and 60 min), read with the kind the heating used.
@@ -268,7 +298,7 @@ TEST(NoteResultatsFeu, ABoardProductListsTheDurationsOfItsBoards) {
     f.TypeMateriau = 2, f.OrigineMateriau = 1, f.MateriauProtection = "Panel";
     EtatFeu e = etatAcier();
     std::ostringstream note;
-    NoteResultatsFeu(note, T, Mots, {1, 0, 0, 0, f}, e, CatalogueProduitsProtection(c), resultatsAcier());
+    NoteResultatsFeu(note, T, Mots, {1, 0, 0, 0, -1, f}, e, CatalogueProduitsProtection(c), resultatsAcier());
     const std::vector<std::string> l = lignes(note.str());
     EXPECT_NE(std::find(l.begin(), l.end(), "\\D1530\\t\\D30 400\\t"), l.end());
     EXPECT_NE(std::find(l.begin(), l.end(), "\\D1560\\t\\D30 480\\t"), l.end());
@@ -317,10 +347,11 @@ TEST(NoteResultatsFeu, CompositeBeamOnAPerpendicularDeck) {
     ResultatsFeu r = resultatsAcier();
     r.EpaisseurTrouvee = 1.234;
     r.Duree = 95;
+    r.MEdMoins = -100000;
     r.MRdMoins = -150000;
     r.xV = 750;
     std::ostringstream note;
-    NoteResultatsFeu(note, T, Mots, {2, 2, 1, 0, f}, e, produitsEssai(), r);
+    NoteResultatsFeu(note, T, Mots, {2, 2, 1, 0, -1, f}, e, produitsEssai(), r);
     const std::vector<std::string> attendu = {
         "\\T08\\GT7 R60\\g 1234 \\Pm\\pm\\t",
         "\\T08(Coat - Maker)",
@@ -352,7 +383,7 @@ TEST(NoteResultatsFeu, CompositeBeamOnAPerpendicularDeck) {
     f.ChoixMethode = 1;
     f.EpaisseurProtection = 0;
     std::ostringstream sans;
-    NoteResultatsFeu(sans, T, Mots, {2, 2, 1, 0, f}, e, produitsEssai(), r);
+    NoteResultatsFeu(sans, T, Mots, {2, 2, 1, 0, -1, f}, e, produitsEssai(), r);
     const std::vector<std::string> l = lignes(sans.str());
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[0], "\\T08\\GT87\\g\\T55 3\\t");
@@ -361,7 +392,7 @@ TEST(NoteResultatsFeu, CompositeBeamOnAPerpendicularDeck) {
     r.EpaisseurTrouvee = 0;
     f.ConfigProtection = 1;
     std::ostringstream zero;
-    NoteResultatsFeu(zero, T, Mots, {2, 2, 1, 0, f}, e, produitsEssai(), r);
+    NoteResultatsFeu(zero, T, Mots, {2, 2, 1, 0, -1, f}, e, produitsEssai(), r);
     EXPECT_EQ(lignes(zero.str())[0], "\\T08\\GT87\\g (\\IT88\\i)\\T55 4\\t");
 }
 
@@ -373,7 +404,7 @@ TEST(NoteResultatsFeu, ACompositeBeamUnderABoardHasOneRow) {
     e.TemperaturesPartiesFeu[0] = 480;
     e.ReductionsPartiesFeu[0] = 0.86;
     std::ostringstream note;
-    NoteResultatsFeu(note, T, Mots, {2, 0, 0, 0, f}, e, produitsEssai(), resultatsAcier());
+    NoteResultatsFeu(note, T, Mots, {2, 0, 0, 0, -1, f}, e, produitsEssai(), resultatsAcier());
     const std::vector<std::string> l = lignes(note.str());
     const auto ligne = std::find(l.begin(), l.end(), "\\D30\\GT29 (m\\+-1\\=)\\t\\D45T31 (°C)\\t T32  62 T33\\t\\D60T89\\g");
     ASSERT_NE(ligne, l.end());

@@ -345,6 +345,9 @@ TEST_F(PageFrame, PathsAreShortenedOneFolderAtATime) {
         {"/disk/beta/beam.ZEL", 90, "/disk/beta/beam.ZEL"},      // three pieces
         {"//disk//alpha/beta/beam.ZEL", 90, "/disk/.../beta/beam.ZEL"},
         {"", 0, ""},
+        // The tokenizer's comment and rest marks: whole, never cut wrongly.
+        {"/disk/alpha/beta #2/gamma/beam.ZEL", 90, "/disk/alpha/beta #2/gamma/beam.ZEL"},
+        {"/disk/alpha!/beta/gamma/beam.ZEL", 90, "/disk/alpha!/beta/gamma/beam.ZEL"},
     };
     RecordingTarget target;
     target.setFontSize(9);
