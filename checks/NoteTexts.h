@@ -4,6 +4,7 @@
 // the marker. Every note writer prints from one store passed by reference.
 
 #include "core/BoundedArray.h"
+#include "core/GenericMaterialNames.h"
 
 #include <string>
 
@@ -13,6 +14,7 @@ constexpr int NombreTextesNote = 339;
 
 struct TextesNote {
     BoundedArray<std::string> Textes{1, NombreTextesNote};
+    NomsMateriauxGeneriques NomsMateriaux;  // read with the texts
 
     const std::string& operator[](int n) const { return Textes[n]; }
 

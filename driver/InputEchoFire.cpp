@@ -38,7 +38,9 @@ std::string ligneProduit(const TextesNote& t, const ParametresFeu& feu) {
     case 2: genre = t[126]; break;  // board
     default: break;
     }
-    std::string texte = t[123] + " (" + genre + ") : \\G" + feu.MateriauProtection;
+    const std::string& nom = feu.MateriauProtection;
+    std::string texte = t[123] + " (" + genre + ") : \\G" +
+                        (feu.OrigineMateriau == 0 ? t.NomsMateriaux.affiche(nom) : nom);
     if (feu.OrigineMateriau != 0)
         texte += " - " + Trim(feu.FabricantProtection);
     return texte + "\\g";

@@ -92,6 +92,11 @@ void enteteAcier(Lignes& l, const TextesFeu& t, const PoutreNoteFeu& p, const Et
     l.ligne();
 }
 
+// A generic material by its name in the note's language.
+std::string nomMateriau(const TextesFeu& t, const ParametresFeu& f) {
+    return f.OrigineMateriau == 0 ? t.NomsMateriaux.affiche(f.MateriauProtection) : f.MateriauProtection;
+}
+
 std::string partieFabricant(const ParametresFeu& f) {
     return !f.FabricantProtection.empty() && f.OrigineMateriau == 1 ? " - " + f.FabricantProtection + ")" : ")";
 }
@@ -114,7 +119,7 @@ double protection(Lignes& l, const TextesFeu& t, const PoutreNoteFeu& p, const E
         if (r.EpaisseurTrouvee > 0.00001) {
             l.ligne(f.TypeMateriau == 1 ? F(r.EpaisseurTrouvee * 1000, "0") + " \\Pm\\pm\\t"
                                         : F(r.EpaisseurTrouvee, "0.0") + " mm\\t");
-            l.suite("\\T08(" + f.MateriauProtection);
+            l.suite("\\T08(" + nomMateriau(t, f));
             l.ligne(partieFabricant(f));
             remarqueTroisFaces(l, t, p);
             l.ligne();
@@ -127,7 +132,7 @@ double protection(Lignes& l, const TextesFeu& t, const PoutreNoteFeu& p, const E
     }
     // Method 2 is bare steel: a thickness still stored is no protection.
     if (protegee(f, r.EpaisseurTrouvee)) {
-        l.suite("\\T08\\G" + t[10] + "\\g (" + f.MateriauProtection);
+        l.suite("\\T08\\G" + t[10] + "\\g (" + nomMateriau(t, f));
         l.ligne(partieFabricant(f));
         l.ligne(f.TypeMateriau == 1 ? "\\T55" + F(f.EpaisseurProtection, "0") + " \\Pm\\p m"
                                     : "\\T55" + F(f.EpaisseurProtection, "0.0") + " mm");

@@ -22,6 +22,8 @@ LectureTextesFeu LireTextesFeu(TextesFeu& textes) {
         LireSectionMSG("#CALCULFEU", 94, "LireMSG", MarkerRule::TrimmedEqual);
     for (size_t i = 0; i < section.lines.size() && i < NombreTextesFeu; ++i)
         textes.Textes[static_cast<int>(i) + 1] = section.lines[i];
+    if (section.found)
+        textes.NomsMateriaux = LireNomsMateriauxGeneriques();
     const bool entiere = section.complete &&
                          std::none_of(section.lines.begin(), section.lines.end(), marqueurSection);
     return {section.found, entiere};

@@ -5,6 +5,7 @@
 // calculation print from one store passed by reference.
 
 #include "core/BoundedArray.h"
+#include "core/GenericMaterialNames.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ constexpr int NombreTextesFeu = 94;
 
 struct TextesFeu {
     BoundedArray<std::string> Textes{1, NombreTextesFeu};
+    NomsMateriauxGeneriques NomsMateriaux;  // read with the texts
 
     const std::string& operator[](int n) const { return Textes[n]; }
 
