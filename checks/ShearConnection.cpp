@@ -3,6 +3,7 @@
 #include "analysis/Combinations.h"
 #include "core/Flag.h"
 #include "core/Helpers.h"
+#include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+
+// message keys: CONNEXIONVOIEELASTIQUE
 
 namespace zel {
 
@@ -119,8 +122,17 @@ void noteRefus(std::ostream& note, const TextesNote& textes, float eta) {
     ligne(note, "\\T45\\G" + textes[217] + " = " + eta3(eta) + " < 1.0\\g");
     ligne(note, "");
 }
-void noteConclusionRefus(std::ostream& note, const TextesNote& textes, const std::string& tab) {
-    ligne(note, tab + "\\G>>> \\L" + textes[223] + "\\l\\g");
+// Where the plastic route is refused the run checks the sections and the
+// connection elastically (EN 1994-1-1 6.2.1.5, 6.6.2.1): the note says so
+// here, and the summary gives the connection's ratio on that route.
+void noteVoieElastique(std::ostream& note, const std::string& tab) {
+    std::string texte;
+    try {
+        texte = languageText("CONNEXIONVOIEELASTIQUE");
+    } catch (const std::exception&) {
+        texte.clear();
+    }
+    ligne(note, tab + "\\I" + (texte.empty() ? std::string("CONNEXIONVOIEELASTIQUE") : texte) + "\\i");
     ligne(note, "");
 }
 
@@ -151,7 +163,7 @@ bool noteComparaison(std::ostream& note, const TextesNote& textes, const Efforts
     } else {
         ligne(note, "\\T30\\G" + textes[221] + "\\g");
         ligne(note, "");
-        noteConclusionRefus(note, textes, "\\T30");
+        noteVoieElastique(note, "\\T30");
     }
     ligne(note, " ");
     return admis;
@@ -368,7 +380,7 @@ bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fy
         noteRefus(note, t, eta);
         ligne(note, "\\T45\\G" + t[222] + " EN 1994-1-1 §6.6.1.2(1)\\g");
         ligne(note, "");
-        noteConclusionRefus(note, t, "\\T45");
+        noteVoieElastique(note, "\\T45");
         return false;
     }
 
@@ -382,7 +394,7 @@ bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fy
             ligne(note, "\\T45\\G" + t[224] + " :\\g");
             ligne(note, "");
             noteRefus(note, t, eta);
-            noteConclusionRefus(note, t, "\\T45");
+            noteVoieElastique(note, "\\T45");
             return false;
         }
     }

@@ -315,7 +315,8 @@ private:
         r.CasCisaillementDeterminant.Methode = methode;
         r.CasCisaillementDeterminant.NumeroDisposition = -1;
         r.CasCisaillementDeterminant.IndiceTroncon = -1;
-        const SyntheseGenerale m = VerificationsDefinitives(contexte, plastique, Mpl0);
+        SyntheseGenerale m = VerificationsDefinitives(contexte, plastique, Mpl0);
+        m.connexionElastique = p.TypePoutre == 2 && !plastique;
         if (p.TypePoutre == 2) {
             EnvironnementConnexion connexion{p, r, env.textes, n};
             NoteCisaillementLongitudinal(connexion, env.reglages.OptionsResultats[2] != 0);
@@ -329,7 +330,8 @@ private:
         }
         verdicts.definitif = RatioSatisfait(m.GammaM) && RatioSatisfait(m.GammaV) &&
                              RatioSatisfait(m.GammaMV) && RatioSatisfait(m.GammaLT) &&
-                             RatioSatisfait(m.GammaS) && RatioSatisfait(m.GammaVh);
+                             RatioSatisfait(m.GammaS) && RatioSatisfait(m.GammaVh) &&
+                             m.connexionAdmise();
     }
 
     // V_pl,Rd with eta, then V_c,Rd or why the web needs no shear-buckling check.

@@ -1,6 +1,9 @@
 #include "driver/NoteSummaries.h"
 
 #include "core/Units.h"
+#include "driver/RunTexts.h"
+
+// message keys: SYNTHESECONNEXIONELASTIQUE
 
 namespace zel {
 
@@ -82,8 +85,14 @@ void NoteSyntheseGenerale(std::ostream& note, const TextesNote& textes, int type
     if (superieur(s.GammaLT, 0.01f))
         ligneSynthese(note, textes[180], "LT.max", s.GammaLT);
     if (typePoutre == 2) {
-        if (s.GammaS > 0)
+        if (s.connexionElastique) {
+            // The route taken, its ratio, and what to do when it fails.
+            ligneSynthese(note, TexteMessage("SYNTHESECONNEXIONELASTIQUE", ""), "s.max", s.GammaS);
+            if (!s.connexionAdmise() || superieur(s.GammaS, 1.0001f))
+                note << "\\G>>> \\L" << textes[223] << "\\l\\g" << FinLigne << FinLigne;
+        } else if (s.GammaS > 0) {
             ligneSynthese(note, textes[181], "s.max", s.GammaS);
+        }
         if (s.GammaVh > 0)
             ligneSynthese(note, textes[182], "Vh.max", s.GammaVh);
     }

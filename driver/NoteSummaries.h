@@ -35,6 +35,10 @@ void NoteSyntheseCombinaison(std::ostream& note, int typePoutre, const SyntheseC
 struct SyntheseGenerale {
     double MplMilieu = 0;
     double GammaM = 0, GammaV = 0, GammaMV = 0, GammaLT = 0, GammaS = 0, GammaVh = 0;
+    // A composite beam below the minimum degree of shear connection: its
+    // connection was checked by the elastic route, which must give a ratio.
+    bool connexionElastique = false;
+    bool connexionAdmise() const { return !connexionElastique || GammaS > 0; }
 };
 void NoteSyntheseGenerale(std::ostream& note, const TextesNote& textes, int typePoutre,
                           const SyntheseGenerale& s);

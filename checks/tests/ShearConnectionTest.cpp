@@ -312,7 +312,7 @@ TEST(DegreConnexion, EachComparisonOfEtaWithTheMinimum) {
             "\\T30T218", "",
             c.conclusion, ""};
         if (!c.admis) {
-            attendu.push_back("\\T30\\G>>> \\LT223\\l\\g");
+            attendu.push_back("\\T30\\ICONNEXIONVOIEELASTIQUE\\i");
             attendu.push_back("");
         }
         attendu.push_back(" ");
@@ -339,7 +339,7 @@ TEST(DegreConnexion, ShortStudBelowFullConnectionIsRefusedNailedConnectorGoesOn)
     EXPECT_EQ(goujon.suite(), (std::vector<std::string>{
                                   "\\T45\\GT217 =  0.946 < 1.0\\g", "",
                                   "\\T45\\GT222 EN 1994-1-1 §6.6.1.2(1)\\g", "",
-                                  "\\T45\\G>>> \\LT223\\l\\g", ""}));
+                                  "\\T45\\ICONNEXIONVOIEELASTIQUE\\i", ""}));
 
     // A nailed connector of 7400 daN: eta = 222000 / 234300 = 0.948 against
     // eta_min = 0.61 (Le 12 m, S355).
@@ -398,7 +398,7 @@ TEST(DegreConnexion, BottomFlangeThreeTimesTheTopNeedsFullConnection) {
             EXPECT_EQ(std::vector<std::string>(l.begin() + 4, l.end()),
                       (std::vector<std::string>{"\\T45\\GT224 :\\g", "",
                                                 "\\T45\\GT217 =  0.882 < 1.0\\g", "",
-                                                "\\T45\\G>>> \\LT223\\l\\g", ""}));
+                                                "\\T45\\ICONNEXIONVOIEELASTIQUE\\i", ""}));
         }
     }
 }

@@ -136,6 +136,34 @@ TEST(NoteSummaries, PhaseSummaryMarksRatiosAbove1_0001) {
     EXPECT_EQ(syntheseGenerale(1, s).find("T180"), std::string::npos);
 }
 
+TEST(NoteSummaries, ConnectionBelowTheMinimumDegreeTellsItsElasticRoute) {
+    // Below the minimum degree the connection is checked elastically: the
+    // summary names that route with its ratio, and asks for more connectors
+    // only where the route fails or gave no ratio (the texts' keys stand in
+    // for a language file).
+    SyntheseGenerale s;
+    s.GammaM = s.GammaV = s.GammaMV = 0.5;
+    s.connexionElastique = true;
+    const std::string route = "\\GSYNTHESECONNEXIONELASTIQUE : \\T55\\PG\\p\\-s.max\\= = \\D70";
+    const std::string instruction = "\\G>>> \\LT223\\l\\g\r\n\r\n";
+    struct Cas {
+        double GammaS;
+        std::string attendu;
+        bool admise;
+    } cas[] = {
+        {0.853, route + " 0.853\\t\\g\r\n\r\n", true},
+        {1.2, route + " 1.200\\t\\T72> 1 !\\g\r\n\r\n" + instruction, true},
+        {0, route + " 0.000\\t\\g\r\n\r\n" + instruction, false},
+    };
+    for (const Cas& c : cas) {
+        s.GammaS = c.GammaS;
+        const std::string note = syntheseGenerale(2, s);
+        EXPECT_TRUE(note.ends_with(c.attendu)) << note;
+        EXPECT_EQ(note.find("T181"), std::string::npos);
+        EXPECT_EQ(s.connexionAdmise(), c.admise);
+    }
+}
+
 std::string conclusions(const ProjectData& p, const Verdicts& v) {
     std::ostringstream note;
     NoteConclusions(note, T, p, v);
