@@ -87,10 +87,10 @@ double ratioMaximal(const Controle& k) { return std::max({k.M.ratio, k.V.ratio, 
 struct Recherche {
     bool verdict = false;
     bool echec = false;
-    int disposition = 0;
     double duree = 0, epaisseur = 0;  // min, mm
     TemperaturesParties temperatures{20, 20, 20, 20};
     Controle controle;
+    int disposition = 0;
 };
 
 class ConceptionMixte {

@@ -461,3 +461,30 @@ TEST(CalculIncendieAcier, TheNoteOfASingleSpanAgainstTheFireTexts) {
 }
 
 }  // namespace
+
+TEST(CalculIncendieAcier, MethodZeroSummaryGivesTheRatiosUnderTheThicknessRetained) {
+    // Combination 1 at mu0 = 0.5 needs 20 mm of spray, combination 2 (0.9 of
+    // its load) only 15 mm, with a larger bending ratio there. The beam gets
+    // 20 mm: under it both combinations heat alike, so combination 2's ratio
+    // is 0.9 times combination 1's, and combination 1's governs the summary.
+    Conception c(0.5);
+    c.projet.DonneesFeu.ChoixMethode = 0;
+    c.projet.DonneesFeu.DureeExigee = "R60";
+    c.projet.CombinaisonsFEU[2].Active = -1;
+    c.projet.CombinaisonsFEU[2].Facteurs[1] = 0.9;
+    const IssueIncendieAcier issue = c.concevoir();
+    ASSERT_EQ(issue.combinaisons.size(), 2u);
+    const CombinaisonAcierFeu& lourde = issue.combinaisons[0];
+    const CombinaisonAcierFeu& legere = issue.combinaisons[1];
+    ASSERT_EQ(lourde.epaisseur, 20);
+    ASSERT_EQ(legere.epaisseur, 15);
+    ASSERT_GT(legere.GammaM, lourde.GammaM);
+    EXPECT_EQ(c.projet.DonneesFeu.EpaisseurProtection, 20);
+
+    const std::vector<std::string> l = lignes(c.note.str());
+    const auto titre = std::find(l.begin(), l.end(), "\\GT64 (20 mm T68)");
+    ASSERT_NE(titre, l.end()) << c.note.str();
+    EXPECT_EQ(*(titre + 1), "\\T55\\PG\\p\\-M,fi,max\\= = \\D70" + FormaterValeur(lourde.GammaM, "0.000") + "\\t\\g");
+    EXPECT_NE(std::find(l.begin(), l.end(), "\\GT65 (20 mm T68)"), l.end());
+    EXPECT_EQ(c.note.str().find("15 mm T68"), std::string::npos);
+}
