@@ -5,22 +5,17 @@
 
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "core/tests/SourceScan.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 
 namespace {
 
-std::string lire(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string lire(const std::string& chemin) { return zel::test::readFile(chemin); }
 
 const std::string Racine = std::string(ZEL_SOURCE_DIR) + "/";
 
