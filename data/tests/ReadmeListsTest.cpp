@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -30,11 +31,32 @@ std::string section(const std::string& readme, const std::string& titre) {
 
 // What a refusal says in the English texts: a road the program does not
 // take, or a check it leaves out.
-const std::regex Refus(
-    "does not cover|do not cover|not supported|not available|no thermal model|"
-    "cannot be used with|cannot be checked|is not checked|outside the scope|range covered|"
-    "only in expert|data is installed|no product of this kind",
-    std::regex::icase);
+const char* const Refus[] = {
+    "does not cover",  "do not cover",         "not supported",        "not available",
+    "no thermal model", "cannot be used with",  "cannot be checked",    "is not checked",
+    "outside the scope", "range covered",       "only in expert",       "data is installed",
+    "no product of this kind"};
+
+bool refuse(std::string texte) {
+    std::transform(texte.begin(), texte.end(), texte.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::any_of(std::begin(Refus), std::end(Refus),
+                       [&](const char* r) { return texte.find(r) != std::string::npos; });
+}
+
+// The names of the executables a CMake text adds that end with "_benchmark".
+std::vector<std::string> benchmarks(const std::string& texte) {
+    std::vector<std::string> noms;
+    const std::string appel = "add_executable(";
+    for (size_t at = texte.find(appel); at != std::string::npos; at = texte.find(appel, at + 1)) {
+        size_t debut = texte.find_first_not_of(" \t\n", at + appel.size());
+        size_t fin = texte.find_first_of(" \t\n)", debut);
+        const std::string nom = texte.substr(debut, fin - debut);
+        if (nom.ends_with("_benchmark"))
+            noms.push_back(nom);
+    }
+    return noms;
+}
 
 }  // namespace
 
@@ -46,7 +68,7 @@ TEST(ReadmeLists, EveryRefusalAmongTheMessagesIsNamedWithWhatToDo) {
         if (!ligne.empty() && ligne[0] == '#')
             break;  // the keyed messages stand before the first section
         const size_t deuxPoints = ligne.find(" : ");
-        if (deuxPoints == std::string::npos || !std::regex_search(ligne.substr(deuxPoints), Refus))
+        if (deuxPoints == std::string::npos || !refuse(ligne.substr(deuxPoints)))
             continue;
         ++refus;
         const std::string cle = zel::Trim(ligne.substr(0, deuxPoints));
@@ -62,8 +84,7 @@ TEST(ReadmeLists, EveryExampleBenchmarkAndFuzzTargetIsNamed) {
         EXPECT_NE(readme.find("`" + nom + "`"), std::string::npos) << nom;
     }
     // Benchmarks: every executable named *_benchmark of the CMake files.
-    const std::regex executable("add_executable\\(\\s*(\\w+_benchmark)\\b");
-    int benchmarks = 0;
+    int nombre = 0;
     for (auto f = std::filesystem::recursive_directory_iterator(Racine);
          f != std::filesystem::recursive_directory_iterator(); ++f) {
         const std::string nom = f->path().filename().string();
@@ -73,20 +94,19 @@ TEST(ReadmeLists, EveryExampleBenchmarkAndFuzzTargetIsNamed) {
         }
         if (nom != "CMakeLists.txt")
             continue;
-        const std::string chemin = f->path().string();
-        const std::string texte = lire(chemin);
-        for (std::sregex_iterator m(texte.begin(), texte.end(), executable), fin; m != fin; ++m) {
-            ++benchmarks;
-            EXPECT_NE(readme.find("`" + (*m)[1].str() + "`"), std::string::npos) << (*m)[1] << " in " << chemin;
+        for (const std::string& cible : benchmarks(lire(f->path().string()))) {
+            ++nombre;
+            EXPECT_NE(readme.find("`" + cible + "`"), std::string::npos) << cible << " in " << f->path();
         }
     }
-    EXPECT_GT(benchmarks, 0);
+    EXPECT_GT(nombre, 0);
     // Fuzz targets: the list of fuzz/CMakeLists.txt.
     const std::string fuzz = lire(Racine + "fuzz/CMakeLists.txt");
-    std::smatch liste;
-    ASSERT_TRUE(std::regex_search(fuzz, liste, std::regex("set\\(ZEL_FUZZ_TARGETS([^)]*)\\)")));
-    std::istringstream cibles(liste[1].str());
-    int nombre = 0;
+    const std::string debut = "set(ZEL_FUZZ_TARGETS";
+    const size_t at = fuzz.find(debut);
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream cibles(fuzz.substr(at + debut.size(), fuzz.find(')', at) - at - debut.size()));
+    nombre = 0;
     for (std::string cible; cibles >> cible; ++nombre)
         EXPECT_NE(readme.find("`" + cible + "`"), std::string::npos) << cible;
     EXPECT_GT(nombre, 0);
