@@ -1,6 +1,7 @@
 #include "core/Files.h"
 
 #include "core/RuntimeError.h"
+#include "core/SignalCleanup.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -87,6 +88,7 @@ std::string writeTemporary(const std::string& target, const std::vector<uint8_t>
         accessError(target, "no file can be made in its folder " + folder + ": " +
                                 std::strerror(reason));
     }
+    removeOnSignal(temporary, RemovedOnSignal::File);
     int reason = writeAll(fd, bytes.data(), bytes.size());
     if (reason == 0 && ::fchmod(fd, newFileMode(target)) != 0)
         reason = errno;
@@ -96,6 +98,7 @@ std::string writeTemporary(const std::string& target, const std::vector<uint8_t>
         reason = errno;
     if (reason != 0) {
         std::remove(temporary.c_str());
+        forgetOnSignal(temporary);
         systemError(target, reason);
     }
     return temporary;
@@ -145,18 +148,25 @@ void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, boo
     if (path.empty())
         raiseError(ErrorNumber::PathFileAccessError, "no file name");
     const std::string target = fileBehindLinks(path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // Only a file is replaced: the rename would put a plain file in the place
+    // of a device, a pipe or a socket (or fail on a folder).
+    if (exists && !S_ISREG(old.st_mode))
+        accessError(path, (target == path ? std::string("it") : target) +
+                              " is not a regular file");
     // A read-only file is never replaced: writing into it failed on the old
     // platform, and a rename over it would silently bypass that protection.
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-        ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
+    if (exists && ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
         accessError(target, "the file is read-only");
     const std::string temporary = writeTemporary(target, bytes, durable);
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        int reason = errno;
+    const int renamed = std::rename(temporary.c_str(), target.c_str());
+    const int reason = errno;
+    if (renamed != 0)
         std::remove(temporary.c_str());
+    forgetOnSignal(temporary);
+    if (renamed != 0)
         systemError(target, reason);
-    }
     if (!durable)
         return;
     int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);

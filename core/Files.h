@@ -23,7 +23,9 @@ std::vector<uint8_t> readAllBytes(const std::string& path,
 // failure. The file keeps its permissions; a read-only file (no write
 // permission for its owner, or none for this process) is refused and left as
 // it is. A path that is a symbolic link keeps its link: the file it points to
-// is the one replaced, in its own folder.
+// is the one replaced, in its own folder. Anything else than a file at the
+// path or behind its links (a device, a pipe, a socket, a folder) is refused
+// and left as it is.
 void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 void writeAllBytes(const std::string& path, const std::string& bytes);
 // The same for a scratch file that every calculation writes again (the

@@ -1,9 +1,16 @@
 #include "core/ResultFiles.h"
 
+#include "core/SignalCleanup.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -26,6 +33,70 @@ constexpr const char* ExtensionNote = ".TMP";
 constexpr const char* RacineDiagrammes = "resultat";
 constexpr const char* ExtensionDiagrammes = ".rst";
 constexpr int RangsEssayes = 1000;
+constexpr const char* RacineDossierPrive = "efth";
+
+// The number of 1 to maxDigits digits that `rest` starts with, taken off
+// it; -1 when there is none.
+long leadingNumber(std::string_view& rest, size_t maxDigits) {
+    size_t n = 0;
+    while (n < rest.size() && n <= maxDigits && rest[n] >= '0' && rest[n] <= '9')
+        ++n;
+    if (n == 0 || n > maxDigits)
+        return -1;
+    const long value = std::stol(std::string(rest.substr(0, n)));
+    rest.remove_prefix(n);
+    return value;
+}
+
+constexpr size_t PidDigits = 9;
+
+// "<racine>-<pid>[-<rank>]<extension>", the names nomPropre gives.
+long pidOfFileName(std::string_view name, std::string_view racine, std::string_view extension) {
+    if (!name.starts_with(racine) || !name.ends_with(extension) ||
+        name.size() < racine.size() + 1 + extension.size() || name[racine.size()] != '-')
+        return -1;
+    std::string_view rest =
+        name.substr(racine.size() + 1, name.size() - racine.size() - 1 - extension.size());
+    const long pid = leadingNumber(rest, PidDigits);
+    if (rest.starts_with('-')) {
+        rest.remove_prefix(1);
+        if (leadingNumber(rest, 4) < 0)
+            return -1;
+    }
+    return rest.empty() ? pid : -1;
+}
+
+// "efth-<pid>-XXXXXX", the names DossierPrive gives.
+long pidOfFolderName(std::string_view name) {
+    const std::string racine = std::string(RacineDossierPrive) + "-";
+    if (!name.starts_with(racine))
+        return -1;
+    std::string_view rest = name.substr(racine.size());
+    const long pid = leadingNumber(rest, PidDigits);
+    const bool unique = rest.size() == 7 && rest[0] == '-' &&
+                        std::all_of(rest.begin() + 1, rest.end(),
+                                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return unique ? pid : -1;
+}
+
+// The process id a run's file or folder is named after; 0 for any other name.
+pid_t processusDe(const std::filesystem::directory_entry& entree) {
+    const std::string nom = entree.path().filename().string();
+    std::error_code ignore;
+    long pid = -1;
+    if (entree.is_symlink(ignore))
+        return 0;
+    if (entree.is_regular_file(ignore))
+        pid = std::max(pidOfFileName(nom, RacineNote, ExtensionNote),
+                       pidOfFileName(nom, RacineDiagrammes, ExtensionDiagrammes));
+    else if (entree.is_directory(ignore))
+        pid = pidOfFolderName(nom);
+    return pid > 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+// Only "no such process" says a process is gone: one of another user
+// (EPERM) is alive.
+bool processusTermine(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
@@ -58,6 +129,8 @@ void ReserverFichiersResultats(RunState& etat) {
         ::close(fd);
         etat.FichierNote = note;
         etat.FichierDiagrammes = nomPropre(RacineDiagrammes, ExtensionDiagrammes, rang);
+        removeOnSignal(CheminNote(etat), RemovedOnSignal::File);
+        removeOnSignal(CheminDiagrammes(etat), RemovedOnSignal::File);
         // The note's name is ours alone, so is the diagram file's: one left
         // by an ended process of the same id is stale.
         std::error_code ignore;
@@ -74,8 +147,50 @@ void LibererFichiersResultats(const RunState& etat) {
     if (etat.RepApplicationData.empty() || etat.FichierNote.empty())
         return;
     std::error_code ignore;
-    std::filesystem::remove(CheminNote(etat), ignore);
-    std::filesystem::remove(CheminDiagrammes(etat), ignore);
+    for (const std::string& chemin : {CheminNote(etat), CheminDiagrammes(etat)}) {
+        std::filesystem::remove(chemin, ignore);
+        forgetOnSignal(chemin);
+    }
+}
+
+void removeFilesOfEndedRuns(const std::string& folder, std::filesystem::file_time_type start,
+                            bool keepWorkFolders) {
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    fs::directory_iterator entrees(folder, erreur);
+    for (; !erreur && entrees != fs::directory_iterator(); entrees.increment(erreur)) {
+        const fs::directory_entry& entree = *entrees;
+        std::error_code ignore;
+        if (keepWorkFolders && entree.is_directory(ignore))
+            continue;
+        const pid_t pid = processusDe(entree);
+        if (pid == 0 || !processusTermine(pid))
+            continue;
+        std::error_code date;
+        const fs::file_time_type ecrit = entree.last_write_time(date);
+        if (!date && ecrit < start)
+            fs::remove_all(entree.path(), ignore);
+    }
+}
+
+DossierPrive::DossierPrive(const std::string& parent, bool keep) : keep_(keep) {
+    if (parent.empty())
+        return;
+    std::string modele =
+        parent + RacineDossierPrive + "-" + std::to_string(::getpid()) + "-XXXXXX";
+    if (::mkdtemp(modele.data()) == nullptr)
+        return;
+    chemin_ = modele + "/";
+    if (!keep_)
+        removeOnSignal(chemin_, RemovedOnSignal::Folder);
+}
+
+DossierPrive::~DossierPrive() {
+    if (chemin_.empty() || keep_)
+        return;
+    std::error_code erreur;
+    std::filesystem::remove_all(chemin_, erreur);
+    forgetOnSignal(chemin_);
 }
 
 }  // namespace zel

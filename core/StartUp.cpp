@@ -6,12 +6,14 @@
 #include "core/Folders.h"
 #include "core/Messages.h"
 #include "core/ProgramEnd.h"
+#include "core/ResultFiles.h"
 #include "core/SettingsFile.h"
 #include "core/Text.h"
 #include "core/Units.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace zel {
 
@@ -55,7 +57,10 @@ bool suivre(const RoutesDemarrage& routes, const Road& road, const char* what, A
     return true;
 }
 
-int demarrer(const LigneDeCommande& ligne, Application& app, const RoutesDemarrage& routes) {
+// `debut` is when the program started: a file of an ended run older than
+// that is a leftover, never one of a run started since.
+int demarrer(const LigneDeCommande& ligne, Application& app, const RoutesDemarrage& routes,
+             std::filesystem::file_time_type debut) {
     RunState& run = app.run;
     if (run.ModeTables) {
         // Nothing of the per-user folder or of the settings is touched here.
@@ -72,6 +77,7 @@ int demarrer(const LigneDeCommande& ligne, Application& app, const RoutesDemarra
 
     if (!run.ModeAutomatique && !run.ModeDeveloppement && !run.ModeEdition && routes.AfficherAccueil)
         routes.AfficherAccueil(app);
+    removeFilesOfEndedRuns(run.RepApplicationData, debut, app.settings.Dump != 0);
     ReserverFichiersResultats(run);
     suivre(routes, routes.InitialiserDonnees, "new-project defaults", app);
     LireMSGGlobal(run);
@@ -153,6 +159,7 @@ LigneDeCommande analyserLigneDeCommande(const std::vector<std::string>& argument
 
 int Main(const std::vector<std::string>& arguments, Application& app,
          const RoutesDemarrage& routes) {
+    const std::filesystem::file_time_type debut = std::filesystem::file_time_type::clock::now();
     RunState& run = app.run;
     run.ModeExpert = 0;
     run.ModeTables = 0;
@@ -172,7 +179,7 @@ int Main(const std::vector<std::string>& arguments, Application& app,
         ~Liberation() { LibererFichiersResultats(run); }
     } liberation{run};
     try {
-        return demarrer(ligne, app, routes);
+        return demarrer(ligne, app, routes, debut);
     } catch (const FinProgramme& fin) {
         return fin.status;
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
+#include "core/SignalCleanup.h"
 #include "core/SettingsFile.h"
 #include "core/StartUp.h"
 #include "core/Text.h"
@@ -56,6 +57,7 @@ public:
         if (!::mkdtemp(modele.data()))
             raiseError(ErrorNumber::PathFileAccessError, modele);
         dossier_ = modele + "/";
+        removeOnSignal(dossier_, RemovedOnSignal::Folder);
         etat_.Langue = std::string("UK");
         etat_.RepApplicationData = dossier_;
         languageFiles().Langue = std::string("UK");
@@ -67,6 +69,7 @@ public:
         languageFiles() = fichiersLangue_;
         std::error_code ignore;
         std::filesystem::remove_all(dossier_, ignore);
+        forgetOnSignal(dossier_);
     }
     CadreTables(const CadreTables&) = delete;
     CadreTables& operator=(const CadreTables&) = delete;

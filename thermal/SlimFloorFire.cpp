@@ -4,6 +4,7 @@
 #include "analysis/Combinations.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/ResultFiles.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 #include "fire/FireState.h"
@@ -16,8 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 // message keys: PBNOMREPERTOIREINC FEUINTEGRESANSMODELE MODELETHERMIQUEECHOUE
@@ -96,32 +95,6 @@ struct Controle {
             fusionner(c, d);
         return c;
     }
-};
-
-// The private folder of one calculation's model and solver files, under the
-// per-user folder; removed at the end unless the debug level keeps it.
-class DossierPrive {
-public:
-    DossierPrive(const std::string& parent, bool garder) : garder_(garder) {
-        if (parent.empty())
-            return;
-        std::string modele = parent + "efth-XXXXXX";
-        if (::mkdtemp(modele.data()) != nullptr)
-            chemin_ = modele + "/";
-    }
-    ~DossierPrive() {
-        if (chemin_.empty() || garder_)
-            return;
-        std::error_code erreur;
-        std::filesystem::remove_all(chemin_, erreur);
-    }
-    DossierPrive(const DossierPrive&) = delete;
-    DossierPrive& operator=(const DossierPrive&) = delete;
-    const std::string& chemin() const { return chemin_; }
-
-private:
-    std::string chemin_;
-    bool garder_;
 };
 
 // A time step examined: check C, then for the beams with a plate weld its

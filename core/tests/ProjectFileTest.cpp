@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace zel;
 using zel::test::ScratchFolder;
 
@@ -1240,7 +1242,8 @@ TEST(ProjectFile, FailedSaveKeepsTheOldFile) {
              std::filesystem::create_directory(g.dir.file("folder.ZEL"));
              return g.dir.file("folder.ZEL");
          },
-         false, [](Program& g) { return g.dir.file("folder.ZEL") + ": Is a directory"; }},
+         false,
+         [](Program& g) { return g.dir.file("folder.ZEL") + ": it is not a regular file"; }},
         {"folder missing", [](Program& g) { return g.dir.file("missing/p.ZEL"); }, false,
          [](Program& g) { return g.dir.file("missing") + ": No such file or directory"; }},
         {"note file missing", [](Program& g) { return g.dir.file("p.ZEL"); }, true,
@@ -1274,6 +1277,36 @@ TEST(ProjectFile, FailedSaveKeepsTheOldFile) {
             files += e.is_regular_file();
         EXPECT_EQ(files, std::filesystem::is_regular_file(path) ? 1 : 0);
     }
+}
+
+// A save never puts a plain file in the place of a device, a pipe or a
+// socket: run as root, one onto /dev/null replaced the device. A pipe shows
+// the same for any user. A link to one is refused as well, with both names.
+TEST(ProjectFile, ASaveOntoAnythingButAFileIsRefusedWithItsPath) {
+    namespace fs = std::filesystem;
+    Program program;
+    const std::string pipe = program.dir.file("pipe.ZEL");
+    const std::string link = program.dir.file("link.ZEL");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, link);
+    const struct Case {
+        std::string path, named;
+    } cases[] = {
+        {pipe, pipe + ": it is not a regular file"},
+        {link, link + ": " + pipe + " is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        program.ui.messages.clear();
+        EXPECT_FALSE(EcrireZEL(c.path, everyBlock(program), program.settings, program.state));
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_NE(program.ui.messages[0].text.find(c.named), std::string::npos)
+            << program.ui.messages[0].text;
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    }
+    for (const fs::directory_entry& e : fs::directory_iterator(program.dir.folder()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".zel-")) << e.path();
 }
 
 TEST(ProjectFile, SuccessfulSaveMarksTheProjectSaved) {

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -95,6 +98,89 @@ TEST(ResultFiles, AFolderThatTakesNoFileIsNamed) {
         EXPECT_NE(std::string(e.what()).find(dossier.file("missing/")), std::string::npos) << e.what();
     }
     LibererFichiersResultats(etat);  // nothing to remove, nothing thrown
+}
+
+// The id of a process that has ended: a child that exits at once.
+pid_t processusTermine() {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// A start removes what runs killed before their end left behind, never what
+// a live run or one started since holds, nor anything else of the folder.
+TEST(ResultFiles, AStartRemovesWhatEndedRunsLeftBehind) {
+    test::ScratchFolder dossier;
+    const std::string mort = std::to_string(processusTermine());
+    const std::string vivant = std::to_string(::getppid());
+    const fs::file_time_type debut = fs::file_time_type::clock::now();
+    const auto avant = debut - std::chrono::hours(1), apres = debut + std::chrono::hours(1);
+    const struct Cas {
+        std::string nom;
+        bool dossier;
+        fs::file_time_type date;
+        bool retire;
+    } cas[] = {
+        {"RESULTAT-" + mort + ".TMP", false, avant, true},
+        {"RESULTAT-" + mort + "-2.TMP", false, avant, true},
+        {"resultat-" + mort + ".rst", false, avant, true},
+        {"efth-" + mort + "-Ab12Cd", true, avant, true},
+        // A live process, or a file newer than the start.
+        {"RESULTAT-" + vivant + ".TMP", false, avant, false},
+        {"efth-" + vivant + "-Ab12Cd", true, avant, false},
+        {"RESULTAT-" + mort + "-1.TMP", false, apres, false},
+        // Not a run's name.
+        {"RESULTAT.TMP", false, avant, false},
+        {"RESULTAT-" + mort + ".TMP.bak", false, avant, false},
+        {"efth-" + mort + "-toolong", true, avant, false},
+        {"notes-" + mort + ".txt", false, avant, false},
+        {"RESULTAT-0.TMP", false, avant, false},
+    };
+    for (const Cas& c : cas) {
+        const std::string chemin = dossier.file(c.nom);
+        if (c.dossier) {
+            fs::create_directory(chemin);
+            writeTextLines(chemin + "/model.dat", {"x"});
+        } else {
+            writeTextLines(chemin, {"x"});
+        }
+        fs::last_write_time(chemin, c.date);
+    }
+    // A link with a run's name is not a run's file.
+    fs::create_symlink(dossier.file("notes-" + mort + ".txt"),
+                       dossier.file("RESULTAT-" + mort + "-3.TMP"));
+
+    // The debug level keeps the work folders.
+    removeFilesOfEndedRuns(dossier.folder(), debut, true);
+    EXPECT_TRUE(fs::exists(dossier.file("efth-" + mort + "-Ab12Cd/model.dat")));
+    removeFilesOfEndedRuns(dossier.folder(), debut, false);
+    for (const Cas& c : cas)
+        EXPECT_EQ(fs::exists(dossier.file(c.nom)), !c.retire) << c.nom;
+    EXPECT_TRUE(fs::is_symlink(dossier.file("RESULTAT-" + mort + "-3.TMP")));
+    removeFilesOfEndedRuns(dossier.file("missing/"), debut, false);  // nothing thrown
+}
+
+// The work folder of a calculation is named after its process, and goes
+// with what it holds unless the debug level keeps it.
+TEST(ResultFiles, AWorkFolderIsTheRunsOwn) {
+    test::ScratchFolder dossier;
+    std::string chemin;
+    for (bool garder : {false, true}) {
+        {
+            DossierPrive prive(dossier.folder(), garder);
+            chemin = prive.chemin();
+            ASSERT_TRUE(chemin.starts_with(dossier.file("efth-" + std::to_string(::getpid()) + "-")))
+                << chemin;
+            EXPECT_EQ(chemin.size(), dossier.file("efth-").size() +
+                                         std::to_string(::getpid()).size() + 8);
+            writeTextLines(chemin + "model.dat", {"x"});
+        }
+        EXPECT_EQ(fs::exists(chemin), garder);
+    }
+    EXPECT_TRUE(DossierPrive("", false).chemin().empty());
+    EXPECT_TRUE(DossierPrive(dossier.file("missing/"), false).chemin().empty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,12 +52,16 @@ protected:
             tout += ligne + "\n";
         return tout;
     }
-    // No private model folder is left in the per-user folder.
-    void aucunDossierModele() {
-        if (!fs::exists(dossier.parUtilisateur))
-            return;
-        for (const fs::directory_entry& e : fs::directory_iterator(dossier.parUtilisateur))
-            EXPECT_FALSE(e.path().filename().string().starts_with("efth-")) << e.path();
+    // Nothing of the run (its note, its diagrams, the model's private
+    // folder) is left in the per-user folder.
+    void rienNeReste() {
+        EXPECT_EQ(test::fichiersDeRuns(dossier.parUtilisateur), std::vector<std::string>{});
+    }
+    fs::path sousDalleMassive() {
+        return projet([](ProjectData& p) {
+            p.TypeDalle = 0;
+            p.EpaisseurDalle = 26;
+        });
     }
 
     test::DossierProgramme dossier{{}};
@@ -68,14 +73,11 @@ TEST_F(SlimFloorFireRun, PrecastUnitsHaveNoThermalModelAndStopTheRun) {
     const std::string e = erreurs();
     EXPECT_NE(e.find("LAINEROCHE"), std::string::npos) << e;
     EXPECT_NE(e.find("The fire calculation of the slim-floor beam failed"), std::string::npos) << e;
-    aucunDossierModele();
+    rienNeReste();
 }
 
 TEST_F(SlimFloorFireRun, UnderASolidSlabTheFireBlockIsWritten) {
-    const fs::path copie = projet([](ProjectData& p) {
-        p.TypeDalle = 0;
-        p.EpaisseurDalle = 26;
-    });
+    const fs::path copie = sousDalleMassive();
     ASSERT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 0) << erreurs();
     const std::string n = texte(copie);
     const size_t feu = n.find("FIRE RESISTANCE AT THE REQUIRED DURATION");
@@ -88,7 +90,21 @@ TEST_F(SlimFloorFireRun, UnderASolidSlabTheFireBlockIsWritten) {
     EXPECT_LT(temperatures, moment);
     EXPECT_LT(moment, verdict);
     EXPECT_NE(verdict, std::string::npos);
-    aucunDossierModele();
+    rienNeReste();
+}
+
+// A run ended by a signal in the middle of its thermal calculation removes
+// its note, its diagrams and the model's folder, and is still seen ended by
+// that signal.
+TEST_F(SlimFloorFireRun, ARunEndedByASignalLeavesNothingBehind) {
+    const fs::path copie = sousDalleMassive();
+    const pid_t pid = dossier.demarrer({"/AUTO:" + copie.string()});
+    ASSERT_GT(pid, 0);
+    const bool calcul =
+        test::attendreFichier(pid, dossier.parUtilisateur, "efth-" + std::to_string(pid) + "-");
+    EXPECT_EQ(test::tuer(pid, SIGTERM), SIGTERM) << erreurs();
+    ASSERT_TRUE(calcul) << "the run ended before its thermal calculation: " << erreurs();
+    rienNeReste();
 }
 
 }  // namespace

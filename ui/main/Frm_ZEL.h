@@ -170,8 +170,8 @@ private:
     void afficherProjet();
     void adopterDossierDe(const std::string& chemin);
     void ajouterAuxDerniersFichiers();
-    enum class CheminEnregistrement { Annule, Meme, Nouveau };
-    CheminEnregistrement cheminPourEnregistrer();
+    std::string cheminPourEnregistrer();
+    bool ecrireProjet(const std::string& chemin);
     bool enregistrerAvantDeQuitter();
     void supprimerFichiersDuCalcul();
     void rendreIndisponible(QAction* action);

@@ -138,61 +138,53 @@ void Frm_ZEL::ouvrirDernierFichier(int n) {
     AfficherDerniersFichiers();
 }
 
-// The path Save writes to: the project's file after Yes to the question when
-// it exists, its path without a question when the file is gone, or a name from
-// the Save-As dialog (also after No). The path takes the dialog's answer at
-// once, so cancelling the dialog leaves the project without a path.
-Frm_ZEL::CheminEnregistrement Frm_ZEL::cheminPourEnregistrer() {
+// The path Save writes to: the project's own file, without a question (it
+// is the file being saved, there or not), or for a project without a path a
+// name from the Save-As dialog; "" when the dialog was cancelled.
+std::string Frm_ZEL::cheminPourEnregistrer() {
+    const RunState& run = app_.run;
+    if (!Trim(run.FichierProjet).empty())
+        return run.FichierProjet;
+    return EnregistrerSous(this, ExtensionProjet, run.RepTravail, choixFichier);
+}
+
+// Writes the project to the path, which becomes the project's only once the
+// file is written: a failed save leaves the project the file it was.
+bool Frm_ZEL::ecrireProjet(const std::string& chemin) {
     RunState& run = app_.run;
-    if (FichierExiste(run.FichierProjet)) {
-        const int r =
-            Message("?", MessageStyle::YesNoCancel, "CONFIRMERENREGISTRER", run.FichierProjet);
-        if (r == Answer::Yes)
-            return CheminEnregistrement::Meme;
-        if (r != Answer::No)
-            return CheminEnregistrement::Annule;
-    } else if (!Trim(run.FichierProjet).empty()) {
-        return CheminEnregistrement::Meme;
-    }
-    run.FichierProjet = EnregistrerSous(this, ExtensionProjet, run.RepTravail, choixFichier);
-    return run.FichierProjet.empty() ? CheminEnregistrement::Annule
-                                     : CheminEnregistrement::Nouveau;
+    const bool ecrit = EcrireZEL(chemin, app_.project, app_.settings, run);
+    if (ecrit)
+        run.FichierProjet = chemin;
+    BarredEtat();
+    return ecrit;
 }
 
 void Frm_ZEL::enregistrerProjet() {
-    const CheminEnregistrement chemin = cheminPourEnregistrer();
-    if (chemin == CheminEnregistrement::Annule) {
+    const std::string chemin = cheminPourEnregistrer();
+    if (chemin.empty()) {
         BarredEtat();
         return;
     }
-    RunState& run = app_.run;
-    const bool ecrit = EcrireZEL(run.FichierProjet, app_.project, app_.settings, run);
-    BarredEtat();
+    const bool nouveau = chemin != app_.run.FichierProjet;
     // A failed save leaves the work folder and the list alone.
-    if (!ecrit)
+    if (!ecrireProjet(chemin))
         return;
-    if (chemin == CheminEnregistrement::Nouveau)
-        adopterDossierDe(run.FichierProjet);
+    if (nouveau)
+        adopterDossierDe(chemin);
     ajouterAuxDerniersFichiers();
 }
 
 void Frm_ZEL::enregistrerProjetSous() {
-    RunState& run = app_.run;
-    const std::string ancien = run.FichierProjet;
-    run.FichierProjet = EnregistrerSous(this, ExtensionProjet, run.RepTravail, choixFichier);
-    if (run.FichierProjet.empty()) {
+    const std::string chemin =
+        EnregistrerSous(this, ExtensionProjet, app_.run.RepTravail, choixFichier);
+    if (chemin.empty()) {
         platform().beep();
         BarredEtat();
         return;
     }
-    const bool ecrit = EcrireZEL(run.FichierProjet, app_.project, app_.settings, run);
-    // Nothing stands under the new name: the project is still the file it was.
-    if (!ecrit)
-        run.FichierProjet = ancien;
-    BarredEtat();
-    if (!ecrit)
+    if (!ecrireProjet(chemin))
         return;
-    adopterDossierDe(run.FichierProjet);
+    adopterDossierDe(chemin);
     ajouterAuxDerniersFichiers();
 }
 
@@ -216,12 +208,8 @@ void Frm_ZEL::AfficherDerniersFichiers() {
 // Saving on the way out: false keeps the window open, also when the project
 // could not be written.
 bool Frm_ZEL::enregistrerAvantDeQuitter() {
-    if (cheminPourEnregistrer() == CheminEnregistrement::Annule)
-        return false;
-    RunState& run = app_.run;
-    const bool ecrit = EcrireZEL(run.FichierProjet, app_.project, app_.settings, run);
-    BarredEtat();
-    return ecrit;
+    const std::string chemin = cheminPourEnregistrer();
+    return !chemin.empty() && ecrireProjet(chemin);
 }
 
 void Frm_ZEL::supprimerFichiersDuCalcul() {

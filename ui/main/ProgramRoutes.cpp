@@ -3,6 +3,7 @@
 #include "core/Application.h"
 #include "core/ErrorBox.h"
 #include "core/ProjectFile.h"
+#include "core/SignalCleanup.h"
 #include "driver/AutomaticMode.h"
 #include "driver/TablesMode.h"
 #include "mechanics/NewProject.h"
@@ -56,6 +57,7 @@ RoutesDemarrage routesDuProgramme() {
 }
 
 int MainSansFenetre(const std::vector<std::string>& arguments) {
+    installSignalCleanup();
     Application app;
     HeadlessPlatform headless;
     headless.echoMessages = true;

@@ -3,6 +3,7 @@
 // for every road but the unattended modes.
 
 #include "core/Application.h"
+#include "core/SignalCleanup.h"
 #include "core/StartUp.h"
 #include "output/Frm_Edition.h"
 #include "output/PageLogos.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     // program runs them the same way.
     if (ligne.tables || ligne.automatique)
         return zel::MainSansFenetre(arguments);
+    // A signal ending the window program leaves none of its files behind.
+    zel::installSignalCleanup();
     zel::Application app;
     zel::RoutesDemarrage routes = zel::routesDuProgramme();
     QApplication application(argc, argv);

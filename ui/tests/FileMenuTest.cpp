@@ -261,40 +261,66 @@ TEST_F(MenuFichier, AFailedOpenKeepsTheProjectAndItsPath) {
     EXPECT_FALSE(std::filesystem::exists(liste()));
 }
 
-TEST_F(MenuFichier, SaveOfAnExistingOrDeletedFile) {
+// Save writes the project's own file: it asks nothing, whether the file is
+// there or was deleted meanwhile, and leaves the work folder alone.
+TEST_F(MenuFichier, SaveWritesTheProjectsOwnFileWithoutAQuestion) {
     const std::string b1 = projetSur("b1.ZEL", "P1000");
     app.run.FichierProjet = b1;
-    app.project.NomAffaire = "P2000";
     app.run.RepTravail = "/elsewhere/";
     ouvrir();
+    for (const char* cas : {"existing", "deleted"}) {
+        SCOPED_TRACE(cas);
+        if (std::string(cas) == "deleted")
+            std::filesystem::remove(b1);
+        app.project.NomAffaire = std::string("P2000 ") + cas;
+        headless.messages.clear();
+        fenetre->Mnu_sFichier_Click(2);
+        EXPECT_TRUE(boites().empty());
+        EXPECT_TRUE(demandes.empty());
+        EXPECT_NE(readRaw(b1).find("P2000 " + std::string(cas)), std::string::npos);
+        EXPECT_EQ(app.run.FichierProjet, b1);
+        EXPECT_EQ(app.run.RepTravail, "/elsewhere/");
+        EXPECT_EQ(LireDernierFichier(liste(), 1), b1);
+    }
+}
 
-    // Yes replaces the file without a dialog; the work folder stays.
-    repondre({Answer::Yes});
-    fenetre->Mnu_sFichier_Click(2);
-    EXPECT_EQ(boites(), std::vector<std::string>{"CONFIRMERENREGISTRER " + b1});
-    EXPECT_TRUE(demandes.empty());
-    EXPECT_NE(readRaw(b1).find("P2000"), std::string::npos);
-    EXPECT_EQ(app.run.RepTravail, "/elsewhere/");
-    EXPECT_EQ(LireDernierFichier(liste(), 1), b1);
-
-    // No, then Cancel in the dialog: nothing written, no path left.
-    const std::string avant = readRaw(b1);
-    app.project.NomAffaire = "P3000";
-    headless.messages.clear();
-    repondre({Answer::No});
-    fenetre->Mnu_sFichier_Click(2);
-    EXPECT_EQ(demandes.size(), 1u);
-    EXPECT_EQ(readRaw(b1), avant);
-    EXPECT_EQ(app.run.FichierProjet, "");
-    EXPECT_EQ(cheminAffiche(), "T47 : ");
-
-    // A file deleted meanwhile is written again at its path without a question.
-    app.run.FichierProjet = b1;
-    std::filesystem::remove(b1);
-    headless.messages.clear();
-    fenetre->Mnu_sFichier_Click(2);
-    EXPECT_TRUE(boites().empty());
-    EXPECT_TRUE(FichierExiste(b1));
+// The project takes a path only once a write went through: a cancelled
+// choice of name or a write that failed leaves it the file it was (or none).
+TEST_F(MenuFichier, TheProjectTakesAPathOnlyOnceItIsWritten) {
+    const std::string ancien = projetSur("earlier.ZEL", "P600");
+    const std::string impossible = travail.file("no/such/folder/p.ZEL");
+    struct Cas {
+        const char* nom;
+        std::string chemin;  // the project's path before
+        int item;            // 2 Save, 3 Save as, -1 closing the window
+        std::optional<std::string> dialogue;
+        size_t boites;
+    } cas[] = {
+        {"save as, cancelled", ancien, 3, std::nullopt, 0},
+        {"save as, write failed", ancien, 3, impossible, 1},
+        {"save of a new project, cancelled", "", 2, std::nullopt, 0},
+        {"save of a new project, write failed", "", 2, impossible, 1},
+        {"saved on closing, cancelled", "", -1, std::nullopt, 1},
+        {"saved on closing, write failed", "", -1, impossible, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        app.run.FichierProjet = c.chemin;
+        app.run.DonneesEnregistrees = FlagFalse;
+        ouvrir();
+        reponses = {c.dialogue};
+        if (c.item < 0) {
+            repondre({Answer::Yes});
+            EXPECT_FALSE(fenetre->close());
+        } else {
+            fenetre->Mnu_sFichier_Click(c.item);
+        }
+        EXPECT_EQ(boites().size(), c.boites);
+        EXPECT_EQ(app.run.FichierProjet, c.chemin);
+        EXPECT_EQ(cheminAffiche(), QString::fromStdString("T47 : " + c.chemin));
+        EXPECT_FALSE(std::filesystem::exists(liste()));
+        fenetre.reset();
+    }
 }
 
 TEST_F(MenuFichier, AFailedSaveUpdatesNeitherTheListNorTheWorkFolder) {
@@ -383,14 +409,15 @@ TEST_F(MenuFichier, QuittingAsksForAnUnsavedProject) {
         {"saved", true, {}, std::nullopt, true, false},
         {"unsaved, no", false, {Answer::No}, std::nullopt, true, false},
         {"unsaved, cancel", false, {Answer::Cancel}, std::nullopt, false, false},
-        {"yes, yes", false, {Answer::Yes, Answer::Yes}, std::nullopt, true, true},
-        {"yes, cancel", false, {Answer::Yes, Answer::Cancel}, std::nullopt, false, false},
-        {"yes, no, cancelled dialog", false, {Answer::Yes, Answer::No}, std::nullopt, false, false},
-        {"yes, no, new name", false, {Answer::Yes, Answer::No}, travail.file("b2"), true, false},
+        // Its own file is written without a second question.
+        {"yes", false, {Answer::Yes}, std::nullopt, true, true},
+        // A project without a path asks for a name.
+        {"no path, yes, cancelled dialog", false, {Answer::Yes}, std::nullopt, false, false},
+        {"no path, yes, new name", false, {Answer::Yes}, travail.file("b2"), true, false},
     };
     for (const Cas& c : cas) {
         const std::string avant = readRaw(b1);
-        app.run.FichierProjet = b1;
+        app.run.FichierProjet = std::string(c.nom).starts_with("no path") ? "" : b1;
         app.run.DonneesEnregistrees = toFlag(c.enregistre);
         app.project.NomAffaire = "P4321";
         const std::string fichiers[] = {CheminNote(app.run), CheminDiagrammes(app.run),
@@ -420,9 +447,9 @@ TEST_F(MenuFichier, AFailedSaveOnQuittingKeepsTheWindowOpen) {
     app.run.DonneesEnregistrees = FlagFalse;
     std::ofstream(CheminNote(app.run)) << "note";
     ouvrir();
-    repondre({Answer::Yes, Answer::Yes});
+    repondre({Answer::Yes});
     EXPECT_FALSE(fenetre->close());
-    EXPECT_EQ(boites().size(), 3u);
+    EXPECT_EQ(boites().size(), 2u);  // the question and the writer's report
     EXPECT_TRUE(std::filesystem::exists(CheminNote(app.run)));
 }
 

@@ -7,27 +7,102 @@
 #include "core/TextFile.h"
 #include "core/tests/TestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <csignal>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace zel::test {
 
-// The exit status of zel (or another program of the build) run with the
-// arguments (each quoted), -1 when it did not exit by itself.
-inline int lancerZel(const std::filesystem::path& home, const std::string& installation,
-                     const std::vector<std::string>& arguments,
-                     const std::string& programme = ZEL_PROGRAM) {
-    std::string command = "env HOME='" + home.string() + "' XDG_DATA_HOME='" +
+// The shell command that runs zel (or another program of the build) with the
+// arguments (each quoted), in place of the shell.
+inline std::string commandeZel(const std::filesystem::path& home, const std::string& installation,
+                               const std::vector<std::string>& arguments,
+                               const std::string& programme) {
+    std::string command = "exec env HOME='" + home.string() + "' XDG_DATA_HOME='" +
                           (home / "data").string() + "' ZEL_INSTALL_DIR='" + installation +
                           "' QT_QPA_PLATFORM=offscreen '" + programme + "'";
     for (const std::string& a : arguments)
         command += " '" + a + "'";
-    command += " </dev/null 2>'" + (home / "stderr.txt").string() + "'";
-    const int status = std::system(command.c_str());
+    return command + " </dev/null 2>'" + (home / "stderr.txt").string() + "'";
+}
+
+// The exit status of zel (or another program of the build) run with the
+// arguments, -1 when it did not exit by itself.
+inline int lancerZel(const std::filesystem::path& home, const std::string& installation,
+                     const std::vector<std::string>& arguments,
+                     const std::string& programme = ZEL_PROGRAM) {
+    const int status = std::system(commandeZel(home, installation, arguments, programme).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Starts the program as lancerZel does, without waiting for it; the process
+// id of the program itself, which the shell becomes, or -1.
+inline pid_t demarrerZel(const std::filesystem::path& home, const std::string& installation,
+                         const std::vector<std::string>& arguments,
+                         const std::string& programme = ZEL_PROGRAM) {
+    const std::string command = commandeZel(home, installation, arguments, programme);
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        return -1;
+    return pid;
+}
+
+// The names in a folder that start with one of the prefixes, sorted.
+inline std::vector<std::string> nomsCommencantPar(const std::filesystem::path& dossier,
+                                                  const std::vector<std::string>& prefixes) {
+    std::vector<std::string> noms;
+    std::error_code erreur;
+    for (std::filesystem::directory_iterator e(dossier, erreur), fin; !erreur && e != fin;
+         e.increment(erreur)) {
+        const std::string nom = e->path().filename().string();
+        for (const std::string& prefixe : prefixes)
+            if (nom.starts_with(prefixe))
+                noms.push_back(nom);
+    }
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// What a run keeps in the per-user folder while it runs: its note and its
+// diagram file, the thermal model's folder, the writer's temporary files.
+inline std::vector<std::string> fichiersDeRuns(const std::filesystem::path& dossier) {
+    return nomsCommencantPar(dossier, {"RESULTAT-", "resultat-", "efth-", ".zel-"});
+}
+
+// Waits at most a minute, while the process runs, for a name starting with
+// the prefix to appear in the folder; false when the process ended first or
+// the minute ran out. The process is left to tuer, which reaps it.
+inline bool attendreFichier(pid_t pid, const std::filesystem::path& dossier,
+                            const std::string& prefixe) {
+    for (int essai = 0; essai < 6000; ++essai) {
+        if (!nomsCommencantPar(dossier, {prefixe}).empty())
+            return true;
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == pid)
+            return false;
+        ::usleep(10000);
+    }
+    return false;
+}
+
+// Sends the signal and waits for the process: the signal that ended it, 0
+// when it exited by itself.
+inline int tuer(pid_t pid, int signal) {
+    ::kill(pid, signal);
+    int statut = 0;
+    if (::waitpid(pid, &statut, 0) != pid)
+        return -1;
+    return WIFSIGNALED(statut) ? WTERMSIG(statut) : 0;
 }
 
 // A home folder with a copy of the installation folder (share), a catalogue
@@ -52,6 +127,10 @@ struct DossierProgramme {
     int zel(const std::vector<std::string>& arguments,
             const std::string& programme = ZEL_PROGRAM) const {
         return lancerZel(home, installation.string() + "/", arguments, programme);
+    }
+    pid_t demarrer(const std::vector<std::string>& arguments,
+                   const std::string& programme = ZEL_PROGRAM) const {
+        return demarrerZel(home, installation.string() + "/", arguments, programme);
     }
     // The lines the program wrote to its standard error stream.
     std::vector<std::string> erreurs() const { return readTextLines((home / "stderr.txt").string()); }

@@ -1,0 +1,31 @@
+#pragma once
+// The files and folders a run keeps in the per-user folder (its note, its
+// diagram file, the thermal model's work folder) are removed by the run
+// itself as it ends. A terminating signal (SIGTERM, SIGINT, SIGHUP) ends it
+// without that: the handler installed here removes what is registered, then
+// lets the signal end the process as it would have, so that whoever sent it
+// still sees the process killed by it.
+//
+// The handler runs at any point of the program, so it reads nothing but a
+// fixed table of paths copied in beforehand and calls only system calls.
+
+#include <string>
+
+namespace zel {
+
+enum class RemovedOnSignal { File, Folder };
+
+// Installs the handler of SIGTERM, SIGINT and SIGHUP, once per process; a
+// signal the process was started to ignore (SIGHUP under nohup) stays ignored.
+void installSignalCleanup();
+
+// Registers a path for removal on a signal; a folder is removed with what it
+// holds, files and folders, a few levels deep. A path longer than the table
+// holds, or one beyond its room, is not registered: the start of a later run
+// removes it.
+void removeOnSignal(const std::string& path, RemovedOnSignal kind);
+
+// Takes the path out of the table: the run removes it itself, or keeps it.
+void forgetOnSignal(const std::string& path);
+
+}  // namespace zel

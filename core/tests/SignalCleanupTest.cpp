@@ -1,0 +1,92 @@
+// A terminating signal removes what a run registered and still ends the run
+// by that signal. Each case runs in a child process of its own, which the
+// test kills; an alarm ends a child the test could not reach.
+
+#include "core/SignalCleanup.h"
+
+#include "core/TextFile.h"
+#include "core/tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace zel {
+namespace {
+
+struct Fichiers {
+    std::string note, dossier, garde;
+};
+
+// The child: installs the cleanup, registers the note and the folder (with
+// a trailing "/", as the callers write folders) and a file it then forgets,
+// says so through the pipe and waits for its end.
+[[noreturn]] void enfant(const Fichiers& f, bool hupIgnore, int tube) {
+    ::alarm(30);
+    if (hupIgnore)
+        ::signal(SIGHUP, SIG_IGN);
+    installSignalCleanup();
+    removeOnSignal(f.note, RemovedOnSignal::File);
+    removeOnSignal(f.dossier + "/", RemovedOnSignal::Folder);
+    removeOnSignal(f.garde, RemovedOnSignal::File);
+    forgetOnSignal(f.garde);
+    const char pret = 1;
+    if (::write(tube, &pret, 1) != 1)
+        ::_exit(3);
+    for (;;)
+        ::pause();
+}
+
+TEST(SignalCleanup, ASignalRemovesWhatIsRegisteredAndStillEndsTheRun) {
+    const struct Cas {
+        const char* nom;
+        std::vector<int> envoyes;
+        bool hupIgnore;  // started under nohup
+        int fin;         // the signal that ends the child
+    } cas[] = {
+        {"SIGTERM", {SIGTERM}, false, SIGTERM},
+        {"SIGINT", {SIGINT}, false, SIGINT},
+        {"SIGHUP", {SIGHUP}, false, SIGHUP},
+        {"SIGHUP ignored, then SIGTERM", {SIGHUP, SIGTERM}, true, SIGTERM},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        test::ScratchFolder scratch;
+        const Fichiers f{scratch.file("RESULTAT-1.TMP"), scratch.file("efth-1-abcdef"),
+                         scratch.file("kept.TMP")};
+        writeTextLines(f.note, {"note"});
+        writeTextLines(f.garde, {"kept"});
+        fs::create_directories(f.dossier + "/inner/deeper");
+        for (const char* nom : {"/model.dat", "/inner/steps.txt", "/inner/deeper/x"})
+            writeTextLines(f.dossier + nom, {"x"});
+
+        int tube[2];
+        ASSERT_EQ(::pipe(tube), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            enfant(f, c.hupIgnore, tube[1]);
+        ::close(tube[1]);
+        char pret = 0;
+        EXPECT_EQ(::read(tube[0], &pret, 1), 1);
+        ::close(tube[0]);
+        for (int s : c.envoyes)
+            ::kill(pid, s);
+        int statut = 0;
+        ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(statut)) << "exit status " << WEXITSTATUS(statut);
+        EXPECT_EQ(WTERMSIG(statut), c.fin);
+        EXPECT_FALSE(fs::exists(f.note));
+        EXPECT_FALSE(fs::exists(f.dossier));
+        EXPECT_TRUE(fs::exists(f.garde));
+    }
+}
+
+}  // namespace
+}  // namespace zel
