@@ -1,5 +1,6 @@
 #include "core/ResultFiles.h"
 
+#include "core/RunLeftovers.h"
 #include "core/SignalCleanup.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "core/Folders.h"
 #include "core/Messages.h"
 #include "core/ProgramEnd.h"
-#include "core/ResultFiles.h"
+#include "core/RunLeftovers.h"
 #include "core/SettingsFile.h"
 #include "core/Text.h"
 #include "core/Units.h"

@@ -4,7 +4,7 @@
 #include "analysis/Combinations.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
-#include "core/ResultFiles.h"
+#include "core/RunLeftovers.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 #include "fire/FireState.h"

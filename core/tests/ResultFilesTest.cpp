@@ -1,4 +1,5 @@
 #include "core/ResultFiles.h"
+#include "core/RunLeftovers.h"
 
 #include "core/Files.h"
 #include "core/TextFile.h"
