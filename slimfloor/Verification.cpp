@@ -243,8 +243,7 @@ Verification::Point Verification::verifierPoint(int rangee, int disposition, int
     pt.numero = k;
     pt.x = r.AbscissesPoints[k];
     EffortsCombines(p_, r, TypeCombinaison::ELU, rangee, disposition, k, pt.V, pt.M);
-    if (Mmax / 100000 > std::abs(pt.M))
-        pt.M = 0;
+    pt.M = MomentRetenu(pt.M, Mmax);
     // The class and the plastic resistance of the moment's sign, sagging at M = 0.
     pt.classe = FlexionPositive(pt.M) ? positif_.section : negatif_.section;
     if (pt.classe == 4) {

@@ -425,9 +425,16 @@ Etape CalculFeuIntegre::etape(int c, int pas, int noteDispositions) {
 // Every result point of pattern d.
 Resultats CalculFeuIntegre::disposition(int c, int d, int pas) {
     Resultats res;
+    double Mmax = 0;
     for (int i = 1; i <= r_.NombrePoints; ++i) {
         double V = 0, M = 0;
         EffortsCombines(p_, r_, TypeCombinaison::Feu, c, d, i, V, M);
+        Mmax = std::max(Mmax, M);
+    }
+    for (int i = 1; i <= r_.NombrePoints; ++i) {
+        double V = 0, M = 0;
+        EffortsCombines(p_, r_, TypeCombinaison::Feu, c, d, i, V, M);
+        M = MomentRetenu(M, Mmax);
         if (std::abs(M) > momentMax_) {
             momentMax_ = std::abs(M);
             pointMomentMax_ = i;

@@ -288,22 +288,28 @@ TEST(SlimFloorFire, ShearReducesTheMomentOnlyAboveHalfItsResistance) {
 }
 
 // At a simple support no moment acts: the point takes its sagging resistance,
-// and the note files it under (+). The stand-in's hogging resistance (0.4 MN.m)
-// is above its sagging one (0.25 MN.m), as over a plate in compression.
+// and the note files it under (+), also where the analysis leaves there a
+// round-off below 0 (1e-9 daN.cm, a hundred-thousandth of the span's 5e5
+// being 5 daN.cm). The stand-in's hogging resistance (0.4 MN.m) is above its
+// sagging one (0.25 MN.m), as over a plate in compression.
 // V_fi,Rd = 0.1 MN / sqrt 3 = 57 735 N; V_Ed = 40 kN at the support gives
 // rho = (2 x 40 000 / 57 735 - 1)^2 = 0.148718 (EN 1993-1-1 6.2.8 (3)), the
 // web at 1 - rho = 0.851282, and the stand-in's reduced sagging moment
 // 0.25 x (0.5 + 0.5 x 0.851282) = 0.231410 MN.m (0.370256 if it were hogging).
 TEST(SlimFloorFire, ASupportWithoutMomentTakesItsSaggingResistance) {
-    Essai e([](double x) { return 4000 * (300 - x) / 300; });
-    e.moteur.M6 = 0.4;
-    bool verdict = false;
-    ASSERT_EQ(e.lancer(verdict).code, 0) << testing::PrintToString(e.messages());
-    EXPECT_TRUE(verdict);
-    const std::string n = e.note.str();
-    EXPECT_NE(n.find("\\T08M\\-V,fi,Rd\\=(+) =\\D23 231.41\\t kN.m (x =  0.000 m)"), std::string::npos) << n;
-    // The largest sagging moment keeps its own resistance, 0.25 MN.m.
-    EXPECT_NE(n.find("\\T08M\\-fi,Rd,max\\=(+) =\\D23 250.00\\t kN.m"), std::string::npos) << n;
+    for (const double arrondi : {0.0, -1e-9, 1e-9}) {
+        SCOPED_TRACE(arrondi);
+        Essai e([](double x) { return 4000 * (300 - x) / 300; },
+                [arrondi](double x) { return 5e5 * x * (600 - x) / 90000 + arrondi; });
+        e.moteur.M6 = 0.4;
+        bool verdict = false;
+        ASSERT_EQ(e.lancer(verdict).code, 0) << testing::PrintToString(e.messages());
+        EXPECT_TRUE(verdict);
+        const std::string n = e.note.str();
+        EXPECT_NE(n.find("\\T08M\\-V,fi,Rd\\=(+) =\\D23 231.41\\t kN.m (x =  0.000 m)"), std::string::npos) << n;
+        // The largest sagging moment keeps its own resistance, 0.25 MN.m.
+        EXPECT_NE(n.find("\\T08M\\-fi,Rd,max\\=(+) =\\D23 250.00\\t kN.m"), std::string::npos) << n;
+    }
 }
 
 TEST(SlimFloorFire, RatioOfExactlyOneFailsAndZeroResistancesGiveNoInfinity) {
