@@ -288,6 +288,32 @@ TEST_F(ExampleRun, SlimFloorGwxInternalBeam) {
     EXPECT_LE(gammaM, 0.745);
 }
 
+// Example 7's beam on the edge of the floor, the units on its right only: the
+// echo of the self-weight case adds up to the load the analysis applies.
+// By hand (7.1 with the edge): the infill over w0 = 440 - 70 = 370 mm, 25 x
+// (0.26 x 0.37 - 0.010599) = 2.140 kN/m; the units from the inner mid-span
+// to their bearing edge, 4.40 x (3.0 - 0.22 + 0.07) = 12.54 kN/m; the steel
+// 1.324 kN/m: 16.004 kN/m in all. Under it alone 5 q L^4 / (384 E I) with
+// I = 17 883 cm4 (7.7) is 7.19 mm. The surface loads over 3.0 + 0.24 / 2 =
+// 3.12 m: finishes 3.12 kN/m, G = 19.124 kN/m, offices Q = 9.36 kN/m, and
+// the support reaction of 1.35 G + 1.5 Q is 119.57 kN.
+TEST_F(ExampleRun, SlimFloorGwxEdgeBeamEchoesTheSelfWeightItApplies) {
+    const auto copie = varianteExemple(dossier, "SlimFloor_GWX_internal.ZEL", "Gwx_edge.ZEL",
+                                       [](ProjectData& p) {
+                                           p.PoutreDeRive = -1;
+                                           p.LargeursDisponibles[0] = 0;
+                                           p.LargeursParticipantes[0] = 0;
+                                       });
+    ASSERT_TRUE(copie);
+    verifier(noteDe(*copie), {
+                                 {"Self weight of the steel section", 1.324, 0, 0.006},
+                                 {"Concrete infill less the steel", 2.140, 0, 0.006},
+                                 {"Self weight of the slab ( 4.40 kN/m\\+2\\=)", 12.54, 0, 0.006},
+                                 {"R\\-V 1\\= =", 119.57, 0, 0.006},
+                                 {fleche("Self weight"), 7.19, 0, DemiDixieme},
+                             });
+}
+
 // Example 8: an edge YLM, HE 280 B with its top flange cut to 200 mm, over
 // 6.0 m, the floor on one side.
 TEST_F(ExampleRun, SlimFloorYlmEdgeBeam) {
