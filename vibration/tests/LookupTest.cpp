@@ -118,18 +118,24 @@ TEST(Lookup, ShippedChartsAtTheHeavyEdge) {
     // 2.2)^(ln(1.85 / 1.8) / ln(1.889 / 1.8)) = 2.7070 mm/s;
     // 1.1 Hz between 1.0 Hz (0.2) and 1.246 Hz (0.257): 0.2 x (0.257 / 0.2)^
     // (ln 1.1 / ln 1.246) = 0.22296 mm/s, 1.3 % over 0.22.
+    // Where the published value is known, within the charts' stated accuracy
+    // (typically 10 %).
     struct Point {
         double f;
         const char* classe;
-        double main;
+        double main, publie;  // publie 0: none known
     };
-    for (const Point& p : {Point{1.8, "D", 2.2}, Point{1.85, "D", 2.7070}, Point{1.1, "C", 0.22296}}) {
+    for (const Point& p : {Point{1.8, "D", 2.2, 2.07}, Point{1.85, "D", 2.7070, 0},
+                           Point{1.1, "C", 0.22296, 0.22}}) {
         SCOPED_TRACE(p.f);
         std::string classe;
         double valeur = 0;
         EvaluerOSRMS90(1.0, p.f, 100000.0, classe, valeur);
         EXPECT_EQ(classe, p.classe);
         EXPECT_NEAR(valeur, p.main, 0.0001);
+        if (p.publie > 0) {
+            EXPECT_NEAR(valeur, p.publie, 0.10 * p.publie);
+        }
     }
     // On a published row the shipped chart gives the published boundary.
     std::string classe;
