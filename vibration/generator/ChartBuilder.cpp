@@ -186,7 +186,18 @@ TableStations lireStations(const catalogues::SourceTable& table) {
             const int D = static_cast<int>(table.number(line, line.fields[0]));
             if (D != static_cast<int>(t.abaques.size()) + 1)
                 table.fail(line, "charts come in the order 1 to 9");
-            t.abaques.push_back({D, {}, "", ""});
+            t.abaques.push_back({D, {}, {}, "", ""});
+        } else if (line.key == "stretch") {
+            table.fields(line, 4);
+            DefinitionAbaque& a = abaqueDe(t, table, line);
+            const std::vector<std::string> bornes = catalogues::splitTrimmed(line.fields[1], '-');
+            Troncon tr{static_cast<int>(table.number(line, bornes.at(0))),
+                       static_cast<int>(table.number(line, bornes.at(bornes.size() - 1))),
+                       table.number(line, line.fields[2]), table.number(line, line.fields[3])};
+            if (bornes.size() != 2 || tr.premier < 0 || tr.dernier > 5 || tr.premier >= tr.dernier ||
+                tr.debut > tr.fin || (!a.troncons.empty() && tr.debut <= a.troncons.back().fin))
+                table.fail(line, "a stretch is \"first-last | from | to\", after the one before");
+            a.troncons.push_back(tr);
         } else if (line.key == "printed") {
             table.fields(line, 10);
             DefinitionAbaque& a = abaqueDe(t, table, line);
@@ -221,30 +232,65 @@ TableStations lireStations(const catalogues::SourceTable& table) {
 
 namespace {
 
-// One sampled frequency of a chart: the model's K there, and for a fixed row
-// (published, or the 1.0 and 20 Hz rows) the K the chart holds.
+// The least K a stretch allows: boundary premier at 100 kg or above, boundary
+// dernier + 1 beyond 100000 kg.
+double plancherTroncon(const Troncon& t) {
+    const double bas = MasseMin * Niveaux[t.premier];
+    return t.dernier < 5 ? std::max(bas, MasseMax * Niveaux[t.dernier + 1]) : bas;
+}
+
+}  // namespace
+
+double plancherPublie(const DefinitionAbaque& a, double f) {
+    const std::vector<Troncon>& t = a.troncons;
+    for (size_t j = 0; j < t.size(); ++j) {
+        if (f >= t[j].debut && f <= t[j].fin)
+            return plancherTroncon(t[j]);
+        // Between two stretches the published chart passes from one to the
+        // other, as the lookup reads it between their stations: log-log.
+        if (j + 1 < t.size() && f > t[j].fin && f < t[j + 1].debut) {
+            const double x = std::log(f / t[j].fin) / std::log(t[j + 1].debut / t[j].fin);
+            return std::exp((1 - x) * std::log(plancherTroncon(t[j])) +
+                            x * std::log(plancherTroncon(t[j + 1])));
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+// One sampled frequency of a chart: the model's K there, the least K the
+// published stretches allow (0 outside them), and the K the chart holds: the
+// higher of the two, or for a fixed row (published, or the 1.0 and 20 Hz rows)
+// its own.
 struct Echantillon {
     double f = 0;
     double modele = 0;
+    double plancher = 0;
     double K = 0;
     const Ligne* publiee = nullptr;
     bool fixe = false;
 };
 
 // The sampled frequencies: a geometric grid of step PasEchantillon in ln f,
-// rounded to 0.001 Hz, and the published rows' frequencies.
+// rounded to 0.001 Hz, the published rows' frequencies and the stretches' ends.
 std::vector<Echantillon> echantillons(const DefinitionAbaque& a, const modele::ModeleMarche& m) {
     std::vector<double> f{1.0, 20.0};
     for (double x = PasEchantillon; x < std::log(20.0); x += PasEchantillon)
         f.push_back(nombre(texteFrequence(std::exp(x))));
     for (const Ligne& l : a.publiees)
         f.push_back(nombre(l.frequence));
+    // The published floor bends at the ends of the stretches.
+    for (const Troncon& t : a.troncons) {
+        f.push_back(t.debut);
+        f.push_back(t.fin);
+    }
     std::sort(f.begin(), f.end());
     f.erase(std::unique(f.begin(), f.end()), f.end());
     std::vector<Echantillon> e;
     for (double fi : f) {
-        Echantillon x{fi, m.K(fi, a.D), 0, nullptr, fi == 1.0 || fi == 20.0};
-        x.K = x.modele;
+        Echantillon x{fi, m.K(fi, a.D), plancherPublie(a, fi), 0, nullptr, fi == 1.0 || fi == 20.0};
+        x.K = std::max(x.modele, x.plancher);
         for (const Ligne& l : a.publiees)
             if (nombre(l.frequence) == fi) {
                 x.publiee = &l;
@@ -261,14 +307,17 @@ std::vector<Echantillon> echantillons(const DefinitionAbaque& a, const modele::M
 // Whether the log-log line between rows a and b follows the model within the
 // tolerance at every sample between them. Where a fixed row lies off the
 // model, the reference is the model scaled by that row's ratio, fading
-// log-linearly to the other row.
+// log-linearly to the other row; it never lies under the published floor.
 bool suitLeModele(const std::vector<Echantillon>& e, size_t a, size_t b) {
     const double la = std::log(e[a].f), lb = std::log(e[b].f);
-    const double ra = std::log(e[a].K / e[a].modele), rb = std::log(e[b].K / e[b].modele);
+    const auto rapport = [](const Echantillon& x) { return x.fixe ? std::log(x.K / x.modele) : 0.0; };
+    const double ra = rapport(e[a]), rb = rapport(e[b]);
     for (size_t j = a + 1; j < b; ++j) {
         const double t = (std::log(e[j].f) - la) / (lb - la);
         const double ligne = (1 - t) * std::log(e[a].K) + t * std::log(e[b].K);
-        const double reference = std::log(e[j].modele) + (1 - t) * ra + t * rb;
+        double reference = std::log(e[j].modele) + (1 - t) * ra + t * rb;
+        if (e[j].plancher > 0)
+            reference = std::max(reference, std::log(e[j].plancher));
         if (std::abs(ligne - reference) > std::log(1.0 + Tolerance))
             return false;
     }
@@ -330,13 +379,18 @@ std::vector<Ligne> lignesDeBord(const Ligne& a, const Ligne& b) {
 
 // A K just under an edge value would round the row's value at that edge onto
 // the boundary's level while the boundary still lies inside the window: such
-// a row is put on the edge, at most 0.5 % higher.
+// a row is put on the edge, at most 0.5 % higher. Just over the light edge the
+// boundary lies a little above 100 kg and the value at 100 kg, which must lie
+// above its level, would round onto it: such a row is raised until it does
+// not (0.6 % over the edge: the next value at three significant digits).
 double auBordProche(double K) {
     for (int k = 0; k < 6; ++k)
         for (double bord : {MasseMin, MasseMax}) {
             const double E = bord * Niveaux[k];
             if (K < E && K * 1.005 >= E)
                 return E;
+            if (bord == MasseMin && K > E && K < E * 1.006)
+                return E * 1.006;
         }
     return K;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The OS-RMS90 design charts as the tool zel_osrms90 builds them: from the
-// station table (data/vibration/stations.txt: per damping, the published rows
-// and values) to the chart text
+// station table (data/vibration/stations.txt: per damping, the published rows,
+// stretches and values) to the chart text
 // (data/vibration/osrms90.txt), and from the chart text to the builders'
 // constants (vibration/ChartTables.cpp).
 //
 // A row is one number K = OS-RMS90 x modal mass: the mass of boundary k is
 // K / level k where it lies within 100 .. 100000 kg. Published rows are kept as
-// printed; every other row takes K from the walking model, at stations close
+// printed; every other row takes K from the walking model (raised where the
+// published stretches of present boundaries ask more), at stations close
 // enough that the lookup's log-log interpolation between two rows stays within
 // 2 % of the model; where a boundary enters or leaves the mass window between
 // two rows, an edge row is put where the line between them meets the edge.
@@ -24,6 +25,13 @@ namespace zel::vibration::generateur {
 // Boundary levels of OS-RMS90, mm/s, for k = 0 .. 5.
 constexpr std::array<double, 6> Niveaux{51.2, 12.8, 3.2, 0.8, 0.2, 0.1};
 
+// Boundaries premier .. dernier present over a stretch of a published chart,
+// from its first to its last station (Hz).
+struct Troncon {
+    int premier = 0, dernier = 5;
+    double debut = 0, fin = 0;
+};
+
 // A row of a chart as text, exactly as it is written in the chart file; the
 // numbers are those texts read back.
 struct Ligne {
@@ -36,6 +44,7 @@ struct Ligne {
 
 struct DefinitionAbaque {
     int D = 0;
+    std::vector<Troncon> troncons;
     std::vector<Ligne> publiees;
     // Published OS-RMS90 at 100 kg of the 20 Hz row and at 100000 kg of the
     // 1.0 Hz row, for a row not published whole ("" where not given).
@@ -57,6 +66,12 @@ struct Abaque {
 using catalogues::SourceError;
 
 TableStations lireStations(const catalogues::SourceTable& table);
+
+// The least K the published chart allows at f: inside a stretch, what keeps
+// its first boundary within 100 kg and the next after its last beyond
+// 100000 kg; between two stretches, log-log between theirs; 0 outside them.
+// The charts follow the higher of it and the walking model.
+double plancherPublie(const DefinitionAbaque& a, double f);
 
 // The chart of one damping, checked.
 Abaque construireAbaque(const DefinitionAbaque& a, const modele::ModeleMarche& m);

@@ -46,7 +46,9 @@ bool surUnBord(const AbaqueOSRMS90& a, size_t i) {
 }
 
 // The lookup over the model at one frequency, for every mass of the sweep; 0
-// where either lies outside 0.1 .. 51.2 mm/s, which the classes cap.
+// where the model lies outside 0.1 .. 51.2 mm/s, which the classes cap, or the
+// lookup reads beyond 51.2 ("!", on the safe side). A lookup reading "A" (its
+// value 0.1) where the model gives more is kept: it reads the floor too good.
 std::array<double, NombreMasses> rapports(const AbaqueOSRMS90& a, const modele::ModeleMarche& m,
                                           int D, double f) {
     const double K = m.K(f, D);
@@ -54,10 +56,16 @@ std::array<double, NombreMasses> rapports(const AbaqueOSRMS90& a, const modele::
     for (int j = 0; j < NombreMasses; ++j) {
         const double modele = K / masse(j);
         const ResultatOSRMS90 lu = evaluerSurAbaque(a, f, masse(j));
-        if (modele >= 0.1 && modele <= 51.2 && lu.classe != "!" && lu.classe != "A")
+        if (modele >= 0.1 && modele <= 51.2 && lu.classe != "!")
             r[j] = lu.valeur / modele;
     }
     return r;
+}
+
+// The least OS-RMS90 the published stretches of present boundaries allow, over
+// the model's: the charts follow the higher of the two.
+double plancher(const modele::ModeleMarche& m, int D, double f) {
+    return generateur::plancherPublie(stations().abaques.at(D - 1), f) / m.K(f, D);
 }
 
 struct Pire {
@@ -73,7 +81,10 @@ struct Pire {
 
 struct Ancre {
     double f;
-    std::array<double, NombreMasses> rapports;  // lookup over model; 1 for a computed row
+    // Lookup over model; for a computed row what it follows: 1, or the
+    // published floor where the model lies lower.
+    std::array<double, NombreMasses> rapports;
+    double plancher;  // the published floor over the model
 };
 
 TEST(ChartAccuracy, LookupFollowsTheWalkingModelBetweenRows) {
@@ -84,30 +95,34 @@ TEST(ChartAccuracy, LookupFollowsTheWalkingModelBetweenRows) {
         LoadVibrationChart(static_cast<double>(D), a);
         const std::set<double> publiees = lignesPubliees(D);
         // The rows not on an edge: a published one holds its published values,
-        // off the model; any other lies on the model (within the rounding of
-        // the texts). An edge row lies between them.
+        // off the model; any other lies on the model, or on the least the
+        // published stretches allow where the model lies lower (within the
+        // rounding of the texts). An edge row lies between them.
         std::vector<Ancre> ancres;
         std::vector<double> points;
         for (size_t i = 0; i < a.Frequences.size(); ++i) {
             const double f = a.Frequences[i];
+            const double p = plancher(m, D, f);
             if (publiees.contains(f)) {
-                ancres.push_back({f, rapports(a, m, D, f)});
+                ancres.push_back({f, rapports(a, m, D, f), p});
                 continue;
             }
             if (surUnBord(a, i)) {
                 points.push_back(f);
                 continue;
             }
-            ancres.push_back({f, {}});
-            ancres.back().rapports.fill(1.0);
+            ancres.push_back({f, {}, p});
+            ancres.back().rapports.fill(std::max(1.0, p));
             const std::array<double, NombreMasses> r = rapports(a, m, D, f);
             for (int j = 0; j < NombreMasses; ++j)
                 if (r[j] > 0)
-                    ligneSous.noter(1.0 - r[j], D, f, masse(j));
+                    ligneSous.noter(1.0 - r[j] / std::max(1.0, p), D, f, masse(j));
         }
         // Between them, every 0.01 Hz and at the edge rows, the reference is
         // the model, scaled by the published rows' ratios fading log-linearly
-        // to the next row: the lookup keeps within 3 % of it, below and above.
+        // to the next row, and never under the published floor (which fades
+        // likewise from a published row lying under it): the lookup keeps
+        // within 3 % of it, below and above.
         for (int s = 1; s < 1900; ++s)
             points.push_back(1.0 + 0.01 * s);
         for (double f : points) {
@@ -123,8 +138,13 @@ TEST(ChartAccuracy, LookupFollowsTheWalkingModelBetweenRows) {
                 const double ra = avant.rapports[j], rb = apres.rapports[j];
                 if (r[j] == 0 || ra == 0 || rb == 0)
                     continue;
-                const double bas = std::pow(std::min(ra, 1.0), 1 - t) * std::pow(std::min(rb, 1.0), t);
-                const double haut = std::pow(std::max(ra, 1.0), 1 - t) * std::pow(std::max(rb, 1.0), t);
+                const double p = plancher(m, D, f) *
+                                 std::pow(std::min(1.0, ra / avant.plancher), 1 - t) *
+                                 std::pow(std::min(1.0, rb / apres.plancher), t);
+                const double bas = std::max(
+                    p, std::pow(std::min(ra, 1.0), 1 - t) * std::pow(std::min(rb, 1.0), t));
+                const double haut = std::max(
+                    p, std::pow(std::max(ra, 1.0), 1 - t) * std::pow(std::max(rb, 1.0), t));
                 sous.noter(1.0 - r[j] / bas, D, f, masse(j));
                 dessus.noter(r[j] / haut - 1.0, D, f, masse(j));
             }
@@ -133,6 +153,30 @@ TEST(ChartAccuracy, LookupFollowsTheWalkingModelBetweenRows) {
     EXPECT_LT(ligneSous.ecart, 0.01) << ligneSous.ou;
     EXPECT_LT(sous.ecart, 0.03) << sous.ou;
     EXPECT_LT(dessus.ecart, 0.03) << dessus.ou;
+}
+
+TEST(ChartAccuracy, NeverUnderThePublishedStretches) {
+    // Where the published charts hold a boundary inside the mass window (or
+    // beyond its heavy end) over a stretch of frequencies, the lookup reads at
+    // least that boundary's level at the window's edge, within the charts'
+    // 3 %, even where the walking model lies lower (stretches as published:
+    // 1 %: boundaries 0-4 from 8.491 to 9.521 Hz; 3 %: 0-5 from 7.194 to
+    // 9.502 Hz; 4 %: 1-5 from 9.0 to 16.839 Hz).
+    struct Point {
+        double D, f, M, niveau;
+        const char* classe;  // "" where the value alone is checked
+    };
+    for (const Point& p : {Point{1, 9.4, 100000, 0.1, "B"}, Point{1, 9.2, 100000, 0.1, "B"},
+                           Point{3, 9.45, 100, 51.2, ""}, Point{4, 16.8, 100, 12.8, ""}}) {
+        SCOPED_TRACE(std::to_string(p.D) + " %, " + std::to_string(p.f) + " Hz");
+        std::string classe;
+        double valeur = 0;
+        EvaluerOSRMS90(p.D, p.f, p.M, classe, valeur);
+        EXPECT_GE(valeur, 0.97 * p.niveau);
+        if (*p.classe) {
+            EXPECT_EQ(classe, p.classe);
+        }
+    }
 }
 
 TEST(ChartAccuracy, ResonancePeaksBetweenFormerRows) {

@@ -189,7 +189,8 @@ int rowAt(const AbaqueOSRMS90& a, double f) {
 TEST(Charts, SummaryOfEachChart) {
     // The published summary: masses and value at 100000 kg at 2.0 Hz, value
     // at 100 kg at 20 Hz; and 0.2 at 100000 kg in every 1.0 Hz row. (Where a
-    // boundary enters or leaves the mass window follows the walking model.)
+    // boundary enters or leaves the mass window follows the walking model,
+    // raised to the published stretches where it lies lower.)
     struct Summary {
         std::array<double, 6> masses;
         double vmax, vmin20;
