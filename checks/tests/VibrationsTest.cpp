@@ -185,6 +185,30 @@ TEST(CalculVibrations, BeamWithACantileverAgainstItsFrequencyEquation) {
     EXPECT_NEAR(c.resultats.FrequencesPropres(0, 0), 6.559, 0.001);
 }
 
+TEST(CalculVibrations, IpeBeamWithACantileverAndATipLoad) {
+    // IPE 300 (I = 8356 cm4, 0.414 kN/m), span 6.0 m, right cantilever 1.8 m,
+    // G 5 / Q 2 kN/m everywhere and a permanent 10 kN at the tip. The model's
+    // steel has I = 10000 cm4: every load is scaled by 10000 / 8356, which
+    // leaves the frequency, sqrt(E I / m), as it is. The frequency equation
+    // of the continuous beam (above) gives 5.301 Hz under G and 4.859 Hz under
+    // G + Q; the static-shape quotient gave 12.41 and 10.22 Hz.
+    const double s = essai::InertieAcier / 8356;
+    ProjectData p = poutre(1, 0, 600, 180);
+    for (int l = 0; l <= 2; ++l) {
+        p.Chargements[1].ChargesSurfaciques(l, 2) = 0.05 * s;
+        p.Chargements[2].ChargesSurfaciques(l, 1) = 0.02 * s;
+    }
+    p.Chargements[1].FConcentrees(2, 1) = 1000 * s;
+    p.Chargements[1].XConcentrees(2, 1) = 180;
+    p.Chargements[3].CasActif = 0;
+    Calcul c(p);
+    c.sections.poidsProfil = 0.414 * s;
+    std::string note;
+    ASSERT_EQ(verifier(c, note), -1);
+    EXPECT_NEAR(c.resultats.FrequencesPropres(0, 0), 5.301, 0.005);
+    EXPECT_NEAR(c.resultats.FrequencesPropres(0, 10), 4.859, 0.005);
+}
+
 TEST(CalculVibrations, FrequenciesKeptOnlyInTheAutomaticMode) {
     Calcul c = chargee(poutre());
     c.etat.ModeAutomatique = 0;
