@@ -102,7 +102,17 @@ void installSignalCleanup() {
     });
 }
 
-void removeOnSignal(const std::string& path, RemovedOnSignal kind) {
+// A trailing "/" makes the kernel follow a link even under O_NOFOLLOW: a
+// folder is registered by its bare name, so a folder swapped for a link is
+// never entered.
+static std::string withoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+void removeOnSignal(const std::string& registered, RemovedOnSignal kind) {
+    const std::string path = withoutTrailingSlash(registered);
     if (path.empty() || path.size() >= PathRoom)
         return;
     for (Slot& slot : slots) {
@@ -115,7 +125,8 @@ void removeOnSignal(const std::string& path, RemovedOnSignal kind) {
     }
 }
 
-void forgetOnSignal(const std::string& path) {
+void forgetOnSignal(const std::string& registered) {
+    const std::string path = withoutTrailingSlash(registered);
     for (Slot& slot : slots) {
         int kind = slot.state.load(std::memory_order_acquire);
         if ((kind == File || kind == Folder) && path == slot.path)

@@ -88,5 +88,33 @@ TEST(SignalCleanup, ASignalRemovesWhatIsRegisteredAndStillEndsTheRun) {
     }
 }
 
+// A registered folder swapped for a link while the run waits: the handler
+// removes the link at most, never what the link leads to.
+TEST(SignalCleanup, AFolderSwappedForALinkIsNotEntered) {
+    test::ScratchFolder scratch;
+    const Fichiers f{scratch.file("RESULTAT-1.TMP"), scratch.file("efth-1-abcdef"),
+                     scratch.file("kept.TMP")};
+    const std::string dehors = scratch.file("outside");
+    fs::create_directories(dehors);
+    writeTextLines(dehors + "/precious.txt", {"keep me"});
+
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+        enfant(f, false, tube[1]);
+    ::close(tube[1]);
+    char pret = 0;
+    EXPECT_EQ(::read(tube[0], &pret, 1), 1);
+    ::close(tube[0]);
+    fs::create_directory_symlink(dehors, f.dossier);
+    ::kill(pid, SIGTERM);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(statut));
+    EXPECT_TRUE(fs::exists(dehors + "/precious.txt"));
+}
+
 }  // namespace
 }  // namespace zel
