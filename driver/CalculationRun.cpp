@@ -168,8 +168,9 @@ private:
             requis(s.CaracteristiquesPoutreIntegree, "CaracteristiquesPoutreIntegree");
             requis(s.VerificationPoutreIntegree, "VerificationPoutreIntegree");
         }
-        if (!ControlerDonnees(p, env.reglages, etat)) {
-            if (!modeTables())
+        bool refusMontre = false;
+        if (!ControlerDonnees(p, env.reglages, etat, refusMontre)) {
+            if (!modeTables() && !refusMontre)
                 Message("!", 0, "VERIFIERDONNEES");
             return IssueCalcul::Refuse;
         }

@@ -64,7 +64,13 @@ private:
                 return;
         }
         Message("!", 0, cle, detail);
+        refusMontre = true;
     }
+
+public:
+    bool refusMontre = false;
+
+private:
 
     // 1. A fire design whose method derives the protection from a required
     // duration needs that duration, whether or not fire is asked.
@@ -407,7 +413,16 @@ int NombreEtaisEffectif(const ProjectData& projet) {
 }
 
 bool ControlerDonnees(const ProjectData& projet, const Settings& reglages, RunState& etat) {
-    return Controle(projet, reglages, etat).executer();
+    bool refusMontre = false;
+    return ControlerDonnees(projet, reglages, etat, refusMontre);
+}
+
+bool ControlerDonnees(const ProjectData& projet, const Settings& reglages, RunState& etat,
+                      bool& refusMontre) {
+    Controle controle(projet, reglages, etat);
+    const bool valide = controle.executer();
+    refusMontre = controle.refusMontre;
+    return valide;
 }
 
 }  // namespace zel

@@ -16,6 +16,10 @@ namespace zel {
 // True when every check passes. Changes nothing in the project; in the tables
 // mode the text of the last refusal that has one is left in etat.MessageTable.
 bool ControlerDonnees(const ProjectData& projet, const Settings& reglages, RunState& etat);
+// The same, telling whether the refusal was shown in a box, which then said
+// what is wrong: the run adds its general box only after a silent refusal.
+bool ControlerDonnees(const ProjectData& projet, const Settings& reglages, RunState& etat,
+                      bool& refusMontre);
 
 // The props of the main span that exist: a project keeps its prop count when
 // propping is turned off, and only propping with props defined (kind 2) has any.

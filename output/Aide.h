@@ -18,6 +18,12 @@ constexpr const char* ProprieteContexteAide = "HelpContextID";
 // is an existing file, else the language's "index.html".
 std::string pageAide(const RunState& run, int contexte);
 
+// Opens a file or a web address with its program through the platform. When
+// nothing opened it, says why in a box: the file is missing, or no program is
+// set on this computer to open it; both name the file, which the user can
+// then open by hand. False then.
+bool ouvrirDocument(const std::string& chemin);
+
 // F1 anywhere in the form opens the page of the form's help context
 // (ProprieteContexteAide, read at each press) through platform().openDocument.
 void installerAideF1(QWidget* form, const RunState& run);

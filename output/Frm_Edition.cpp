@@ -226,6 +226,7 @@ void Frm_Edition::Menus() {
     Mnu_Quid_->setObjectName("Mnu_Quid");
     Mnu_sQuid_[0] = Mnu_Quid_->addAction("Aide");
     Mnu_sQuid_[1] = Mnu_Quid_->addAction("A propos de...");
+    Mnu_sFichier_[0]->setShortcut(QKeySequence::Print);
     for (size_t i = 0; i < 3; ++i)
         Mnu_sFichier_[i]->setObjectName(QString("Mnu_sFichier(%1)").arg(i));
     for (size_t i = 0; i < 2; ++i)
@@ -259,7 +260,7 @@ void Frm_Edition::Mnu_sFichier_Click(int index) {
 
 void Frm_Edition::Mnu_sQuid_Click(int index) {
     if (index == 0)
-        platform().openDocument(pageAide(app_.run, property(ProprieteContexteAide).toInt()));
+        ouvrirDocument(pageAide(app_.run, property(ProprieteContexteAide).toInt()));
     else if (index == 1 && services_.aPropos)
         services_.aPropos(this);
 }

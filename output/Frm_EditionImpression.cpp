@@ -275,6 +275,17 @@ void Frm_Edition::keyPressEvent(QKeyEvent* event) {
             Cmd_Annuler_Click();
         return;
     }
+    // The paging keys, as the toolbar and the wheel page: a screenful up or
+    // down, the first and the last page.
+    if (!impressionEnCours_) {
+        switch (event->key()) {
+        case Qt::Key_PageDown: return WheelRotate(-1);
+        case Qt::Key_PageUp: return WheelRotate(1);
+        case Qt::Key_Home: return Toolbar_ButtonClick(2);
+        case Qt::Key_End: return Toolbar_ButtonClick(5);
+        default: break;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -29,7 +29,7 @@ TEST(CalculationRun, RefusedDataLeaveTheNoteAlone) {
         const std::vector<std::string> boxes =
             mode == Mode::Tables
                 ? std::vector<std::string>{}
-                : std::vector<std::string>{"PORTEEINCORRECTE|(4.000 m - 40.000 m)", "VERIFIERDONNEES|$"};
+                : std::vector<std::string>{"PORTEEINCORRECTE|(4.000 m - 40.000 m)"};
         EXPECT_EQ(e.langue.messages(), boxes) << static_cast<int>(mode);
         EXPECT_EQ(e.app.run.MessageTable,
                   mode == Mode::Tables ? "Invalid data - Span length not valid" : "");

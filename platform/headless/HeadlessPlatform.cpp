@@ -33,7 +33,7 @@ int HeadlessPlatform::messageBox(const std::string& text, int style, const std::
 
 bool HeadlessPlatform::openDocument(const std::string& path) {
     openedDocuments.push_back(path);
-    return true;
+    return documentsOpen;
 }
 
 std::optional<std::string> HeadlessPlatform::inputValue(const std::string&, const std::string&,

@@ -44,6 +44,9 @@ public:
     // test says otherwise.
     bool acceptTermsOfUse = true;
     bool acceptFirstRunFolders = true;
+    // Whether a document asked for opens (false: a machine where no program
+    // is set to open it); recorded either way.
+    bool documentsOpen = true;
     // Echo each message box to the standard error stream (unattended runs of
     // the program, where nobody reads the record).
     bool echoMessages = false;

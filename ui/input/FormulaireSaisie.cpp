@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace zel {
 
 namespace {
@@ -128,7 +130,14 @@ double valeurGardee(const QLineEdit* boite, double lue) {
 double valeurBoite(const QLineEdit* boite, const DisplayUnits& unites, float pF, float pL) {
     if (const std::optional<double> gardee = valeurGardee(boite))
         return *gardee;
-    const double lue = LireValeur(boite);
+    return valeurInterne(texte(boite->text()), unites, pF, pL).value_or(0.0);
+}
+
+std::optional<double> valeurInterne(const std::string& t, const DisplayUnits& unites, float pF,
+                                    float pL) {
+    if (!nombreSaisi(t))
+        return std::nullopt;
+    const double lue = LireValeur(t);
     return pF == 0 && pL == 0 ? lue : static_cast<double>(CINVERUNITES(unites, lue, pF, pL));
 }
 
@@ -151,9 +160,14 @@ void MarquerCellule(QTableWidget* grille, bool marque) {
     cellule->setForeground(marque ? QBrush(QColor(255, 0, 0)) : QBrush());
 }
 
-bool EstNumerique(const QLineEdit* boite) { return EstNumerique(texte(boite->text())); }
+bool nombreSaisi(const std::string& t) {
+    constexpr double PlusGrandNombreSaisi = 1e30;
+    return EstNumerique(t) && std::fabs(LireValeur(t)) <= PlusGrandNombreSaisi;
+}
 
-bool EstNumerique(const QTableWidget* grille) { return EstNumerique(texteCourant(grille)); }
+bool EstNumerique(const QLineEdit* boite) { return nombreSaisi(texte(boite->text())); }
+
+bool EstNumerique(const QTableWidget* grille) { return nombreSaisi(texteCourant(grille)); }
 
 double LireValeur(const QLineEdit* boite) { return LireValeur(texte(boite->text())); }
 

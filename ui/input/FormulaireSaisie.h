@@ -116,11 +116,22 @@ std::optional<double> valeurGardee(const QLineEdit* boite);
 double valeurGardee(const QLineEdit* boite, double lue);
 // A box's value in internal units: the stored value of a box left as it was
 // filled, else the typed number through CINVERUNITES with the powers of
-// force and length (both 0: the number itself).
+// force and length (both 0: the number itself); 0 for a text that
+// valeurInterne refuses, as for letters.
 double valeurBoite(const QLineEdit* boite, const DisplayUnits& unites, float pF, float pL);
 
+// A typed text in internal units, the powers of force and length as for
+// CINVERUNITES: nothing for a text that is no typed number (below).
+std::optional<double> valeurInterne(const std::string& texte, const DisplayUnits& unites, float pF,
+                                    float pL);
+
 // Typed numbers: the trimmed text in the user's decimal mark or with ".",
-// read whole (core/Units.h). A grid is read at its current cell.
+// read whole (core/Units.h), of at most 1E+30 in size. No quantity of a beam
+// comes near that in any display unit, and 1E+30 times the largest unit
+// factor (100^4, a moment of inertia) is still a Single: a larger number is
+// refused as letters are, never converted into the overflow box and a 0.
+// A grid is read at its current cell.
+bool nombreSaisi(const std::string& texte);
 bool EstNumerique(const QLineEdit* boite);
 bool EstNumerique(const QTableWidget* grille);
 double LireValeur(const QLineEdit* boite);

@@ -662,13 +662,14 @@ GrilleLue Frm_Chargement::lireGrille(const QTableWidget* g) const {
         for (int c = 1; c < g->columnCount(); ++c) {
             const std::string t = texte(texteCellule(g, i, c));
             CelluleLue& v = lue(i, c);
-            v.numerique = EstNumerique(t);
+            const ColonneGrille& col = cs[static_cast<size_t>(c)];
+            const std::optional<double> lu = valeurInterne(t, unites(), col.pF, col.pL);
+            v.numerique = lu.has_value();
             if (const auto gardee = valeurGardee(g, i, c)) {
                 v.numerique = true;
                 v.valeur = *gardee;
-            } else if (v.numerique) {
-                const ColonneGrille& col = cs[static_cast<size_t>(c)];
-                v.valeur = CINVERUNITES(unites(), LireValeur(t), col.pF, col.pL);
+            } else if (lu) {
+                v.valeur = *lu;
             }
         }
     return lue;

@@ -379,7 +379,7 @@ ConnecteurCisaillement Frm_Connecteur::lireConnecteurHILTI() const {
     const DisplayUnits& u = application().settings.Unites;
     ConnecteurCisaillement nouveau;
     nouveau.NomConnecteur = texteChoisi(Ldr_ConnecteursHILTI);
-    nouveau.HauteurConnecteur = CINVERUNITES(u, LireValeur(Txt_HauteurHILTI), 0, 1);
+    nouveau.HauteurConnecteur = valeurBoite(Txt_HauteurHILTI, u, 0, 1);
     for (int k = 1; k <= 4; ++k)
         nouveau.ResistancesHILTI[k] = CINVERUNITES(
             u, Val(texte(texteCellule(Grd_Hilti, ligneResistance(k), colonneResistance(k)))), 1, 0);

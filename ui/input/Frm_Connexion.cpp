@@ -488,11 +488,12 @@ void Frm_Connexion::Etq_LZone_MouseDown(int indice, Qt::MouseButton bouton) {
 int Frm_Connexion::Repartition(int indice, const std::string& saisie) {
     // Read whole in the user's decimal mark (or "."); a text that is not a
     // number changes nothing.
-    if (!EstNumerique(saisie)) {
+    const std::optional<double> lue = valeurInterne(saisie, application().settings.Unites, 0, 1);
+    if (!lue) {
         platform().beep();
         return 0;
     }
-    const double d = CINVERUNITES(application().settings.Unites, LireValeur(saisie), 0, 1);
+    const double d = *lue;
     const Limites limites = LimitesLongueurZone(longueur(), partie().NombreZones);
     switch (Repartir(partie(), fixees_, indice + 1, d, longueur())) {
     case IssueRepartition::TropCourte:
@@ -518,11 +519,12 @@ void Frm_Connexion::Etq_EZone_MouseDown(int indice) {
         SaisirValeur(Textes[15], "e = ", commentaire, texte(Etq_EZone[indice]->text()), 10000);
     if (!saisie || Trim(*saisie).empty())
         return;
-    if (!EstNumerique(*saisie)) {
+    const std::optional<double> lue = valeurInterne(*saisie, application().settings.Unites, 0, 1);
+    if (!lue) {
         platform().beep();
         return;
     }
-    const double e = CINVERUNITES(application().settings.Unites, LireValeur(*saisie), 0, 1);
+    const double e = *lue;
     if (e < espacement_.min || e > espacement_.max) {
         Message("!", 0, "ESPACEMENTGOUJONSINCORRECT", commentaire);
         return;

@@ -18,10 +18,11 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <limits>
 
 // message keys: EPAISSEURDALLEINCORRECTE POURCENTAGEARMATURESINCORRECT POSITIONARMATURESINCORRECTE
 // message keys: EPAISSEURPREDALLEINCORRECTE HAUTEURRENFORMISINCORRECTE EPAISSEURPLANCHERINCORRECTE
-// message keys: POIDSPLANCHERINCORRECT
+// message keys: POIDSPLANCHERINCORRECT PRODUITNONCHOISI
 
 namespace zel {
 
@@ -171,8 +172,7 @@ void Frm_Dalle::construireCadres() {
     panneau_ = std::make_unique<PanneauBac>(
         Cdr_Bac, application(),
         [this] {
-            const float e = CINVERUNITES(application().settings.Unites, LireValeur(Txt_EpaisseurDalle), 0, 1);
-            return static_cast<double>(e);
+            return valeurBoite(Txt_EpaisseurDalle, application().settings.Unites, 0, 1);
         },
         [this](const char* nom) {
             // The deck orientation pictures are those of a composite beam.
@@ -437,20 +437,29 @@ QLineEdit* Frm_Dalle::boiteNonNumerique() const {
 
 // OK steps 1 and 2: numbers, then the ranges of a slab that is present.
 bool Frm_Dalle::lireEtVerifier(Saisie& s) {
-    if (QLineEdit* boite = boiteNonNumerique())
-        return refuser(boite);
-    const DisplayUnits& u = application().settings.Unites;
-    const auto longueur = [&u](const QLineEdit* boite) { return valeurBoite(boite, u, 0, 1); };
     const bool dalle = CCh_Dalle->isChecked();
+    const int option = optionChoisie();
+    // A box of the slab without a number is refused below by its range,
+    // which the message names; without a slab, or in the deck's panel, by a beep.
+    QLineEdit* nonNumerique = boiteNonNumerique();
+    if (nonNumerique && (!dalle || option == 2))
+        return refuser(nonNumerique);
+    if (dalle && option == 4 && Ldr_BacsIntegres->currentIndex() < 0)
+        return signaler(Ldr_BacsIntegres, "PRODUITNONCHOISI");
+    const DisplayUnits& u = application().settings.Unites;
+    const auto lire = [&u](const QLineEdit* boite, float pF, float pL) {
+        return EstNumerique(boite) ? valeurBoite(boite, u, pF, pL)
+                                   : std::numeric_limits<double>::quiet_NaN();
+    };
+    const auto longueur = [&lire](const QLineEdit* boite) { return lire(boite, 0, 1); };
     s.epaisseur = dalle ? longueur(Txt_EpaisseurDalle) : 0;
-    s.pourcentage = valeurBoite(Txt_Armatures[0], u, 0, 0);
+    s.pourcentage = lire(Txt_Armatures[0], 0, 0);
     s.position = longueur(Txt_Armatures[1]);
     s.predalle = longueur(Txt_EpaisseurPredalle);
     s.renformis = longueur(Txt_Renformis);
     s.produit.Nom = Ldr_BacsIntegres->currentIndex() > 0 ? texteChoisi(Ldr_BacsIntegres) : "";
     s.produit.Epaisseur = longueur(Txt_EpaisseurBacIntegre);
-    s.produit.Poids = valeurBoite(Txt_PoidsBacIntegre, u, 1, -2);
-    const int option = optionChoisie();
+    s.produit.Poids = lire(Txt_PoidsBacIntegre, 1, -2);
     if (option == 2)
         s.bac = panneau_->lire();
     if (!dalle)

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 
+// message keys: PRODUITSCOMMERCIAUXABSENTS MATERIAUXGENERIQUESABSENTS MATERIAUNONCHOISI
+
 namespace zel {
 
 namespace {
@@ -229,6 +231,12 @@ void Frm_Feu::construireProtection() {
     Etq_WebSite->setStyleSheet("color: blue; text-decoration: underline");
     Etq_WebSite->setCursor(Qt::PointingHandCursor);
     Etq_WebSite->hide();
+    Etq_ProduitsAbsents =
+        creer<QLabel>(Img_ConteneurProduitsProtection, "Etq_ProduitsAbsents", 0, 1200, 3840, 1140);
+    Etq_ProduitsAbsents->setWordWrap(true);
+    Etq_ProduitsAbsents->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Etq_ProduitsAbsents->setStyleSheet("color: #800000");
+    Etq_ProduitsAbsents->hide();
 }
 
 void Frm_Feu::relier() {
@@ -441,7 +449,8 @@ void Frm_Feu::arrangerPoutresIntegrees() {
     const char* lettres[] = {"d", "X", "Y"};
     for (int i = 0; i < 3; ++i)
         Etq_ArmaturesFeu[i]->setText(QString("%1 (%2) =").arg(lettres[i], l));
-    if (f.TypeMateriau >= 0 && f.TypeMateriau <= 2)
+    // A kind shows only beside a protection: a beam without one shows none.
+    if (f.EpaisseurProtection > 0 && f.TypeMateriau >= 0 && f.TypeMateriau <= 2)
         Opt_TypeMateriau[f.TypeMateriau]->setChecked(true);
     Txt_CoefficientConvection->setText(qtexte(Trim(FormaterValeur(f.CoefficientConvection, "0"))));
     Ldr_DureeKZT->clear();
@@ -596,6 +605,7 @@ void Frm_Feu::ActiverProtection(bool actif) {
     activer({Cdr_Protection, Opt_TypeMateriau[0], Opt_TypeMateriau[1], Opt_TypeMateriau[2], Ldr_Materiau},
             actif);
     Img_ConteneurProduitsProtection->setVisible(actif);
+    montrerProduitsAbsents();
     if (!feuCoche()) {
         Etq_ExpositionAuto->hide();
     } else if (mixte()) {
@@ -691,6 +701,19 @@ void Frm_Feu::AfficherListeMateriaux(int typeProduit) {
         }
         Ldr_Materiau->setCurrentIndex(-1);
     });
+    montrerProduitsAbsents();
+}
+
+std::string Frm_Feu::cleProduitsAbsents() const {
+    if (typeMateriauChoisi() < 0 || Ldr_Materiau->count() > 0)
+        return {};
+    return origineCommerciale() ? "PRODUITSCOMMERCIAUXABSENTS" : "MATERIAUXGENERIQUESABSENTS";
+}
+
+void Frm_Feu::montrerProduitsAbsents() {
+    const std::string cle = cleProduitsAbsents();
+    Etq_ProduitsAbsents->setText(qtexte(cle.empty() ? "" : texteDeCle(cle)));
+    Etq_ProduitsAbsents->setVisible(!cle.empty() && Cdr_Protection->isEnabled());
 }
 
 void Frm_Feu::Ldr_Duree_Click() {
@@ -785,7 +808,7 @@ void Frm_Feu::CCh_ArmaturesFeu_Click() {
 
 void Frm_Feu::Etq_WebSite_Click() {
     if (adresseWeb(adresseWeb_))
-        platform().openDocument(adresseWeb_);
+        ouvrirDocument(adresseWeb_);
 }
 
 void Frm_Feu::AfficherImageProtection() {
@@ -825,17 +848,14 @@ SaisieFeu Frm_Feu::saisie() const {
     s.protectionImposee = CCh_ProtectionKZT->isChecked();
     s.armatures = CCh_ArmaturesFeu->isChecked();
     s.nombreArmatures = Ldr_NArmatures->currentIndex() + 1;
-    s.diametre = CINVERUNITES(u, LireValeur(Txt_ArmaturesFeu[0]), 0, 1);
-    s.x = CINVERUNITES(u, LireValeur(Txt_ArmaturesFeu[1]), 0, 1);
-    s.y = CINVERUNITES(u, LireValeur(Txt_ArmaturesFeu[2]), 0, 1);
+    s.diametre = valeurBoite(Txt_ArmaturesFeu[0], u, 0, 1);
+    s.x = valeurBoite(Txt_ArmaturesFeu[1], u, 0, 1);
+    s.y = valeurBoite(Txt_ArmaturesFeu[2], u, 0, 1);
     return s;
 }
 
 void Frm_Feu::Cmd_OK_Click() {
     const PoutreFeu poutre{copie().TypePoutre, enrobee()};
-    if (integree() && feuCoche() && CCh_Optimisation->isChecked() &&
-        Message("!", 1, "AVERTISSEMENTDUREERESISTANCEFEU") != Answer::Ok)
-        return;
     const SaisieFeu s = saisie();
     if (!SaisieFeuDiffere(s, copie().DonneesFeu, poutre)) {
         enregistrer();
@@ -843,8 +863,15 @@ void Frm_Feu::Cmd_OK_Click() {
     }
     if (s.calculFeu) {
         const bool avecProtection = integree() ? s.protectionImposee : !enrobee() && s.methode != 2;
-        if (avecProtection && s.produit.empty() && Ldr_Materiau->isVisible() && Ldr_Materiau->isEnabled())
-            return void(refuser(Ldr_Materiau));
+        if (avecProtection && s.produit.empty() && Img_ConteneurProduitsProtection->isVisible()) {
+            // No product to choose: the kind option gets the focus, and the
+            // message says where product data comes from.
+            const std::string absents = cleProduitsAbsents();
+            if (!absents.empty())
+                return void(signaler(Opt_TypeMateriau[static_cast<size_t>(std::max(s.typeMateriau, 0))],
+                                     absents));
+            return void(signaler(Ldr_Materiau, "MATERIAUNONCHOISI"));
+        }
         if (!integree() && (enrobee() || s.methode == 0) && s.classe.empty())
             return void(refuser(Ldr_Duree));
         if (!integree() && produitRestreint() && Opt_ConfigProtection[1]->isChecked())
@@ -856,6 +883,13 @@ void Frm_Feu::Cmd_OK_Click() {
             return void(signaler(controle, refus->cle, refus->detail));
         }
     }
+    // The long estimate is announced once the input passed its checks, and
+    // only when OK turns it on: an estimate already stored was announced.
+    const ParametresFeu& stocke = copie().DonneesFeu;
+    const bool annoncee = stocke.CalculFeu != 0 && stocke.EstimationDuree != 0;
+    if (integree() && s.calculFeu && s.estimation && !annoncee &&
+        Message("!", 1, "AVERTISSEMENTDUREERESISTANCEFEU") != Answer::Ok)
+        return;
     // Every write goes to a copy put back whole once the material is read.
     ProjectData projet = copie();
     if (SaisieNommeMateriauGenerique(s, poutre) &&

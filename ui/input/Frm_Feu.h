@@ -59,6 +59,11 @@ private:
 
     void CCh_CalculFeu_Click();
     void ActiverProtection(bool actif);
+    // Says, under the product list, that no product of the chosen kind and
+    // origin is installed, and where such data comes from.
+    void montrerProduitsAbsents();
+    // The key of that text, "" when the list offers products.
+    std::string cleProduitsAbsents() const;
     void Opt_ChoixMethode_Click(int index);
     void Opt_TypeMateriau_Click(int index);
     void Opt_OrigineMateriau_Click();
@@ -122,6 +127,7 @@ private:
     QComboBox* Ldr_Materiau = nullptr;
     QLabel* Etq_NomFabricant = nullptr;
     QLabel* Etq_WebSite = nullptr;
+    QLabel* Etq_ProduitsAbsents = nullptr;
     QGroupBox* Cdr_Exposition = nullptr;
     std::array<QRadioButton*, 2> Opt_ConfigProtection{};
     QButtonGroup* GroupeExposition = nullptr;

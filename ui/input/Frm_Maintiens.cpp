@@ -406,7 +406,7 @@ void Frm_Maintiens::RepartitionMaintiens(int i, const std::string& saisi) {
     const double L = copie().Portees[TronconAffiche];
     const DisplayUnits& u = application().settings.Unites;
     // A spacing is read whole in the user's decimal mark; anything else is no spacing.
-    if (!EstNumerique(saisi)) {
+    if (!nombreSaisi(saisi)) {
         platform().beep();
         return;
     }

@@ -4,10 +4,12 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "core/Units.h"
 #include "platform/Platform.h"
 #include "slimfloor/SectionGeometry.h"
 #include "ui/input/BoiteImage.h"
+#include "ui/input/ControlesSaisie.h"
 #include "ui/input/Frm_SelProfilAcier.h"
 
 #include <QCheckBox>
@@ -25,6 +27,9 @@
 
 // message keys: LONGUEURRENFORTINCORRECTE LARGEURRENFORTINCORRECTE
 // message keys: EPAISSEURRENFORTINCORRECTE SECTIONRENFORTINCORRECTE
+
+// message keys: COTEHORSLIMITES SECTIONPLUSHAUTEQUEDALLE ENROBAGEARMATURESINCORRECT
+// message keys: ARMATURESHORSCHAMBRES SECTIONNONDEFINIE PLATSUPERIEURAPPUI
 
 namespace zel {
 
@@ -382,8 +387,11 @@ void Frm_Section::LireMSG() {
         legende(Etq_DLitInf[3]),
         tous({Etq_DEtrier, Etq_DLitSup[0], Etq_DLitInt[0], Etq_DLitInf[0]}, " (mm) ="),
         [this, ylm](const QString& t) {
+            // The plate of KZT type B lies on top of the T's web.
+            const std::string dessus =
+                copie().TypePoutre == 5 ? texteDeCle("PLATSUPERIEURAPPUI") : std::string();
             if (!ylm)
-                Cdr_PoutreIntegree->setTitle(t);
+                Cdr_PoutreIntegree->setTitle(dessus.empty() ? t : qtexte(dessus));
         },
         [this, ylm](const QString& t) {
             if (ylm)
@@ -722,30 +730,74 @@ bool Frm_Section::boitesNumeriques() {
     const ProjectData& p = copie();
     std::vector<QLineEdit*> boites;
     if (p.TypePoutre >= 3) {
-        boites.push_back(Txt_Plat[0]);
-        if (p.TypePoutre != 6)
-            boites.push_back(Txt_Plat[1]);
-        if (p.TypePoutre == 4 || p.TypePoutre == 5)
-            boites.push_back(Txt_Plat[2]);
-        boites.push_back(Txt_Plat[3]);
-    } else {
-        // The plate boxes of types 1 and 2 only: they are hidden otherwise.
-        if (CCh_Renfort->isChecked())
-            boites.insert(boites.end(), Txt_Renfort.begin(), Txt_Renfort.end());
-        if (p.PoutreEnrobee != 0) {
-            boites.push_back(Txt_Enrobage);
-            boites.push_back(Txt_EnrobageSemelles);
-            if (Txt_PosLitInt->isEnabled())
-                boites.push_back(Txt_PosLitInt);
+        // A slim-floor box without a number is named with its range.
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit* b = Txt_Plat[static_cast<size_t>(i)];
+            if (b->isVisibleTo(this) && !EstNumerique(b)) {
+                const auto cote = static_cast<CotePoutreIntegree>(i);
+                if (const auto limite = LimitesCote(cotesPoutreIntegree(), cote))
+                    signalerCote(*limite);
+                else
+                    refuser(b);
+                return false;
+            }
         }
+        return true;
+    }
+    // The plate boxes of types 1 and 2 only: they are hidden otherwise.
+    if (CCh_Renfort->isChecked())
+        boites.insert(boites.end(), Txt_Renfort.begin(), Txt_Renfort.end());
+    if (p.PoutreEnrobee != 0) {
+        boites.push_back(Txt_Enrobage);
+        boites.push_back(Txt_EnrobageSemelles);
+        if (Txt_PosLitInt->isEnabled())
+            boites.push_back(Txt_PosLitInt);
     }
     for (QLineEdit* b : boites)
-        if (!EstNumerique(b)) {
-            platform().beep();
-            b->setFocus();
-            return false;
-        }
+        if (!EstNumerique(b))
+            return refuser(b);
     return true;
+}
+
+CotesPoutreIntegree Frm_Section::cotesPoutreIntegree() const {
+    const ProjectData& p = copie();
+    return {p.TypePoutre, p.PoutreDeRive != 0, ProfilTravail_, RenfortTravail_,
+            PoutreIntegreeTravail_.LargeurAppui, p.EpaisseurDalle};
+}
+
+std::string Frm_Section::nomDeCote(const QLabel* etiquette) const {
+    std::string nom = Trim(texte(etiquette->text()));
+    const size_t parenthese = nom.find(" (");
+    return parenthese == std::string::npos ? nom : nom.substr(0, parenthese);
+}
+
+void Frm_Section::signalerCote(const CoteHorsLimites& limite) {
+    const auto i = static_cast<size_t>(limite.cote);
+    const DisplayUnits& u = application().settings.Unites;
+    const std::string nom = unite();
+    const auto borne = [&](double v) { return texteBorne(u, v, 0, 1) + " " + nom; };
+    signaler(Txt_Plat[i], "COTEHORSLIMITES",
+             nomDeCote(Etq_Plat[i]) + " (" + borne(limite.min) + " - " + borne(limite.max) + ")");
+}
+
+void Frm_Section::expliquerGeometrie() {
+    const ProjectData& p = copie();
+    if (p.TypePoutre >= 3) {
+        const CotesPoutreIntegree c = cotesPoutreIntegree();
+        if (const auto limite = PremiereCoteHorsLimites(c))
+            return signalerCote(*limite);
+        if (SectionPlusHauteQueDalle(c))
+            return void(signaler(Cmd_SelProfilAcier, "SECTIONPLUSHAUTEQUEDALLE",
+                                 texteBorne(application().settings.Unites, p.EpaisseurDalle, 0, 1) +
+                                     " " + unite()));
+    } else if (ArmaturesTravail_.EnrobageParement < 1) {
+        return void(signaler(Txt_Enrobage, "ENROBAGEARMATURESINCORRECT"));
+    } else if (ArmaturesTravail_.EnrobageSemelles < 1) {
+        return void(signaler(Txt_EnrobageSemelles, "ENROBAGEARMATURESINCORRECT"));
+    } else {
+        return void(signaler(Cmb_DLitInf[0], "ARMATURESHORSCHAMBRES"));
+    }
+    signaler(Cmd_SelProfilAcier, "SECTIONNONDEFINIE");
 }
 
 bool Frm_Section::dimensionsPositives() const {
@@ -854,10 +906,10 @@ void Frm_Section::Cmd_OK_Click() {
     // On the working records as the last refresh left them.
     if (!boitesNumeriques())
         return;
-    if (!geometrieValide() || !dimensionsPositives()) {
-        platform().beep();
-        return;
-    }
+    if (!dimensionsPositives() && copie().TypePoutre < 3)
+        return void(signaler(Cmd_SelProfilAcier, "SECTIONNONDEFINIE"));
+    if (!geometrieValide() || !dimensionsPositives())
+        return expliquerGeometrie();
     if (!renfortAdmis())
         return;
     if (donneesChangees())

@@ -92,6 +92,13 @@ private:
     // The parts of OK.
     bool boitesNumeriques();
     bool dimensionsPositives() const;
+    // OK's word on a section the geometry check refuses: the box and its
+    // range, or what no box of the dialog mends.
+    void expliquerGeometrie();
+    CotesPoutreIntegree cotesPoutreIntegree() const;
+    void signalerCote(const CoteHorsLimites& limite);
+    // The name of a box in a message: its caption without the unit and "=".
+    std::string nomDeCote(const QLabel* etiquette) const;
     bool renfortAdmis();
     bool donneesChangees() const;
     void valider();

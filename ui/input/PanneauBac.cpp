@@ -283,7 +283,7 @@ QLineEdit* PanneauBac::boiteNonNumerique() const {
 BacAcier PanneauBac::lire() const {
     const DisplayUnits& u = app_.settings.Unites;
     const auto longueur = [&](int k) {
-        return static_cast<double>(CINVERUNITES(u, LireValeur(Txt_Bac[static_cast<size_t>(k)]), 0, 1));
+        return valeurInterne(texte(Txt_Bac[static_cast<size_t>(k)]->text()), u, 0, 1).value_or(0.0);
     };
     BacAcier b;
     b.LargeurB1 = longueur(B1);
@@ -292,7 +292,7 @@ BacAcier PanneauBac::lire() const {
     b.Hauteur = longueur(H);
     b.Epaisseur = longueur(T);
     b.HauteurHpg = longueur(Hpg);
-    b.LimiteElastique = CINVERUNITES(u, LireValeur(Txt_Bac[Fy]), 1, -2);
+    b.LimiteElastique = valeurInterne(texte(Txt_Bac[Fy]->text()), u, 1, -2).value_or(0.0);
     b.Masse = LireValeur(Txt_Bac[M]);
     b.PrePerce = Cch_BacPrePerce->isChecked() ? -1 : 0;
     if (Ldr_Bacs->currentIndex() > 0)

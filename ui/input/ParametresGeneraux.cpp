@@ -122,11 +122,13 @@ Longueurs longueursChangeantes(const ProjectData& p, const SaisieParametresGener
 }
 
 // Line and point loads of the length in any load case, or construction point
-// loads; the uniform surface loads follow any length and do not count.
+// loads; the uniform surface loads follow any length and do not count, nor
+// does line load 1 of the permanent case: the self-weight row, which the
+// loads dialog rebuilds from the section on every length.
 bool longueurChargee(const ProjectData& p, int k) {
     for (int cas = 1; cas <= 3; ++cas) {
         const CasDeCharges& c = p.Chargements[cas];
-        for (int j = 1; j <= 3; ++j)
+        for (int j = cas == 1 ? 2 : 1; j <= 3; ++j)
             if (std::abs(c.QoLineiques(k, j)) + std::abs(c.QeLineiques(k, j)) > 0)
                 return true;
         for (int j = 1; j <= 10; ++j)

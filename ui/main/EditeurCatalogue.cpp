@@ -1,6 +1,6 @@
 #include "ui/main/EditeurCatalogue.h"
 
-#include "core/RuntimeError.h"
+#include "core/Messages.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -30,8 +30,9 @@ std::string fichierCatalogue(int item, const std::string& RepCatalogues) {
 
 void editerCatalogue(int item, const std::string& RepCatalogues, const LanceurProgramme& lanceur) {
     const std::string programme = programmeEditeur();
-    if (!lanceur(programme, {fichierCatalogue(item, RepCatalogues)}))
-        raiseError(ErrorNumber::FileNotFound, programme);
+    const std::string fichier = fichierCatalogue(item, RepCatalogues);
+    if (!lanceur(programme, {fichier}))
+        Message("!", 0, "AUCUNPROGRAMMEPOURFICHIER", fichier);
 }
 
 }  // namespace zel

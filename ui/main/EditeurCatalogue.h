@@ -25,8 +25,8 @@ std::string programmeEditeur();
 // protection materials), in the catalogue folder.
 std::string fichierCatalogue(int item, const std::string& RepCatalogues);
 
-// Opens the catalogue in the editor; raises a run-time error when the editor
-// cannot be started.
+// Opens the catalogue in the editor; when the editor cannot be started, says
+// that no program is set to open the file, and gives its path.
 void editerCatalogue(int item, const std::string& RepCatalogues, const LanceurProgramme& lanceur);
 
 }  // namespace zel

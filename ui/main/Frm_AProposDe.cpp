@@ -3,6 +3,7 @@
 #include "core/ErrorBox.h"
 #include "core/Messages.h"
 #include "core/RunState.h"
+#include "output/Aide.h"
 #include "platform/Platform.h"
 #include "ui/main/Coordonnees.h"
 #include "ui/input/FormHelpers.h"
@@ -62,7 +63,7 @@ private:
     int y_ = 0;
 };
 
-void ouvrir(const std::string& address) { platform().openDocument(address); }
+void ouvrir(const std::string& address) { ouvrirDocument(address); }
 
 }  // namespace
 

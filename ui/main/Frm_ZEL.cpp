@@ -32,7 +32,7 @@
 #include <cassert>
 #include <functional>
 
-// message keys: NONDISPONIBLE
+// message keys: NONDISPONIBLE MENUDONNEES
 
 namespace zel {
 
@@ -220,6 +220,65 @@ void Frm_ZEL::construireMenus() {
     for (int i : {0, 1, 2})
         connect(Mnu_sEdition_[i], &QAction::triggered, this, [this, i] { Mnu_sEdition_Click(i); });
     connect(Mnu_sQuid_[0], &QAction::triggered, this, [this] { Mnu_sQuid_Click(0); });
+
+    Mnu_Donnees_ = new QMenu(QString::fromUtf8("&Données"), this);
+    Mnu_Donnees_->setObjectName("Mnu_Donnees");
+    Mnu_Donnees_->menuAction()->setObjectName("Mnu_Donnees");
+    Mnu_Donnees_->setToolTipsVisible(true);
+    menuBar()->insertMenu(Menus_[2]->menuAction(), Mnu_Donnees_);
+    donnerRaccourcis();
+}
+
+// The standard keys of the platform, where a command has one. Help keeps F1
+// of the whole window (installerAideF1), which opens the window's own page.
+void Frm_ZEL::donnerRaccourcis() {
+    const std::pair<QAction*, QKeySequence::StandardKey> raccourcis[] = {
+        {Mnu_sFichier_[0], QKeySequence::New},    {Mnu_sFichier_[1], QKeySequence::Open},
+        {Mnu_sFichier_[2], QKeySequence::Save},   {Mnu_sFichier_[3], QKeySequence::SaveAs},
+        {Mnu_sFichier_[5], QKeySequence::Quit},   {Mnu_sEdition_[7], QKeySequence::Copy},
+        {Mnu_sEdition_[8], QKeySequence::Print},
+    };
+    for (const auto& [item, touche] : raccourcis)
+        item->setShortcut(touche);
+}
+
+// The toolbar's actions, in its order, with a separator before the
+// calculation as the toolbar has.
+void Frm_ZEL::remplirMenuDonnees() {
+    Mnu_Donnees_->clear();
+    for (const BoutonCommande& b : BoutonsCommande) {
+        if (b.index == IndexBoutonZoom_)
+            continue;
+        if (std::string(b.cle) == "edition")
+            Mnu_Donnees_->addSeparator();
+        Mnu_Donnees_->addAction(Buttons_[b.index]);
+    }
+}
+
+// The menu items show the tooltips' texts with a letter to type, the first
+// of its text that no item before it took; the toolbar shows icons only.
+void Frm_ZEL::nommerMenuDonnees() {
+    try {
+        Mnu_Donnees_->setTitle(texte(languageText("MENUDONNEES")));
+    } catch (const std::exception&) {
+        // the French title stays; the missing file has been reported
+    }
+    QString prises;
+    for (const BoutonCommande& b : BoutonsCommande) {
+        if (b.index == IndexBoutonZoom_)
+            continue;
+        QString t = texte(TextesBulles_[b.bulle]);
+        t.replace("&", "&&");
+        for (int i = 0; i < t.size(); ++i) {
+            const QChar c = t[i].toUpper();
+            if (c.isLetter() && !prises.contains(c)) {
+                prises += c;
+                t.insert(i, QLatin1Char('&'));
+                break;
+            }
+        }
+        Buttons_[b.index]->setText(t);
+    }
 }
 
 void Frm_ZEL::construireBarreEtat() {
@@ -271,6 +330,9 @@ void Frm_ZEL::Form_Load() {
     }
 
     EtatBarredOutils();
+    // A window opened on no file holds the new project of the start.
+    if (run.FichierProjet.empty() && run.DonneesEnregistrees == FlagFalse)
+        projetNeuf_ = app_.project;
     Mnu_sEdition_Click(4);
     if (!run.RepApplicationData.empty())
         FichierDerniersFichiers = run.RepApplicationData + NomFichierDerniersFichiers;
@@ -363,6 +425,7 @@ void Frm_ZEL::BarredOutils() {
     zoom->setText("Zoom");
     if (auto* bouton = qobject_cast<QToolButton*>(Toolbar_->widgetForAction(zoom)))
         bouton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    remplirMenuDonnees();
     InitialiserBulles();
 }
 
@@ -376,6 +439,7 @@ void Frm_ZEL::InitialiserBulles() {
         action->setToolTip(texte(TextesBulles_[b.bulle]));
         action->setWhatsThis(texte(TextesBulles_[b.bulle]));
     }
+    nommerMenuDonnees();
     for (BoundedArray<QAction*>* items : {&Mnu_sFichier_, &Mnu_sEdition_, &Mnu_sOption_, &Mnu_sQuid_})
         for (QAction* item : *items) {
             const bool propre = elementPropre(item);
@@ -520,6 +584,7 @@ void Frm_ZEL::BloquerInterface(bool bloquer) {
     Toolbar_->setEnabled(!bloquer);
     for (QMenu* menu : Menus_)
         menu->menuAction()->setEnabled(!bloquer);
+    Mnu_Donnees_->menuAction()->setEnabled(!bloquer);
     Img_Dessin_->setVerrouillee(bloquer);
     Cdr_OptionsDessin_->setEnabled(!bloquer);
     Cdr_OptionsDessinConstruction_->setEnabled(!bloquer);
@@ -588,7 +653,7 @@ void Frm_ZEL::Mnu_sEdition_Click(int index) {
 
 void Frm_ZEL::Mnu_sQuid_Click(int index) {
     if (index == 0)
-        platform().openDocument(pageAide(app_.run, 0));  // the index of the language's help
+        ouvrirDocument(pageAide(app_.run, 0));  // the index of the language's help
 }
 
 }  // namespace zel

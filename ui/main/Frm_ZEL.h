@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -152,6 +153,9 @@ private:
     void Form_Load();
     void construireControles();
     void construireMenus();
+    void donnerRaccourcis();
+    void remplirMenuDonnees();
+    void nommerMenuDonnees();
     void construireBarreEtat();
     void calculer();
     // Shows the dialog of the entry, when it exists.
@@ -166,6 +170,9 @@ private:
     void enregistrerProjetSous();
     void ouvrirDernierFichier(int n);
     bool confirmerOuverture();
+    // Nothing to lose: the project is saved, or is still the new project it
+    // was made as (no question then on opening another or on quitting).
+    bool rienAPerdre() const;
     bool lireProjet(const std::string& chemin);
     void afficherProjet();
     void adopterDossierDe(const std::string& chemin);
@@ -195,6 +202,8 @@ private:
     CommandesFenetre commandes_;
     PageLogos logos_;
 
+    // The project as New made it, while it stands for a new project.
+    std::optional<ProjectData> projetNeuf_;
     bool ChargementEnCours_ = false;
     bool bloquee_ = false;
     bool redessinEnAttente_ = false;  // a resize came while locked
@@ -226,6 +235,9 @@ private:
     QLabel* Etq_ModeExpert_ = nullptr;
     BoundedArray<QLabel*> Panels_{1, 4};
     BoundedArray<QMenu*> Menus_{0, 3};  // Fichier, Edition, Options, Quid
+    // The keyboard's road to the toolbar: every command button but the zoom,
+    // the same actions as the toolbar's (their state is the buttons' own).
+    QMenu* Mnu_Donnees_ = nullptr;
     BoundedArray<QAction*> Mnu_sFichier_{0, 10};
     BoundedArray<QAction*> Mnu_sEdition_{0, 8};
     BoundedArray<QAction*> Mnu_sOption_{0, 3};

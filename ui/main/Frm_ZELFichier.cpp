@@ -59,11 +59,16 @@ void Frm_ZEL::nouveauProjet() {
     if (Message("?", MessageStyle::OkCancel, "CONFIRMERNOUVEAU") != Answer::Ok)
         return;
     InitialiserDonnees(app_.project, app_.run, app_.settings);
+    projetNeuf_ = app_.project;
     afficherProjet();
 }
 
+bool Frm_ZEL::rienAPerdre() const {
+    return enregistre(app_.run) || (projetNeuf_ && app_.project == *projetNeuf_);
+}
+
 bool Frm_ZEL::confirmerOuverture() {
-    return enregistre(app_.run) ||
+    return rienAPerdre() ||
            Message("?", MessageStyle::OkCancel, "CONFIRMEROUVRIR") == Answer::Ok;
 }
 
@@ -225,7 +230,7 @@ void Frm_ZEL::supprimerFichiersDuCalcul() {
 }
 
 bool Frm_ZEL::Form_Unload() {
-    if (!enregistre(app_.run)) {
+    if (!rienAPerdre()) {
         const int r = Message("?", MessageStyle::YesNoCancel, "CONFIRMERQUITTER");
         if (r == Answer::Yes) {
             if (!enregistrerAvantDeQuitter())

@@ -58,7 +58,9 @@ protected:
     MenusEditionEtAide() {
         std::filesystem::copy_file(std::string(ZEL_TEST_SHARE_DIR) + PictureBankName,
                                    install.file(PictureBankName));
-        std::ofstream(install.file("ZEL_UK.MSG"), std::ios::binary) << "NONDISPONIBLE : n/a\r\n";
+        std::ofstream(install.file("ZEL_UK.MSG"), std::ios::binary)
+            << "NONDISPONIBLE : n/a\r\nAUCUNPROGRAMMEPOURFICHIER : no program for $\r\n"
+            << "FICHIERNONTROUVE : missing $\r\n";
         app.run.RepInstallation = install.folder();
         InitialiserDonnees(app.project, app.run, app.settings);
         InitialiserUnites(app.settings.Unites);
@@ -114,14 +116,13 @@ TEST_F(MenusEditionEtAide, WithoutAnEditorSetTheDesktopOpensTheFile) {
     }
 }
 
-TEST_F(MenusEditionEtAide, AnEditorThatDoesNotStartIsReported) {
+TEST_F(MenusEditionEtAide, AnEditorThatDoesNotStartIsReportedWithTheCataloguesPath) {
     ScopedEnvironment editeur("ZEL_EDITOR", "no-such-editor");
+    app.run.RepCatalogues = install.folder();
     demarre = false;
     fenetre->Mnu_sEdition_Click(0);
     ASSERT_EQ(headless.messages.size(), 1u);
-    EXPECT_EQ(headless.messages[0].text.rfind("[MnuEdition]:", 0), 0u);
-    EXPECT_NE(headless.messages[0].text.find("no-such-editor"), std::string::npos);
-    EXPECT_EQ(headless.beeps, 1);
+    EXPECT_EQ(headless.messages[0].text, "no program for " + install.file("GOUJON.DB"));
 }
 
 TEST(LancerProgrammeDetache, ArgumentsGoThroughWholeWithoutAShell) {
@@ -140,6 +141,21 @@ TEST_F(MenusEditionEtAide, HelpOpensTheIndexOfTheLanguage) {
     ASSERT_TRUE(item("Mnu_sQuid(0)")->isEnabled());
     item("Mnu_sQuid(0)")->trigger();
     EXPECT_EQ(headless.openedDocuments, std::vector<std::string>{install.file("help/UK/index.html")});
+}
+
+TEST_F(MenusEditionEtAide, HelpThatNothingOpensSaysSoWithThePagesPath) {
+    const std::string index = install.file("help/UK/index.html");
+    std::filesystem::create_directories(install.file("help/UK"));
+    std::ofstream(index) << "<html></html>";
+    headless.documentsOpen = false;
+    item("Mnu_sQuid(0)")->trigger();
+    ASSERT_EQ(headless.messages.size(), 1u);
+    EXPECT_EQ(headless.messages[0].text, "no program for " + index);
+    std::filesystem::remove(index);
+    headless.messages.clear();
+    item("Mnu_sQuid(0)")->trigger();
+    ASSERT_EQ(headless.messages.size(), 1u);
+    EXPECT_EQ(headless.messages[0].text, "missing " + index);
 }
 
 TEST_F(MenusEditionEtAide, CopyAndPrintOfThePictureAreTheWindowsOwn) {
