@@ -247,6 +247,9 @@ void InitialiserDonnees(ProjectData& p, RunState& run, Settings& settings) {
 
     InitialiserChargesPermanentes(p);
 
+    // A new project has no protection of its own: nothing of the previous
+    // project's fire record (kind, material, maker, fire bars) carries over.
+    p.DonneesFeu = ParametresFeu{};
     p.DonneesFeu.CalculFeu = FlagFalse;
     p.DonneesFeu.EpaisseurProtection = 0;
     p.DonneesFeu.ChoixMethode = 1;

@@ -450,6 +450,11 @@ const std::vector<PictureSource> Sources = {
     {"DALKZTB2", [] { return slabPicture(SlabBeam::KztB, SlabKind::PrecastUnits); }},
     {"DALYLM1", [] { return slabPicture(SlabBeam::Ylm, SlabKind::Solid); }},
     {"DALYLM2", [] { return slabPicture(SlabBeam::Ylm, SlabKind::PrecastUnits); }},
+    // Slim-floor beams on a deep steel deck.
+    {"DALGWX3", [] { return slabPicture(SlabBeam::Gwx, SlabKind::DeckPerpendicular); }},
+    {"DALKZTA3", [] { return slabPicture(SlabBeam::KztA, SlabKind::DeckPerpendicular); }},
+    {"DALKZTB3", [] { return slabPicture(SlabBeam::KztB, SlabKind::DeckPerpendicular); }},
+    {"DALYLM3", [] { return slabPicture(SlabBeam::Ylm, SlabKind::DeckPerpendicular); }},
     {"BACACIER", deckDimensions},
     {"WARNING", warningSign},
     {"RETRAIT", shrinkage},

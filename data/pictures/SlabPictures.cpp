@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace zel::pictures {
 
@@ -119,7 +120,22 @@ void overBeam(QPainter& p, SlabKind kind, bool composite) {
 
 // A slim-floor section in its slab: the steel, its plate and the slab of
 // depth e around it, in situ or of precast hollow-core units.
-void slimFloor(QPainter& p, SlabBeam beam, bool precast) {
+// A deep steel deck on each side of the beam: troughs bearing at the plate's
+// level, crests a few centimetres under the top of the slab.
+void deepDeck(QPainter& p, double e) {
+    p.setPen(QPen(SteelEdge, 2));
+    p.setBrush(Qt::NoBrush);
+    const double pas = 11;
+    for (const auto& [debut, fin] : {std::pair(0.0, middle() - 8), std::pair(middle() + 8, SlabWidth)}) {
+        QPolygonF profil;
+        for (double x = debut; x + pas <= fin + 0.01; x += pas)
+            profil << at(x, e) << at(x + 3, 6) << at(x + pas - 3, 6) << at(x + pas, e);
+        p.drawPolyline(profil);
+    }
+}
+
+void slimFloor(QPainter& p, SlabBeam beam, SlabKind kind) {
+    const bool precast = kind == SlabKind::PrecastUnits;
     const double e = 22;
     const double scale = 0.7;  // the section at a smaller scale than the slab
     SectionDims d = Heb280;
@@ -149,6 +165,8 @@ void slimFloor(QPainter& p, SlabBeam beam, bool precast) {
         p.setBrush(Qt::white);
         for (double x : {4.0, 11.0, middle() + 12, middle() + 19})
             p.drawEllipse(at(x, 4 + (e - 4) / 2), Scale * 2.5, Scale * 2.5 * 1.3);
+    } else if (kind == SlabKind::DeckPerpendicular) {
+        deepDeck(p, e);
     }
     const QPointF top(at(middle(), 0).x(), at(0, steelTop).y());
     QPainterPath steel = steelSection(d, top, Scale * scale);
@@ -172,7 +190,7 @@ QImage slabPicture(SlabBeam beam, SlabKind kind) {
             else
                 overBeam(p, kind, beam == SlabBeam::Composite);
         } else {
-            slimFloor(p, beam, kind != SlabKind::Solid);
+            slimFloor(p, beam, kind);
         }
     });
 }

@@ -36,6 +36,18 @@ TEST(CalculationRun, RefusedDataLeaveTheNoteAlone) {
     }
 }
 
+// A refusal that said nothing (bars that do not fit an encased beam) gets the
+// general box; one that said why (above) gets no second box.
+TEST(CalculationRun, ASilentRefusalGetsTheGeneralBox) {
+    Application app = essai::projetMixte();
+    app.project.PoutreEnrobee = -1;
+    app.project.ArmaturesPoutre.EnrobageParement = 0.99;
+    Execution e(app);
+    choisirMode(e.app.run, Mode::Interactif);
+    EXPECT_EQ(e.executer(), IssueCalcul::Refuse);
+    EXPECT_EQ(e.langue.messages(), std::vector<std::string>{"VERIFIERDONNEES|$"});
+}
+
 TEST(CalculationRun, IncompleteLanguageTextsAreRefusedNamingTheSection) {
     struct Cas {
         int note, analyse;

@@ -122,6 +122,38 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
     });
 }
 
+// Whether a box said why: the run adds its general box only after a refusal
+// that said nothing (the bars of an encased beam), never after one that did.
+TEST(DataValidation, TellsWhetherTheRefusalWasShownInABox) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Application&)> modifier;
+        bool montre;
+    } cas[] = {
+        {"span 399.9", [](Application& a) { a.project.Portees[1] = 399.9; }, true},
+        {"encased bars that do not fit",
+         [](Application& a) {
+             a.project.PoutreEnrobee = -1;
+             a.project.ArmaturesPoutre.EnrobageParement = 0.99;
+         },
+         false},
+        {"span 399.9 in the tables mode",
+         [](Application& a) {
+             a.project.Portees[1] = 399.9;
+             a.run.ModeTables = -1;
+         },
+         false},
+    };
+    for (const Cas& c : cas) {
+        LangueEssai langue;
+        Application app = projetMixte();
+        c.modifier(app);
+        bool montre = !c.montre;
+        EXPECT_FALSE(ControlerDonnees(app.project, app.settings, app.run, montre)) << c.nom;
+        EXPECT_EQ(montre, c.montre) << c.nom;
+    }
+}
+
 TEST(DataValidation, PartialFactorsOutsideTheDialogsRangeAreRefusedByName) {
     const char* const table = "Invalid data - Partial factor not valid";
     verifierRefus({

@@ -112,6 +112,7 @@ void workOn(ProjectData& p, RunState& run) {
     p.CombinaisonsELU[2].Active = FlagTrue;
     p.DonneesFeu.CalculFeu = FlagTrue;
     p.DonneesFeu.MateriauProtection = "Board A";
+    p.DonneesFeu.TypeMateriau = 2;
     p.DonneesFeu.NombrePointsCp = 2;
     p.CourbeCp.redim(0, 1, 0, 1);
     p.CourbeCp(1, 1) = 1200;
@@ -409,8 +410,11 @@ TEST(NewProject, KeepsWhatItDoesNotReset) {
     EXPECT_EQ(p.Connexions[0], before.Connexions[0]);
     EXPECT_EQ(p.Connexions[2], before.Connexions[2]);
     EXPECT_EQ(p.CombinaisonsConstruction[1].MuCr[1], 5.5);
-    EXPECT_EQ(p.DonneesFeu.MateriauProtection, "Board A");
-    EXPECT_EQ(p.DonneesFeu.NombrePointsCp, 2);
+    // The previous project's protection does not carry over: a new project
+    // has none (spray, the first kind, no material, no curve points).
+    EXPECT_EQ(p.DonneesFeu.MateriauProtection, "");
+    EXPECT_EQ(p.DonneesFeu.TypeMateriau, 0);
+    EXPECT_EQ(p.DonneesFeu.NombrePointsCp, 0);
     EXPECT_EQ(p.CourbeCp, before.CourbeCp);
 }
 

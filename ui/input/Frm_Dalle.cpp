@@ -50,7 +50,7 @@ const char* nomImage(int typePoutre, int option, bool parallele, bool interrompu
     static const char* const images[5][6] = {
         {"DALLENM1", "DALPLEIN", "DALGWX1", "DALKZTA1", "DALKZTB1", "DALYLM1"},
         {"DALLENM2", "DALPREDA", "DALGWX2", "DALKZTA2", "DALKZTB2", "DALYLM2"},
-        {"DALLENM2", "DALBACPE", "DALGWX2", "DALKZTA2", "DALKZTB2", "DALYLM2"},
+        {"DALLENM2", "DALBACPE", "DALGWX3", "DALKZTA3", "DALKZTB3", "DALYLM3"},
         {"DALLENM3", "DALPARTI", "", "", "", ""},
         {"", "", "DALGWX2", "DALKZTA2", "DALKZTB2", "DALYLM2"},
     };

@@ -86,7 +86,7 @@ void Frm_HIVOSS::construire() {
     QWidget* a = Cdr_Amortissement;
     Etq_AmortissementStructure = etiquette(a, "Etq_AmortissementStructure",
                                            "Amortissement de structure", 240, 360, 4815, 255);
-    Etq_Structure = etiquette(a, "Etq_Structure", "Structure ?", 480, 600, 2055, 375);
+    Etq_Structure = etiquette(a, "Etq_Structure", "Structure ?", 480, 600, 2955, 375);
     Etq_D1 = etiquette(a, "Etq_D1", "D1 =", 3480, 600, 435, 255);
     Txt_D1 = boiteAmortissement(a, "Txt_D1", 600);
     Etq_AmortissementMobilier = etiquette(a, "Etq_AmortissementMobilier",
@@ -254,6 +254,8 @@ void Frm_HIVOSS::CCh_ApplicationHIVOSS_Click() {
 
 void Frm_HIVOSS::Cmb_AmortissementMobilier_Click() {
     const int indice = Cmb_AmortissementMobilier->currentIndex();
+    // The list of given dampings shows its own "%" where the box's label stood.
+    Etq_Pourcent[1]->setVisible(indice != MobilierAuChoix);
     if (indice == MobilierAuChoix) {
         Txt_D2->setVisible(false);
         Cmb_PourCentAmortissement->setVisible(true);

@@ -489,8 +489,10 @@ void Frm_Section::afficherPoutreIntegree() {
     afficherCm(Txt_Plat[0], ylm ? ProfilTravail_.Debord : RenfortTravail_.LargeurRenfort);
     Etq_Plat[1]->setVisible(!ylm);
     Txt_Plat[1]->setVisible(!ylm);
-    if (!ylm)
+    if (!ylm) {
+        Etq_Plat[1]->setText("t" + u);
         afficherCm(Txt_Plat[1], RenfortTravail_.EpaisseurRenfort);
+    }
     const bool kzt = p.TypePoutre == 4 || p.TypePoutre == 5;
     Etq_Plat[2]->setVisible(kzt);
     Txt_Plat[2]->setVisible(kzt);

@@ -12,6 +12,7 @@
 #include "core/Records.h"
 #include "ui/input/DessinSection.h"
 #include "ui/input/FormulaireSaisie.h"
+#include "ui/input/LimitesPoutreIntegree.h"
 
 #include <array>
 #include <functional>

@@ -28,6 +28,18 @@ namespace {
 
 // The boxes in their order: b1, b2, e (rib pitch), h, t, fy, M, hpg.
 enum Boite { B1, B2, Pas, H, T, Fy, M, Hpg };
+
+// The units a box shows: the sheet thickness in mm and the yield strength in
+// N/mm2 whatever the display units, as deck makers give them (0.75 mm, not
+// 7.5E-04 m; 350 N/mm2, not 350000 kN/m2); the other boxes in the display units.
+DisplayUnits unitesDe(const DisplayUnits& affichage, size_t boite) {
+    DisplayUnits u = affichage;
+    if (boite == T || boite == Fy) {
+        u.UniteLongueur = 0;  // mm
+        u.UniteForce = 0;     // N
+    }
+    return u;
+}
 constexpr double ToleranceBac = 0.01;     // cm, daN/cm2
 constexpr double ToleranceMasse = 0.001;  // daN/m2
 
@@ -131,8 +143,7 @@ void PanneauBac::preparer(const std::string& texteSaisieLibre) {
     const DisplayUnits& u = app_.settings.Unites;
     const std::string l = u.NomsUnitesLongueur[u.UniteLongueur];
     const std::string legendes[8] = {"b1 (" + l + ") =", "b2 (" + l + ") =", "e (" + l + ") =",
-                                     "h (" + l + ") =", "t (" + l + ") =",
-                                     "fy (" + u.NomsUnitesForce[u.UniteForce] + "/" + l + "2) =",
+                                     "h (" + l + ") =", "t (mm) =", "fy (N/mm2) =",
                                      "M (daN/m2)", "hpg (" + l + ") ="};
     for (size_t k = 0; k < 8; ++k)
         Etq_Bac[k]->setText(qtexte(legendes[k]));
@@ -174,7 +185,7 @@ void PanneauBac::afficherValeurs(const BacAcier& b) {
         if (k == M)
             t = FormaterValeur(v[k], "0.00");  // daN/m2 whatever the units
         else
-            t = ConvertirUnites(u, v[k], k == Fy ? 1 : 0, k == Fy ? -2 : 1);
+            t = ConvertirUnites(unitesDe(u, k), v[k], k == Fy ? 1 : 0, k == Fy ? -2 : 1);
         Txt_Bac[k]->setText(qtexte(t));
     }
 }
@@ -283,7 +294,8 @@ QLineEdit* PanneauBac::boiteNonNumerique() const {
 BacAcier PanneauBac::lire() const {
     const DisplayUnits& u = app_.settings.Unites;
     const auto longueur = [&](int k) {
-        return valeurInterne(texte(Txt_Bac[static_cast<size_t>(k)]->text()), u, 0, 1).value_or(0.0);
+        const auto i = static_cast<size_t>(k);
+        return valeurInterne(texte(Txt_Bac[i]->text()), unitesDe(u, i), 0, 1).value_or(0.0);
     };
     BacAcier b;
     b.LargeurB1 = longueur(B1);
@@ -292,7 +304,7 @@ BacAcier PanneauBac::lire() const {
     b.Hauteur = longueur(H);
     b.Epaisseur = longueur(T);
     b.HauteurHpg = longueur(Hpg);
-    b.LimiteElastique = valeurInterne(texte(Txt_Bac[Fy]->text()), u, 1, -2).value_or(0.0);
+    b.LimiteElastique = valeurInterne(texte(Txt_Bac[Fy]->text()), unitesDe(u, Fy), 1, -2).value_or(0.0);
     b.Masse = LireValeur(Txt_Bac[M]);
     b.PrePerce = Cch_BacPrePerce->isChecked() ? -1 : 0;
     if (Ldr_Bacs->currentIndex() > 0)

@@ -145,11 +145,14 @@ void Frm_ZEL::construireControles() {
     Img_Progression_ = new QWidget(Img_Dessin_);
     Img_Progression_->setObjectName("Img_Progression");
     Img_Progression_->setAutoFillBackground(true);
-    Img_Progression_->setFixedSize(360, 90);
+    // Wide enough for the longest caption of a run (the fire search), which
+    // wraps rather than being cut at both ends.
+    Img_Progression_->setFixedSize(520, 110);
     auto* progression = new QVBoxLayout(Img_Progression_);
     Etq_CalculEnCours_ = new QLabel("Calcul en cours", Img_Progression_);
     Etq_CalculEnCours_->setObjectName("Etq_CalculEnCours");
     Etq_CalculEnCours_->setAlignment(Qt::AlignCenter);
+    Etq_CalculEnCours_->setWordWrap(true);
     QFont gras = Etq_CalculEnCours_->font();
     gras.setBold(true);
     Etq_CalculEnCours_->setFont(gras);

@@ -64,7 +64,8 @@ void Frm_ZEL::nouveauProjet() {
 }
 
 bool Frm_ZEL::rienAPerdre() const {
-    return enregistre(app_.run) || (projetNeuf_ && app_.project == *projetNeuf_);
+    return enregistre(app_.run) ||
+           (projetNeuf_ && app_.run.FichierProjet.empty() && app_.project == *projetNeuf_);
 }
 
 bool Frm_ZEL::confirmerOuverture() {

@@ -11,6 +11,8 @@
 #include "ui/input/Frm_Connexion.h"
 #include "ui/input/Frm_Dalle.h"
 #include "ui/input/Frm_Etaiement.h"
+#include "ui/input/Frm_Feu.h"
+#include "ui/input/Frm_HIVOSS.h"
 #include "ui/input/Frm_Maintiens.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/Frm_ParametresGeneraux.h"
@@ -21,6 +23,8 @@
 #include "ui/main/Frm_ModeExpert.h"
 #include "ui/main/Frm_OptionsResultats.h"
 #include "ui/main/Frm_Unites.h"
+
+#include "mechanics/NewProject.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -148,6 +152,25 @@ std::unique_ptr<QWidget> ouvrirForme(Application& app) {
     return std::make_unique<F>(app);
 }
 
+// The form on a new beam of the type, with its slab and profile.
+template <class F>
+std::function<std::unique_ptr<QWidget>(Application&)> surType(int type) {
+    return [type](Application& app) -> std::unique_ptr<QWidget> {
+        app.project.TypePoutre = type;
+        InitialiserDalle(app.project, type);
+        InitialiserProfil(app.project, type);
+        return std::make_unique<F>(app);
+    };
+}
+
+// The fire dialog with the fire design asked, its longest texts shown.
+std::unique_ptr<QWidget> feuDemande(Application& app, int type) {
+    app.project.TypePoutre = type;
+    app.project.DonneesFeu.CalculFeu = -1;
+    app.project.DonneesFeu.ChoixMethode = 0;
+    return std::make_unique<Frm_Feu>(app);
+}
+
 }  // namespace
 
 TEST(CaptionsFit, EveryFormShowsItsCaptionsWholeInTheFourLanguages) {
@@ -168,6 +191,12 @@ TEST(CaptionsFit, EveryFormShowsItsCaptionsWholeInTheFourLanguages) {
         {"Frm_OptionsResultats",
          [](Application& app) { return std::make_unique<Frm_OptionsResultats>(app, [] {}); }},
         {"Frm_ModeExpert", [](Application& app) { return std::make_unique<Frm_ModeExpert>(app.run); }},
+        {"Frm_Section GWX", surType<Frm_Section>(3)},
+        {"Frm_Section KZT B", surType<Frm_Section>(5)},
+        {"Frm_Dalle GWX", surType<Frm_Dalle>(3)},
+        {"Frm_Feu", [](Application& app) { return feuDemande(app, 2); }},
+        {"Frm_Feu GWX", [](Application& app) { return feuDemande(app, 3); }},
+        {"Frm_HIVOSS", ouvrirForme<Frm_HIVOSS>},
     };
     for (const char* langue : {"F", "UK", "D", "E"}) {
         for (const Forme& f : formes) {

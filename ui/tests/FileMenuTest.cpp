@@ -396,6 +396,32 @@ TEST_F(MenuFichier, ARecentFileThatCannotBeReadKeepsTheProjectAndLeavesTheList) 
     }
 }
 
+// A new project nobody changed has nothing to lose: Open and quitting ask
+// nothing; once changed, they ask.
+TEST_F(MenuFichier, AnUntouchedNewProjectAsksNothingBeforeOpenOrQuit) {
+    app.run.DonneesEnregistrees = FlagFalse;
+    app.run.FichierProjet.clear();
+    ouvrir();
+    fenetre->Mnu_sFichier_Click(1);  // the chooser is cancelled
+    EXPECT_EQ(boites(), std::vector<std::string>{});
+    EXPECT_EQ(demandes.size(), 1u);
+    // New, then the same: still nothing to lose.
+    repondre({Answer::Ok});
+    fenetre->Mnu_sFichier_Click(0);
+    headless.messages.clear();
+    EXPECT_TRUE(fenetre->Form_Unload());
+    EXPECT_EQ(boites(), std::vector<std::string>{});
+
+    app.project.NomAffaire = "P5000";
+    repondre({Answer::Cancel});
+    fenetre->Mnu_sFichier_Click(1);
+    EXPECT_EQ(boites(), std::vector<std::string>{"CONFIRMEROUVRIR"});
+    headless.messages.clear();
+    repondre({Answer::Cancel});
+    EXPECT_FALSE(fenetre->Form_Unload());
+    EXPECT_EQ(boites(), std::vector<std::string>{"CONFIRMERQUITTER"});
+}
+
 TEST_F(MenuFichier, QuittingAsksForAnUnsavedProject) {
     const std::string b1 = projetSur("b1.ZEL", "P1000");
     struct Cas {

@@ -744,6 +744,24 @@ TEST(LoadDialog, ARefusedPageKeepsTheDialogOpenAndWritesNothing) {
     EXPECT_TRUE(h.app.project == avant);
 }
 
+// 1E+37 kN is 1E+39 daN, beyond a Single: refused as letters are, with the
+// cell marked and the dialog open, no conversion box and nothing stored.
+TEST(LoadDialog, APointLoadTooLargeToConvertIsRefusedLikeLetters) {
+    DialogHarness h;
+    unites(h, 2, 2);  // kN and m
+    const ProjectData avant = h.app.project;
+    Dialogue d(h);
+    d.choisirCas(2);
+    d.saisir("MSH_QConcentree", 1, 1, "3");
+    d.saisir("MSH_QConcentree", 1, 2, "1e37");
+    d.ok();
+    EXPECT_TRUE(d.forme().isVisible());
+    EXPECT_EQ(h.messages(), std::vector<std::string>{texteCle("VALEURINCORRECTE")});
+    EXPECT_EQ(d.grille("MSH_QConcentree")->currentRow(), 1);
+    EXPECT_EQ(d.grille("MSH_QConcentree")->currentColumn(), 2);
+    EXPECT_TRUE(h.app.project == avant);
+}
+
 // The activity of the variable cases and the default combination rows.
 TEST(LoadDialog, OkSetsTheActiveCasesAndTheDefaultCombinationRows) {
     const auto lignes = [](const BoundedArray<Combinaison>& t) {

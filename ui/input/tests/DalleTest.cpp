@@ -192,21 +192,80 @@ TEST(Dalle, RangesOfTheSlabValues) {
     }
 }
 
-TEST(Dalle, ATextThatIsNoNumberBeepsWithoutAMessage) {
-    for (const char* boite : {"Txt_EpaisseurDalle", "Txt_PoidsBacIntegre"}) {
-        SCOPED_TRACE(boite);
+// A box of the slab that holds no number, or one too large to convert, is
+// refused by its range like a number out of it; a precast floor needs its
+// product chosen. Nothing is stored.
+TEST(Dalle, ATextThatIsNoNumberIsRefusedWithItsRange) {
+    struct Cas {
+        const char* boite;
+        const char* texte;
+        const char* cle;
+        std::string detail;
+        const char* focus;
+    } cas[] = {
+        {"Txt_EpaisseurDalle", "abc", "EPAISSEURDALLEINCORRECTE", "(8 - 80)", "Txt_EpaisseurDalle"},
+        {"Txt_EpaisseurDalle", "1e40", "EPAISSEURDALLEINCORRECTE", "(8 - 80)", "Txt_EpaisseurDalle"},
+        {"Txt_EpaisseurBacIntegre", "", "EPAISSEURPLANCHERINCORRECTE", "(e : 50 mm - 300 mm)",
+         "Txt_EpaisseurBacIntegre"},
+        {"Txt_PoidsBacIntegre", "abc", "POIDSPLANCHERINCORRECT", "", "Txt_PoidsBacIntegre"},
+        {"Txt_PoidsBacIntegre", "1e37", "POIDSPLANCHERINCORRECT", "", "Txt_PoidsBacIntegre"},
+        {nullptr, "", "PRODUITNONCHOISI", "", "Ldr_BacsIntegres"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.boite ? c.boite : "no product") + " = " + c.texte);
         DialogHarness h;
         h.app.project.TypePoutre = 3;
         h.app.project.TypeDalle = 4;
         h.app.project.EpaisseurDalle = 30;
+        const ProjectData avant = h.app.project;
         Dalle f(h);
-        f.liste("Ldr_BacsIntegres")->setCurrentIndex(0);
-        f.taper(boite, "abc");
+        f.liste("Ldr_BacsIntegres")->setCurrentIndex(c.boite ? 0 : -1);
+        if (c.boite) {
+            f.taper("Txt_EpaisseurBacIntegre", "200");
+            f.taper("Txt_PoidsBacIntegre", "0");
+            f.taper(c.boite, c.texte);
+        }
         EXPECT_FALSE(f.ok());
-        EXPECT_EQ(h.headless.beeps, 1);
-        EXPECT_TRUE(h.messages().empty());
-        EXPECT_EQ(f.focus(), boite);
+        EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu(c.cle, c.detail)});
+        EXPECT_EQ(h.headless.beeps, 0);
+        EXPECT_EQ(f.focus(), c.focus);
+        EXPECT_TRUE(h.app.project == avant);
     }
+}
+
+// A deck box without a number keeps its beep: the deck check names the deck.
+TEST(Dalle, ADeckBoxThatIsNoNumberBeeps) {
+    DialogHarness h;
+    h.app.project.TypeDalle = 2;
+    Dalle f(h);
+    f.liste("Ldr_Bacs")->setCurrentIndex(0);
+    f.taper("Txt_Bac(4)", "abc");
+    EXPECT_FALSE(f.ok());
+    EXPECT_EQ(h.headless.beeps, 1);
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(f.focus(), "Txt_Bac(4)");
+}
+
+// The sheet thickness and the yield strength of a deck as makers give them,
+// whatever the display units: mm and N/mm2.
+TEST(DalleBac, SheetThicknessInMmAndYieldStrengthInNPerMm2) {
+    DialogHarness h;
+    h.app.settings.Unites.UniteLongueur = 2;  // m
+    h.app.settings.Unites.UniteForce = 2;     // kN
+    h.app.project.TypeDalle = 2;
+    h.app.project.Bac.Epaisseur = 0.075;         // cm
+    h.app.project.Bac.LimiteElastique = 3500;    // daN/cm2
+    Dalle f(h);
+    EXPECT_EQ(f.controle<QLabel>("Etq_Bac(4)")->text(), "t (mm) =");
+    EXPECT_EQ(f.controle<QLabel>("Etq_Bac(5)")->text(), "fy (N/mm2) =");
+    EXPECT_DOUBLE_EQ(LireValeur(f.boite("Txt_Bac(4)")), 0.75);
+    EXPECT_DOUBLE_EQ(LireValeur(f.boite("Txt_Bac(5)")), 350);
+    f.liste("Ldr_Bacs")->setCurrentIndex(0);
+    f.taper("Txt_Bac(4)", "1");
+    f.taper("Txt_Bac(5)", "320");
+    ASSERT_TRUE(f.ok()) << testing::PrintToString(h.messages());
+    EXPECT_NEAR(h.app.project.Bac.Epaisseur, 0.1, 1e-7);
+    EXPECT_NEAR(h.app.project.Bac.LimiteElastique, 3200, 1e-3);
 }
 
 TEST(Dalle, WritesTheSlabWeightOnEveryExistingLength) {
@@ -625,6 +684,8 @@ TEST(DalleBac, SlimFloorBeamsHaveNoOrientationChoice) {
     EXPECT_EQ(f.forme().imageDalle(), "DALGWX2");
     enregistrerImage(f.forme(), "Frm_Dalle-slim-floor");
     option(f, 2)->setChecked(true);
+    // The picture follows the slab: a deep deck, no precast units.
+    EXPECT_EQ(f.forme().imageDalle(), "DALGWX3");
     EXPECT_FALSE(f.controle<QRadioButton>("Opt_Orientation(0)")->isVisible());
     EXPECT_FALSE(f.controle<QRadioButton>("Opt_Orientation(1)")->isVisible());
     EXPECT_FALSE(f.controle<QCheckBox>("CCh_BacInterrompu")->isVisible());

@@ -252,20 +252,99 @@ TEST(Feu, ABarOutsideItsRangeIsRefusedWithItsBounds) {
     EXPECT_EQ(h.app.run.DonneesEnregistrees, 0);
 }
 
-TEST(Feu, TheEstimateIsAskedAtEveryOkAndCancelKeepsTheDialog) {
+// The long estimate is announced once, when OK turns it on, and only after
+// the input passed its checks: a bad bar is told first and alone.
+TEST(Feu, TheEstimateIsAnnouncedOnceWhenTurnedOnAfterTheChecks) {
     DialogHarness h;
-    h.app.project.TypePoutre = 6;
-    h.app.project.DonneesFeu.CalculFeu = -1;
-    h.app.project.DonneesFeu.EstimationDuree = -1;
+    h.app.settings.Unites.UniteLongueur = 0;  // mm
+    ProjectData& p = h.app.project;
+    p.TypePoutre = 4;
+    p.Renfort.LargeurRenfort = 50;
+    p.Profil.EpaisseurAme = 1;
+    p.Profil.HauteurTe = 30;
+    p.Profil.EpaisseurSemelle = 2;
+    p.DonneesFeu.CalculFeu = -1;
+    enregistre(h);
     const Empreinte avant = empreinte(h);
     Feu f(h);
+    caseNommee(f, "CCh_Optimisation")->click();
+    caseNommee(f, "CCh_ArmaturesFeu")->click();
+    f.taper("Txt_ArmaturesFeu(0)", "1e40");
+    EXPECT_FALSE(f.ok());
+    EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("DIAMETREARMATURESINCORRECT",
+                                                                    "(6.0 mm - 40.0 mm)")});
+    EXPECT_EQ(f.focus(), "Txt_ArmaturesFeu(0)");
+    EXPECT_EQ(empreinte(h), avant);
+
+    f.taper("Txt_ArmaturesFeu(0)", "20");
+    h.headless.messages.clear();
     h.headless.scriptedAnswers = {Answer::Cancel};
     EXPECT_FALSE(f.ok());
-    EXPECT_TRUE(h.aMontre(texteCle("AVERTISSEMENTDUREERESISTANCEFEU")));
+    EXPECT_EQ(h.messages(), std::vector<std::string>{texteCle("AVERTISSEMENTDUREERESISTANCEFEU")});
     EXPECT_EQ(empreinte(h), avant);
     h.headless.scriptedAnswers = {Answer::Ok};
     EXPECT_TRUE(f.ok());
-    EXPECT_EQ(empreinte(h), avant);  // asked, and nothing differed
+    EXPECT_EQ(p.DonneesFeu.EstimationDuree, -1);
+
+    // Stored, it was announced: the next OK asks nothing.
+    h.headless.messages.clear();
+    Feu encore(h);
+    EXPECT_TRUE(encore.ok());
+    EXPECT_TRUE(h.messages().empty()) << testing::PrintToString(h.messages());
+}
+
+// A slim-floor beam without protection shows no protection kind chosen.
+TEST(Feu, ASlimFloorBeamWithoutProtectionShowsNoKind) {
+    DialogHarness h;
+    h.app.project.TypePoutre = 3;
+    h.app.project.DonneesFeu.CalculFeu = -1;
+    h.app.project.DonneesFeu.EpaisseurProtection = 0;
+    h.app.project.DonneesFeu.TypeMateriau = 0;
+    Feu f(h);
+    EXPECT_FALSE(caseNommee(f, "CCh_ProtectionKZT")->isChecked());
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_FALSE(option(f, "Opt_TypeMateriau", i)->isChecked()) << i;
+}
+
+// No product data for the kind and origin chosen: the dialog says so under
+// the list and where such data comes from, and OK names it instead of a beep.
+TEST(Feu, AKindWithoutProductDataSaysSoWhereTheChoiceIsMade) {
+    struct Cas {
+        const char* nom;
+        int kind, origine;
+        const char* cle;
+    } cas[] = {{"generic paint", 1, 0, "MATERIAUXGENERIQUESABSENTS"},
+               {"commercial spray", 0, 1, "PRODUITSCOMMERCIAUXABSENTS"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DialogHarness h;  // the installation of the build: no paint, no commercial product
+        acier(h.app.project, false);
+        h.app.project.DonneesFeu.CalculFeu = -1;
+        h.app.project.DonneesFeu.ChoixMethode = 0;
+        h.app.project.DonneesFeu.DureeExigee = "R30";
+        enregistre(h);
+        const Empreinte avant = empreinte(h);
+        Feu f(h);
+        option(f, "Opt_TypeMateriau", c.kind)->click();
+        option(f, "Opt_OrigineMateriau", c.origine)->click();
+        EXPECT_EQ(f.liste("Ldr_Materiau")->count(), 0);
+        auto* absents = f.controle<QLabel>("Etq_ProduitsAbsents");
+        EXPECT_TRUE(absents->isVisibleTo(&f.forme()));
+        EXPECT_EQ(absents->text().toStdString(), texteCle(c.cle));
+        enregistrerImage(f.forme(), std::string("Frm_Feu ") + c.nom + " without data");
+        EXPECT_FALSE(f.ok());
+        EXPECT_EQ(h.messages(), std::vector<std::string>{texteCle(c.cle)});
+        EXPECT_EQ(f.focus(), "Opt_TypeMateriau(" + std::to_string(c.kind) + ")");
+        EXPECT_EQ(empreinte(h), avant);
+        // A kind with products: the text goes, and a product must be chosen.
+        option(f, "Opt_OrigineMateriau", 0)->click();
+        option(f, "Opt_TypeMateriau", 0)->click();
+        EXPECT_FALSE(absents->isVisibleTo(&f.forme()));
+        h.headless.messages.clear();
+        EXPECT_FALSE(f.ok());
+        EXPECT_EQ(h.messages(), std::vector<std::string>{texteCle("MATERIAUNONCHOISI")});
+        EXPECT_EQ(f.focus(), "Ldr_Materiau");
+    }
 }
 
 TEST(Feu, LoadsTheStoredThicknessEvenOffTheList) {

@@ -117,12 +117,27 @@ TEST(Hivoss, FurnitureChoicesGiveTheirDamping) {
     EXPECT_EQ(texteDe(f, "Txt_D"), " 1");
 }
 
+// The list of given dampings carries its own "%": the box's "%" beside it
+// would stand over the list's arrow.
+TEST(Hivoss, TheGivenDampingListHidesThePercentSignOfTheBox) {
+    DialogHarness h;
+    h.app.project.DonneesHIVOSS = avecEvaluation(7, 4);
+    Hivoss f(h);
+    QLabel* pourcent = f.controle<QLabel>("Etq_Pourcent(1)");
+    QComboBox* liste = f.liste("Cmb_PourCentAmortissement");
+    EXPECT_FALSE(pourcent->isVisible());
+    EXPECT_TRUE(liste->geometry().intersects(pourcent->geometry()));  // why it must hide
+    f.liste("Cmb_AmortissementMobilier")->setCurrentIndex(2);
+    EXPECT_TRUE(pourcent->isVisible());
+    EXPECT_FALSE(liste->isVisible());
+}
+
 TEST(Hivoss, StructureLabelByBeamType) {
     for (auto [type, ligne] : {std::pair{2, 22}, std::pair{1, 21}}) {
         DialogHarness h("UK");
         h.app.project.TypePoutre = type;
         Hivoss f(h);
-        const std::string attendu = type == 2 ? "Composite steel and concrete structure" : "Steel structure";
+        const std::string attendu = type == 2 ? "Composite structure" : "Steel structure";
         EXPECT_EQ(f.controle<QLabel>("Etq_Structure")->text().toStdString(), attendu) << ligne;
     }
 }

@@ -722,6 +722,22 @@ TEST(ParametresGeneraux, SurfaceLoadsAloneAskNothing) {
     EXPECT_EQ(e.p().Chargements[3].XeLineiques(1, 3), 700);
 }
 
+// Line load 1 of the permanent case is the self-weight row the loads dialog
+// builds from the section: alone it is no load the question would remove.
+TEST(ParametresGeneraux, TheSelfWeightRowAloneAsksNothing) {
+    Essai e(Cm, [](ProjectData& p) {
+        for (int cas = 2; cas <= 3; ++cas)
+            p.Chargements[cas] = CasDeCharges{};
+        ASSERT_GT(p.Chargements[1].QoLineiques(1, 1), 0);  // the new project's self-weight
+    });
+    e.h.app.run.DonneesDefinies[7] = FlagTrue;
+    saisir(e.f(), "Txt_Portee(1)", "700");
+    ok(e.f());
+    EXPECT_FALSE(e.ouverte());
+    EXPECT_TRUE(e.h.messages().empty()) << testing::PrintToString(e.h.messages());
+    EXPECT_EQ(e.p().Portees[1], 700);
+}
+
 TEST(ParametresGeneraux, DefinedLoadsOfAChangingLengthAreRemovedOnlyOnOk) {
     for (int reponse : {2, 1}) {
         SCOPED_TRACE(reponse == 1 ? "OK" : "Cancel");

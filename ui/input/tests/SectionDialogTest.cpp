@@ -240,7 +240,7 @@ TEST(SectionDialog, PlateBoundsOnBothSidesWithTheirInserts) {
 
 TEST(SectionDialog, OkRefusesANonNumberANonPositiveDimensionAndAFalseGeometry) {
     {
-        // A box that is not a number: a beep and the focus, no message.
+        // A box of an encased beam that is not a number: a beep and the focus.
         DialogHarness h;
         typePoutre(h.app, 2, -1);
         Dialogue d(h);
@@ -252,37 +252,94 @@ TEST(SectionDialog, OkRefusesANonNumberANonPositiveDimensionAndAFalseGeometry) {
         EXPECT_EQ(d.focus(), d.boite("Txt_EnrobageSemelles"));
     }
     {
-        // A profile without a root radius.
+        // A profile without a root radius: the section is not defined, and
+        // the profile button, which mends it, gets the focus.
         DialogHarness h;
         typePoutre(h.app, 1);
         h.app.project.Profil.RayonRaccord = 0;
         Dialogue d(h);
         d.ok();
         EXPECT_TRUE(d.ouvert());
-        EXPECT_EQ(h.headless.beeps, 1);
-        EXPECT_TRUE(h.messages().empty());
+        EXPECT_EQ(h.messages(), std::vector<std::string>{message("SECTIONNONDEFINIE")});
+        EXPECT_EQ(d.focus()->objectName(), "Cmd_SelProfilAcier");
     }
     {
-        // A YLM beam without overhang.
+        // A YLM beam without overhang: the overhang's range, from above 0 to
+        // what leaves a top flange of tw + 2 r.
         DialogHarness h;
         typePoutre(h.app, 6);
         Dialogue d(h, true);
         d.saisir("Txt_Plat(0)", "0");
         d.ok();
         EXPECT_TRUE(d.ouvert());
-        EXPECT_EQ(h.headless.beeps, 1);
+        ASSERT_EQ(h.messages().size(), 1u);
+        EXPECT_EQ(h.messages()[0].rfind(message("COTEHORSLIMITES", "bd (0 mm - "), 0), 0u)
+            << h.messages()[0];
+        EXPECT_EQ(d.focus(), d.boite("Txt_Plat(0)"));
     }
     {
-        // A geometry the check refuses: the red label, and OK beeps.
+        // A geometry the check refuses that no box explains: the red label,
+        // and OK says the section is not defined.
         DialogHarness h;
         typePoutre(h.app, 4);
         Dialogue d(h, false);
         EXPECT_TRUE(d.controle<QLabel>("Etq_Validite")->isVisible());
         d.ok();
         EXPECT_TRUE(d.ouvert());
-        EXPECT_EQ(h.headless.beeps, 1);
-        EXPECT_TRUE(h.messages().empty());
+        EXPECT_EQ(h.messages(), std::vector<std::string>{message("SECTIONNONDEFINIE")});
     }
+}
+
+// A GWX intermediate beam under a flange 30 cm wide (tf 2 cm): its plate is
+// 10 to 60 cm wider than the flange, 0.6 cm to 3 tf thick, and the slab
+// units bear 4 cm to (br - b - 2) / 2. A value out of its range, letters or
+// a number too large to convert are each refused naming the box and the
+// range in mm, with the focus on it, and nothing is stored.
+TEST(SectionDialog, ASlimFloorBoxOutOfRangeIsNamedWithItsRange) {
+    struct Cas {
+        const char* boite;
+        const char* texte;
+        const char* detail;
+    } cas[] = {
+        {"Txt_Plat(0)", "390", "b (400 mm - 900 mm)"},
+        {"Txt_Plat(0)", "abc", "b (400 mm - 900 mm)"},
+        {"Txt_Plat(1)", "5", "t (6 mm - 60 mm)"},
+        {"Txt_Plat(1)", "1e40", "t (6 mm - 60 mm)"},
+        {"Txt_Plat(3)", "95", "Ls (40 mm - 90 mm)"},  // (500 - 300 - 20) / 2
+        {"Txt_Plat(3)", "1e40", "Ls (40 mm - 90 mm)"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.boite) + " = " + c.texte);
+        DialogHarness h;
+        typePoutre(h.app, 3);
+        h.app.project.PoutreDeRive = 0;
+        h.app.project.Profil.Largeur = 30;
+        h.app.project.Profil.EpaisseurSemelle = 2;
+        projetEnregistre(h.app);
+        const ProjectData avant = h.app.project;
+        Dialogue d(h);
+        d.saisir("Txt_Plat(0)", "500");
+        d.saisir("Txt_Plat(1)", "20");
+        d.saisir("Txt_Plat(3)", "60");
+        d.saisir(c.boite, c.texte);
+        d.ok();
+        EXPECT_TRUE(d.ouvert());
+        EXPECT_EQ(h.messages(), std::vector<std::string>{message("COTEHORSLIMITES", c.detail)});
+        EXPECT_EQ(d.focus(), d.boite(c.boite));
+        EXPECT_TRUE(h.app.project == avant);
+        EXPECT_EQ(drapeaux(h.app.run), (Drapeaux{-1, -1, 0, 0}));
+    }
+}
+
+// KZT type B carries its plate on top of the T's web, and the plate's
+// thickness box says its unit.
+TEST(SectionDialog, KztBCallsItsPlateTheTopPlate) {
+    DialogHarness h("UK");
+    typePoutre(h.app, 5);
+    Dialogue d(h, true);
+    EXPECT_EQ(d.controle<QGroupBox>("Cdr_PoutreIntegree")->title().toStdString(),
+              texteCle("PLATSUPERIEURAPPUI", "UK"));
+    EXPECT_EQ(d.controle<QLabel>("Etq_Plat(1)")->text().toStdString(), "t (mm) =");
 }
 
 TEST(SectionDialog, OkWithoutAnEditLeavesEveryFlag) {
