@@ -67,6 +67,12 @@ private:
         refusMontre = true;
     }
 
+    // A check of mechanics/ that refused has said why in its own box.
+    bool ditSonRefus() {
+        refusMontre = true;
+        return false;
+    }
+
 public:
     bool refusMontre = false;
 
@@ -185,7 +191,7 @@ private:
             if (!VerifierGeometrieBac(p, -1, b.Nom, s(b.LargeurB1), s(b.LargeurB2), s(b.Entraxe),
                                       s(b.Hauteur), s(b.HauteurHpg), s(b.Epaisseur), s(b.Masse),
                                       s(b.LimiteElastique), e))
-                return false;
+                return ditSonRefus();
         }
         if (p.TypeDalle == 3) {
             const float renformis = s(p.HauteurRenformis);
@@ -321,11 +327,11 @@ private:
         if (!mixte(p))
             return true;
         if (!VerifierConnecteur(p, p.Connecteur, p.Bac))
-            return false;
+            return ditSonRefus();
         for (int i = 0; i <= 2; ++i)
             if (p.Portees[i] > 0 &&
                 !VerifierRepartitionConnecteurs(p, reglages, etat, p.Connexions[i], i))
-                return false;
+                return ditSonRefus();
         return true;
     }
 

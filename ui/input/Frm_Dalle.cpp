@@ -441,9 +441,10 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
     const int option = optionChoisie();
     // A box of the slab without a number is refused below by its range,
     // which the message names; without a slab, or in the deck's panel, by a beep.
-    QLineEdit* nonNumerique = boiteNonNumerique();
-    if (nonNumerique && (!dalle || option == 2))
+    if (QLineEdit* nonNumerique = boiteNonNumerique(); nonNumerique && !dalle)
         return refuser(nonNumerique);
+    if (QLineEdit* bac = option == 2 ? panneau_->boiteNonNumerique() : nullptr)
+        return refuser(bac);
     if (dalle && option == 4 && Ldr_BacsIntegres->currentIndex() < 0)
         return signaler(Ldr_BacsIntegres, "PRODUITNONCHOISI");
     const DisplayUnits& u = application().settings.Unites;

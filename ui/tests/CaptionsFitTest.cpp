@@ -23,7 +23,9 @@
 #include "ui/main/Frm_ModeExpert.h"
 #include "ui/main/Frm_OptionsResultats.h"
 #include "ui/main/Frm_Unites.h"
+#include "ui/main/Frm_ZEL.h"
 
+#include "core/Messages.h"
 #include "mechanics/NewProject.h"
 
 #include <QAbstractButton>
@@ -208,5 +210,30 @@ TEST(CaptionsFit, EveryFormShowsItsCaptionsWholeInTheFourLanguages) {
             enregistrerImage(*forme, std::string(f.nom) + "-" + langue);
             EXPECT_EQ(captionsCoupees(*forme), std::vector<std::string>{});
         }
+    }
+}
+
+// The captions a slim-floor fire run shows in the progress panel of the main
+// window, the longest with its count of minutes, in the four languages.
+TEST(CaptionsFit, TheFireRunCaptionsFitTheProgressPanel) {
+    for (const char* langue : {"F", "UK", "D", "E"}) {
+        SCOPED_TRACE(langue);
+        DialogHarness h(langue);
+        CommandesFenetre commandes;
+        commandes.DessinerVue = [](Frm_ZEL&, int, double&) {};
+        Frm_ZEL fenetre(h.app, std::move(commandes));
+        fenetre.show();
+        fenetre.BloquerInterface(true);
+        const SectionLines textes = LireSectionMSG("#CALCULFEU", 94, "test", MarkerRule::TrimmedEqual);
+        ASSERT_GE(textes.lines.size(), 60u);
+        // Texts 58 to 60 of the fire run; 60 is followed by the minutes reached.
+        for (const std::string& legende :
+             {textes.lines[57], textes.lines[58], textes.lines[59] + " 237 " + textes.lines[32]}) {
+            fenetre.etiquetteCalcul()->setText(QString::fromStdString(legende));
+            laisserPasser();
+            EXPECT_EQ(captionsCoupees(*fenetre.etiquetteCalcul()->parentWidget()),
+                      std::vector<std::string>{});
+        }
+        fenetre.BloquerInterface(false);
     }
 }

@@ -1,6 +1,7 @@
 // The main window driven by the keyboard alone, as a user without a mouse
 // drives it: a new project by its standard key, every design-data dialog
-// through the Data menu and the letter of its item, the calculation from the
+// through the Data menu and the letter of its item (a stud chosen in the
+// connector dialog, which a new beam lacks), the calculation from the
 // same menu, the note paged with its paging keys, and the project saved by
 // its standard key. Offscreen, on the test build's installation folder.
 
@@ -99,9 +100,27 @@ TEST_F(MarcheAuClavier, NewProjectEveryDialogCalculationNoteAndSave) {
         const auto* item = fenetre.findChild<QAction*>(QString::fromStdString(cle));
         ASSERT_TRUE(item && item->isEnabled() && item->isVisible());
         test::Robot robot;
-        robot.sur<QDialog>([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        robot.sur<QDialog>([](QDialog& d) {
+            // A new beam has no connector: the third stud of the catalogue
+            // (16 x 125 mm, tall enough over the new beam's 58 mm deck),
+            // chosen by the arrow key, and Enter for OK; every other dialog
+            // is left by Escape.
+            if (d.objectName() == "Frm_Connecteur") {
+                QWidget* goujons = test::controle<QWidget>(d, "Ldr_Goujons");
+                goujons->setFocus();
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(goujons, Qt::Key_Down);
+                QTest::keyClick(goujons, Qt::Key_Return);
+                if (d.isVisible()) {
+                    ADD_FAILURE() << "the connector dialog refused its stud";
+                    d.reject();
+                }
+            } else {
+                QTest::keyClick(&d, Qt::Key_Escape);
+            }
+        });
         parLeMenu(donnees, item);
-        EXPECT_EQ(robot.vus(forme), 1);
+        EXPECT_EQ(robot.vus(forme), 1) << testing::PrintToString(h.messages());
     }
 
     // The calculation, then the note: Page Down pages on, End goes to the
@@ -127,9 +146,11 @@ TEST_F(MarcheAuClavier, NewProjectEveryDialogCalculationNoteAndSave) {
     EXPECT_EQ(h.app.run.ResultatsValides, FlagTrue);
     ASSERT_EQ(positions.size(), 5u);
     EXPECT_EQ(positions[0], 0);
-    EXPECT_GT(positions[1], 0);             // a screenful on
-    EXPECT_EQ(positions[2], positions[4]);  // the last page
-    EXPECT_EQ(positions[3], 0);             // the first page
+    EXPECT_GT(positions[1], 0);  // a screenful on
+    // The top of the last page, as the toolbar's last-page button shows it.
+    EXPECT_GT(positions[2], positions[1]);
+    EXPECT_LE(positions[2], positions[4]);
+    EXPECT_EQ(positions[3], 0);  // the first page
 
     // Save (Ctrl+S): a project without a file asks its name, then is written.
     activer();

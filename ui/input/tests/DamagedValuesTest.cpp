@@ -79,18 +79,21 @@ TEST(DamagedValues, ADialogThatFailsWhileFillingKeepsOkDisabled) {
 // keeps the text for correction, the focus on it, nothing stored and no
 // "[CINVERUNITES]: Overflow" box.
 TEST(DamagedValues, ANumberTypedBeyondASingleIsRefusedLikeLetters) {
+    // A box refused by a beep, or by its range where the dialog names it.
     struct Cas {
         const char* quoi;
         const char* boite;
         std::function<std::unique_ptr<QWidget>(DialogHarness&)> ouvrir;
+        std::vector<std::string> messages;
     };
     const Cas cas[] = {
         {"span", "Txt_Portee(1)",
-         [](DialogHarness& h) { return std::make_unique<Frm_ParametresGeneraux>(h.app); }},
+         [](DialogHarness& h) { return std::make_unique<Frm_ParametresGeneraux>(h.app); }, {}},
         {"slab thickness", "Txt_EpaisseurDalle",
-         [](DialogHarness& h) { return std::make_unique<Frm_Dalle>(h.app); }},
+         [](DialogHarness& h) { return std::make_unique<Frm_Dalle>(h.app); },
+         {messageAttendu("EPAISSEURDALLEINCORRECTE", "(8 - 80)")}},
         {"concrete density", "Txt_DensiteBeton",
-         [](DialogHarness& h) { return std::make_unique<Frm_Materiaux>(h.app); }},
+         [](DialogHarness& h) { return std::make_unique<Frm_Materiaux>(h.app); }, {}},
     };
     for (const Cas& c : cas) {
         for (const char* saisi : {"1E+39", "-4e38"}) {
@@ -106,8 +109,8 @@ TEST(DamagedValues, ANumberTypedBeyondASingleIsRefusedLikeLetters) {
             QTest::mouseClick(controleNomme<QPushButton>(*forme, "Cmd_OK"), Qt::LeftButton);
             laisserPasser();
             EXPECT_TRUE(forme->isVisible());
-            EXPECT_EQ(h.headless.beeps, 1);
-            EXPECT_EQ(h.messages(), std::vector<std::string>{});
+            EXPECT_EQ(h.headless.beeps, c.messages.empty() ? 1 : 0);
+            EXPECT_EQ(h.messages(), c.messages);
             EXPECT_EQ(b->text(), saisi);
             EXPECT_EQ(QApplication::focusWidget(), b);
             EXPECT_EQ(empreinte(h), avant);

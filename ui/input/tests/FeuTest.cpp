@@ -56,6 +56,21 @@ void protege(ProjectData& p, int type, double epaisseur, const std::string& mate
     f.ConfigProtection = faces;
 }
 
+// A KZT type A beam under fire, lengths in mm: plate 50 cm, web 1 cm, T 30 cm
+// high, flange 2 cm; saved and calculated.
+ProjectData& kztAAuFeu(DialogHarness& h) {
+    h.app.settings.Unites.UniteLongueur = 0;  // mm
+    ProjectData& p = h.app.project;
+    p.TypePoutre = 4;
+    p.Renfort.LargeurRenfort = 50;
+    p.Profil.EpaisseurAme = 1;
+    p.Profil.HauteurTe = 30;
+    p.Profil.EpaisseurSemelle = 2;
+    p.DonneesFeu.CalculFeu = -1;
+    enregistre(h);
+    return p;
+}
+
 const char* const Perlite = "Perlite projetée";
 const char* const Platre = "Plaques de plâtre";
 
@@ -225,15 +240,7 @@ TEST(Feu, TickingTheBarsProposesTheirDefaultsInTheDisplayUnit) {
 
 TEST(Feu, ABarOutsideItsRangeIsRefusedWithItsBounds) {
     DialogHarness h;
-    h.app.settings.Unites.UniteLongueur = 0;  // mm
-    ProjectData& p = h.app.project;
-    p.TypePoutre = 4;
-    p.Renfort.LargeurRenfort = 50;
-    p.Profil.EpaisseurAme = 1;
-    p.Profil.HauteurTe = 30;
-    p.Profil.EpaisseurSemelle = 2;
-    p.DonneesFeu.CalculFeu = -1;
-    enregistre(h);
+    ProjectData& p = kztAAuFeu(h);
     const Empreinte avant = empreinte(h);
     Feu f(h);
     caseNommee(f, "CCh_ArmaturesFeu")->click();
@@ -256,15 +263,7 @@ TEST(Feu, ABarOutsideItsRangeIsRefusedWithItsBounds) {
 // the input passed its checks: a bad bar is told first and alone.
 TEST(Feu, TheEstimateIsAnnouncedOnceWhenTurnedOnAfterTheChecks) {
     DialogHarness h;
-    h.app.settings.Unites.UniteLongueur = 0;  // mm
-    ProjectData& p = h.app.project;
-    p.TypePoutre = 4;
-    p.Renfort.LargeurRenfort = 50;
-    p.Profil.EpaisseurAme = 1;
-    p.Profil.HauteurTe = 30;
-    p.Profil.EpaisseurSemelle = 2;
-    p.DonneesFeu.CalculFeu = -1;
-    enregistre(h);
+    ProjectData& p = kztAAuFeu(h);
     const Empreinte avant = empreinte(h);
     Feu f(h);
     caseNommee(f, "CCh_Optimisation")->click();
@@ -336,9 +335,10 @@ TEST(Feu, AKindWithoutProductDataSaysSoWhereTheChoiceIsMade) {
         EXPECT_EQ(h.messages(), std::vector<std::string>{texteCle(c.cle)});
         EXPECT_EQ(f.focus(), "Opt_TypeMateriau(" + std::to_string(c.kind) + ")");
         EXPECT_EQ(empreinte(h), avant);
-        // A kind with products: the text goes, and a product must be chosen.
+        // A kind with products (generic boards): the text goes, and a
+        // product must be chosen.
         option(f, "Opt_OrigineMateriau", 0)->click();
-        option(f, "Opt_TypeMateriau", 0)->click();
+        option(f, "Opt_TypeMateriau", 2)->click();
         EXPECT_FALSE(absents->isVisibleTo(&f.forme()));
         h.headless.messages.clear();
         EXPECT_FALSE(f.ok());
