@@ -37,6 +37,12 @@ struct TextesNote {
     const std::string& TexteDispositionELS() const { return Textes[253]; }
     const std::string& TexteRetrait() const { return Textes[256]; }
     const std::string& TexteGorgeSoudure() const { return Textes[259]; }
+    // The name of a slab type (TypeDalle 0 to 4); "" for any other.
+    const std::string& TexteTypeDalle(int typeDalle) const {
+        static const std::string aucun;
+        static constexpr int positions[] = {21, 23, 22, 24, 25};
+        return typeDalle >= 0 && typeDalle <= 4 ? Textes[positions[typeDalle]] : aucun;
+    }
     // i = 1 to 9.
     const std::string& TextesCisaillementLongitudinal(int i) const {
         return Textes[266 + inRange(i, 9)];

@@ -644,16 +644,45 @@ void vibrations(Reading& r) {
     h.AmortissementD3 = r.in.integer();
 }
 
-void curve(Reading& r, int& count, BoundedArray2<double>& points) {
-    r.in.line();
+// Reads a curve; returns its title line.
+std::string curve(Reading& r, int& count, BoundedArray2<double>& points) {
+    const std::string title = r.in.line();
     count = r.in.count(CountMax);
     if (count < 1)
-        return;
+        return title;
     points.redim(0, 1, 0, count - 1);
     for (int i = 0; i < count; ++i) {
         points(0, i) = r.in.number();
         points(1, i) = r.in.number();
     }
+    return title;
+}
+
+// The fire bars of a YLM beam, from the title line of its Cp curve
+// ("... # Armatures feu : n ; D ; X ; Y"); a title without them leaves the
+// bars as they are.
+void ylmFireBars(const std::string& title, ParametresFeu& f) {
+    const std::string upper = UCase(title);
+    const size_t at = upper.find("ARMATURES FEU");
+    if (at == std::string::npos)
+        return;
+    const size_t colon = title.find(':', at);
+    if (colon == std::string::npos)
+        return;
+    std::vector<std::string> v;
+    for (size_t from = colon + 1;;) {
+        const size_t end = title.find(';', from);
+        v.push_back(Trim(title.substr(from, end == std::string::npos ? std::string::npos : end - from)));
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
+    if (v.size() != 4)
+        return;
+    f.NombreArmaturesFeu = static_cast<int>(Val(v[0]));
+    f.DiametreArmaturesFeu = Val(v[1]);
+    f.XArmaturesFeu = Val(v[2]);
+    f.YArmaturesFeu = Val(v[3]);
 }
 
 void fire(Reading& r) {
@@ -695,7 +724,9 @@ void fire(Reading& r) {
         f.XArmaturesFeu = r.in.number();
         f.YArmaturesFeu = r.in.number();
     }
-    curve(r, f.NombrePointsCp, p.CourbeCp);
+    const std::string titleCp = curve(r, f.NombrePointsCp, p.CourbeCp);
+    if (p.TypePoutre == 6)
+        ylmFireBars(titleCp, f);
     curve(r, f.NombrePointsLambda, p.CourbeLambda);
     curve(r, f.NombrePointsRho, p.CourbeRho);
 }

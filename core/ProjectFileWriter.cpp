@@ -302,11 +302,23 @@ void vibrations(Lines& out, const ParametresHIVOSS& h) {
     out.plain(h.AmortissementD3, "0");
 }
 
-void curve(Lines& out, const char* title, int count, const BoundedArray2<double>& points) {
+void curve(Lines& out, const std::string& title, int count, const BoundedArray2<double>& points) {
     out.text(title);
     out.integer(count);
     for (int i = 0; i < count; ++i)
         out.text(Lines::real_(points(0, i)) + Lines::real_(points(1, i)));
+}
+
+// The fire bars of a YLM beam (type 6) ride on the title line of the Cp
+// curve, which every reader of the file passes over unread: the block of the
+// types 3 to 5 would stand where an older reader expects that curve.
+std::string titleOfCpCurve(int typePoutre, const ParametresFeu& f) {
+    std::string title = "Courbe Température-Cp";
+    if (typePoutre == 6 && f.DiametreArmaturesFeu > 0)
+        title += " # Armatures feu :" + Lines::integer_(f.NombreArmaturesFeu) + ";" +
+                 Lines::real_(f.DiametreArmaturesFeu) + " ;" + Lines::real_(f.XArmaturesFeu) + " ;" +
+                 Lines::real_(f.YArmaturesFeu);
+    return title;
 }
 
 void fire(Lines& out, const ProjectData& p) {
@@ -333,7 +345,7 @@ void fire(Lines& out, const ProjectData& p) {
         out.real(f.XArmaturesFeu);
         out.real(f.YArmaturesFeu);
     }
-    curve(out, "Courbe Température-Cp", f.NombrePointsCp, p.CourbeCp);
+    curve(out, titleOfCpCurve(p.TypePoutre, f), f.NombrePointsCp, p.CourbeCp);
     curve(out, "Courbe Température-Lambda", f.NombrePointsLambda, p.CourbeLambda);
     curve(out, "Courbe Température-Rho", f.NombrePointsRho, p.CourbeRho);
 }

@@ -372,14 +372,14 @@ private:
             p.DonneesFeu.EstimationDuree != 0
                 ? requis(s.CalculIncendieKZTGWXYLM240, "CalculIncendieKZTGWXYLM240")(contexte, verdictFeu)
                 : requis(s.CalculIncendieKZTGWXYLM, "CalculIncendieKZTGWXYLM")(contexte, verdictFeu);
+        // A fire design that could not be made: the routine told why, in its
+        // box and in the note; the note says the fire check is not met, and
+        // the results at normal temperature stand.
+        if (erreur > 0)
+            note.flux() << "\\T08\\G" << TexteMessage("ERREURCALCULFEU", "") << "\\g" << FinLigne << FinLigne;
         if (p.DonneesFeu.EpaisseurProtection <= 0)
             note.flux() << "\\T08\\I" << env.textes[245] << "\\i" << FinLigne << FinLigne;
-        verdicts.feu = verdictFeu;
-        if (erreur > 0) {
-            Message("!", 1, "ERREURCALCULFEU");
-            sortieF1();
-            return false;
-        }
+        verdicts.feu = erreur > 0 ? false : verdictFeu;
         return true;
     }
 

@@ -18,20 +18,6 @@ void ligneLongueur(std::ostream& note, const std::string& libelle, const char* s
                     f(longueur / 100, "0.000") + "\\t m");
 }
 
-// The text of the slab type; the precast floor units of the slim-floor beams
-// end their line before the thickness.
-const std::string& texteTypeDalle(const TextesNote& t, int typeDalle) {
-    static const std::string aucun;
-    switch (typeDalle) {
-    case 0: return t[21];  // solid slab
-    case 1: return t[23];  // precast planks
-    case 2: return t[22];  // steel deck
-    case 3: return t[24];  // haunch
-    case 4: return t[25];  // precast floor units
-    default: return aucun;
-    }
-}
-
 void noteBac(std::ostream& note, const TextesNote& t, const ProjectData& p) {
     const BacAcier& bac = p.Bac;
     note << "\\G" << t[27] << " ''" << bac.Nom << "''\\g ";
@@ -133,7 +119,7 @@ void NoteDalle(std::ostream& note, const TextesNote& t, const ProjectData& p) {
     ligne(note, "\\G\\L" + t[20] + "\\g\\l");
     ligne(note);
 
-    note << "\\T05\\G" << texteTypeDalle(t, p.TypeDalle) << "\\g";
+    note << "\\T05\\G" << t.TexteTypeDalle(p.TypeDalle) << "\\g";
     if (p.TypeDalle == 4)
         ligne(note);
     ligne(note, "\\T35" + t[26] + " = " + f(p.EpaisseurDalle, "0.00") + " cm");

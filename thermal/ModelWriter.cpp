@@ -75,7 +75,7 @@ void ecrireMateriau(const DonneesModele& d, const std::string& nom, const std::s
     if (lu.statut != StatutMateriau::Lu)
         throw FauteModele("the material " + nom + " cannot be read from " + base +
                               (lu.erreur.empty() ? "" : ": " + lu.erreur),
-                          "MATERIAUTHERMIQUEABSENT", nom + " (" + base + ")");
+                          "MATERIAUTHERMIQUEABSENT", nom);
     ecrireBloc(nom, lu.materiau, t);
 }
 

@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/RunLeftovers.h"
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "core/Units.h"
 #include "fire/FireState.h"
 #include "fire/FireWeld.h"
@@ -21,7 +22,8 @@
 
 // message keys: PBNOMREPERTOIREINC FEUINTEGRESANSMODELE MODELETHERMIQUEECHOUE
 // message keys: CALCULTHERMIQUEECHOUE RESISTANCEFEUECHOUEE ERREURCALCULFEUINTEGRE
-// message keys: FEUSANSCOMBINAISON FEUCLASSEHORSLIMITES
+// message keys: FEUSANSCOMBINAISON FEUCLASSEHORSLIMITES MATERIAUTHERMIQUEABSENT
+// message keys: PARTIELAINEROCHE PARTIEBETON PARTIEACIER PARTIESOUDURE PARTIEARMATURESFEU PARTIEJEU
 
 namespace zel::thermal {
 
@@ -36,6 +38,35 @@ constexpr int NombreDurees = 8;
 constexpr double RatioSansResistance = 99.999;
 
 std::string F(double x, const char* masque) { return FormaterValeur(static_cast<float>(x), masque); }
+
+// The part of the section the user chose that a material of the thermal
+// database stands for, as a message key: a message names the floor or the
+// steel, never a key of the database.
+const char* partieDuModele(const std::string& materiau) {
+    if (materiau == "LAINEROCHE")
+        return "PARTIELAINEROCHE";
+    if (materiau.starts_with("CONCRETE"))
+        return "PARTIEBETON";
+    if (materiau == "WELD")
+        return "PARTIESOUDURE";
+    if (materiau == "STEEL_REF")
+        return "PARTIEARMATURESFEU";
+    if (materiau == "FICTIF")
+        return "PARTIEJEU";
+    return "PARTIEACIER";
+}
+
+// The text of a key with its detail, as the message box shows it; the key
+// itself when the language file has no text for it.
+std::string texteCle(const std::string& cle, const std::string& detail) {
+    std::string texte;
+    try {
+        texte = languageText(cle);
+    } catch (const std::exception&) {
+        texte.clear();
+    }
+    return texte.empty() ? cle : replaceFirst(texte, "$", Trim(detail));
+}
 
 // The step of minute m: step k holds minute 3 (k - 1).
 int pasMinute(int minutes) { return minutes / 3 + 1; }
@@ -113,6 +144,7 @@ public:
     IssueIncendieIntegre executer(bool& verdict);
 
 private:
+    IssueIncendieIntegre etapes(bool& verdict);
     int preparer();
     int calculThermique(const std::string& dossier);
     void combinaisons(bool& verdict);
@@ -131,7 +163,8 @@ private:
     ResistancesChauffees demander(int pas, RequeteResistance requete, double facteur);
     void progression(double valeur);
     void legende(const std::string& texte);
-    void raison(const std::string& cle);
+    void raison(const std::string& cle, const std::string& detail = "");
+    int echec(int code, const std::string& cle, const std::string& detail);
 
     bool automatique() const { return env_.etat.ModeAutomatique != 0; }
 
@@ -158,6 +191,13 @@ private:
 };
 
 IssueIncendieIntegre CalculFeuIntegre::executer(bool& verdict) {
+    const IssueIncendieIntegre issue = etapes(verdict);
+    if (issue.code != 0)
+        verdict = false;  // a fire design that could not be made fails
+    return issue;
+}
+
+IssueIncendieIntegre CalculFeuIntegre::etapes(bool& verdict) {
     IssueIncendieIntegre issue;
     try {
         issue.code = preparer();
@@ -176,8 +216,7 @@ IssueIncendieIntegre CalculFeuIntegre::executer(bool& verdict) {
         }
         DossierPrive dossier(env_.etat.RepApplicationData, env_.reglages.Dump != 0);
         if (dossier.chemin().empty()) {
-            Message("!", 0, "PBNOMREPERTOIREINC", env_.etat.RepApplicationData);
-            issue.code = CodeIncendie::DossierTravail;
+            issue.code = echec(CodeIncendie::DossierTravail, "PBNOMREPERTOIREINC", env_.etat.RepApplicationData);
             return issue;
         }
         issue.code = calculThermique(dossier.chemin());
@@ -188,11 +227,10 @@ IssueIncendieIntegre CalculFeuIntegre::executer(bool& verdict) {
     } catch (const RoutineIndisponible& e) {
         issue.indisponible = e.nom;
     } catch (const EchecResistance& e) {
-        Message("!", 0, "RESISTANCEFEUECHOUEE", e.message);
-        issue.code = CodeIncendie::Resistance;
+        issue.code = echec(CodeIncendie::Resistance, "RESISTANCEFEUECHOUEE", e.message);
     } catch (const std::exception& e) {
-        Message("!", 0, "ERREURCALCULFEUINTEGRE", std::string("[") + procedure_ + "]: " + e.what());
-        issue.code = CodeIncendie::Autre;
+        issue.code =
+            echec(CodeIncendie::Autre, "ERREURCALCULFEUINTEGRE", std::string("[") + procedure_ + "]: " + e.what());
     }
     return issue;
 }
@@ -214,10 +252,8 @@ int CalculFeuIntegre::preparer() {
     if (feu.CalculFeu == 0)
         return 0;
     NoteTitreFeu(n_, t_);
-    if (!ModeleThermiquePrevu(p_.TypePoutre, p_.TypeDalle)) {
-        Message("!", 0, "FEUINTEGRESANSMODELE", std::to_string(p_.TypeDalle));
-        return CodeIncendie::Modele;
-    }
+    if (!ModeleThermiquePrevu(p_.TypePoutre, p_.TypeDalle))
+        return echec(CodeIncendie::Modele, "FEUINTEGRESANSMODELE", env_.textesNote.TexteTypeDalle(p_.TypeDalle));
     return 0;
 }
 
@@ -226,11 +262,11 @@ int CalculFeuIntegre::calculThermique(const std::string& dossier) {
     const StatutModele modele =
         EcrireModeleThermique(p_, th_.PoutreProtegee, epaisseur_, env_.baseMateriaux, dossier, th_);
     if (!modele.ok) {
+        if (modele.cleMessage == "MATERIAUTHERMIQUEABSENT")
+            return echec(CodeIncendie::Modele, modele.cleMessage, texteCle(partieDuModele(modele.detail), ""));
         if (!modele.cleMessage.empty())
-            Message("!", 0, modele.cleMessage, modele.detail);
-        else
-            Message("!", 0, "MODELETHERMIQUEECHOUE", modele.erreur);
-        return CodeIncendie::Modele;
+            return echec(CodeIncendie::Modele, modele.cleMessage, modele.detail);
+        return echec(CodeIncendie::Modele, "MODELETHERMIQUEECHOUE", modele.erreur);
     }
     if (!automatique()) {
         progression(10);
@@ -252,11 +288,10 @@ int CalculFeuIntegre::calculThermique(const std::string& dossier) {
     if (retour.statut == StatutMoteur::Indisponible)
         throw RoutineIndisponible{retour.message};
     const int dernier = scan_ ? pasMinute(240) : pasMinute(R_);
-    if (!retour.ok() || env_.moteur.pas() < dernier) {
-        Message("!", 0, "CALCULTHERMIQUEECHOUE",
-                retour.ok() ? "the field stops before minute " + std::to_string(3 * (dernier - 1)) : retour.message);
-        return CodeIncendie::CalculThermique;
-    }
+    if (!retour.ok() || env_.moteur.pas() < dernier)
+        return echec(CodeIncendie::CalculThermique, "CALCULTHERMIQUEECHOUE",
+                     retour.ok() ? "the field stops before minute " + std::to_string(3 * (dernier - 1))
+                                 : retour.message);
     if (!automatique()) {
         progression(40);
         legende(t_.TexteCalculFeuEnCours());
@@ -554,14 +589,17 @@ void CalculFeuIntegre::legende(const std::string& texte) {
     platform().processEvents();
 }
 
-void CalculFeuIntegre::raison(const std::string& cle) {
-    std::string texte;
-    try {
-        texte = languageText(cle);
-    } catch (const std::exception&) {
-        texte.clear();
-    }
-    n_ << "\\T08\\I" << (texte.empty() ? cle : texte) << "\\i" << FinLigne << FinLigne;
+void CalculFeuIntegre::raison(const std::string& cle, const std::string& detail) {
+    n_ << "\\T08\\I" << texteCle(cle, detail) << "\\i" << FinLigne << FinLigne;
+}
+
+// A fire design that cannot be made: the box, and the same reason in the
+// note's fire part, so the note written with the results at normal
+// temperature says why its fire check is missing.
+int CalculFeuIntegre::echec(int code, const std::string& cle, const std::string& detail) {
+    Message("!", 0, cle, detail);
+    raison(cle, detail);
+    return code;
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ struct IssueIncendieIntegre {
     std::string indisponible; // a routine the calculation needs that is not available yet
 };
 
-// The check at the required duration; `verdict` is written only when at
-// least one fire combination was checked.
+// The check at the required duration; `verdict` is written when at least
+// one fire combination was checked, and set false when the calculation
+// fails (its reason is then in the note's fire part).
 IssueIncendieIntegre CalculIncendieKZTGWXYLM(EnvironnementIncendieIntegre& env, bool& verdict);
 // The duration scan over 240 minutes, then the check at the required duration.
 IssueIncendieIntegre CalculIncendieKZTGWXYLM240(EnvironnementIncendieIntegre& env, bool& verdict);

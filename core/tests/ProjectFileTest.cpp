@@ -337,6 +337,52 @@ TEST(ProjectFile, WrittenReadAndWrittenAgainByteForByte) {
     }
 }
 
+// The fire bars of a YLM beam (type 6) come back after saving and reopening.
+// They ride on the title line of the Cp curve, which a reader of the older
+// layout passes over unread: the file holds the same lines with or without
+// them, that title aside, and the block of the types 3 to 5 is not written.
+TEST(ProjectFile, YlmFireBarsSurviveSavingAndReopening) {
+    Program program;
+    ProjectData p = everyBlock(program);
+    p.TypePoutre = 6, p.TypeDalle = 4, p.PoutreEnrobee = 0;
+    p.Renfort.RenfortPresent = 0, p.Renfort.LongueurRenfort = 0;
+    p.Renfort.LargeurRenfort = p.Renfort.EpaisseurRenfort = 0;
+    p.DonneesFeu.NombreArmaturesFeu = 2;
+    p.DonneesFeu.DiametreArmaturesFeu = 1.6;
+    p.DonneesFeu.XArmaturesFeu = 6;
+    p.DonneesFeu.YArmaturesFeu = 4.5;
+    ProjectData sans = p;
+    sans.DonneesFeu.NombreArmaturesFeu = 0;
+    sans.DonneesFeu.DiametreArmaturesFeu = sans.DonneesFeu.XArmaturesFeu = sans.DonneesFeu.YArmaturesFeu = 0;
+
+    const std::vector<std::string> avec = readTextLines(writeFile(program, p, "bars.ZEL"));
+    const std::vector<std::string> nues = readTextLines(writeFile(program, sans, "nobars.ZEL"));
+    ASSERT_EQ(avec.size(), nues.size());
+    std::vector<size_t> differentes;
+    for (size_t i = 0; i < avec.size(); ++i)
+        if (avec[i] != nues[i])
+            differentes.push_back(i);
+    ASSERT_EQ(differentes.size(), 1u);
+    EXPECT_EQ(nues[differentes[0]], "Courbe Température-Cp");
+    EXPECT_TRUE(avec[differentes[0]].starts_with("Courbe Température-Cp # Armatures feu :")) << avec[differentes[0]];
+    EXPECT_EQ(std::count(avec.begin(), avec.end(), "Armatures feu"), 0);
+
+    ProjectData lu = program.newProject();
+    ASSERT_TRUE(LireZEL(program.dir.file("bars.ZEL"), lu, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(lu.DonneesFeu.NombreArmaturesFeu, 2);
+    EXPECT_DOUBLE_EQ(lu.DonneesFeu.DiametreArmaturesFeu, 1.6);
+    EXPECT_DOUBLE_EQ(lu.DonneesFeu.XArmaturesFeu, 6);
+    EXPECT_DOUBLE_EQ(lu.DonneesFeu.YArmaturesFeu, 4.5);
+    EXPECT_EQ(lu.DonneesFeu.NombrePointsCp, p.DonneesFeu.NombrePointsCp);
+    EXPECT_DOUBLE_EQ(lu.CourbeCp(1, 2), p.CourbeCp(1, 2));
+    // A file of the older layout (a plain title) opens without bars.
+    ProjectData ancien = program.newProject();
+    ASSERT_TRUE(LireZEL(program.dir.file("nobars.ZEL"), ancien, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(ancien.DonneesFeu.NombreArmaturesFeu, 0);
+    EXPECT_EQ(ancien.DonneesFeu.DiametreArmaturesFeu, 0);
+    EXPECT_TRUE(program.ui.messages.empty());
+}
+
 // The blocks as laid out line by line. A real value is one blank and the
 // value with six decimals right-aligned in 15 characters; "###0" gives one
 // blank and the value in 4; an Integer line is " n ".

@@ -91,7 +91,14 @@ TEST(ThermalMaterialsShipped, ConcretesFollowEn1992_1_2) {
         verifier(nom, [](double t) { return masseBeton(t) * chaleurBeton(t); }, conductiviteBeton);
 }
 
+// The compressed fibre boards of mineral or rock wool of the ECCS Model Code
+// on Fire Engineering (2001): 0.20 W/m K and 1200 J/kg K, constant, at the
+// low end of the stone-wool boards' densities, 40 kg/m3.
+TEST(ThermalMaterialsShipped, RockWoolFollowsTheEccsTableOfInsulationMaterials) {
+    verifier("LAINEROCHE", [](double) { return 40.0 * 1200; }, [](double) { return 0.20; });
+}
+
 TEST(ThermalMaterialsShipped, NoMaterialWithoutACitedSource) {
-    for (const char* nom : {"LAINEROCHE", "FICTIF", "PROTECTION"})
+    for (const char* nom : {"FICTIF", "PROTECTION"})
         EXPECT_EQ(LireMateriau(Base, nom).statut, StatutMateriau::MateriauAbsent) << nom;
 }

@@ -468,8 +468,10 @@ TEST(CalculationRunPhases, SlimFloorFailures) {
         EXPECT_TRUE(e.note().ends_with("slim-floor check\r\n"));
     }
     {
-        // The fire calculation of an unprotected beam fails: its line, the
-        // box (OK and Cancel), the disclaimer.
+        // The fire calculation of an unprotected beam fails: no box of the
+        // driver's (the routine showed its own), the note says the fire
+        // design could not be made, the unprotected beam's line follows, the
+        // fire verdict fails and the run goes on to its end.
         PoutreIntegree integree;
         Execution e(projetIntegre());
     integree.brancher(e);
@@ -480,14 +482,12 @@ TEST(CalculationRunPhases, SlimFloorFailures) {
             verdict = true;
             return 2;
         };
-        EXPECT_EQ(e.executer(), IssueCalcul::Echec);
-        EXPECT_EQ(e.app.run.ResultatsValides, 0);
-        ASSERT_EQ(e.langue.plateforme.messages.size(), 1u);
-        EXPECT_EQ(e.langue.plateforme.messages[0].text, "ERREURCALCULFEU|$");
-        EXPECT_EQ(e.langue.plateforme.messages[0].style, 48 + 1);
+        EXPECT_EQ(e.executer(), IssueCalcul::Valide);
+        EXPECT_TRUE(e.langue.plateforme.messages.empty());
         const std::string note = e.note();
-        EXPECT_NE(note.find("fire\r\n\\T08\\IT245\\i\r\n\r\n\\E\r\n"), std::string::npos);
-        EXPECT_TRUE(note.ends_with("\r\n\\j"));
+        EXPECT_NE(note.find("fire\r\n\\T08\\GERREURCALCULFEU|\\g\r\n\r\n\\T08\\IT245\\i\r\n\r\n"),
+                  std::string::npos);
+        EXPECT_NE(note.find("\\GT339\r\n"), std::string::npos);  // the fire verdict, unsatisfied
     }
     {
         // The estimate of the duration takes the other entry.
@@ -509,19 +509,21 @@ TEST(CalculationRunPhases, SlimFloorFailures) {
 
 TEST(CalculationRunPhases, SlimFloorFireByDefaultIsTheProgramsOwn) {
     // Both entries default to the fire calculation of the thermal models:
-    // without a per-user folder its private work folder cannot be made, and
-    // its positive code stops the run with the driver's message.
+    // without a per-user folder its private work folder cannot be made; the
+    // routine's box and reason, the driver's line in the note, and the run
+    // goes on to its end.
     for (int estimation : {0, -1}) {
         PoutreIntegree integree;
         Execution e(projetIntegre());
         integree.brancher(e);
         e.app.project.DonneesFeu.CalculFeu = -1;
         e.app.project.DonneesFeu.EstimationDuree = estimation;
-        EXPECT_EQ(e.executer(), IssueCalcul::Echec) << estimation;
+        EXPECT_EQ(e.executer(), IssueCalcul::Valide) << estimation;
         const std::vector<std::string> m = e.langue.messages();
-        ASSERT_EQ(m.size(), 2u) << testing::PrintToString(m);
+        ASSERT_EQ(m.size(), 1u) << testing::PrintToString(m);
         EXPECT_TRUE(m[0].starts_with("PBNOMREPERTOIREINC|")) << m[0];
-        EXPECT_EQ(m[1], "ERREURCALCULFEU|$");
+        EXPECT_NE(e.note().find("\\T08\\IPBNOMREPERTOIREINC|"), std::string::npos);
+        EXPECT_NE(e.note().find("\\T08\\GERREURCALCULFEU|\\g"), std::string::npos);
     }
 }
 

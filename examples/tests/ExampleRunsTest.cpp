@@ -58,6 +58,25 @@ protected:
         return debut == std::string::npos ? std::string{} : texte.substr(debut);
     }
 
+    // Example 7's beam, or example 8's, with 60 minutes of fire asked:
+    // offices, psi1 0.5 and psi2 0.3 (EN 1990 Table A1.1); `changer` adds what
+    // else the README's paragraph gives. Not shipped as projects: a thermal
+    // model solved for each would lengthen the tables run over the examples.
+    std::string noteEnFeu(const char* exemple, const std::function<void(ProjectData&)>& changer = {}) {
+        HeadlessPlatform plateforme;
+        ScopedPlatform portee{plateforme};
+        const auto copie = varianteExemple(dossier, exemple, "Fire.ZEL", [&](ProjectData& p) {
+            p.Chargements[2].Psi1 = 0.5;
+            p.Chargements[2].Psi2 = 0.3;
+            p.DonneesFeu.CalculFeu = -1;
+            p.DonneesFeu.DureeExigee = "R60";
+            if (changer)
+                changer(p);
+        });
+        EXPECT_TRUE(copie);
+        return copie ? noteDe(*copie) : std::string{};
+    }
+
     test::DossierProgramme dossier{{"OptionsResultats=001"}};
 };
 
@@ -361,6 +380,63 @@ TEST_F(ExampleRun, CompositeBeamInFireWithASprayedProtection) {
                     {"M\\-fi,d,max\\=(+) =", 134.87, Tolerance},  // 9.1: G + psi2 Q
                 });
     EXPECT_NE(n.find("Fire resistance: check satisfied."), std::string::npos);
+}
+
+// The first block of a slim-floor beam's fire part (its first fire
+// combination, G + psi1 Q) at the required duration: the section points heat
+// from the exposed bottom part up (point 1 the bottom part's outer top face,
+// 2 the web's foot, 3 its middle node, 4 its top, 5 and 6 the top part's
+// tip), and the bending ratio times the printed resistance gives back the
+// design moment worked by hand, within the rounding of the ratio's three
+// decimals.
+void blocFeuIntegre(const std::string& note, double MfiHand) {
+    const std::string bloc = partie(note, "FIRE RESISTANCE AT THE REQUIRED DURATION", "\\T08\\GThe fire resistance");
+    size_t depuis = bloc.find("(°C)");  // past the header, which holds a "\\D55" too
+    ASSERT_NE(depuis, std::string::npos);
+    double points[7] = {};
+    for (int i = 6; i >= 1; --i)
+        points[i] = chiffreApres(bloc, "\\D55", depuis);
+    EXPECT_GT(points[1], points[3]);
+    EXPECT_GT(points[2], points[3]);
+    EXPECT_GT(points[3], points[4]);
+    EXPECT_GT(points[4], points[6]);
+    const double MRd = chiffreApres(bloc, "M\\-fi,Rd,max\\=(+) =");
+    const double gamma = chiffreApres(bloc, "\\PG\\p\\-M,fi\\= =");
+    EXPECT_NEAR(gamma * MRd, MfiHand, MfiHand * Tolerance + 0.0005 * MRd);
+}
+
+// Example 11: example 7's GWX beam on its precast units, bare, R60.
+TEST_F(ExampleRun, SlimFloorGwxOnPrecastUnitsInFire) {
+    const std::string n = partie(noteEnFeu("SlimFloor_GWX_internal.ZEL"), "FIRE RESISTANCE\\l");
+    verifier(n, {
+                    {"M\\-fi,d,max\\=(+) =", 193.90, Tolerance},  // 11.1: (34.089 + 0.5 x 18.0) x 6.0^2 / 8
+                    {"V\\-fi,d,max\\= =", 129.27, Tolerance},
+                });
+    blocFeuIntegre(n, 193.90);
+    EXPECT_NE(n.find("Temperature of the weld:"), std::string::npos);
+    EXPECT_NE(n.find("The fire resistance is satisfied"), std::string::npos);
+}
+
+// Example 12: example 8's YLM edge beam on its precast units with two 20 mm
+// fire bars each side of the web, 40 mm from it and 50 mm above the bottom
+// flange, bare, R60: the bars saved in the project file reach the model.
+TEST_F(ExampleRun, SlimFloorYlmOnPrecastUnitsWithFireBarsInFire) {
+    const std::string n = partie(noteEnFeu("SlimFloor_YLM_edge.ZEL",
+                                           [](ProjectData& p) {
+                                               p.DonneesFeu.NombreArmaturesFeu = 2;
+                                               p.DonneesFeu.DiametreArmaturesFeu = 2;
+                                               p.DonneesFeu.XArmaturesFeu = 4;
+                                               p.DonneesFeu.YArmaturesFeu = 5;
+                                           }),
+                                 "FIRE RESISTANCE\\l");
+    verifier(n, {
+                    {"M\\-fi,d,max\\=(+) =", 109.85, Tolerance},  // 12.1: (19.702 + 0.5 x 9.42) x 6.0^2 / 8
+                    {"V\\-fi,d,max\\= =", 73.24, Tolerance},
+                });
+    blocFeuIntegre(n, 109.85);
+    EXPECT_NE(n.find("Temperature of the fire bars:"), std::string::npos);
+    EXPECT_EQ(n.find("Temperature of the weld:"), std::string::npos);
+    EXPECT_NE(n.find("The fire resistance is satisfied"), std::string::npos);
 }
 
 // Example 10: HE 280 B partially encased, R60 by Annex F.

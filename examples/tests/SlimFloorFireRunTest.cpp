@@ -1,8 +1,10 @@
 // The internal GWX example with its fire resistance asked, calculated by the
-// built program in its automatic mode: on its precast floor units, for which
-// no thermal model can be written, the run stops with its code and message;
-// under a solid slab the fire part of the note is written whole and the
-// model's private folder is gone at the end.
+// built program in its automatic mode: on a floor for which no thermal model
+// exists (a slab with a haunch) the run ends with its note, whose fire part
+// says, in the user's words, why the fire design could not be made; under a
+// solid slab the fire part of the note is written whole. The model's private
+// folder is gone at the end. (The examples on precast floor units run in fire
+// in ExampleRunsTest.)
 
 #include "core/Files.h"
 #include "core/ProjectFile.h"
@@ -28,13 +30,14 @@ namespace {
 
 class SlimFloorFireRun : public ::testing::Test {
 protected:
-    // The GWX example with the fire check asked at R30, changed by `changer`,
+    // The example with the fire check asked at R30, changed by `changer`,
     // written as a project of the test's work folder.
-    fs::path projet(const std::function<void(ProjectData&)>& changer) {
+    fs::path projet(const std::function<void(ProjectData&)>& changer,
+                    const char* exemple = "SlimFloor_GWX_internal.ZEL") {
         HeadlessPlatform plateforme;
         ScopedPlatform portee{plateforme};
         const auto copie =
-            varianteExemple(dossier, "SlimFloor_GWX_internal.ZEL", "Fire.ZEL", [&](ProjectData& p) {
+            varianteExemple(dossier, exemple, "Fire.ZEL", [&](ProjectData& p) {
                 p.DonneesFeu.CalculFeu = -1;
                 p.DonneesFeu.DureeExigee = "R30";
                 changer(p);
@@ -67,12 +70,25 @@ protected:
     test::DossierProgramme dossier{{}};
 };
 
-TEST_F(SlimFloorFireRun, PrecastUnitsHaveNoThermalModelAndStopTheRun) {
-    const fs::path copie = projet([](ProjectData&) {});
-    EXPECT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 1);
-    const std::string e = erreurs();
-    EXPECT_NE(e.find("LAINEROCHE"), std::string::npos) << e;
-    EXPECT_NE(e.find("The fire calculation of the slim-floor beam failed"), std::string::npos) << e;
+TEST_F(SlimFloorFireRun, WithoutAThermalModelTheNoteSaysWhyTheFireDesignCouldNotBeMade) {
+    const fs::path copie = projet([](ProjectData& p) {
+        p.TypeDalle = 3;
+        p.HauteurRenformis = 6;
+    });
+    ASSERT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 0) << erreurs();
+    const std::string e = erreurs(), n = texte(copie);
+    // The message and the note name the floor the user chose.
+    const std::string raison = "No thermal model exists for a slim-floor beam on this floor (Slab with haunch)";
+    EXPECT_NE(e.find(raison), std::string::npos) << e;
+    // The note holds the results at normal temperature, then the fire part
+    // with the reason and the statement that the fire design could not be made.
+    const size_t moment = n.find("M\\-Ed,max");
+    const size_t feu = n.find(raison);
+    const size_t echec = n.find("The fire design of the slim-floor beam could not be made");
+    EXPECT_NE(moment, std::string::npos);
+    EXPECT_LT(moment, feu);
+    EXPECT_LT(feu, echec);
+    EXPECT_NE(echec, std::string::npos);
     rienNeReste();
 }
 

@@ -58,7 +58,6 @@ TEST(KztYlmModels, SteelPartsTakenByBeamType) {
 using Ecrivain = std::function<DonneesModele(const EntreeKZTYLM&)>;
 
 TEST(KztYlmModels, RegionAndBlockCountsByBeamTypeAndBars) {
-    BaseLaineRoche laine;
     struct Cas {
         const char* quoi;
         Ecrivain ecrivain;
@@ -79,7 +78,7 @@ TEST(KztYlmModels, RegionAndBlockCountsByBeamTypeAndBars) {
         {"precast floor, type 4 with bars", t4, avecBarres(kzt(4)), 14, 12},
     };
     for (const Cas& c : cas) {
-        const Construit m = construire(c.ecrivain(c.e), laine.chemin);
+        const Construit m = construire(c.ecrivain(c.e), Base);
         ASSERT_TRUE(m.statut.ok) << c.quoi << ": " << m.statut.erreur;
         EXPECT_EQ(regionsEnTete(m.texte), c.regions) << c.quoi;
         EXPECT_EQ(static_cast<int>(lignesRegions(m.texte).size()), c.regions - 1) << c.quoi;
@@ -219,8 +218,7 @@ TEST(KztYlmModels, DeckOfNoHeightGivesFlatVoidsAndGroupsWithoutRepeats) {
 }
 
 TEST(KztYlmModels, PrecastFloorBlocksAndTheMissingRockWool) {
-    BaseLaineRoche laine;
-    const Construit m = construire(donneesKZTABt4conf1(kzt(6)), laine.chemin);
+    const Construit m = construire(donneesKZTABt4conf1(kzt(6)), Base);
     ASSERT_TRUE(m.statut.ok) << m.statut.erreur;
     const std::vector<std::string> r = lignesRegions(m.texte);
     // Blocks 13 cm high from 1 cm inside each side to the bearing's end 0.23 / 0.37.
@@ -231,8 +229,9 @@ TEST(KztYlmModels, PrecastFloorBlocksAndTheMissingRockWool) {
     auPoint(m.r, m.r.groupes[0].back(), 0, 0.015, "group 1 ends at the domain's side");
     EXPECT_EQ(std::count(m.r.groupes[0].begin(), m.r.groupes[0].end(), noeudEn(m.r, 0.01, 0.015)), 1);
 
-    // The shipped database has no rock wool: refused with the keyed message.
-    const Construit sans = construire(donneesKZTABt4conf1(kzt(6)));
+    // A database without rock wool: refused with the keyed message.
+    const BaseSansLaineRoche sansLaine;
+    const Construit sans = construire(donneesKZTABt4conf1(kzt(6)), sansLaine.chemin);
     EXPECT_FALSE(sans.statut.ok);
     EXPECT_EQ(sans.statut.cleMessage, "MATERIAUTHERMIQUEABSENT");
     EXPECT_NE(sans.statut.detail.find("LAINEROCHE"), std::string::npos);
@@ -283,8 +282,7 @@ TEST(GwxModels, DeckQuarterOnABarEdgeTakesTheEdge) {
 }
 
 TEST(GwxModels, PrecastFloorRegionsAndCounts) {
-    BaseLaineRoche laine;
-    const Construit m = construire(donneesGWXt4conf1(gwx(), 0), laine.chemin);
+    const Construit m = construire(donneesGWXt4conf1(gwx(), 0), Base);
     ASSERT_TRUE(m.statut.ok) << m.statut.erreur;
     EXPECT_EQ(regionsEnTete(m.texte), 13);
     const std::vector<std::string> r = lignesRegions(m.texte);
@@ -296,11 +294,11 @@ TEST(GwxModels, PrecastFloorRegionsAndCounts) {
     EXPECT_EQ(r[8], " F   5.200000E-01     2.000000E-02     5.275000E-01     2.750000E-02") << "the right weld first";
     EXPECT_EQ(blocs(m.texte).size(), 11u);
     groupesSansDoublon(m.r, "GWX precast floor");
-    EXPECT_EQ(construire(donneesGWXt4conf1(gwx(), 0)).statut.cleMessage, "MATERIAUTHERMIQUEABSENT");
+    const BaseSansLaineRoche sansLaine;
+    EXPECT_EQ(construire(donneesGWXt4conf1(gwx(), 0), sansLaine.chemin).statut.cleMessage, "MATERIAUTHERMIQUEABSENT");
 }
 
 TEST(GwxModels, CountsWithBarsAndAGap) {
-    BaseLaineRoche laine;
     EntreeGWX barres = gwx();
     barres.armatures = true, barres.n = 2, barres.D = 1.6f, barres.X = 5, barres.Y = 4;
     using Donnees = DonneesModele (*)(const EntreeGWX&, float);
@@ -326,7 +324,7 @@ TEST(GwxModels, CountsWithBarsAndAGap) {
         EXPECT_EQ(static_cast<int>(d.regions.size()) + 1, c.regions) << c.quoi;
         EXPECT_EQ(materiaux + 1, c.materiaux) << c.quoi;
         if (c.jeu > 0) continue;  // the gap's material is not shipped
-        const Construit m = construire(d, laine.chemin);
+        const Construit m = construire(d, Base);
         ASSERT_TRUE(m.statut.ok) << c.quoi << ": " << m.statut.erreur;
         groupesSansDoublon(m.r, c.quoi);
         if (c.e.armatures) {

@@ -62,15 +62,21 @@ inline EntreeKZTYLM avecBarres(EntreeKZTYLM e) {
     return e;
 }
 
-// The shipped database with a rock-wool row added: no sourced data ship for
-// it, so the precast-floor models are built on this test file only.
-struct BaseLaineRoche {
+// The shipped database without its rock-wool row: the models of a floor of
+// precast units cannot be written on it.
+struct BaseSansLaineRoche {
     ::zel::test::ScratchFolder dossier;
-    std::string chemin = dossier.file("with-rock-wool.DB");
-    BaseLaineRoche() {
+    std::string chemin = dossier.file("without-rock-wool.DB");
+    BaseSansLaineRoche() {
         const std::vector<uint8_t> b = readAllBytes(Base);
-        writeAllBytes(chemin, std::string(b.begin(), b.end()) +
-                                  "#LAINEROCHE\r\nT\r\n2,2\r\n20,0.04\r\n1200,0.2\r\n20,0\r\n1200,100\r\n");
+        std::string texte(b.begin(), b.end());
+        const size_t debut = texte.find("#LAINEROCHE");
+        EXPECT_NE(debut, std::string::npos);
+        if (debut != std::string::npos) {
+            const size_t fin = texte.find("\n#", debut);
+            texte.erase(debut, fin == std::string::npos ? std::string::npos : fin + 1 - debut);
+        }
+        writeAllBytes(chemin, texte);
     }
 };
 

@@ -102,18 +102,17 @@ double parNumero(const Passe& p, int numero, int step) {
 }
 
 TEST(ModelRuns, WithGroupsOneToThreeUnexposedTheSectionStaysAt20) {
-    BaseLaineRoche laine;
     struct Cas {
         DonneesModele d;
         std::string base;
     };
     const Cas cas[] = {
         {donneesGWXt3conf1(gwx(), 0), Base},
-        {donneesGWXt4conf1(gwx(), 0), laine.chemin},
+        {donneesGWXt4conf1(gwx(), 0), Base},
         {donneesGWXt1conf2(gwx(), 0, spray(20)), Base},
         {donneesKZTABt1conf1(avecBarres(kzt(4))), Base},
         {donneesKZTABt3conf1(kzt(5)), Base},
-        {donneesKZTABt4conf2(kzt(6), spray(20)), laine.chemin},
+        {donneesKZTABt4conf2(kzt(6), spray(20)), Base},
     };
     for (Cas c : cas) {
         c.d.expose = {false, false, false, false};
@@ -173,28 +172,56 @@ void plusFroidQueLeNu(const Jumeaux& c) {
 }
 
 TEST(ModelRuns, EveryProtectedGwxPlateStaysCoolerThanItsBareTwin) {
-    BaseLaineRoche laine;
     const EntreeProtection p = spray(10);
     for (const Jumeaux& c : {
              Jumeaux{"solid slab", donneesGWXt1conf1(gwx(), 0), donneesGWXt1conf2(gwx(), 0, p), "STEEL_BPT", Base},
              Jumeaux{"deck", donneesGWXt3conf1(gwx(), 0), donneesGWXt3conf2(gwx(), 0, p), "STEEL_BPT", Base},
              Jumeaux{"precast", donneesGWXt4conf1(gwx(), 0), donneesGWXt4conf2(gwx(), 0, p), "STEEL_BPT",
-                     laine.chemin},
+                     Base},
          })
         plusFroidQueLeNu(c);
 }
 
 TEST(ModelRuns, EveryProtectedKztOrYlmBottomPartStaysCoolerThanItsBareTwin) {
-    BaseLaineRoche laine;
     const EntreeProtection p = spray(10);
     for (const Jumeaux& c : {
              Jumeaux{"type 4, solid slab", donneesKZTABt1conf1(kzt(4)), donneesKZTABt1conf2(kzt(4), p), "STEEL_BFL",
                      Base},
              Jumeaux{"type 5, deck", donneesKZTABt3conf1(kzt(5)), donneesKZTABt3conf2(kzt(5), p), "STEEL_BFL", Base},
              Jumeaux{"type 6, precast", donneesKZTABt4conf1(kzt(6)), donneesKZTABt4conf2(kzt(6), p), "STEEL_BFL",
-                     laine.chemin},
+                     Base},
          })
         plusFroidQueLeNu(c);
+}
+
+// The four writers of a beam on precast floor units, through the solver for
+// 30 minutes: the exposed bottom part heats most, the web less, the top part
+// in the floor least, and each part of the protected model stays cooler than
+// the same part of the bare one. Physics only, no figure to match.
+TEST(ModelRuns, OnPrecastUnitsTheSteelHeatsFromTheBottomUpAndLessWhenProtected) {
+    const EntreeProtection p = spray(10);
+    for (const Jumeaux& c : {
+             Jumeaux{"GWX", donneesGWXt4conf1(gwx(), 0), donneesGWXt4conf2(gwx(), 0, p), "STEEL_BPT", Base},
+             Jumeaux{"type 4", donneesKZTABt4conf1(kzt(4)), donneesKZTABt4conf2(kzt(4), p), "STEEL_BFL",
+                     Base},
+             Jumeaux{"type 5", donneesKZTABt4conf1(kzt(5)), donneesKZTABt4conf2(kzt(5), p), "STEEL_BFL",
+                     Base},
+             Jumeaux{"type 6", donneesKZTABt4conf1(kzt(6)), donneesKZTABt4conf2(kzt(6), p), "STEEL_BFL",
+                     Base},
+         }) {
+        const Passe nu = calculer(c.nu, 30, c.base), protege = calculer(c.protege, 30, c.base);
+        std::array<double, 3> tNu{}, tProtege{};
+        const std::array<const char*, 3> parties = {c.partieBasse, "STEEL_WEB", "STEEL_TFL"};
+        for (size_t i = 0; i < parties.size(); ++i) {
+            tNu[i] = moyenne(nu.run.fine, parties[i], nu.run.steps);
+            tProtege[i] = moyenne(protege.run.fine, parties[i], protege.run.steps);
+            EXPECT_LT(tProtege[i], tNu[i]) << c.quoi << " " << parties[i];
+        }
+        for (const auto& [quoi, t] : {std::pair{"bare", tNu}, std::pair{"protected", tProtege}}) {
+            EXPECT_GT(t[0], t[1]) << c.quoi << ", " << quoi << ": bottom part " << t[0] << ", web " << t[1];
+            EXPECT_GT(t[1], t[2]) << c.quoi << ", " << quoi << ": web " << t[1] << ", top part " << t[2];
+        }
+    }
 }
 
 TEST(ModelRuns, PaintModelledTenTimesThickerHeatsThePlateAsTheCoatAtItsOwnThickness) {

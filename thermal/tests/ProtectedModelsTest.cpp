@@ -174,8 +174,7 @@ TEST(GwxProtected, SolidSlabAndPrecastFloorRowsNodesAndGroups) {
     auPoint(m.r, m.r.groupes[0].back(), 0.19, 0, "down the layer's face");
     groupesSansDoublon(m.r, "GWX solid slab, protected");
 
-    BaseLaineRoche laine;
-    const Construit p = construire(donneesGWXt4conf2(gwx(), 0, spray(20)), laine.chemin);
+    const Construit p = construire(donneesGWXt4conf2(gwx(), 0, spray(20)), Base);
     ASSERT_TRUE(p.statut.ok) << p.statut.erreur;
     EXPECT_EQ(regionsEnTete(p.texte), 16);
     EXPECT_EQ(blocs(p.texte).size(), 14u);
@@ -190,7 +189,6 @@ TEST(GwxProtected, SolidSlabAndPrecastFloorRowsNodesAndGroups) {
 using Ecrivain = std::function<DonneesModele(const EntreeKZTYLM&, const EntreeProtection&)>;
 
 TEST(KztYlmProtected, CountsByBeamTypeAndBars) {
-    BaseLaineRoche laine;
     const Ecrivain t1 = donneesKZTABt1conf2, t3 = donneesKZTABt3conf2, t4 = donneesKZTABt4conf2;
     struct Cas {
         const char* quoi;
@@ -211,7 +209,7 @@ TEST(KztYlmProtected, CountsByBeamTypeAndBars) {
         {"deck, type 4 with bars", t3, avecBarres(kzt(4)), 19, 15},
     };
     for (const Cas& c : cas) {
-        const Construit m = construire(c.ecrivain(c.e, spray(20)), laine.chemin);
+        const Construit m = construire(c.ecrivain(c.e, spray(20)), Base);
         ASSERT_TRUE(m.statut.ok) << c.quoi << ": " << m.statut.erreur;
         EXPECT_EQ(regionsEnTete(m.texte), c.regions) << c.quoi;
         EXPECT_EQ(static_cast<int>(lignesRegions(m.texte).size()), c.regions - 1) << c.quoi;

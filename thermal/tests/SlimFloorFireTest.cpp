@@ -122,6 +122,7 @@ struct Essai {
     std::ostringstream note;
     EtatCalculThermique thermique;
     MoteurEssai moteur;
+    std::string base = fixture::Base;
 
     // Combination 1 active with F1 = 1 on the permanent case given.
     explicit Essai(const std::function<double(double)>& V = [](double) { return 0.0; },
@@ -135,7 +136,7 @@ struct Essai {
     IssueIncendieIntegre lancer(bool& verdict, bool scan = false) {
         EnvironnementIncendieIntegre env{projet, reglages, etat,     resultats, textesNote,
                                          textes, mots,     note,     thermique, moteur,
-                                         fixture::Base};
+                                         base};
         return scan ? CalculIncendieKZTGWXYLM240(env, verdict) : CalculIncendieKZTGWXYLM(env, verdict);
     }
     std::vector<std::string> messages() const {
@@ -438,6 +439,7 @@ TEST(SlimFloorFire, NothingToCheckGoesIntoTheNote) {
 }
 
 TEST(SlimFloorFire, EachFailureHasItsCodeAndMessage) {
+    const fixture::BaseSansLaineRoche sansLaine;
     struct Cas {
         const char* nom;
         std::function<void(Essai&)> preparer;
@@ -445,9 +447,15 @@ TEST(SlimFloorFire, EachFailureHasItsCodeAndMessage) {
         const char* cle;
         bool solveur;  // the solver was run
     } cas[] = {
-        {"slab with a haunch", [](Essai& e) { e.projet.TypeDalle = 3; }, 102, "FEUINTEGRESANSMODELE|3", false},
-        {"precast units without rock wool", [](Essai& e) { e.projet.TypeDalle = 4; }, 102,
-         "MATERIAUTHERMIQUEABSENT|", false},
+        {"slab with a haunch", [](Essai& e) { e.projet.TypeDalle = 3; }, 102, "FEUINTEGRESANSMODELE|T24", false},
+        // The box names the part of the floor, not the database's key.
+        {"precast units without rock wool",
+         [&](Essai& e) {
+             e.projet.TypeDalle = 4;
+             e.base = sansLaine.chemin;
+         },
+         102,
+         "MATERIAUTHERMIQUEABSENT|PARTIELAINEROCHE|", false},
         {"a profile above the slab", [](Essai& e) { e.projet.EpaisseurDalle = 15; }, 102,
          "MODELETHERMIQUEECHOUE|", false},
         {"no per-user folder", [](Essai& e) { e.etat.RepApplicationData = e.utilisateur.file("none/"); }, 101,
@@ -465,13 +473,15 @@ TEST(SlimFloorFire, EachFailureHasItsCodeAndMessage) {
     for (const Cas& c : cas) {
         Essai e;
         c.preparer(e);
-        bool verdict = false;
+        bool verdict = true;
         const IssueIncendieIntegre issue = e.lancer(verdict);
         EXPECT_EQ(issue.code, c.code) << c.nom;
         ASSERT_EQ(e.messages().size(), 1u) << c.nom << testing::PrintToString(e.messages());
         EXPECT_TRUE(e.messages()[0].starts_with(c.cle)) << c.nom << ": " << e.messages()[0];
         EXPECT_EQ(e.moteur.appels, c.solveur ? 1 : 0) << c.nom;
         EXPECT_FALSE(verdict) << c.nom;
+        // The same reason closes the fire part of the note.
+        EXPECT_TRUE(e.note.str().ends_with("\\T08\\I" + e.messages()[0] + "\\i\r\n\r\n")) << c.nom;
     }
     // A routine not part of the program yet: no box, the caller says so.
     Essai e;
