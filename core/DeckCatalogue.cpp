@@ -1,8 +1,11 @@
 #include "core/DeckCatalogue.h"
 
 #include "core/Numbers.h"
+#include "core/PhysicalRanges.h"
 #include "core/Text.h"
 #include "core/TextCatalogue.h"
+
+#include <utility>
 
 namespace zel {
 
@@ -37,6 +40,13 @@ std::optional<BacAcier> BacDeLigne(std::string_view ligne) {
     bac.Epaisseur = cm((*v)[6]);
     bac.Masse = (*v)[7];
     bac.LimiteElastique = *fy;
+    for (const auto& [valeur, plage] :
+         {std::pair{bac.LargeurB1, Plages::DimensionBac}, {bac.LargeurB2, Plages::DimensionBac},
+          {bac.Entraxe, Plages::DimensionBac}, {bac.Hauteur, Plages::DimensionBac},
+          {bac.HauteurHpg, Plages::DimensionBac}, {bac.Epaisseur, Plages::EpaisseurBac},
+          {bac.Masse, Plages::MasseBac}, {bac.LimiteElastique, Plages::LimiteElastique}})
+        if (!plage.admet(valeur))
+            return std::nullopt;
     return bac;
 }
 

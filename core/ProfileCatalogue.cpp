@@ -3,11 +3,14 @@
 #include "core/BinaryFile.h"
 #include "core/CatalogueFields.h"
 #include "core/ErrorBox.h"
+#include "core/Numbers.h"
+#include "core/PhysicalRanges.h"
 #include "core/RuntimeError.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace zel {
 
@@ -194,6 +197,20 @@ struct ProfilLu {
     double ht = 0, bf = 0, tf = 0, tw = 0, rc = 0;
 };
 
+// A profile of the catalogue with dimensions no rolled section has (a height
+// of 32767 cm) is a damaged file, refused with the profile's name.
+void exigerDimensions(const ProfilLu& lu, const std::string& profil) {
+    const std::pair<double, const PlagePhysique*> cotes[] = {
+        {lu.ht, &Plages::DimensionProfil}, {lu.bf, &Plages::DimensionProfil},
+        {lu.tf, &Plages::EpaisseurProfil}, {lu.tw, &Plages::EpaisseurProfil},
+        {lu.rc, &Plages::EpaisseurProfil}};
+    for (const auto& [cote, plage] : cotes)
+        if (!plage->admet(cote))
+            raiseError(ErrorNumber::InvalidCall, std::string(NomCatalogueProfils) + ", " + profil +
+                                                     ": " + plage->attendu() + " was expected, not " +
+                                                     plainText(cote));
+}
+
 }  // namespace
 
 void InitialiseNewCatalogue(const std::string& repCatalogues, CatalogueProfils& catalogue) {
@@ -232,6 +249,7 @@ void RecupereProfileNewBase(const std::string& repCatalogues, const std::string&
             const ProfilLu lu{singleAt(in, q) / 10, singleAt(in, q + 4) / 10,
                               singleAt(in, q + 8) / 10, singleAt(in, q + 12) / 10,
                               singleAt(in, q + 16) / 10};
+            exigerDimensions(lu, Profile);
             ht = lu.ht;
             bf = lu.bf;
             tf = lu.tf;

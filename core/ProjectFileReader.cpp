@@ -7,6 +7,7 @@
 #include "core/Flag.h"
 #include "core/Files.h"
 #include "core/Numbers.h"
+#include "core/PhysicalRanges.h"
 #include "core/Messages.h"
 #include "platform/Platform.h"
 #include "core/Text.h"
@@ -70,7 +71,22 @@ public:
         fail(ErrorNumber::InvalidCall, n.item, expected);
     }
 
+    // A number within its physical range; anything else is refused with its line.
+    double number(const PlagePhysique& plage) {
+        const NumberAt n = numberAt();
+        if (!plage.admet(n.value))
+            refuse(n, plage.attendu());
+        return n.value;
+    }
+
     int integer() { return integerOf(numberText()); }
+    int integer(const PlagePhysique& plage) {
+        const Item item = numberText();
+        const int n = integerOf(item);
+        if (!plage.admet(n))
+            fail(ErrorNumber::InvalidCall, item, plage.attendu());
+        return n;
+    }
 
     // A count of items that follow, each on a line of its own at least: more
     // than the lines left cannot be right, and is refused before anything is
@@ -328,16 +344,16 @@ void slab(Reading& r) {
     r.in.line();
     p.DallePresente = r.after("1.31") ? toFlag(isOui(r.in.line())) : FlagTrue;
     p.TypeDalle = r.in.integer();
-    p.EpaisseurDalle = r.in.number();
+    p.EpaisseurDalle = r.in.number(Plages::EpaisseurDalle);
     switch (p.TypeDalle) {
     case 1:
-        p.EpaisseurPredalle = r.in.number();
+        p.EpaisseurPredalle = r.in.number(Plages::EpaisseurDalle);
         break;
     case 2: {
         BacAcier& b = p.Bac;
         b.Nom = r.in.line();
-        b.LargeurB1 = r.in.number();
-        b.LargeurB2 = r.in.number();
+        b.LargeurB1 = r.in.number(Plages::DimensionBac);
+        b.LargeurB2 = r.in.number(Plages::DimensionBac);
         // A pitch narrower than its ribs is no deck: ribs a millionth of a
         // centimetre apart would only make the elevation walk them for minutes.
         const Items::NumberAt pas = r.in.numberAt();
@@ -346,10 +362,11 @@ void slab(Reading& r) {
             Items::refuse(pas, "a rib pitch above 0 and no narrower than the ribs (" +
                                    Trim(FormaterValeur(largeur, "0.00")) + " cm)");
         b.Entraxe = pas.value;
-        b.Hauteur = r.in.number();
-        b.HauteurHpg = r.after("3.6") ? r.in.number() : 0;
-        for (double* v : {&b.Epaisseur, &b.Masse, &b.LimiteElastique})
-            *v = r.in.number();
+        b.Hauteur = r.in.number(Plages::DimensionBac);
+        b.HauteurHpg = r.after("3.6") ? r.in.number(Plages::DimensionBac) : 0;
+        b.Epaisseur = r.in.number(Plages::EpaisseurBac);
+        b.Masse = r.in.number(Plages::MasseBac);
+        b.LimiteElastique = r.in.number(Plages::LimiteElastique);
         p.OrientationBac = r.in.integer();
         b.PrePerce = toFlag(holdsOui(r.in.line()));
         if (p.OrientationBac == 1)
@@ -357,13 +374,13 @@ void slab(Reading& r) {
         break;
     }
     case 3:
-        p.HauteurRenformis = r.in.number();
+        p.HauteurRenformis = r.in.number(Plages::EpaisseurDalle);
         break;
     case 4:
         if (r.after("2.99")) {
             p.BacIntegre.Nom = r.in.line();
-            p.BacIntegre.Epaisseur = r.in.number();
-            p.BacIntegre.Poids = r.in.number();
+            p.BacIntegre.Epaisseur = r.in.number(Plages::EpaisseurDalle);
+            p.BacIntegre.Poids = r.in.number(Plages::PoidsDalle);
         }
         break;
     default:
@@ -401,8 +418,8 @@ void section(Reading& r) {
         }
         c.EpaisseurMax = r.in.number();
     }
-    s.Hauteur = r.in.number();
-    s.Largeur = r.in.number();
+    s.Hauteur = r.in.number(Plages::DimensionProfil);
+    s.Largeur = r.in.number(Plages::DimensionProfil);
     if (r.after("3.51")) {
         s.Debord = r.in.number();
         s.LargeurSemelleSuperieure = r.p.TypePoutre == 6 ? s.Largeur - 2 * s.Debord : s.Largeur;
@@ -410,11 +427,11 @@ void section(Reading& r) {
         s.Debord = 0;
         s.LargeurSemelleSuperieure = s.Largeur;
     }
-    s.EpaisseurAme = r.in.number();
-    s.EpaisseurSemelle = r.in.number();
-    s.RayonRaccord = r.in.number();
+    s.EpaisseurAme = r.in.number(Plages::EpaisseurProfil);
+    s.EpaisseurSemelle = r.in.number(Plages::EpaisseurProfil);
+    s.RayonRaccord = r.in.number(Plages::EpaisseurProfil);
     if (r.after("2.99"))
-        s.HauteurTe = r.in.number();
+        s.HauteurTe = r.in.number(Plages::DimensionProfil);
 }
 
 void plate(Reading& r) {
@@ -431,9 +448,9 @@ void plate(Reading& r) {
         return;
     }
     plat.NuanceRenfort = r.in.line();
-    plat.LongueurRenfort = r.in.number();
-    plat.LargeurRenfort = r.in.number();
-    plat.EpaisseurRenfort = r.in.number();
+    plat.LongueurRenfort = r.in.number(Plages::LongueurPlat);
+    plat.LargeurRenfort = r.in.number(Plages::DimensionProfil);
+    plat.EpaisseurRenfort = r.in.number(Plages::EpaisseurProfil);
     if (slimFloorWithPlate(p.TypePoutre))
         p.PoutreIntegree.LargeurAppui = r.in.number();
 }
@@ -442,22 +459,22 @@ void encasement(Reading& r) {
     ArmaturesEnrobage& a = r.p.ArmaturesPoutre;
     if (r.after("2.99")) {
         r.in.line();
-        a.DiametreCadres = r.in.number();
+        a.DiametreCadres = r.in.number(Plages::DiametreBarre);
         a.EnrobageParement = r.in.number();
         a.EnrobageSemelles = r.in.number();
         a.PositionLitIntermediaire = r.in.number();
         for (int i = 0; i <= 2; ++i) {
-            a.DiametresLitSuperieur[i] = r.in.number();
-            a.NombresLitSuperieur[i] = r.in.integer();
-            a.DiametresLitIntermediaire[i] = r.in.number();
-            a.NombresLitIntermediaire[i] = r.in.integer();
-            a.DiametresLitInferieur[i] = r.in.number();
-            a.NombresLitInferieur[i] = r.in.integer();
+            a.DiametresLitSuperieur[i] = r.in.number(Plages::DiametreBarre);
+            a.NombresLitSuperieur[i] = r.in.integer(Plages::NombreBarres);
+            a.DiametresLitIntermediaire[i] = r.in.number(Plages::DiametreBarre);
+            a.NombresLitIntermediaire[i] = r.in.integer(Plages::NombreBarres);
+            a.DiametresLitInferieur[i] = r.in.number(Plages::DiametreBarre);
+            a.NombresLitInferieur[i] = r.in.integer(Plages::NombreBarres);
         }
         return;
     }
     // The older layout: one bar of diameter d at cover c in each bottom corner.
-    const double d = r.in.number();
+    const double d = r.in.number(Plages::DiametreBarre);
     r.in.number();
     const double c = r.after("1.31") ? r.in.number() : 0;
     r.in.number();
@@ -586,13 +603,13 @@ void loads(Reading& r) {
                     p.ChargesConcentreesConstruction(l, i, k) = 0;
     };
     if (r.upTo("1.499")) {
-        p.ChargeConstruction = r.in.number();
+        p.ChargeConstruction = r.in.number(Plages::Charge);
         clearConstructionLoads();
     } else if (r.upTo("2.039") && (p.TypePoutre != 2 || p.Etaiement.TypeEtaiement == 1)) {
         p.ChargeConstruction = 0;
         clearConstructionLoads();
     } else {
-        p.ChargeConstruction = r.in.number();
+        p.ChargeConstruction = r.in.number(Plages::Charge);
         for (int l = 0; l <= 2; ++l)
             if (r.exists(l))
                 for (int i = 1; i <= nP; ++i)
@@ -602,25 +619,25 @@ void loads(Reading& r) {
     for (CasDeCharges& cas : p.Chargements) {
         cas.CasActif = toFlag(holdsOui(r.in.line()));
         cas.NomCas = r.in.line();
-        cas.Psi0 = r.in.number();
+        cas.Psi0 = r.in.number(Plages::Psi);
         if (r.after("2.99")) {
-            cas.Psi1 = r.in.number();
-            cas.Psi2 = r.in.number();
+            cas.Psi1 = r.in.number(Plages::Psi);
+            cas.Psi2 = r.in.number(Plages::Psi);
         }
         for (int l = 0; l <= 2; ++l) {
             if (!r.exists(l))
                 continue;
             for (int i = 1; i <= nS; ++i)
-                cas.ChargesSurfaciques(l, i) = r.in.number();
+                cas.ChargesSurfaciques(l, i) = r.in.number(Plages::Charge);
             for (int i = 1; i <= nL; ++i) {
                 cas.XoLineiques(l, i) = r.in.number();
-                cas.QoLineiques(l, i) = r.in.number();
+                cas.QoLineiques(l, i) = r.in.number(Plages::Charge);
                 cas.XeLineiques(l, i) = r.in.number();
-                cas.QeLineiques(l, i) = r.in.number();
+                cas.QeLineiques(l, i) = r.in.number(Plages::Charge);
             }
             for (int i = 1; i <= nP; ++i) {
                 cas.XConcentrees(l, i) = r.in.number();
-                cas.FConcentrees(l, i) = r.in.number();
+                cas.FConcentrees(l, i) = r.in.number(Plages::Charge);
             }
         }
     }
@@ -633,27 +650,30 @@ void vibrations(Reading& r) {
         return;
     }
     h.ApplicationHIVOSS = FlagTrue;
-    h.IndiceCombinaison = r.in.integer();
-    h.CasQ = r.in.integer();
-    h.Utilisation = r.in.integer();
+    // Indices of the dialog's lists and the damping parts in whole percent:
+    // G + 3276.7 Q, or a load case -1 or 32767, is no floor's data.
+    h.IndiceCombinaison = r.in.index(5, "a mass combination index");
+    h.CasQ = r.in.index(1, "a variable load case");
+    h.Utilisation = r.in.index(9, "a floor use index");
     h.FauxPlafond = toFlag(holdsOui(UCase(r.in.line())));
     h.ChapeFlottante = toFlag(holdsOui(UCase(r.in.line())));
-    h.AmortissementD1 = r.in.integer();
-    h.IndiceMobilier = r.in.integer();
-    h.AmortissementD2 = r.in.integer();
-    h.AmortissementD3 = r.in.integer();
+    h.AmortissementD1 = r.in.index(100, "a structural damping in percent");
+    h.IndiceMobilier = r.in.index(7, "a furniture index");
+    h.AmortissementD2 = r.in.index(5, "a furniture damping in percent");
+    h.AmortissementD3 = r.in.index(2, "a finishes damping in percent");
 }
 
 // Reads a curve; returns its title line.
-std::string curve(Reading& r, int& count, BoundedArray2<double>& points) {
+std::string curve(Reading& r, int& count, BoundedArray2<double>& points,
+                  const PlagePhysique& valeur) {
     const std::string title = r.in.line();
     count = r.in.count(CountMax);
     if (count < 1)
         return title;
     points.redim(0, 1, 0, count - 1);
     for (int i = 0; i < count; ++i) {
-        points(0, i) = r.in.number();
-        points(1, i) = r.in.number();
+        points(0, i) = r.in.number(Plages::Temperature);
+        points(1, i) = r.in.number(valeur);
     }
     return title;
 }
@@ -718,17 +738,17 @@ void fire(Reading& r) {
             f.NombreArmaturesFeu = 1;
             f.DiametreArmaturesFeu = Val(bars);
         } else {
-            f.NombreArmaturesFeu = r.in.integer();
-            f.DiametreArmaturesFeu = r.in.number();
+            f.NombreArmaturesFeu = r.in.integer(Plages::NombreBarres);
+            f.DiametreArmaturesFeu = r.in.number(Plages::DiametreBarre);
         }
         f.XArmaturesFeu = r.in.number();
         f.YArmaturesFeu = r.in.number();
     }
-    const std::string titleCp = curve(r, f.NombrePointsCp, p.CourbeCp);
+    const std::string titleCp = curve(r, f.NombrePointsCp, p.CourbeCp, Plages::ChaleurSpecifique);
     if (p.TypePoutre == 6)
         ylmFireBars(titleCp, f);
-    curve(r, f.NombrePointsLambda, p.CourbeLambda);
-    curve(r, f.NombrePointsRho, p.CourbeRho);
+    curve(r, f.NombrePointsLambda, p.CourbeLambda, Plages::Conductivite);
+    curve(r, f.NombrePointsRho, p.CourbeRho, Plages::MasseVolumique);
 }
 
 void combinationRows(Reading& r, BoundedArray<Combinaison>& rows) {
@@ -736,7 +756,7 @@ void combinationRows(Reading& r, BoundedArray<Combinaison>& rows) {
     for (Combinaison& c : rows) {
         c.Active = toFlag(holdsOui(r.in.line()));
         for (int i = 1; i <= 3; ++i)
-            c.Facteurs[i] = r.in.number();
+            c.Facteurs[i] = r.in.number(Plages::FacteurCombinaison);
     }
 }
 
@@ -747,7 +767,7 @@ void combinations(Reading& r) {
     r.in.line();
     c.Active = toFlag(holdsOui(r.in.line()));
     for (int i = 1; i <= 3; ++i)
-        c.Facteurs[i] = r.in.number();
+        c.Facteurs[i] = r.in.number(Plages::FacteurCombinaison);
     combinationRows(r, p.CombinaisonsELU);
     combinationRows(r, p.CombinaisonsELS);
     if (r.after("2.99"))

@@ -22,7 +22,9 @@ int typeMateriauDuMot(const std::string& mot);
 
 // The names of the materials of a kind (TypeMateriau), in file order, each the
 // whole rest of its "#" line. A record whose kind word is none of the three
-// is not listed. Raises when the file cannot be read; a missing file has none.
+// is not listed, nor one holding a number beyond a Single or outside its
+// physical range (temperature, c_p, lambda_p, rho_p). Raises
+// when the file cannot be read; a missing file has none.
 std::vector<std::string> NomsMateriauxProtection(const std::string& repCatalogues, int typeMateriau);
 
 // Reads the named material (trimmed, without regard to case) into
@@ -30,8 +32,8 @@ std::vector<std::string> NomsMateriauxProtection(const std::string& repCatalogue
 // CourbeLambda and CourbeRho (0 To 1, 0 To n - 1), all together or none.
 // False without a message for a missing catalogue or material, a count of 0
 // or less, counts beyond the numbers the record holds, or temperatures of a
-// curve not ascending. A number that cannot be read shows "[LireMateriau]:"
-// with the error text (beep first) and gives false.
+// curve not ascending. A damaged record shows "[LireMateriau]:" with the
+// error text, which names the file and the line (beep first), and gives false.
 bool LireMateriau(const std::string& repCatalogues, const std::string& nom, ProjectData& projet);
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/Numbers.h"
+#include "core/PhysicalRanges.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
@@ -25,6 +26,7 @@ public:
     std::optional<double> nombre() {
         const std::optional<std::string> item = suivant();
         if (!item) return std::nullopt;
+        texte_ = *item;
         try {
             const NumberReading lu = readLeadingNumber(*item);
             if (!lu.whole || !std::isfinite(lu.value)) return std::nullopt;
@@ -33,6 +35,12 @@ public:
             return std::nullopt;  // beyond a Double
         }
     }
+
+    // Where the last item stood, for a refusal: "EFTHERMIQUEBD.DB, line 12".
+    std::string ou() const {
+        return std::string(NomBaseMateriauxThermiques) + ", line " + std::to_string(ligne_ + 1);
+    }
+    const std::string& texte() const { return texte_; }
 
 private:
     std::optional<std::string> suivant() {
@@ -56,21 +64,33 @@ private:
     const TextLines& lignes_;
     size_t ligne_;
     size_t position_ = 0;
+    std::string texte_;
 };
 
 bool estEnTete(std::string_view ligne, const std::string& nomCherche) {
     return !ligne.empty() && ligne[0] == '#' && UCase(Trim(ligne.substr(1))) == nomCherche;
 }
 
-// Reads `count` pairs; false when the items end or one is not a number.
-bool lirePaires(Items& items, int count, TableMateriau& table) {
+// Reads `count` pairs, each temperature above the one before (a repeated
+// row would give the solver a step of no width, and minutes of iterations)
+// and each number within its physical range. The reason of a refusal, with
+// the line, or nothing.
+std::optional<std::string> lirePaires(Items& items, int count, const PlagePhysique& plage,
+                                      TableMateriau& table) {
+    auto refus = [&](const std::string& attendu) {
+        return items.ou() + ": " + attendu + " was expected, not \"" + items.texte() + "\"";
+    };
     for (int i = 0; i < count; ++i) {
         const std::optional<double> t = items.nombre();
+        if (t && !Plages::Temperature.admet(*t)) return refus(Plages::Temperature.attendu());
+        if (t && !table.empty() && !(*t > table.back().temperature))
+            return refus("a temperature above the row before (" + plainText(table.back().temperature) + ")");
         const std::optional<double> v = t ? items.nombre() : std::nullopt;
-        if (!v) return false;
+        if (!v) return std::string("a table ends early or holds an item that is not a number");
+        if (!plage.admet(*v)) return refus(plage.attendu());
         table.push_back({*t, *v});
     }
-    return true;
+    return std::nullopt;
 }
 
 LectureMateriau erreurLecture(const std::string& raison) {
@@ -115,9 +135,11 @@ LectureMateriau LireMateriau(const std::string& chemin, const std::string& nom) 
         return erreurLecture("a pair count larger than the file");
     MateriauThermique mat;
     mat.LigneDescripteur = std::string(lignes[entete + 1]);
-    if (!lirePaires(items, static_cast<int>(*n), mat.TableConductivite) ||
-        !lirePaires(items, static_cast<int>(*m), mat.TableChaleur))
-        return erreurLecture("a table ends early or holds an item that is not a number");
+    std::optional<std::string> refus =
+        lirePaires(items, static_cast<int>(*n), Plages::Conductivite, mat.TableConductivite);
+    if (!refus)
+        refus = lirePaires(items, static_cast<int>(*m), Plages::ChaleurAbsorbee, mat.TableChaleur);
+    if (refus) return erreurLecture(*refus);
     r.statut = StatutMateriau::Lu;
     r.materiau = std::move(mat);
     return r;

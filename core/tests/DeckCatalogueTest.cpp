@@ -72,6 +72,12 @@ TEST(DeckCatalogue, ADamagedLineGivesNoDeck) {
              "Deck A,60,100,200,60,0,0.75,8.27,1e300",  // beyond a Single
              "Deck A,60,100,200,60,0,0.75,8.27,3.4E+38",  // so in daN/cm2
              "Deck A,60,100,200,60,0,0.75,8.27,12abc",
+             // Values no deck has: a mass of 1E+30 daN/m2, fy of 1E+30 N/mm2,
+             // a sheet 1 m thick, a negative rib width.
+             "Deck A,60,100,200,60,0,0.75,1e30,320",
+             "Deck A,60,100,200,60,0,0.75,8.27,1e30",
+             "Deck A,60,100,200,60,0,1000,8.27,320",
+             "Deck A,-60,100,200,60,0,0.75,8.27,320",
          })
         EXPECT_FALSE(BacDeLigne(ligne)) << ligne;
 }

@@ -242,6 +242,16 @@ TEST(ProfileCatalogue, FailuresOfAPickedProfile) {
     } cases[] = {
         {"missing catalogue", {}, false, "File not found"},
         {"cut inside the profile's dimensions", cut, true, "Input past end of file"},
+        // IPE 270 327670 mm high: no section is 32767 cm deep.
+        {"a height no profile has", [&] {
+             BinaryWriter w(good);
+             w.seek(firstTable + 6 + 12);
+             w.writeSingle(327670);
+             return w.bytes();
+         }(),
+         true,
+         "Invalid procedure call or argument: QJ_HRPROFILES.BDB, IPE 270: a section depth or "
+         "width from 0 to 500 cm was expected, not 32767"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1579,6 +1579,86 @@ TEST(ProjectFile, HugeFileIsRefusedWithItsSize) {
                   ": the file is too large (104857600 bytes; at most 16777216)");
 }
 
+// Values no material, section or floor has are refused with their line, each
+// against its physical range: the refusal names the range.
+TEST(ProjectFile, ValuesBeyondTheirPhysicalRangeAreRefusedWithTheirLine) {
+    struct Case {
+        const char* name;
+        bool slimFloor;     // the file of a slim-floor beam on precast units
+        const char* after;  // the change is made at the first line equal to `line` after the
+                            // first line holding this text
+        const char* line;
+        const char* replacement;
+        const char* text;  // after "[LireZEL]:", with <n> for the line number
+    } cases[] = {
+        {"a profile 32767 cm high", false, "Section", "       30.000000", "32767",
+         "Invalid procedure call or argument at line <n>: a section depth or width from 0 to 500 "
+         "cm was expected, not \"32767\""},
+        {"a deck yield strength of 1E+30", false, "Nervure 60/207", "     3500.000000", "1e30",
+         "Invalid procedure call or argument at line <n>: a yield strength from 0 to 20000 daN/cm2 "
+         "was expected, not \"1e30\""},
+        {"a deck mass of 1E+30", false, "Nervure 60/207", "        8.530000", "1e30",
+         "Invalid procedure call or argument at line <n>: a deck mass from 0 to 500 daN/m2 was "
+         "expected, not \"1e30\""},
+        {"psi0 of -2.1E+09", false, "* CAS n", "        0.700000", "-2.1e9",
+         "Invalid procedure call or argument at line <n>: a factor psi from 0 to 1 was expected, "
+         "not \"-2.1e9\""},
+        {"a construction combination factor of 4.29E+09", false, "Nombre de combinaisons Construction",
+         "        1.350000", "4.29e9",
+         "Invalid procedure call or argument at line <n>: a combination factor from 0 to 10 was "
+         "expected, not \"4.29e9\""},
+        {"a fire combination factor of -2.1E+09", false, "Nombre de combinaisons FEU",
+         "        1.000000", "-2.1e9",
+         "Invalid procedure call or argument at line <n>: a combination factor from 0 to 10 was "
+         "expected, not \"-2.1e9\""},
+        {"a hollow-core unit 4.29E+09 cm thick", true, "Dalle alvéolée 20", "       20.000000", "4.29e9",
+         "Invalid procedure call or argument at line <n>: a slab or precast unit thickness from 0 "
+         "to 200 cm was expected, not \"4.29e9\""},
+        {"a stirrup diameter of -32769 cm", false, "Armatures de la poutre", "        0.800000",
+         "-32769",
+         "Invalid procedure call or argument at line <n>: a bar or stirrup diameter from 0 to 5 cm "
+         "was expected, not \"-32769\""},
+        {"c_p of 1E+30", false, "Courbe Température-Cp", "       20.000000      600.000000", "20 1e30",
+         "Invalid procedure call or argument at line <n>: a specific heat from 100 to 50000 J/kgK "
+         "was expected, not \"1e30\""},
+        {"rho_p of 1E+30", false, "Courbe Température-Rho", "       20.000000      300.000000", "20 1e30",
+         "Invalid procedure call or argument at line <n>: a density from 1 to 25000 kg/m3 was "
+         "expected, not \"1e30\""},
+        // The vibration data: indices of the dialog's lists.
+        {"a mass combination index of 32767", false, "Données HIVOSS", "3", "32767",
+         "Subscript out of range at line <n>: a mass combination index from 0 to 5 was expected, "
+         "not \"32767\""},
+        {"a variable load case of -1", false, "Données HIVOSS", "1", "-1",
+         "Subscript out of range at line <n>: a variable load case from 0 to 1 was expected, not "
+         "\"-1\""},
+        {"a variable load case of 32767", false, "Données HIVOSS", "1", "32767",
+         "Subscript out of range at line <n>: a variable load case from 0 to 1 was expected, not "
+         "\"32767\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const ProjectData good = c.slimFloor ? slimFloor(program) : everyBlock(program);
+        std::vector<std::string> lines = readTextLines(writeFile(program, good, "good.ZEL"));
+        auto after = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(c.after) != std::string::npos;
+        });
+        auto at = std::find(after, lines.end(), std::string(c.line));
+        ASSERT_NE(at, lines.end());
+        *at = c.replacement;
+        std::string expected = c.text;
+        expected.replace(expected.find("<n>"), 3, std::to_string(at - lines.begin() + 1));
+        const std::string path = program.dir.file("bad.ZEL");
+        writeTextLines(path, lines);
+        ProjectData p = program.newProject();
+        const ProjectData before = p;
+        EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_TRUE(p == before);
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text, "[LireZEL]:" + expected);
+    }
+}
+
 // A refused file says where: the line, what was expected there and what was found.
 TEST(ProjectFile, RefusalNamesTheLineAndWhatWasExpected) {
     struct Case {

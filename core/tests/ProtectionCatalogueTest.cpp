@@ -275,11 +275,24 @@ TEST(ProtectionCatalogue, ADamagedFileKeepsTheRecordsBeforeTheFaultAndRaisesInLo
          "Type mismatch", 1},
         {"truncated in the last table", std::vector<uint8_t>(good.begin(), good.end() - 8),
          "Input past end of file", 2},
+        // Values no test report holds: a steel at 30000 degC, a section
+        // factor of 1E+300 m-1.
+        {"a temperature of 30000 degC", test::withInteger(good, secondTable + 2, 30000),
+         "Invalid procedure call or argument", 1},
+        {"a section factor of 1E+300", [&] {
+             BinaryWriter w(good);
+             w.seek(secondTable + 2 + 2 * 3 + 2);  // after nT, three temperatures and nS
+             w.writeDouble(1e300);
+             return w.bytes();
+         }(),
+         "Invalid procedure call or argument", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CatalogueProtection catalogue = lireCatalogueProtection(c.bytes);
         EXPECT_EQ(catalogue.TexteErreur.substr(0, c.error.size()), c.error);
+        // The message of a run that stops on it names the file.
+        EXPECT_EQ(catalogue.TexteErreur.substr(c.error.size(), 17), ": FIREPROTMAT.DBB");
         EXPECT_EQ(catalogue.Produits.size(), c.kept);
         HeadlessPlatform headless;
         const Lists l = products(catalogue, ProduitFlocage, headless);

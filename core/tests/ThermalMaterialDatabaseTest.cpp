@@ -101,3 +101,36 @@ TEST(ThermalMaterialDatabase, WrittenTextReadsBackTheSameMaterials) {
         }
     }
 }
+
+// A repeated temperature (a row of no width, which once made a slim-floor run
+// take twenty times as long) and values no material has are refused, the
+// reason naming the database and the line.
+TEST(ThermalMaterialDatabase, RowsOutOfOrderOrOutOfRangeAreRefusedWithTheirLine) {
+    const struct {
+        const char* quoi;
+        const char* lignes;  // after the header and the descriptor, from line 4
+        const char* raison;
+    } cas[] = {
+        {"a repeated temperature", "2,1\r\n20,54\r\n20,54\r\n20,0\r\n",
+         "EFTHERMIQUEBD.DB, line 6: a temperature above the row before (20) was expected, not \"20\""},
+        {"a falling temperature", "1,2\r\n20,54\r\n20,0\r\n10,100\r\n",
+         "EFTHERMIQUEBD.DB, line 7: a temperature above the row before (20) was expected, not \"10\""},
+        {"a conductivity of 1E+30", "1,1\r\n20,1e30\r\n20,0\r\n",
+         "EFTHERMIQUEBD.DB, line 5: a thermal conductivity from 0.005 to 500 W/mK was expected, not \"1e30\""},
+        {"a heat given out", "1,1\r\n20,54\r\n20,-5\r\n",
+         "EFTHERMIQUEBD.DB, line 6: a heat taken up from 0 to 100000000 Wh/m3 was expected, not \"-5\""},
+        {"a temperature of 1E+09", "1,1\r\n1e9,54\r\n20,0\r\n",
+         "EFTHERMIQUEBD.DB, line 5: a temperature from -50 to 2000 degC was expected, not \"1e9\""},
+    };
+    for (const auto& c : cas) {
+        Base base(Premiere + "#A\r\nT\r\n" + c.lignes);
+        const LectureMateriau lu = LireMateriau(base.chemin, "A");
+        EXPECT_EQ(lu.statut, StatutMateriau::ErreurLecture) << c.quoi;
+        EXPECT_EQ(lu.erreur, c.raison) << c.quoi;
+        EXPECT_TRUE(lu.materiau.TableConductivite.empty()) << c.quoi;
+    }
+    // A mineral wool: 0.03 to 0.5 W/mK up to 1200 degC; 100 kg/m3 x 1000
+    // J/kgK takes up 33333 Wh/m3 over 1180 K.
+    Base laine(Premiere + "#WOOL\r\nT\r\n2,2\r\n20,0.03\r\n1200,0.5\r\n20,0\r\n1200,32778\r\n");
+    EXPECT_EQ(LireMateriau(laine.chemin, "WOOL").statut, StatutMateriau::Lu);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The physical range of every kind of number the files bring (the project
+// file, the generic protection catalogue, the thermal material database and
+// the catalogues), in one table. A number is checked where it enters: a value
+// no material, section or floor has (a specific heat of 1E+30, a profile
+// 32767 cm high, a combination factor of 4.29E+09) is a damaged file, refused
+// with the file's line, and never reaches a calculation.
+//
+// The bounds are what the input dialogs admit or, where no dialog bounds a
+// value, the limits of the materials and of the Eurocodes, taken wide: every
+// file the program wrote holds values inside them. 0 stays admitted wherever
+// a new project or an unused field holds it.
+
+#include <string>
+
+namespace zel {
+
+struct PlagePhysique {
+    const char* quoi;  // "a specific heat"
+    double min;
+    double max;
+    const char* unite;  // "J/kgK", "" for a pure number
+
+    bool admet(double v) const { return v >= min && v <= max; }
+    // "a specific heat from 100 to 50000 J/kgK"
+    std::string attendu() const;
+};
+
+namespace Plages {
+
+// Materials: the property curves of the generic protection materials and the
+// thermal material database. Conductivity from an aerogel to copper; density
+// from a light mineral wool to the densest metals; specific heat from the
+// metals to the apparent peaks of the water held in boards and concrete.
+inline constexpr PlagePhysique Temperature{"a temperature", -50, 2000, "degC"};
+inline constexpr PlagePhysique ChaleurSpecifique{"a specific heat", 100, 50000, "J/kgK"};
+inline constexpr PlagePhysique Conductivite{"a thermal conductivity", 0.005, 500, "W/mK"};
+inline constexpr PlagePhysique MasseVolumique{"a density", 1, 25000, "kg/m3"};
+// Heat one cubic metre takes up between two rows of the thermal database:
+// steel from 20 to 1200 degC in one row takes up 1.7E+06 Wh/m3.
+inline constexpr PlagePhysique ChaleurAbsorbee{"a heat taken up", 0, 1e8, "Wh/m3"};
+
+// The commercial protection products: section factors of steel members and
+// the tested thicknesses (micrometres for a paint, mm otherwise).
+inline constexpr PlagePhysique FacteurMassivete{"a section factor", 0, 5000, "m-1"};
+inline constexpr PlagePhysique EpaisseurProduit{"a protection thickness", 0, 100000,
+                                                "micrometres or mm"};
+
+// Sections and plates.
+inline constexpr PlagePhysique DimensionProfil{"a section depth or width", 0, 500, "cm"};
+inline constexpr PlagePhysique EpaisseurProfil{"a web or flange thickness or root radius", 0, 50,
+                                               "cm"};
+inline constexpr PlagePhysique LongueurPlat{"a plate length", 0, 10000, "cm"};
+
+// Slabs and decks.
+inline constexpr PlagePhysique EpaisseurDalle{"a slab or precast unit thickness", 0, 200, "cm"};
+inline constexpr PlagePhysique PoidsDalle{"a precast unit weight", 0, 0.5, "daN/cm2"};
+inline constexpr PlagePhysique DimensionBac{"a deck dimension", 0, 100, "cm"};
+inline constexpr PlagePhysique EpaisseurBac{"a deck sheet thickness", 0, 0.5, "cm"};
+inline constexpr PlagePhysique MasseBac{"a deck mass", 0, 500, "daN/m2"};
+inline constexpr PlagePhysique LimiteElastique{"a yield strength", 0, 20000, "daN/cm2"};
+
+// Reinforcement: bars and stirrups of at most 50 mm (EN 10080 sizes).
+inline constexpr PlagePhysique DiametreBarre{"a bar or stirrup diameter", 0, 5, "cm"};
+inline constexpr PlagePhysique NombreBarres{"a bar count", 0, 100, ""};
+
+// Loads and combinations (EN 1990: psi at most 1, gamma psi well below 10).
+inline constexpr PlagePhysique Charge{"a load", -1e7, 1e7, "daN, daN/cm or daN/cm2"};
+inline constexpr PlagePhysique FacteurCombinaison{"a combination factor", 0, 10, ""};
+inline constexpr PlagePhysique Psi{"a factor psi", 0, 1, ""};
+
+// The control file of the tables mode: the deflection limit L / n, the factor
+// F from the ULS line load to the deflection load, and the project count.
+inline constexpr PlagePhysique LimiteFleche{"a deflection limit n of L / n", 1, 10000, ""};
+inline constexpr PlagePhysique FacteurCharge{"a load factor F", 0.01, 100, ""};
+inline constexpr PlagePhysique NombreFichiers{"a project count", 0, 32767, ""};
+
+}  // namespace Plages
+
+}  // namespace zel
