@@ -201,10 +201,11 @@ void lireCharges(LectureSequentielle& in, ProjectData& p) {
     permanentes.CasActif = FlagTrue;
     const double G1 = simple(in.reel() / 100);
     chargeLineique(permanentes, 1, G1, L);
-    if (p.TypePoutre == 2) {
-        const double largeurMoyenne = (p.LargeursDisponibles[0] + p.LargeursDisponibles[1]) / 2;
-        permanentes.ChargesSurfaciques(1, 1) = simple(checkedDivide(G1, largeurMoyenne));
-    }
+    // An available width of 0 spreads nothing: the record is read whole and
+    // the data check refuses it, so it gets its status -2 and the batch goes on.
+    const double largeurMoyenne = (p.LargeursDisponibles[0] + p.LargeursDisponibles[1]) / 2;
+    if (p.TypePoutre == 2 && largeurMoyenne > 0)
+        permanentes.ChargesSurfaciques(1, 1) = simple(G1 / largeurMoyenne);
     chargeLineique(permanentes, 2, simple(in.reel() / 100), L);
     CasDeCharges& variables = p.Chargements[2];
     variables.CasActif = FlagTrue;
@@ -215,10 +216,9 @@ void lireCharges(LectureSequentielle& in, ProjectData& p) {
 // Field 26, daN/m, spread over the mean available width (composite beams).
 void lireChargeConstruction(LectureSequentielle& in, ProjectData& p) {
     const double q = in.reel() / 100;
-    if (p.TypePoutre != 2)
-        return;
     const double largeurMoyenne = (p.LargeursDisponibles[0] + p.LargeursDisponibles[1]) / 2;
-    p.ChargeConstruction = simple(checkedDivide(q, largeurMoyenne));
+    if (p.TypePoutre == 2 && largeurMoyenne > 0)
+        p.ChargeConstruction = simple(q / largeurMoyenne);
 }
 
 void lireCoefficients(LectureSequentielle& in, CoefficientsPartiels& c) {

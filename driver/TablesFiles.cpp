@@ -2,6 +2,7 @@
 
 #include "core/Folders.h"
 #include "core/Numbers.h"
+#include "core/PhysicalRanges.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/Units.h"
@@ -47,23 +48,32 @@ std::string ValeurLigneControle(const std::string& ligne) {
     return Trim(egal == std::string::npos ? ligne : ligne.substr(egal + 1));
 }
 
-EnteteControle LireEnteteControle(TextReader& controle) {
+namespace {
+
+// The number of a control-file line within its range, or a refusal naming the
+// file and the line: L / n with n below 1 admits no beam or every one, a load
+// factor of 0 or below turns the deflection load round, a negative count
+// ends the run with nothing done, and 1E+308 is no value at all.
+double valeurBornee(TextReader& controle, const std::string& fichier, const PlagePhysique& plage,
+                    bool entier) {
+    const std::string ligne = controle.readLine();
+    const double v = Val(ValeurLigneControle(ligne));
+    if (!plage.admet(entier ? roundHalfEven(v) : v))
+        raiseError(ErrorNumber::InvalidCall,
+                   fichier + ", line " + std::to_string(controle.linesRead()) + ": " +
+                       plage.attendu() + " was expected, not \"" + ligne + "\"");
+    return v;
+}
+
+}  // namespace
+
+EnteteControle LireEnteteControle(TextReader& controle, const std::string& fichier) {
     EnteteControle e;
     e.RepInstallation = avecSeparateurFinal(ValeurLigneControle(controle.readLine()));
     e.RepProjets = avecSeparateurFinal(ValeurLigneControle(controle.readLine()));
-    const std::string limite = controle.readLine();
-    e.LimiteFleche = CInt(Val(ValeurLigneControle(limite)));
-    // L / n with n below 1 admits no beam or every one; a load factor of 0
-    // or below turns the deflection load round.
-    if (e.LimiteFleche < 1)
-        raiseError(ErrorNumber::InvalidCall, "line 3 of the control file, n must be 1 or more: " +
-                                                 limite);
-    const std::string facteur = controle.readLine();
-    e.FacteurCharge = toSingle(Val(ValeurLigneControle(facteur)));
-    if (!(e.FacteurCharge > 0))
-        raiseError(ErrorNumber::InvalidCall,
-                   "line 4 of the control file, F must be above 0: " + facteur);
-    e.NombreFichiers = CInt(Val(ValeurLigneControle(controle.readLine())));
+    e.LimiteFleche = CInt(valeurBornee(controle, fichier, Plages::LimiteFleche, true));
+    e.FacteurCharge = toSingle(valeurBornee(controle, fichier, Plages::FacteurCharge, false));
+    e.NombreFichiers = CInt(valeurBornee(controle, fichier, Plages::NombreFichiers, true));
     return e;
 }
 

@@ -48,11 +48,12 @@ struct EnteteControle {
 std::string ValeurLigneControle(const std::string& ligne);
 
 // Reads lines 1 to 5. The numbers are the leading numbers of their values;
-// n and N are rounded to whole numbers, halves to the even one. Raises "Invalid
-// procedure call or argument" naming the line for n below 1 or F not above 0,
-// "Input past end of file" on a short file and "Overflow" for a whole number
-// beyond the Integer range.
-EnteteControle LireEnteteControle(TextReader& controle);
+// n and N are rounded to whole numbers, halves to the even one. A value
+// outside its range (n from 1, F above 0, N from 0) raises "Invalid procedure
+// call or argument" naming `fichier` and the line; a short file raises
+// "Input past end of file".
+EnteteControle LireEnteteControle(TextReader& controle,
+                                  const std::string& fichier = NomFichierControleTables);
 
 // True for a name that stays in its folder: not empty, no path separator,
 // no "..".

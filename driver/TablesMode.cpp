@@ -275,7 +275,7 @@ public:
                 platform().setCaption(LegendeTables);
             progression(0);
             TextReader controle(fichierControle);
-            const EnteteControle entete = LireEnteteControle(controle);
+            const EnteteControle entete = LireEnteteControle(controle, fichierControle);
             cadre.installation(entete.RepInstallation);
             for (int u = 1; u <= entete.NombreFichiers; ++u) {
                 progression(static_cast<int>(std::lround(100.0 * u / entete.NombreFichiers)));

@@ -203,6 +203,12 @@ TEST_F(BatchRecord, FieldsThatChangeTheBeamWithinTheirRules) {
     EXPECT_EQ(app.project.Chargements[1].ChargesSurfaciques(1, 1), 0);
     EXPECT_EQ(app.project.ChargeConstruction, essai::projetMixte().project.ChargeConstruction);
     EXPECT_EQ(app.run.CalculDeversementSimplifie, FlagTrue);
+    // No available width: G1 is spread over nothing, and the record is read
+    // whole for the data check to refuse (it once ended the batch).
+    ASSERT_TRUE(lireAvec({{5, "0"}}));
+    EXPECT_EQ(app.project.LargeursDisponibles[0], 0);
+    EXPECT_EQ(app.project.Chargements[1].ChargesSurfaciques(1, 1), 0);
+    EXPECT_EQ(app.project.ChargeConstruction, essai::projetMixte().project.ChargeConstruction);
     // The HE series in the catalogue's naming.
     ASSERT_TRUE(lireAvec({{8, "HEA300"}}));
     EXPECT_EQ(app.project.Profil.Serie, "HE");
@@ -231,7 +237,6 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsRefused) {
         {{{19, "2 PHI 16/1"}}, 2, {}},    // no stud of 16 mm
         {{{9, "6"}}, 2, {}},              // no stud fits under 6 - 1.5 cm
         {{{19, "2 PHI 19/0 ONDE"}}, 2, {erreur + "Division by zero"}},
-        {{{5, "0"}}, 2, {erreur + "Division by zero"}},  // G1 over no width
         {{{9, "twelve"}}, 2, {erreur + "Type mismatch"}},
         {{{2, "70000"}}, 2, {erreur + "Overflow"}},
     };

@@ -71,6 +71,37 @@ TEST(TablesControlFile, ADeflectionLimitOrALoadFactorNoBeamCanHaveIsRefusedWithI
     EXPECT_EQ(LireEnteteControle(bornes).LimiteFleche, 1);
 }
 
+// Values beyond their range were a bare "Overflow", or (a negative count) a
+// run that did nothing and ended well: each is refused with its file and line.
+TEST(TablesControlFile, ValuesBeyondTheirRangeAreRefusedWithTheFileAndTheLine) {
+    const struct {
+        std::vector<std::string> lignes;
+        const char* attendu;
+    } cas[] = {
+        {{"a=/x", "b=/y", "n=1e308", "F=1", "N=1"},
+         "Invalid procedure call or argument: TABLES.INI, line 3: a deflection limit n of L / n "
+         "from 1 to 10000 was expected, not \"n=1e308\""},
+        {{"a=/x", "b=/y", "n=2147483648", "F=1", "N=1"},
+         "Invalid procedure call or argument: TABLES.INI, line 3: a deflection limit n of L / n "
+         "from 1 to 10000 was expected, not \"n=2147483648\""},
+        {{"a=/x", "b=/y", "n=250", "F=1e308", "N=1"},
+         "Invalid procedure call or argument: TABLES.INI, line 4: a load factor F from 0.01 to 100 "
+         "was expected, not \"F=1e308\""},
+        {{"a=/x", "b=/y", "n=250", "F=1", "NombreFichiers = -1"},
+         "Invalid procedure call or argument: TABLES.INI, line 5: a project count from 0 to 32767 "
+         "was expected, not \"NombreFichiers = -1\""},
+    };
+    for (const auto& c : cas) {
+        TextReader lecteur(c.lignes);
+        try {
+            LireEnteteControle(lecteur, "TABLES.INI");
+            ADD_FAILURE() << c.attendu;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(std::string(e.what()), c.attendu);
+        }
+    }
+}
+
 TEST(TablesControlFile, OnlyBareNamesAreProjects) {
     for (const char* nom : {"beam.ZEL", "IPE 270 S355.zel", "a..b"})
         EXPECT_EQ(NomFichierSimple(nom), std::string(nom) != "a..b") << nom;

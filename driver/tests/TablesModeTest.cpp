@@ -251,6 +251,15 @@ TEST_F(TablesMode, ControlFileThatCannotBeReadEndsTheModeWithAFailure) {
     EXPECT_EQ(lancer(fichier), StatutSortie::Echec);
     EXPECT_EQ(code("beam.ZLR"), CodeCritere::Flexion);
 
+    // A negative count once ended well, having done nothing: it is refused
+    // with the control file and its line.
+    lignes[4] = "NombreFichiers = -1";
+    writeTextLines(fichier, lignes);
+    EXPECT_EQ(lancer(fichier), StatutSortie::Echec);
+    messages = langue.messages();
+    EXPECT_NE(messages.back().find(fichier + ", line 5: a project count"), std::string::npos)
+        << messages.back();
+
     // Without ModeTables nothing runs.
     Application app = instance();
     app.run.ModeTables = 0;

@@ -269,23 +269,29 @@ TEST_F(BatchMode, TheBendingRatioFollowsTheGradeOfTheRecord) {
 
 TEST_F(BatchMode, EveryRecordGoesThroughTheDataCheckAndARefusedOneGetsMinusTwo) {
     // Spans no beam can have: -6 m, 99999 m (beyond the 40 m of the check)
-    // and, on a composite beam, 0; the last record is computed as ever.
+    // and, on a composite beam, 0; a composite beam with no available width
+    // (once a division by zero that ended the batch); the last record is
+    // computed as ever.
     std::vector<std::string> negatif = enregistrement("Negative", "1", "S235");
     negatif[3] = "-6";
     std::vector<std::string> long_ = enregistrement("Long", "1", "S235");
     long_[3] = "99999";
     std::vector<std::string> nul = enregistrement("Zero", "2", "S355");
     nul[3] = "0";
-    EXPECT_EQ(lot(plus(plus(plus(negatif, long_), nul), enregistrement("Steel", "1", "S235"))), 1);
+    std::vector<std::string> sansLargeur = enregistrement("No width", "2", "S355");
+    sansLargeur[4] = "0";
+    EXPECT_EQ(lot(plus(plus(plus(plus(negatif, long_), nul), sansLargeur),
+                       enregistrement("Steel", "1", "S235"))),
+              1);
     const std::vector<std::string> s = sortie();
-    ASSERT_EQ(s.size(), 4u * LignesParEnregistrement);
-    for (int r = 0; r < 3; ++r) {
+    ASSERT_EQ(s.size(), 5u * LignesParEnregistrement);
+    for (int r = 0; r < 4; ++r) {
         EXPECT_EQ(s[r * LignesParEnregistrement + 1], m0("-2")) << s[r * LignesParEnregistrement];
         for (int i = 14; i < 19; ++i)  // no deflection of a beam never computed
             EXPECT_EQ(colonne(s[r * LignesParEnregistrement + i], 0), 0) << s[r * LignesParEnregistrement];
     }
-    verifierAcier(std::vector<std::string>(s.begin() + 3 * LignesParEnregistrement, s.end()), "Steel");
-    for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0003.ZEL", "VDX_OUT_0004.ZEL"})
+    verifierAcier(std::vector<std::string>(s.begin() + 4 * LignesParEnregistrement, s.end()), "Steel");
+    for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0003.ZEL", "VDX_OUT_0005.ZEL"})
         EXPECT_TRUE(fs::exists(installation / nom)) << nom;
     int refus = 0;
     for (const std::string& ligne : erreurs())
