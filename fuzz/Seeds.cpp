@@ -111,7 +111,7 @@ ProjectData slimFloorBeam() {
     ProjectData p = compositeBeam();
     p.TypePoutre = 4;
     p.TypeDalle = 4;
-    p.BacIntegre = {"Dalle alvéolée 200", 20, 280};
+    p.BacIntegre = {"Dalle alvéolée 200", 20, 0.028};
     p.Renfort = {FlagTrue, 600, 40, 1.5, "S355"};
     p.PoutreIntegree.LargeurAppui = 10;
     p.Connecteur.NomConnecteur = "HILTI X-HVB 110";
@@ -302,7 +302,8 @@ int main(int argc, char** argv) {
         for (const char* target :
              {"project_reader", "settings_reader", "language_file", "text_layer", "number_parser",
               "thermal_materials", "batch_file", "tables_control", "binary_catalogues",
-              "text_catalogues", "diagram_file", "protection_catalogue", "thermal_model"})
+              "text_catalogues", "diagram_file", "protection_catalogue", "thermal_model",
+              "protection_materials"})
             fs::create_directories(out / target);
         fs::create_directories(out / "scratch");
         projects(out / "project_reader", out / "scratch");
@@ -326,6 +327,11 @@ int main(int argc, char** argv) {
             write(out / "number_parser" / ("number-" + std::to_string(++n)), number);
         thermalMaterials(out / "thermal_materials");
         thermalModels(out / "thermal_model");
+        write(out / "protection_materials" / "MATERIAUPROTECTION.DB",
+              "Generic protection materials\r\n#Spray\r\nFLOCAGE\r\n300, 1, 2, 1\r\n20, 1000\r\n"
+              "20, 0.12, 1200, 0.2\r\n20, 300\r\n#Board\r\n CAISSON \r\n800 2 2 2\r\n"
+              "20 1200 1200 1200\r\n20 0.2 1200 0.2\r\n20 800 1200 790\r\n#Paint\r\nintumescente\r\n"
+              "0 1 1 1 20 1500 20 0.05 20 600\r\n");
         fs::remove_all(out / "scratch");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
