@@ -8,22 +8,13 @@
 #include "core/SettingsFile.h"
 #include "core/Units.h"
 #include "fuzz/Common.h"
+#include "fuzz/ProjectSession.h"
 
 using namespace zel;
 
 namespace {
 
-struct Program {
-    Settings settings;
-    RunState state;
-    ScopedLanguageFiles language{fuzz::scratchFolder(), "F"};  // none there: built-in texts
-
-    Program() {
-        InitialiserUnites(settings.Unites);
-        state.VersionProgramme = "3.65";
-        state.RepApplicationData = fuzz::scratchFolder();
-    }
-
+struct Program : fuzz::ProjectSession {
     bool read(const std::string& path, ProjectData& project) {
         // A newer version is read, as after OK to its question.
         fuzz::headless().scriptedAnswers = {Answer::Ok};

@@ -7,26 +7,14 @@
 #include "core/ProjectFile.h"
 #include "core/ProtectionMaterials.h"
 #include "core/SettingsFile.h"
-#include "core/Units.h"
 #include "fuzz/Common.h"
+#include "fuzz/ProjectSession.h"
 
 #include <cmath>
 
 using namespace zel;
 
 namespace {
-
-struct Program {
-    Settings settings;
-    RunState state;
-    ScopedLanguageFiles language{fuzz::scratchFolder(), "F"};  // none there: built-in texts
-
-    Program() {
-        InitialiserUnites(settings.Unites);
-        state.VersionProgramme = "3.65";
-        state.RepApplicationData = fuzz::scratchFolder();
-    }
-};
 
 // A steel beam the project file keeps whole, with a material stored already.
 ProjectData projectWithAMaterial() {
@@ -55,7 +43,7 @@ bool sameCurve(const BoundedArray2<double>& a, const BoundedArray2<double>& b) {
     return true;
 }
 
-void checkRoundTrip(Program& program, const ProjectData& read) {
+void checkRoundTrip(fuzz::ProjectSession& program, const ProjectData& read) {
     const std::string path = fuzz::scratchFolder() + "material.ZEL";
     if (!EcrireZEL(path, read, program.settings, program.state))
         fuzz::failed("a project holding a material read cannot be saved");
@@ -74,7 +62,7 @@ void checkRoundTrip(Program& program, const ProjectData& read) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Program program;
+    static fuzz::ProjectSession program;
     const std::string folder = fuzz::scratchFolder();
     writeAllBytes(folder + NomCatalogueMateriauxProtection, std::string(fuzz::bytesOf(data, size)));
     for (int kind = 0; kind <= 2; ++kind) {
