@@ -1,8 +1,11 @@
 #include "core/ConnectorCatalogues.h"
 
 #include "core/Numbers.h"
+#include "core/PhysicalRanges.h"
 #include "core/Text.h"
 #include "core/TextCatalogue.h"
+
+#include <utility>
 
 namespace zel {
 
@@ -18,6 +21,24 @@ bool listee(std::string_view ligne) {
 }
 
 double single(double valeur) { return toSingle(valeur); }
+
+// A connector whose values lie within their physical ranges; a line with
+// others gives no entry, as a damaged line.
+std::optional<ConnecteurCisaillement> admis(const ConnecteurCisaillement& c) {
+    const std::pair<double, const PlagePhysique*> valeurs[] = {
+        {c.HauteurConnecteur, &Plages::DimensionConnecteur},
+        {c.DiametreConnecteur, &Plages::DimensionConnecteur},
+        {c.FyConnecteur, &Plages::LimiteElastique},
+        {c.FuConnecteur, &Plages::LimiteElastique},
+        {c.ResistancesHILTI[1], &Plages::ResistanceConnecteur},
+        {c.ResistancesHILTI[2], &Plages::ResistanceConnecteur},
+        {c.ResistancesHILTI[3], &Plages::ResistanceConnecteur},
+        {c.ResistancesHILTI[4], &Plages::ResistanceConnecteur}};
+    for (const auto& [valeur, plage] : valeurs)
+        if (!plage->admet(valeur))
+            return std::nullopt;
+    return c;
+}
 
 }  // namespace
 
@@ -43,7 +64,7 @@ std::optional<ConnecteurCisaillement> GoujonDeLigne(std::string_view ligne) {
     goujon.DiametreConnecteur = single((*v)[2] / 10);
     goujon.FyConnecteur = *fy;
     goujon.FuConnecteur = *fu;
-    return goujon;
+    return admis(goujon);
 }
 
 std::optional<ConnecteurCisaillement> ConnecteurHILTIDeLigne(std::string_view ligne) {
@@ -60,7 +81,7 @@ std::optional<ConnecteurCisaillement> ConnecteurHILTIDeLigne(std::string_view li
             return std::nullopt;
         connecteur.ResistancesHILTI[k] = *r;
     }
-    return connecteur;
+    return admis(connecteur);
 }
 
 std::optional<ConnecteurCisaillement> LireGoujon(const std::string& chemin, const std::string& nom) {

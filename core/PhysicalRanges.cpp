@@ -1,6 +1,7 @@
 #include "core/PhysicalRanges.h"
 
 #include "core/Numbers.h"
+#include "core/RuntimeError.h"
 
 namespace zel {
 
@@ -9,6 +10,12 @@ std::string PlagePhysique::attendu() const {
     if (*unite)
         s += std::string(" ") + unite;
     return s;
+}
+
+void exigerPlage(const PlagePhysique& plage, double v, const std::string& where) {
+    if (!plage.admet(v))
+        raiseError(ErrorNumber::InvalidCall, (where.empty() ? "" : where + ": ") + plage.attendu() +
+                                                 " was expected, not " + plainText(v));
 }
 
 }  // namespace zel

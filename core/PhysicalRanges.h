@@ -26,6 +26,10 @@ struct PlagePhysique {
     std::string attendu() const;
 };
 
+// Raises "Invalid procedure call or argument" with "<where>: <expected> was
+// expected, not <v>" (no "<where>: " when empty) unless the range admits v.
+void exigerPlage(const PlagePhysique& plage, double v, const std::string& where);
+
 namespace Plages {
 
 // Materials: the property curves of the generic protection materials and the
@@ -59,6 +63,14 @@ inline constexpr PlagePhysique DimensionBac{"a deck dimension", 0, 100, "cm"};
 inline constexpr PlagePhysique EpaisseurBac{"a deck sheet thickness", 0, 0.5, "cm"};
 inline constexpr PlagePhysique MasseBac{"a deck mass", 0, 500, "daN/m2"};
 inline constexpr PlagePhysique LimiteElastique{"a yield strength", 0, 20000, "daN/cm2"};
+// The thickness steps of a steel grade (EN 10025: up to 400 mm) and their
+// strengths as the grade catalogue and the project file hold them.
+inline constexpr PlagePhysique ResistanceAcier{"a steel strength", 0, 2000, "N/mm2"};
+
+// Shear connectors: studs and nailed connectors, their strengths and the
+// resistances of a nailed connector.
+inline constexpr PlagePhysique DimensionConnecteur{"a connector height or diameter", 0, 50, "cm"};
+inline constexpr PlagePhysique ResistanceConnecteur{"a connector resistance", 0, 1e6, "daN"};
 
 // Reinforcement: bars and stirrups of at most 50 mm (EN 10080 sizes).
 inline constexpr PlagePhysique DiametreBarre{"a bar or stirrup diameter", 0, 5, "cm"};
@@ -71,7 +83,7 @@ inline constexpr PlagePhysique Psi{"a factor psi", 0, 1, ""};
 
 // The control file of the tables mode: the deflection limit L / n, the factor
 // F from the ULS line load to the deflection load, and the project count.
-inline constexpr PlagePhysique LimiteFleche{"a deflection limit n of L / n", 1, 10000, ""};
+inline constexpr PlagePhysique LimiteFleche{"a deflection limit n of L / n", 1, 32767, ""};
 inline constexpr PlagePhysique FacteurCharge{"a load factor F", 0.01, 100, ""};
 inline constexpr PlagePhysique NombreFichiers{"a project count", 0, 32767, ""};
 

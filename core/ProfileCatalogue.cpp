@@ -3,7 +3,6 @@
 #include "core/BinaryFile.h"
 #include "core/CatalogueFields.h"
 #include "core/ErrorBox.h"
-#include "core/Numbers.h"
 #include "core/PhysicalRanges.h"
 #include "core/RuntimeError.h"
 
@@ -205,10 +204,7 @@ void exigerDimensions(const ProfilLu& lu, const std::string& profil) {
         {lu.tf, &Plages::EpaisseurProfil}, {lu.tw, &Plages::EpaisseurProfil},
         {lu.rc, &Plages::EpaisseurProfil}};
     for (const auto& [cote, plage] : cotes)
-        if (!plage->admet(cote))
-            raiseError(ErrorNumber::InvalidCall, std::string(NomCatalogueProfils) + ", " + profil +
-                                                     ": " + plage->attendu() + " was expected, not " +
-                                                     plainText(cote));
+        exigerPlage(*plage, cote, std::string(NomCatalogueProfils) + ", " + profil);
 }
 
 }  // namespace

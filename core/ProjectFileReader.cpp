@@ -412,11 +412,11 @@ void section(Reading& r) {
         c.NombrePaliers = r.in.count(CountMax);
         c.Paliers.redim(1, c.NombrePaliers);
         for (PalierEpaisseur& step : c.Paliers) {
-            step.Epaisseur = r.in.number();
-            step.fy = r.in.number();
-            step.fu = r.in.number();
+            step.Epaisseur = r.in.number(Plages::EpaisseurProfil);
+            step.fy = r.in.number(Plages::ResistanceAcier);
+            step.fu = r.in.number(Plages::ResistanceAcier);
         }
-        c.EpaisseurMax = r.in.number();
+        c.EpaisseurMax = r.in.number(Plages::EpaisseurProfil);
     }
     s.Hauteur = r.in.number(Plages::DimensionProfil);
     s.Largeur = r.in.number(Plages::DimensionProfil);
@@ -511,14 +511,14 @@ void connection(Reading& r) {
     ConnecteurCisaillement& c = p.Connecteur;
     r.in.line();
     c.NomConnecteur = r.in.line();
-    c.DiametreConnecteur = r.in.number();
-    c.HauteurConnecteur = r.in.number();
-    c.FyConnecteur = r.in.number();
-    c.FuConnecteur = r.in.number();
+    c.DiametreConnecteur = r.in.number(Plages::DimensionConnecteur);
+    c.HauteurConnecteur = r.in.number(Plages::DimensionConnecteur);
+    c.FyConnecteur = r.in.number(Plages::LimiteElastique);
+    c.FuConnecteur = r.in.number(Plages::LimiteElastique);
     const bool hilti = holds(c.NomConnecteur, "HILTI");
     if (hilti) {
         for (int i = 1; i <= 4; ++i)
-            c.ResistancesHILTI[i] = r.in.number();
+            c.ResistancesHILTI[i] = r.in.number(Plages::ResistanceConnecteur);
         c.DiametreConnecteur = c.FyConnecteur = c.FuConnecteur = 0;
     }
     for (int l = 0; l <= 2; ++l) {

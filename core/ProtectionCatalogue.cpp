@@ -4,7 +4,6 @@
 #include "core/CatalogueFields.h"
 #include "core/ErrorBox.h"
 #include "core/Files.h"
-#include "core/Numbers.h"
 #include "core/PhysicalRanges.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
@@ -35,11 +34,6 @@ int durationOf(const std::string& text) {
     return std::stoi(text);
 }
 
-void requireRange(const PlagePhysique& plage, double value) {
-    if (!plage.admet(value))
-        raiseError(ErrorNumber::InvalidCall, plage.attendu() + " was expected, not " + plainText(value));
-}
-
 // Reads the table of a record from `position` (its nT): both axes strictly
 // ascending, every cell finite and either a thickness (0 or more) or a
 // missing cell (-1 or less).
@@ -50,7 +44,7 @@ void readTable(BinaryReader& in, int64_t position, ProduitProtection& p) {
     requireInside(in, position + 2, 2 * int64_t{nT} + 2);
     for (int j = 0; j < nT; ++j) {
         p.Temperatures.push_back(in.readInteger());
-        requireRange(Plages::Temperature, p.Temperatures[j]);
+        exigerPlage(Plages::Temperature, p.Temperatures[j], "");
         if (j > 0 && p.Temperatures[j] <= p.Temperatures[j - 1])
             raiseError(ErrorNumber::InvalidCall, "temperatures not ascending");
     }
@@ -60,7 +54,7 @@ void readTable(BinaryReader& in, int64_t position, ProduitProtection& p) {
     requireInside(in, factors, 8 * int64_t{nS} * (1 + int64_t{nT}));
     for (int i = 0; i < nS; ++i) {
         p.Massivetes.push_back(doubleAt(in, factors + 8 * i));
-        requireRange(Plages::FacteurMassivete, p.Massivetes[i]);
+        exigerPlage(Plages::FacteurMassivete, p.Massivetes[i], "");
         if (i > 0 && p.Massivetes[i] <= p.Massivetes[i - 1])
             raiseError(ErrorNumber::InvalidCall, "section factors not ascending");
     }
@@ -70,7 +64,7 @@ void readTable(BinaryReader& in, int64_t position, ProduitProtection& p) {
         if (cell < 0 && cell > -1)
             raiseError(ErrorNumber::InvalidCall, "negative thickness");
         if (cell >= 0)
-            requireRange(Plages::EpaisseurProduit, cell);
+            exigerPlage(Plages::EpaisseurProduit, cell, "");
         p.Epaisseurs.push_back(cell);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/BinaryFile.h"
 #include "core/CatalogueFields.h"
+#include "core/PhysicalRanges.h"
 #include "core/ErrorBox.h"
 #include "core/Flag.h"
 #include "core/RuntimeError.h"
@@ -76,6 +77,9 @@ CourbeLue lireCourbe(BinaryReader& in, int64_t r, int64_t longueurEnregistrement
     c.CodeDisponibilite = integerAt(in, q + 2);
     c.IndiceNorme = integerAt(in, q + 4);
     c.EpaisseurMax = singleAt(in, q + 6) / 10;
+    // A grade with steps or strengths no steel has is a damaged file.
+    const std::string where = std::string(NomCatalogueAciers) + ", " + lue.nuance;
+    exigerPlage(Plages::EpaisseurProfil, c.EpaisseurMax, where);
     const int n = integerAt(in, q + 10);
     requireCount(n);
     // The steps lie inside the record and inside the file.
@@ -87,6 +91,9 @@ CourbeLue lireCourbe(BinaryReader& in, int64_t r, int64_t longueurEnregistrement
     for (int i = 1; i <= n; ++i) {
         const int64_t p = q + PartieFixe + LongueurPalier * (i - 1);
         c.Paliers[i] = {singleAt(in, p) / 10, singleAt(in, p + 4), singleAt(in, p + 8)};
+        exigerPlage(Plages::EpaisseurProfil, c.Paliers[i].Epaisseur, where);
+        exigerPlage(Plages::ResistanceAcier, c.Paliers[i].fy, where);
+        exigerPlage(Plages::ResistanceAcier, c.Paliers[i].fu, where);
     }
     return lue;
 }

@@ -91,10 +91,15 @@ TEST(ConnectorCatalogues, ADamagedLineGivesNoConnector) {
              // A Single in N/mm2, beyond one in daN/cm2.
              "SD 19x100,100,19,32,10,3.4E+38,450", "SD 19x100,100,19,32,10,350,3.4E+38",
              "SD 19x100,100,19,32,10,350,450abc",
+             // Values no stud has: 10 m high, a negative diameter, fy of 1E+30.
+             "SD 19x100,10000,19,32,10,350,450", "SD 19x100,100,-19,32,10,350,450",
+             "SD 19x100,100,19,32,10,1e30,450",
          })
         EXPECT_FALSE(GoujonDeLigne(ligne)) << ligne;
     for (const char* ligne : {"HILTI X,95,23.5,22,21.25", "HILTI X,95,23.5,22,21.25,20,1",
-                              "HILTI X,95,23.5,22,21.25,x", "HILTI X,95,23.5,22,3.4E+37,20"})
+                              "HILTI X,95,23.5,22,21.25,x", "HILTI X,95,23.5,22,3.4E+37,20",
+                              // a resistance of 1E+30 kN, a negative one
+                              "HILTI X,95,1e30,22,21.25,20", "HILTI X,95,23.5,-22,21.25,20"})
         EXPECT_FALSE(ConnecteurHILTIDeLigne(ligne)) << ligne;
 }
 

@@ -1624,6 +1624,13 @@ TEST(ProjectFile, ValuesBeyondTheirPhysicalRangeAreRefusedWithTheirLine) {
         {"rho_p of 1E+30", false, "Courbe Température-Rho", "       20.000000      300.000000", "20 1e30",
          "Invalid procedure call or argument at line <n>: a density from 1 to 25000 kg/m3 was "
          "expected, not \"1e30\""},
+        {"a stud 1E+30 cm across", false, "Goujon 19x100", "        1.900000", "1e30",
+         "Invalid procedure call or argument at line <n>: a connector height or diameter from 0 "
+         "to 50 cm was expected, not \"1e30\""},
+        {"a steel step of 1E+30 N/mm2", false, "EN 10025-2",
+         "        0.300000,      355.000000,      510.000000", "0.3,1e30,510",
+         "Invalid procedure call or argument at line <n>: a steel strength from 0 to 2000 N/mm2 "
+         "was expected, not \"1e30\""},
         // The vibration data: indices of the dialog's lists.
         {"a mass combination index of 32767", false, "Données HIVOSS", "3", "32767",
          "Subscript out of range at line <n>: a mass combination index from 0 to 5 was expected, "

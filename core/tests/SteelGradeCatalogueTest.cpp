@@ -155,6 +155,17 @@ TEST(SteelGradeCatalogue, AFailureKeepsTheCurvesReadBeforeIt) {
          "Invalid procedure call or argument",
          {}},
         {"an empty file", {}, "Input past end of file", {}},
+        // No steel has a yield strength of 4096 N/mm2.
+        {"a yield strength no steel has",
+         [&] {
+             BinaryWriter w(good);
+             w.seek(thirdQ + 12 + 4);  // fy of the first step
+             w.writeSingle(4096);
+             return w.bytes();
+         }(),
+         "Invalid procedure call or argument: QJ_HRSTEELS.BDB, S355: a steel strength from 0 to "
+         "2000 N/mm2 was expected, not 4096",
+         {"S235|JR|EN 10025-2", "S275|JR|EN 10025-2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

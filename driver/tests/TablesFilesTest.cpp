@@ -80,10 +80,10 @@ TEST(TablesControlFile, ValuesBeyondTheirRangeAreRefusedWithTheFileAndTheLine) {
     } cas[] = {
         {{"a=/x", "b=/y", "n=1e308", "F=1", "N=1"},
          "Invalid procedure call or argument: TABLES.INI, line 3: a deflection limit n of L / n "
-         "from 1 to 10000 was expected, not \"n=1e308\""},
+         "from 1 to 32767 was expected, not \"n=1e308\""},
         {{"a=/x", "b=/y", "n=2147483648", "F=1", "N=1"},
          "Invalid procedure call or argument: TABLES.INI, line 3: a deflection limit n of L / n "
-         "from 1 to 10000 was expected, not \"n=2147483648\""},
+         "from 1 to 32767 was expected, not \"n=2147483648\""},
         {{"a=/x", "b=/y", "n=250", "F=1e308", "N=1"},
          "Invalid procedure call or argument: TABLES.INI, line 4: a load factor F from 0.01 to 100 "
          "was expected, not \"F=1e308\""},
