@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/RecentFiles.h"
 #include "core/TextFile.h"
+#include "mechanics/NewProject.h"
 #include "output/Aide.h"
 #include "output/LireBMP.h"
 #include "platform/Platform.h"
@@ -333,9 +334,12 @@ void Frm_ZEL::Form_Load() {
     }
 
     EtatBarredOutils();
-    // A window opened on no file holds the new project of the start.
-    if (run.FichierProjet.empty() && run.DonneesEnregistrees == FlagFalse)
-        projetNeuf_ = app_.project;
+    // A window opened on no file starts from a new project: what New makes.
+    if (run.FichierProjet.empty() && run.DonneesEnregistrees == FlagFalse) {
+        Application neuf = app_;
+        InitialiserDonnees(neuf.project, neuf.run, neuf.settings);
+        projetNeuf_ = neuf.project;
+    }
     Mnu_sEdition_Click(4);
     if (!run.RepApplicationData.empty())
         FichierDerniersFichiers = run.RepApplicationData + NomFichierDerniersFichiers;

@@ -307,6 +307,7 @@ TEST_F(MenuFichier, TheProjectTakesAPathOnlyOnceItIsWritten) {
         SCOPED_TRACE(c.nom);
         app.run.FichierProjet = c.chemin;
         app.run.DonneesEnregistrees = FlagFalse;
+        app.project.NomAffaire = "P4321";  // changed: an untouched new project asks nothing
         ouvrir();
         reponses = {c.dialogue};
         if (c.item < 0) {
