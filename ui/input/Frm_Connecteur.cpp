@@ -134,6 +134,7 @@ void Frm_Connecteur::construireCadreHILTI() {
     Grd_Hilti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grd_Hilti->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grd_Hilti->setSelectionMode(QAbstractItemView::NoSelection);
+    Grd_Hilti->setTabKeyNavigation(false);
     const char* const entetes[3][3] = {{"Densité", "Longitudinal", "Transversal"},
                                        {"≥ 24 kN/m3", "", ""},
                                        {"< 24 kN/m3", "", ""}};

@@ -17,12 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 // message keys: AUCUNACIERPROFIL
@@ -47,6 +49,8 @@ QTableWidget* grilleSimple(QWidget* parent, const char* nom, int left, int top, 
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     g->setWordWrap(true);
+    // Nothing is edited in these grids: Tab goes on to the next control.
+    g->setTabKeyNavigation(false);
     return g;
 }
 
@@ -131,6 +135,7 @@ void Frm_SelProfilAcier::construire() {
     MSH_Aciers->setColumnCount(4);
     MSH_Aciers->setWordWrap(false);
     MSH_Aciers->viewport()->installEventFilter(this);
+    MSH_Aciers->installEventFilter(this);
     const char* titres[4] = {"", "Nuance", "Qualité", "Norme"};
     for (size_t i = 1; i <= 3; ++i) {
         Etq_ColAcier[i] = legende(
@@ -526,6 +531,17 @@ void Frm_SelProfilAcier::MSH_Aciers_MouseUp(int y) {
     AfficherProprietes();
 }
 
+// From the keyboard, the arrows choose the grade row above or below the
+// chosen one, as a click on it does.
+void Frm_SelProfilAcier::choisirAcierVoisin(int sens) {
+    const int n = std::clamp(ligneAcier_ + sens, 0, MSH_Aciers->rowCount() - 1);
+    if (n < 0 || n == ligneAcier_)
+        return;
+    SelectionnerAcier(n);
+    MSH_Aciers->scrollTo(MSH_Aciers->model()->index(n, 1));
+    AfficherProprietes();
+}
+
 void Frm_SelProfilAcier::showEvent(QShowEvent* evenement) {
     FormulaireSaisie::showEvent(evenement);
     // The grid scrolls once it has its size, which showing gives it.
@@ -540,6 +556,13 @@ bool Frm_SelProfilAcier::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == MSH_Aciers->viewport() && evenement->type() == QEvent::MouseButtonRelease) {
         const int y = static_cast<int>(static_cast<QMouseEvent*>(evenement)->position().y());
         proteger("MSH_Aciers_MouseUp", [this, y] { MSH_Aciers_MouseUp(y); });
+    }
+    if (objet == MSH_Aciers && evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Up || touche == Qt::Key_Down) {
+            proteger("MSH_Aciers_KeyDown", [this, touche] { choisirAcierVoisin(touche == Qt::Key_Down ? 1 : -1); });
+            return true;
+        }
     }
     return FormulaireSaisie::eventFilter(objet, evenement);
 }

@@ -67,6 +67,7 @@ protected:
 
 private:
     void construire();
+    void choisirAcierVoisin(int sens);
     void charger();
     void Lst_Series_Click();
     void Lst_Profiles_Click();

@@ -10,10 +10,12 @@
 #include "core/ConnectorCatalogues.h"
 #include "core/Files.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,12 @@ TEST(Connecteur, TheResistanceGridIsFixed) {
     EXPECT_LE(largeur, g->viewport()->width());
     EXPECT_EQ(g->rowHeight(1), g->rowHeight(2));
     EXPECT_LE(g->rowHeight(0) + 2 * g->rowHeight(1), g->viewport()->height());
+    // Nothing in it is edited: Tab goes on to the next control.
+    f.forme().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f.forme(); }));
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), g);
 }
 
 TEST(Connecteur, ANailedConnectorOutsideExpertModeIsAFreeStudThatOKRefuses) {

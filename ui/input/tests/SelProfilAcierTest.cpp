@@ -12,6 +12,7 @@
 #include "core/Units.h"
 #include "core/tests/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zel;
@@ -650,6 +652,55 @@ TEST(SelProfilAcier, AnotherGradeIsAChange) {
     EXPECT_EQ(c.forme().Tag(), "MODIF");
     EXPECT_EQ(h.app.project.ProfilEchange.Nuance, "S275");
     EXPECT_EQ(h.app.project.ProfilEchange.Courbe.Paliers[1].fy, 275);
+}
+
+// From the keyboard alone: Tab goes round the lists and grids to OK and back
+// without sticking in a grid; the arrows choose the profile and the grade
+// row above or below the chosen one, as a click does, and stop at the ends.
+TEST(SelProfilAcier, TheKeyboardChoosesProfileAndGradeAndTabLeavesEveryGrid) {
+    DialogHarness h;
+    donnerIPE300(h);
+    Chooser c(h);
+    c.forme().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&c] { return QApplication::activeWindow() == &c.forme(); }));
+    const auto focus = [] { return QApplication::focusWidget(); };
+    c.series()->setFocus();
+    std::vector<std::string> tour;
+    do {
+        tour.push_back(focus()->objectName().toStdString());
+        QTest::keyClick(focus(), Qt::Key_Tab);
+    } while (focus() != c.series() && tour.size() < 20);
+    EXPECT_EQ(focus(), c.series()) << testing::PrintToString(tour);
+    for (const char* nom : {"Lst_Profiles", "MSH_Aciers", "Cmd_OK", "Cmd_Annuler"})
+        EXPECT_NE(std::find(tour.begin(), tour.end(), nom), tour.end()) << nom;
+
+    QTest::keyClick(c.profils(), Qt::Key_Down);
+    EXPECT_EQ(c.profilChoisi(), "IPE 330");
+    const int choisie = c.forme().ligneAcier();
+    ASSERT_GE(choisie, 1);  // S355 comes after S235 and S275
+    const std::string dessus = c.ligne(choisie - 1);
+    QTest::keyClick(c.aciers(), Qt::Key_Up);
+    EXPECT_EQ(c.ligneChoisie(), dessus);
+    EXPECT_EQ(Chooser::cellule(c.proprietes(), 1, 1) + "|" + Chooser::cellule(c.proprietes(), 2, 1) + "|" +
+                  Chooser::cellule(c.proprietes(), 3, 1),
+              dessus);
+    for (int i = 0; i < choisie + 2; ++i)
+        QTest::keyClick(c.aciers(), Qt::Key_Up);
+    EXPECT_EQ(c.forme().ligneAcier(), 0);
+    const int derniere = c.aciers()->rowCount() - 1;
+    for (int i = 0; i < derniere + 2; ++i)
+        QTest::keyClick(c.aciers(), Qt::Key_Down);
+    EXPECT_EQ(c.forme().ligneAcier(), derniere);
+    QTest::keyClick(c.aciers(), Qt::Key_Up);
+    const std::string garde = c.ligneChoisie();
+
+    c.ok()->setFocus();
+    QTest::keyClick(c.ok(), Qt::Key_Space);
+    EXPECT_FALSE(c.forme().isVisible());
+    EXPECT_EQ(c.forme().Tag(), "MODIF");
+    const ProfilAcier& rendu = h.app.project.ProfilEchange;
+    EXPECT_EQ(rendu.Nom, "IPE 330");
+    EXPECT_EQ(rendu.Nuance + "|" + rendu.Qualite + "|" + rendu.Norme, garde);
 }
 
 // --- Expert mode: imposed strengths ---------------------------------------------
