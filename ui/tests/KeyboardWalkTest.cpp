@@ -3,7 +3,9 @@
 // through the Data menu and the letter of its item (a stud chosen in the
 // connector dialog, which a new beam lacks), the calculation from the
 // same menu, the note paged with its paging keys, and the project saved by
-// its standard key. Offscreen, on the test build's installation folder.
+// its standard key; then a whole design typed into the dialogs from the
+// keyboard alone, saved, the program left and the project opened again.
+// Offscreen, on the test build's installation folder.
 
 #include "core/Flag.h"
 #include "core/tests/TestSupport.h"
@@ -13,6 +15,7 @@
 #include "ui/main/Frm_ZEL.h"
 #include "ui/tests/FormDriver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -58,6 +61,49 @@ protected:
         ASSERT_EQ(ouvert, menu) << item->objectName().toStdString();
         QTest::keyClick(ouvert, lettreDe(item).toLower().toLatin1());
         test::laisserPasser();
+    }
+
+    // A dialog the program opened, brought in front as the window system does
+    // for a user, so that the keys below go to the control with the focus.
+    static void auPremierPlan(QWidget& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }))
+            << d.objectName().toStdString();
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static std::string nomFocus() { return focus() ? focus()->objectName().toStdString() : std::string(); }
+    // A key where the window system sends it: the control with the focus,
+    // or the active window when none has it.
+    static void touche(int cle, Qt::KeyboardModifiers m = {}) {
+        QWidget* cible = focus() ? focus() : QApplication::activeWindow();
+        ASSERT_TRUE(cible);
+        QTest::keyClick(cible, static_cast<Qt::Key>(cle), m);
+    }
+    // A dialog the keys should have closed is closed, so that the test fails
+    // instead of waiting on it.
+    static void fermee(QDialog& d) {
+        if (d.isVisible()) {
+            ADD_FAILURE() << d.objectName().toStdString() << " still open";
+            d.reject();
+        }
+    }
+    // Each character to the control that has the focus then: a grid's first
+    // key opens its cell editor, which takes the rest.
+    static void taper(const char* texte) {
+        for (const char* c = texte; *c; ++c)
+            QTest::keyClick(focus(), *c);
+    }
+    // Tab until the control of that name has the focus, within a round of the dialog.
+    static void tabJusqua(const std::string& nom) {
+        for (int i = 0; i < 40 && nomFocus() != nom; ++i)
+            touche(Qt::Key_Tab);
+        ASSERT_EQ(nomFocus(), nom);
+    }
+    // OK reached by Tab and pressed by Space: the dialog must close.
+    static void valider(QDialog& d) {
+        tabJusqua("Cmd_OK");
+        touche(Qt::Key_Space);
+        EXPECT_FALSE(d.isVisible()) << d.objectName().toStdString();
     }
 
     test::DialogHarness h{"UK"};
@@ -158,6 +204,168 @@ TEST_F(MarcheAuClavier, NewProjectEveryDialogCalculationNoteAndSave) {
     EXPECT_TRUE(std::filesystem::exists(chemin));
     EXPECT_EQ(h.app.run.DonneesEnregistrees, FlagTrue);
     EXPECT_EQ(h.app.run.FichierProjet, chemin);
+}
+
+// A composite beam designed from the keyboard alone, as far as a user goes
+// with it: the span, the slab, the profile, a surface load typed in the
+// grid, a fire protection, the calculation, the note paged, the project
+// saved, the program left and the project opened again with what was typed.
+// Every key goes to the control that has the focus; each dialog is left by
+// Tab to OK and Space.
+TEST_F(MarcheAuClavier, AKeyboardOnlyRoadFromNewBeamToReopenedProject) {
+    h.headless.scriptedAnswers.push_back(Answer::Ok);
+    QTest::keyClick(&fenetre, Qt::Key_N, Qt::ControlModifier);
+    h.headless.messages.clear();
+    auto* donnees = fenetre.findChild<QMenu*>("Mnu_Donnees");
+    ASSERT_TRUE(donnees);
+    const auto ouvrir = [&](const char* cle) { parLeMenu(donnees, fenetre.findChild<QAction*>(cle)); };
+
+    {
+        test::Robot robot;
+        robot.sur<QDialog>([&](QDialog& d) {
+            auPremierPlan(d);
+            const std::string nom = d.objectName().toStdString();
+            if (nom == "Frm_ParametresGeneraux") {
+                // A new project is a composite beam; the span becomes 8 m.
+                EXPECT_TRUE(test::controle<QAbstractButton>(d, "Opt_TypePoutre(1)")->isChecked());
+                tabJusqua("Txt_Portee(1)");
+                taper("8000");
+                valider(d);
+            } else if (nom == "Frm_Dalle") {
+                // 150 mm leaves the 125 mm studs chosen below 25 mm of cover.
+                tabJusqua("Txt_EpaisseurDalle");
+                taper("150");
+                valider(d);
+            } else if (nom == "Frm_Section") {
+                tabJusqua("Cmd_SelProfilAcier");
+                touche(Qt::Key_Space);  // the chooser below, then back here
+                auPremierPlan(d);
+                EXPECT_EQ(test::controle<QWidget>(d, "Cmd_SelProfilAcier"), focus());
+                valider(d);
+            } else if (nom == "Frm_SelProfilAcier") {
+                tabJusqua("Lst_Series");
+                taper("IPE");
+                tabJusqua("Lst_Profiles");
+                taper("IPE 360");
+                valider(d);
+            } else if (nom == "Frm_Connecteur") {
+                // The third stud of the catalogue, 16 x 125 mm.
+                tabJusqua("Ldr_Goujons");
+                for (int i = 0; i < 3; ++i)
+                    touche(Qt::Key_Down);
+                valider(d);
+            } else if (nom == "Frm_Chargement") {
+                // The first variable case: 3.5 kN/m2 on the main span, in the
+                // display units kN and mm: 3.5E-06 kN/mm2.
+                tabJusqua("Opt_CasDeCharges(0)");
+                touche(Qt::Key_Down);
+                touche(Qt::Key_Down);
+                touche(Qt::Key_Space);
+                tabJusqua("MSH_GSurfacique");
+                taper("3.5E-06");
+                touche(Qt::Key_Return);
+                test::laisserPasser();
+                valider(d);
+            } else if (nom == "Frm_Feu") {
+                // A given protection: the list's second thickness, 15 mm, of the
+                // first generic spray.
+                tabJusqua("CCh_CalculFeu");
+                touche(Qt::Key_Space);
+                tabJusqua("Opt_ChoixMethode(0)");
+                touche(Qt::Key_Down);
+                touche(Qt::Key_Space);
+                tabJusqua("Ldr_Epaisseur");
+                touche(Qt::Key_Down);
+                tabJusqua("Ldr_Materiau");
+                touche(Qt::Key_Down);
+                valider(d);
+            } else {
+                touche(Qt::Key_Escape);
+            }
+            fermee(d);
+        });
+        for (const char* cle : {"parametres", "dalle", "section", "connexion", "charges", "feu"}) {
+            SCOPED_TRACE(cle);
+            ouvrir(cle);
+            EXPECT_EQ(h.messages(), std::vector<std::string>{});
+            h.headless.messages.clear();
+        }
+        for (const char* forme : {"Frm_ParametresGeneraux", "Frm_Dalle", "Frm_Section", "Frm_SelProfilAcier",
+                                  "Frm_Connecteur", "Frm_Chargement", "Frm_Feu"})
+            EXPECT_EQ(robot.vus(forme), 1) << forme;
+    }
+    // What was typed, in the project's units (cm, daN).
+    const ProjectData tape = h.app.project;
+    EXPECT_EQ(tape.TypePoutre, 2);
+    EXPECT_EQ(tape.Portees[1], 800);
+    EXPECT_EQ(tape.EpaisseurDalle, 15);
+    EXPECT_EQ(tape.Profil.Nom, "IPE 360");
+    // 3.5 kN/m2 = 350 daN / 10^4 cm2.
+    EXPECT_NEAR(tape.Chargements[2].ChargesSurfaciques(1, 1), 0.035, 1e-9);
+    EXPECT_EQ(tape.DonneesFeu.CalculFeu, FlagTrue);
+    EXPECT_EQ(tape.DonneesFeu.ChoixMethode, 1);
+    EXPECT_EQ(tape.DonneesFeu.TypeMateriau, 0);
+    EXPECT_EQ(tape.DonneesFeu.EpaisseurProtection, 15);  // the list's second thickness, mm
+    EXPECT_FALSE(tape.DonneesFeu.MateriauProtection.empty());
+
+    // The calculation and its note, paged to the end and left by Escape.
+    {
+        test::Robot note;
+        note.sur<QDialog>([](QDialog& d) {
+            auPremierPlan(d);
+            for (const Qt::Key cle : {Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home})
+                touche(cle);
+            touche(Qt::Key_Escape);
+            fermee(d);
+        });
+        ouvrir("edition");
+        EXPECT_EQ(note.vus("Frm_Edition"), 1) << testing::PrintToString(h.messages());
+    }
+    EXPECT_EQ(h.app.run.ResultatsValides, FlagTrue);
+
+    // Saved by its key, under the name the file dialog gives; then the
+    // program is left by the File menu's Exit, reached by the arrows (its
+    // standard key is missing on some platforms), with nothing asked.
+    activer();
+    QTest::keyClick(&fenetre, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(std::filesystem::exists(chemin));
+    h.headless.messages.clear();
+    auto* fichier = fenetre.findChild<QMenu*>("Mnu_Fichier");
+    const auto* sortie = fenetre.findChild<QAction*>("Mnu_sFichier(5)");
+    activer();
+    QTest::keyClick(&fenetre, lettreDe(fichier->menuAction()).toLatin1(), Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), fichier);
+    for (int i = 0; i < 10 && fichier->activeAction() != sortie; ++i)
+        QTest::keyClick(fichier, Qt::Key_Down);
+    ASSERT_EQ(fichier->activeAction(), sortie);
+    QTest::keyClick(fichier, Qt::Key_Return);
+    EXPECT_FALSE(fenetre.isVisible());
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+
+    // A main window again, on a new project, then the file opened by its key.
+    Frm_ZEL rouverte(h.app, commandesDeLaFenetre(h.app));
+    rouverte.choixFichier = [this](QWidget*, const DemandeFichier&) {
+        return std::optional<std::string>(chemin);
+    };
+    rouverte.show();
+    auPremierPlan(rouverte);
+    h.headless.scriptedAnswers.push_back(Answer::Ok);
+    QTest::keyClick(&rouverte, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(h.app.project.Portees[1], 600);
+    h.headless.scriptedAnswers.push_back(Answer::Ok);
+    QTest::keyClick(&rouverte, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(h.app.run.FichierProjet, chemin);
+    const ProjectData relu = h.app.project;
+    EXPECT_EQ(relu.TypePoutre, 2);
+    EXPECT_EQ(relu.Portees[1], tape.Portees[1]);
+    EXPECT_EQ(relu.EpaisseurDalle, tape.EpaisseurDalle);
+    EXPECT_EQ(relu.Profil.Nom, tape.Profil.Nom);
+    EXPECT_EQ(relu.Connecteur.NomConnecteur, tape.Connecteur.NomConnecteur);
+    EXPECT_NEAR(relu.Chargements[2].ChargesSurfaciques(1, 1), 0.035, 1e-9);
+    EXPECT_EQ(relu.DonneesFeu.CalculFeu, FlagTrue);
+    EXPECT_EQ(relu.DonneesFeu.ChoixMethode, 1);
+    EXPECT_EQ(relu.DonneesFeu.EpaisseurProtection, 15);
+    EXPECT_EQ(relu.DonneesFeu.MateriauProtection, tape.DonneesFeu.MateriauProtection);
 }
 
 // The standard keys of the platform stand beside their File and Edit items.

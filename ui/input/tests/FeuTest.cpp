@@ -310,41 +310,52 @@ TEST(Feu, ASlimFloorBeamWithoutProtectionShowsNoKind) {
 // the kinds wait for its box, so that no kind is shown chosen while OK would
 // store the bare section. With the box ticked, a kind the catalogue has no
 // product of (the shipped generic catalogue has no paint) is refused with its
-// reason, never stored as another choice or as no protection.
+// reason, never stored as another choice or as no protection. On a new GWX
+// beam and on the shipped GWX example, whose fire check is off.
 TEST(Feu, ASlimFloorProtectionIsKeptOrRefusedNeverDropped) {
-    DialogHarness h;  // the installation of the build: no generic paint
-    h.app.project.TypePoutre = 3;
-    h.app.project.DonneesFeu.CalculFeu = 0;
-    enregistre(h);
-    const Empreinte avant = empreinte(h);
-    Feu f(h);
-    caseNommee(f, "CCh_CalculFeu")->click();
-    f.liste("Ldr_DureeKZT")->setCurrentIndex(2);  // R60
-    for (int i = 0; i <= 2; ++i)
-        EXPECT_FALSE(option(f, "Opt_TypeMateriau", i)->isEnabled()) << i;
-    EXPECT_FALSE(actif(f, "Ldr_Materiau"));
+    const std::pair<const char*, std::function<void(DialogHarness&)>> depart[] = {
+        {"new GWX beam", [](DialogHarness& h) { h.app.project.TypePoutre = 3; }},
+        {"GWX example",
+         [](DialogHarness& h) {
+             ASSERT_TRUE(h.lireProjet(std::string(ZEL_SOURCE_DIR) + "/examples/projects/SlimFloor_GWX_internal.ZEL"));
+             ASSERT_EQ(h.app.project.TypePoutre, 3);
+         }},
+    };
+    for (const auto& [quoi, preparer] : depart) {
+        SCOPED_TRACE(quoi);
+        DialogHarness h;  // the installation of the build: no generic paint
+        preparer(h);
+        h.app.project.DonneesFeu.CalculFeu = 0;
+        enregistre(h);
+        const Empreinte avant = empreinte(h);
+        Feu f(h);
+        caseNommee(f, "CCh_CalculFeu")->click();
+        f.liste("Ldr_DureeKZT")->setCurrentIndex(2);  // R60
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_FALSE(option(f, "Opt_TypeMateriau", i)->isEnabled()) << i;
+        EXPECT_FALSE(actif(f, "Ldr_Materiau"));
 
-    caseNommee(f, "CCh_ProtectionKZT")->click();
-    EXPECT_TRUE(option(f, "Opt_TypeMateriau", 1)->isEnabled());
-    option(f, "Opt_TypeMateriau", 1)->click();
-    EXPECT_EQ(f.liste("Ldr_Materiau")->count(), 0);
-    EXPECT_FALSE(f.ok());
-    EXPECT_EQ(h.messages(), std::vector<std::string>{texteCle("MATERIAUXGENERIQUESABSENTS")});
-    EXPECT_EQ(f.focus(), "Opt_TypeMateriau(1)");
-    EXPECT_EQ(empreinte(h), avant);
+        caseNommee(f, "CCh_ProtectionKZT")->click();
+        EXPECT_TRUE(option(f, "Opt_TypeMateriau", 1)->isEnabled());
+        option(f, "Opt_TypeMateriau", 1)->click();
+        EXPECT_EQ(f.liste("Ldr_Materiau")->count(), 0);
+        EXPECT_FALSE(f.ok());
+        EXPECT_EQ(h.messages(), std::vector<std::string>{texteCle("MATERIAUXGENERIQUESABSENTS")});
+        EXPECT_EQ(f.focus(), "Opt_TypeMateriau(1)");
+        EXPECT_EQ(empreinte(h), avant);
 
-    // A spray of the catalogue is kept, with its thickness.
-    option(f, "Opt_TypeMateriau", 0)->click();
-    f.liste("Ldr_Materiau")->setCurrentIndex(
-        f.liste("Ldr_Materiau")->findData(QString::fromUtf8(Perlite)));
-    f.liste("Ldr_EpaisseurKZT")->setCurrentIndex(2);  // 20 mm
-    ASSERT_TRUE(f.ok());
-    const ParametresFeu& feu = h.app.project.DonneesFeu;
-    EXPECT_EQ(feu.CalculFeu, -1);
-    EXPECT_EQ(feu.DureeExigee, "R60");
-    EXPECT_EQ(feu.TypeMateriau, 0);
-    EXPECT_EQ(feu.MateriauProtection, Perlite);
-    EXPECT_EQ(feu.EpaisseurProtection, 20);
+        // A spray of the catalogue is kept, with its thickness.
+        option(f, "Opt_TypeMateriau", 0)->click();
+        f.liste("Ldr_Materiau")->setCurrentIndex(f.liste("Ldr_Materiau")->findData(QString::fromUtf8(Perlite)));
+        f.liste("Ldr_EpaisseurKZT")->setCurrentIndex(2);  // 20 mm
+        ASSERT_TRUE(f.ok());
+        const ParametresFeu& feu = h.app.project.DonneesFeu;
+        EXPECT_EQ(feu.CalculFeu, -1);
+        EXPECT_EQ(feu.DureeExigee, "R60");
+        EXPECT_EQ(feu.TypeMateriau, 0);
+        EXPECT_EQ(feu.MateriauProtection, Perlite);
+        EXPECT_EQ(feu.EpaisseurProtection, 20);
+    }
 }
 
 // An English dialog lists the generic materials by their English names, as
