@@ -4,6 +4,7 @@
 #include "core/Flag.h"
 #include "core/Helpers.h"
 #include "core/Messages.h"
+#include "core/PhysicalRanges.h"
 #include "core/Text.h"
 #include "core/Units.h"
 #include "mechanics/SelfWeights.h"
@@ -814,11 +815,19 @@ bool Frm_Chargement::ChConcentreesValides(int cas) {
     return !refus;
 }
 
-bool Frm_Chargement::sauverPageConstruction() {
+bool Frm_Chargement::lireChargeRepartie(QLineEdit* boite, const QLabel* etiquette, double& valeur) {
     const double infini = std::numeric_limits<double>::infinity();
+    if (!lireBoite(boite, etiquette, 1, -2, 0, infini, valeur))
+        return false;
+    return ChargeEnregistrable(valeur) ||
+           signaler(boite, "VALEURHORSLIMITES",
+                    nomDeBoite(etiquette) + " " + textePlage(unites(), 0, Plages::Charge.max, 1, -2));
+}
+
+bool Frm_Chargement::sauverPageConstruction() {
     double poidsDalle = 0, charge = 0;
-    if (!lireBoite(Txt_Construction[2], Etq_Construction[2], 1, -2, 0, infini, poidsDalle) ||
-        !lireBoite(Txt_Construction[3], Etq_Construction[3], 1, -2, 0, infini, charge) ||
+    if (!lireChargeRepartie(Txt_Construction[2], Etq_Construction[2], poidsDalle) ||
+        !lireChargeRepartie(Txt_Construction[3], Etq_Construction[3], charge) ||
         !ChConcentreesValides(0))
         return false;
     garderPoidsDalle(poidsDalle, {0, 1, 2});

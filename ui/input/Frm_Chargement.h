@@ -94,6 +94,10 @@ private:
     // the name its label gives it and the range in its display unit.
     bool lireBoite(QLineEdit* boite, const QLabel* etiquette, float pF, float pL, double min,
                    double max, double& valeur);
+    // A uniform load of the construction page (powers (1, -2)): at least 0,
+    // and within what a project file holds, the upper bound named only to a
+    // value beyond it.
+    bool lireChargeRepartie(QLineEdit* boite, const QLabel* etiquette, double& valeur);
     // The refused cell named by its column and row, with what it admits in
     // the column's display unit.
     std::string detailRefus(const QTableWidget* grille, const Refus& refus) const;

@@ -680,6 +680,15 @@ TEST(LoadDialog, ARefusalNamesTheBoxAndWhatItAdmitsInItsUnit) {
          "F 2) (kN), row 3 (0 kN - 100000 kN)", G, 3, 3},
         {"line load beyond what a project holds", 0, 2, {{Li, 1, 1, "0"}, {Li, 1, 2, "2E7"}}, Hors,
          "qo (kN/m), row 1 (0 kN/m - 1.E+07 kN/m)", Li, 1, 2},
+        // 100000.04 kN comes out 10000004 daN as a Single: 4 daN beyond what a file holds.
+        {"point load a Single beyond what a project holds", 0, 1, {{G, 3, 3, "100000.04"}}, Hors,
+         "F 2) (kN), row 3 (0 kN - 100000 kN)", G, 3, 3},
+        // The construction page's uniform loads are read back against the same bound:
+        // 1E+07 daN/cm2 = 1E+09 kN/m2 (1 daN/cm2 = 10 N / 1E-04 m2 = 100 kN/m2).
+        {"slab weight beyond what a project holds", 0, 0, {{"Txt_Construction", 2, 0, "2E9"}}, Hors,
+         "Weight of the slab (0 kN/m2 - 1.E+09 kN/m2)", "Txt_Construction(2)"},
+        {"construction load beyond what a project holds", 0, 0, {{"Txt_Construction", 3, 0, "2E9"}},
+         Hors, "Construction load (0 kN/m2 - 1.E+09 kN/m2)", "Txt_Construction(3)"},
         {"psi above 1", 0, 3, {{"Txt_Psi1", 3, 0, "1.2"}}, Hors, "ψ1,2 (0 - 1)", "Txt_Psi1(3)"},
         {"slab weight as letters", 0, 0, {{"Txt_Construction", 2, 0, "a"}}, Hors,
          "Weight of the slab (>= 0 kN/m2)", "Txt_Construction(2)"},
@@ -711,6 +720,40 @@ TEST(LoadDialog, ARefusalNamesTheBoxAndWhatItAdmitsInItsUnit) {
             EXPECT_EQ(d.grille(c.focus)->currentColumn(), c.colonne);
         }
     }
+}
+
+// Loads typed on the largest a project file holds, in kN and m, are kept and
+// read back from the saved file. Hand values: 1E+07 daN = 100000 kN (1 daN =
+// 0.01 kN), 1E+07 daN/cm = 1E+07 kN/m (1 daN/cm = 10 N / 0.01 m = 1 kN/m),
+// 1E+07 daN/cm2 = 1E+09 kN/m2 (1 daN/cm2 = 10 N / 1E-04 m2 = 100 kN/m2).
+TEST(LoadDialog, LoadsOnTheLargestAProjectFileHoldsOpenAgain) {
+    DialogHarness h;
+    unites(h, 2, 2);
+    portees(h, 0, 600, 0);
+    ProjectData& p = h.app.project;
+    p.TypePoutre = 2;
+    p.Etaiement.TypeEtaiement = 0;  // not propped: a construction page
+    Dialogue d(h);
+    d.choisirCas(0);
+    d.boite("Txt_Construction", 2)->setText("1E9");
+    d.boite("Txt_Construction", 3)->setText("1E9");
+    d.choisirCas(2);
+    d.saisir("MSH_GSurfacique", 2, 1, "1E9");
+    d.saisir("MSH_GLineique", 1, 2, "1E7");
+    d.saisir("MSH_QConcentree", 1, 1, "3");
+    d.saisir("MSH_QConcentree", 1, 2, "100000");
+    d.ok();
+    ASSERT_EQ(d.forme().result(), QDialog::Accepted);
+    ScratchFolder dossier;
+    const std::string chemin = dossier.file("bornes.ZEL");
+    ASSERT_TRUE(EcrireZEL(chemin, p, h.app.settings, h.app.run));
+    p = ProjectData{};
+    ASSERT_TRUE(h.lireProjet(chemin));
+    EXPECT_EQ(p.Chargements[1].ChargesSurfaciques(1, 1), 1e7);  // the slab weight
+    EXPECT_EQ(p.ChargeConstruction, 1e7);
+    EXPECT_EQ(p.Chargements[2].ChargesSurfaciques(1, 2), 1e7);
+    EXPECT_EQ(p.Chargements[2].QoLineiques(1, 1), 1e7);
+    EXPECT_EQ(p.Chargements[2].FConcentrees(1, 1), 1e7);
 }
 
 // Typed in metres, a value passes through the Single conversion of the
