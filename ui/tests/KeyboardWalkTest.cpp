@@ -41,6 +41,8 @@ QChar lettreDe(const QAction* action) {
 class MarcheAuClavier : public ::testing::Test {
 protected:
     MarcheAuClavier() : fenetre(h.app, commandesDeLaFenetre(h.app)) {
+        // The calculation's note and diagrams in the test's own folder.
+        h.app.run.RepApplicationData = dossier.folder();
         fenetre.choixFichier = [this](QWidget*, const DemandeFichier&) {
             return std::optional<std::string>(chemin);
         };
