@@ -11,6 +11,7 @@
 #include "ui/input/ControlesSaisie.h"
 #include "ui/input/FormulaireSaisie.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -131,6 +132,12 @@ void PanneauBac::construire() {
     Opt_Orientation[1]->setText(QString::fromUtf8("Orientation du bac perpendiculaire à la poutre"));
     Opt_Orientation[0] = creerElement<QRadioButton>(cadre_, "Opt_Orientation", 0, 120, 5100, 4920, 270);
     Opt_Orientation[0]->setText(QString::fromUtf8("Orientation du bac parallèle à la poutre"));
+    // A group of their own: Qt keeps one Tab stop among the radio buttons
+    // exclusive by their parent, counting those of the parent's children too,
+    // so the slab types of the dialog would take the orientation's Tab stop.
+    auto* orientations = new QButtonGroup(cadre_);
+    for (QRadioButton* option : Opt_Orientation)
+        orientations->addButton(option);
     // Each on a row of its own: the two lines of the interrupted deck and the
     // pre-punched deck are long in every language but French.
     CCh_BacInterrompu = creer<QCheckBox>(cadre_, "CCh_BacInterrompu", 120, 5370, 4920, 450);

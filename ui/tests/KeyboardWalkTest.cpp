@@ -363,9 +363,13 @@ TEST_F(MarcheAuClavier, AKeyboardOnlyRoadFromNewBeamToReopenedProject) {
     EXPECT_EQ(relu.EpaisseurDalle, tape.EpaisseurDalle);
     EXPECT_EQ(relu.Profil.Nom, tape.Profil.Nom);
     EXPECT_EQ(relu.Connecteur.NomConnecteur, tape.Connecteur.NomConnecteur);
+    // The stud chosen, 16 x 125 mm: 1.6 x 12.5 cm.
+    EXPECT_FLOAT_EQ(relu.Connecteur.DiametreConnecteur, 1.6f);
+    EXPECT_FLOAT_EQ(relu.Connecteur.HauteurConnecteur, 12.5f);
     EXPECT_NEAR(relu.Chargements[2].ChargesSurfaciques(1, 1), 0.035, 1e-9);
     EXPECT_EQ(relu.DonneesFeu.CalculFeu, FlagTrue);
     EXPECT_EQ(relu.DonneesFeu.ChoixMethode, 1);
+    EXPECT_EQ(relu.DonneesFeu.TypeMateriau, 0);
     EXPECT_EQ(relu.DonneesFeu.EpaisseurProtection, 15);
     EXPECT_EQ(relu.DonneesFeu.MateriauProtection, tape.DonneesFeu.MateriauProtection);
 }

@@ -728,6 +728,34 @@ TEST(DalleBac, AParallelDeck) {
     EXPECT_EQ(h.app.project.Bac.PrePerce, 0);
 }
 
+// From the keyboard alone: once Tab has passed the slab types, it still
+// reaches the deck orientation, whose arrow keys choose the parallel deck.
+TEST(DalleBac, TheKeyboardReachesTheDeckOrientationPastTheSlabTypes) {
+    DialogHarness h;  // a new composite beam on a perpendicular deck
+    ASSERT_EQ(h.app.project.OrientationBac, 1);
+    Dalle f(h);
+    f.forme().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.forme()));
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    f.controle<QWidget>("CCh_Dalle")->setFocus();
+    std::vector<std::string> tour;
+    for (int i = 0; i < 40 && (tour.empty() || f.focus() != "CCh_Dalle"); ++i) {
+        tour.push_back(f.focus());
+        tab();
+    }
+    ASSERT_NE(std::find(tour.begin(), tour.end(), "Opt_TypeDalle(0)"), tour.end()) << testing::PrintToString(tour);
+    // The second round, after the slab types had the focus.
+    for (int i = 0; i < 40 && f.focus() != "Opt_Orientation(1)" && f.focus() != "Cmd_OK"; ++i)
+        tab();
+    ASSERT_EQ(f.focus(), "Opt_Orientation(1)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(f.controle<QRadioButton>("Opt_Orientation(0)")->isChecked());
+    EXPECT_TRUE(option(f, 2)->isChecked());  // the deck slab stays chosen
+    ASSERT_TRUE(f.ok()) << testing::PrintToString(h.messages());
+    EXPECT_EQ(h.app.project.OrientationBac, 0);
+    EXPECT_EQ(h.app.project.TypeDalle, 2);
+}
+
 TEST(DalleBac, ANewPitchOnAContinuousPerpendicularDeckResetsTheConnectorLayout) {
     for (int reponse : {2, 1}) {  // Cancel, then OK
         SCOPED_TRACE(reponse);
