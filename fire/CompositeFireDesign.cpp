@@ -100,8 +100,10 @@ public:
           donnees_(DonneesEchauffementProjet(env.projet, env.produits)),
           section_(DonneesSectionMixteProjet(env.projet)),
           contexte_{env.projet, env.projet.Coefficients, env.reglages.Eta, env.etat.ModeExpert} {
+        // fy at 20 degC of the profile and of the plate, each for its own thickness
+        // (EN 1993-1-2 4.2.3.2, EN 1994-1-2 3.2.1).
         fy_ = LimiteElastiqueNuance(p_.Profil, p_.Profil.EpaisseurSemelle, env.etat.ModeExpert);
-        fyp_ = LimiteElastiqueNorme(p_.Renfort.NuanceRenfort, 0, p_.Renfort.EpaisseurRenfort);
+        fyp_ = LimiteElastiqueNorme(p_.Renfort.NuanceRenfort, -1, p_.Renfort.EpaisseurRenfort);
         Mpl_ = fy_ * p_.Profil.ModulePlastiqueY;
         poutre_.fy = fy_, poutre_.fyRenfort = fyp_, poutre_.Mpl = Mpl_;
         generique_ = f_.OrigineMateriau == 0;

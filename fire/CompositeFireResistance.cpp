@@ -73,7 +73,8 @@ double somme(const std::vector<BlocPlastique>& blocs) {
 }
 
 // The material part of a resistance: the grade's yield strength for the
-// flange thickness, the part factors, the plate acting at x.
+// flange thickness, the plate acting at x with its grade's for the plate's
+// thickness (fy at 20 degC of each part, EN 1993-1-2 4.2.3.2).
 struct Materiau {
     double fy = 0, fyp = 0;
     PlatRenfort plat;
@@ -85,7 +86,7 @@ Materiau materiau(const ContexteResistanceFeu& c, double x) {
     m.fy = LimiteElastiqueNuance(p.Profil, p.Profil.EpaisseurSemelle, c.modeExpert) * 0.1;
     m.plat = RenfortAbscisse(p, p.Renfort, x);
     if (m.plat.RenfortPresent != 0)
-        m.fyp = LimiteElastiqueNorme(m.plat.NuanceRenfort, 0, m.plat.EpaisseurRenfort) * 0.1;
+        m.fyp = LimiteElastiqueNorme(m.plat.NuanceRenfort, -1, m.plat.EpaisseurRenfort) * 0.1;
     return m;
 }
 

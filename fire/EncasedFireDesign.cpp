@@ -99,8 +99,10 @@ class Verification {
 public:
     Verification(EnvironnementFeu& env, double d, bool& verdict) : env_(env), d_(d), verdict_(verdict) {
         const ProjectData& p = env.projet;
+        // fy at 20 degC of the profile and of the plate, each for its own thickness
+        // (EN 1993-1-2 4.2.3.2, EN 1994-1-2 3.2.1).
         fy_ = 0.1 * LimiteElastiqueNuance(p.Profil, p.Profil.EpaisseurSemelle, env.etat.ModeExpert);
-        fyp_ = 0.1 * LimiteElastiqueNorme(p.Renfort.NuanceRenfort, 0, p.Renfort.EpaisseurRenfort);
+        fyp_ = 0.1 * LimiteElastiqueNorme(p.Renfort.NuanceRenfort, -1, p.Renfort.EpaisseurRenfort);
     }
 
     void combinaison(int k) {

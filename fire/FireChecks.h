@@ -23,7 +23,7 @@ struct PoutreFeu {
     const ContexteResistanceFeu& resistance;
     const Results& resultats;
     double fy = 0;         // the profile at its flange thickness
-    double fyRenfort = 0;  // the plate, nominal
+    double fyRenfort = 0;  // the plate at its own thickness (EN 10025-2 steps)
     double Mpl = 0;        // W_pl,y fy of the bare profile
     double fck = 0, Ecm = 0, fckEnrobage = 0, EcmEnrobage = 0;  // composite cantilevers
 };

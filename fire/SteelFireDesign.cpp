@@ -141,8 +141,10 @@ void ConceptionAcierFeu::preparer() {
     NoteTitreFeu(n, env_.textes);
     mots_ = LireMotsNoteFeu();
 
+    // fy at 20 degC of the profile and of the plate, each for its own thickness
+    // (EN 1993-1-2 4.2.3.2).
     poutre_.fy = LimiteElastiqueNuance(p_.Profil, p_.Profil.EpaisseurSemelle, env_.etat.ModeExpert);
-    poutre_.fyRenfort = LimiteElastiqueNorme(p_.Renfort.NuanceRenfort, 0, p_.Renfort.EpaisseurRenfort);
+    poutre_.fyRenfort = LimiteElastiqueNorme(p_.Renfort.NuanceRenfort, -1, p_.Renfort.EpaisseurRenfort);
     poutre_.Mpl = p_.Profil.ModulePlastiqueY * poutre_.fy;
     dureeRequise_ = DureeRequiseFeu(f_);
 

@@ -337,22 +337,30 @@ TEST(CompositeFireResistance, NoConnectionAxisInTheBottomFlangeAndInThePlate) {
     EXPECT_NEAR(r.axe, z0, 1e-6);
     EXPECT_NEAR(r.MfiRd, M / 1000, 1e-3);
 
-    // A plate 200 x 20 mm of S355 (600 cm long, at midspan): the bottom flange
+    // A plate 200 mm wide of S355 (600 cm long, at midspan) at its yield
+    // strength for its thickness, EN 10025-2 Table 7 (345 N/mm2 over 16 mm,
+    // 335 over 40 mm; the nominal 355 would overstate it): the bottom flange
     // takes the plate's factor (1.0 at 20 degC), the axis falls in the plate
-    // at y below its top: F_tf + F_w + F_bf + 200 y fy = 200 (20 - y) fy.
-    p.Renfort = platRenfort(20, 2);
-    p.Renfort.LongueurRenfort = 600;
-    p.Renfort.NuanceRenfort = "S355";
-    const double tp = 20, Fp = 200 * tp * 355;
-    const double y = (Fp - Ftf - Fw - Fbf) / (2 * 200 * 355), zp = tp - y;
-    const double Mp = momentAutour({{Ftf, tp + h - tf / 2}, {Fw, tp + h / 2}, {Fbf, tp + tf / 2},
-                                    {200 * y * 355, tp - y / 2}, {200 * (tp - y) * 355, (tp - y) / 2}},
-                                   zp);
-    const ResistanceFeu rp = MomentResistantPositifFeu(c, {200, 120, 250}, {700, 700, 700, 20}, 500, 0);
-    EXPECT_NEAR(rp.axe, zp, 1e-6);
-    EXPECT_NEAR(rp.MfiRd, Mp / 1000, 1e-3);
-    EXPECT_EQ(rp.k4, 1);
-    EXPECT_EQ(rp.k1, 1);
+    // at y below its top: F_tf + F_w + F_bf + 200 y fyp = 200 (tp - y) fyp.
+    struct Plat {
+        double tp, fyp;  // mm, N/mm2
+    };
+    for (const Plat& k : {Plat{20, 345}, Plat{45, 335}}) {
+        SCOPED_TRACE(k.tp);
+        p.Renfort = platRenfort(20, k.tp / 10);
+        p.Renfort.LongueurRenfort = 600;
+        p.Renfort.NuanceRenfort = "S355";
+        const double tp = k.tp, Fp = 200 * tp * k.fyp;
+        const double y = (Fp - Ftf - Fw - Fbf) / (2 * 200 * k.fyp), zp = tp - y;
+        const double Mp = momentAutour({{Ftf, tp + h - tf / 2}, {Fw, tp + h / 2}, {Fbf, tp + tf / 2},
+                                        {200 * y * k.fyp, tp - y / 2}, {200 * (tp - y) * k.fyp, (tp - y) / 2}},
+                                       zp);
+        const ResistanceFeu rp = MomentResistantPositifFeu(c, {200, 120, 250}, {700, 700, 700, 20}, 500, 0);
+        EXPECT_NEAR(rp.axe, zp, 1e-6);
+        EXPECT_NEAR(rp.MfiRd, Mp / 1000, 1e-3);
+        EXPECT_EQ(rp.k4, 1);
+        EXPECT_EQ(rp.k1, 1);
+    }
     // Outside the plate's length it does not act, and k4 stays 1.
     const ResistanceFeu dehors = MomentResistantPositifFeu(c, {200, 120, 250}, {700, 700, 700, 900}, 150, 0);
     EXPECT_EQ(dehors.k4, 1);
@@ -427,8 +435,8 @@ TEST(CompositeFireResistance, HoggingAxisInEachPartOfTheSteel) {
         };
         std::vector<Partie> parties = {{Ftf * kH, tp + h - tf, tp + h}, {Fw * kH, tp + tf, tp + h - tf},
                                        {Fbf * kB, tp, tp + tf}};
-        if (tp > 0)
-            parties.push_back({200 * tp * 235, 0, tp});
+        if (tp > 0)  // S235 over 16 mm: 225 N/mm2 (EN 10025-2 Table 7)
+            parties.push_back({200 * tp * 225, 0, tp});
         const double Fs = 120 * k.rho / 100 * 10 * k.beff * 500;
         double total = 0;
         for (const Partie& q : parties)

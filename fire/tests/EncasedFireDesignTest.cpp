@@ -105,6 +105,31 @@ TEST(CalculIncendieEnrobee, RatiosOfTheReducedSection) {
     EXPECT_TRUE(e.boites().empty());
 }
 
+// A 300 x 45 mm plate of S355 under the lower flange: the design gives the
+// reduced section's resistance (its plate part b_p t_p k_a f_yp, tested by
+// hand on its own) the plate's f_yp for its thickness, 335 N/mm2 by EN 10025-2
+// Table 7 (over 40 mm), not the nominal 355; 20 mm of S355 gives 345.
+TEST(CalculIncendieEnrobee, ThePlateTakesItsYieldStrengthForItsThickness) {
+    struct Cas {
+        double tp;   // cm
+        double fyp;  // N/mm2
+    };
+    for (const Cas& k : {Cas{4.5, 335}, Cas{2.0, 345}}) {
+        SCOPED_TRACE(k.tp);
+        Enrobee e(8);
+        e.p.Renfort = platRenfort(30, k.tp);
+        e.p.Renfort.LongueurRenfort = 1000;
+        e.p.Renfort.NuanceRenfort = "S355";
+        e.concevoir(false);
+        const double MRd = ResistancePoutreEnrobeeFeu(e.p, e.p.Coefficients, 355, k.fyp, 500, 1).MfiRd;
+        const double nominal = ResistancePoutreEnrobeeFeu(e.p, e.p.Coefficients, 355, 355, 500, 1).MfiRd;
+        const std::string GM = FormaterValeur(1e5 / MRd, "0.000");
+        ASSERT_NE(GM, FormaterValeur(1e5 / nominal, "0.000"));
+        EXPECT_NE(e.n().find(GM), std::string::npos) << e.n();
+        EXPECT_EQ(e.n().find(FormaterValeur(1e5 / nominal, "0.000")), std::string::npos);
+    }
+}
+
 // Verdicts: a hogging point beyond its resistance; a first combination
 // failing and a second passing; no active combination; a point whose hogging
 // model gives no resistance (its reason in the note).
