@@ -593,7 +593,6 @@ TEST(CalculIncendieAcier, MethodZeroSummaryGivesTheRatiosUnderTheThicknessRetain
     EXPECT_EQ(c.note.str().find("15 mm T68"), std::string::npos);
 }
 
-
 TEST(CalculIncendieAcier, ThePlateTakesItsYieldStrengthForItsThickness) {
     // A welded I 300 x 150 x 15 x 15 mm (no fillets) in S235 with a 50 mm wide
     // plate of S355 under its bottom flange over the whole span. At 20 degC
@@ -604,6 +603,8 @@ TEST(CalculIncendieAcier, ThePlateTakesItsYieldStrengthForItsThickness) {
     // plate's force F_p = 50 tp fy,p lowers the plastic axis into the web by
     // d = F_p / (2 tw fy); the profile's integral of fy |z - z_pl| grows by
     // fy tw d^2, and M_pl = fy (W_pl + tw d^2) + F_p (h / 2 + tp / 2 - d).
+    // The nominal 355 would raise M_pl by 0.42 % (20 mm) and 0.7 % (45 mm):
+    // loads 0.15 % either side of the hand value tell the two apart.
     struct Cas {
         double tp;   // mm
         double fyp;  // N/mm2, EN 10025-2
