@@ -603,7 +603,7 @@ TEST(CalculIncendieAcier, ThePlateTakesItsYieldStrengthForItsThickness) {
     // plate's force F_p = 50 tp fy,p lowers the plastic axis into the web by
     // d = F_p / (2 tw fy); the profile's integral of fy |z - z_pl| grows by
     // fy tw d^2, and M_pl = fy (W_pl + tw d^2) + F_p (h / 2 + tp / 2 - d).
-    // The nominal 355 would raise M_pl by 0.42 % (20 mm) and 0.7 % (45 mm):
+    // The nominal 355 would raise M_pl by 0.42 % (20 mm) and 0.92 % (45 mm):
     // loads 0.15 % either side of the hand value tell the two apart.
     struct Cas {
         double tp;   // mm
