@@ -594,31 +594,36 @@ TEST(CalculIncendieAcier, MethodZeroSummaryGivesTheRatiosUnderTheThicknessRetain
 }
 
 TEST(CalculIncendieAcier, ThePlateTakesItsYieldStrengthForItsThickness) {
-    // A welded I 300 x 150 x 15 x 15 mm (no fillets) in S235 with a 50 mm wide
-    // plate of S355 under its bottom flange over the whole span. At 20 degC
-    // k_y = 1 and k / kappa1 is capped at 1: the beam holds at 20 degC only
-    // while M_Ed <= M_pl, with the plate at fy,p of EN 10025-2 Table 7 for its
+    // A welded I 300 x 150 x 15 x 15 mm (no fillets) in S235 with a plate of
+    // S355 under its bottom flange over the whole span. At 20 degC k_y = 1 and
+    // k / kappa1 is capped at 1: the beam holds at 20 degC only while
+    // M_Ed <= M_pl, with the plate at fy,p of EN 10025-2 Table 7 for its
     // thickness (355 up to 16 mm, 345 to 40, 335 to 63), not the nominal 355.
     // By hand (N, mm): W_pl = b tf (h - tf) + tw hw^2 / 4 = 914 625 mm3. The
-    // plate's force F_p = 50 tp fy,p lowers the plastic axis into the web by
+    // plate's force F_p = b_p tp fy,p lowers the plastic axis into the web by
     // d = F_p / (2 tw fy); the profile's integral of fy |z - z_pl| grows by
     // fy tw d^2, and M_pl = fy (W_pl + tw d^2) + F_p (h / 2 + tp / 2 - d).
-    // The nominal 355 would raise M_pl by 0.42 % (20 mm) and 0.92 % (45 mm):
-    // loads 0.15 % either side of the hand value tell the two apart.
+    // Rows: 80 x 16 mm, a plate the input check accepts (b_p >= b / 2,
+    // tp <= 40 mm) exactly on the 16 mm bound, where the step is still the
+    // nominal value (M_pl 272.09 kNm); 80 x 20 mm, accepted, 345 (281.65 kNm,
+    // the nominal 355 would give 0.46 % more); 50 x 45 mm, beyond what the
+    // input check accepts but taken by the design as it stands, 335
+    // (304.67 kNm, nominal 0.92 % more). Loads 0.15 % either side of the hand
+    // value tell the plate's fy apart.
     struct Cas {
-        double tp;   // mm
-        double fyp;  // N/mm2, EN 10025-2
+        double bp, tp;  // mm
+        double fyp;     // N/mm2, EN 10025-2
     };
     const double fy = 235, tw = 15, h = 300, Wpl = 150 * 15 * 285 + tw * 270 * 270 / 4;
-    for (const Cas& k : {Cas{20, 345}, Cas{45, 335}}) {
-        const double Fp = 50 * k.tp * k.fyp, d = Fp / (2 * tw * fy);
+    for (const Cas& k : {Cas{80, 16, 355}, Cas{80, 20, 345}, Cas{50, 45, 335}}) {
+        const double Fp = k.bp * k.tp * k.fyp, d = Fp / (2 * tw * fy);
         ASSERT_LT(d, 135);  // the axis stays in the web
         const double Mpl = fy * (Wpl + tw * d * d) + Fp * (h / 2 + k.tp / 2 - d);  // N.mm
         for (const double part : {0.9985, 1.0015}) {
             SCOPED_TRACE(std::to_string(k.tp) + " mm at " + std::to_string(part) + " M_pl");
             Conception c;
             c.projet = poutreAcierFeu(600, profilLamine(30, 15, 1.5, 1.5, 0));
-            c.projet.Renfort = platRenfort(5, k.tp / 10);
+            c.projet.Renfort = platRenfort(k.bp / 10, k.tp / 10);
             c.projet.Renfort.LongueurRenfort = 600;
             c.projet.Renfort.NuanceRenfort = "S355";
             c.resultats = chargeUniformeFeu(c.projet, chargePourMoment(c.projet, part * Mpl / 100));
