@@ -655,6 +655,32 @@ TEST(DalleBac, ADamagedCatalogueLineFillsNothing) {
     EXPECT_TRUE(h.messages().empty());
 }
 
+// A catalogue deck whose pitch is narrower than its ribs gives no deck, as the
+// project reader would refuse it. Chosen after values typed in free input, it
+// leaves them in the boxes: OK checks them as typed, and a pitch of 12 cm
+// between ribs of 15 cm is refused rather than stored under the entry's name
+// in a project that would never open again (a steel beam, whose geometry check
+// does not look at the pitch).
+TEST(DalleBac, ACatalogueEntryThatGivesNoDeckStoresNoTypedValuesItsFileWouldRefuse) {
+    DialogHarness h;
+    h.app.settings.Unites.UniteLongueur = 1;  // cm
+    h.app.project.TypePoutre = 1;
+    CatalogueBacs catalogue(h, "Narrow,150,100,120,60,0,0.75,8.27,320\r\n");
+    const ProjectData avant = h.app.project;
+    Dalle f(h);
+    f.taper("Txt_EpaisseurDalle", "16");
+    const std::vector<QString> tapees = {"15", "10", "12", "6", "1", "350", "10", "0"};
+    for (int k = 0; k < 8; ++k)
+        f.taper(element("Txt_Bac", k), tapees[static_cast<size_t>(k)]);
+    f.liste("Ldr_Bacs")->setCurrentText("Narrow");
+    ASSERT_EQ(f.liste("Ldr_Bacs")->currentIndex(), 1);
+    EXPECT_EQ(f.boite("Txt_Bac(2)")->text(), "12");
+    EXPECT_FALSE(f.ok());
+    EXPECT_EQ(h.messages(),
+              std::vector<std::string>{messageAttendu("VALEURBACINCORRECTE", "e (15 cm - 100 cm)")});
+    EXPECT_TRUE(h.app.project == avant);
+}
+
 TEST(DalleBac, ACatalogueDeckReopensSelectedAndLocked) {
     DialogHarness h;
     surBacCatalogue(h);
