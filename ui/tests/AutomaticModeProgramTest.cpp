@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -337,6 +338,51 @@ TEST_F(BatchMode, AnAvailableWidthBeyondTwentyMetresGetsMinusTwoAndTheBatchGoesO
     EXPECT_EQ(n, 2) << testing::PrintToString(erreurs());
     for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0004.ZEL"})
         EXPECT_TRUE(fs::exists(installation / nom)) << nom;
+}
+
+// Values a project file cannot hold (the reader's bounds: loads within
+// 1E+07 daN/cm or daN/cm2, a rib pitch no narrower than the wider rib): the
+// record gets -2 with the range it broke, and the batch goes on. G1 of
+// 2E+09 daN/m is 2E+07 daN/cm; Q of 1.5E+09 daN/m is 1.5E+07 daN/cm; the
+// construction load of 2E+11 daN/m over the mean available width of 150 cm
+// is 1.3E+07 daN/cm2; a pitch of 90 mm is narrower than the rib of 101 mm.
+TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
+    const struct {
+        const char* titre;
+        const char* type;
+        const char* charges;  // G1, G2, Q, construction load, daN/m
+        const char* bac;      // b1, b2, e, h, mm
+        bool refuse;
+    } cas[] = {{"Steel G1", "1", "2000000000,300,800,75", "62,101,207,58", true},
+               {"Composite Q", "2", "500,300,1500000000,75", "62,101,207,58", true},
+               {"Composite construction", "2", "500,300,800,200000000000", "62,101,207,58", true},
+               {"Steel narrow pitch", "1", "500,300,800,75", "62,101,90,58", true},
+               {"Steel pitch of the rib", "1", "500,300,800,75", "62,101,101,58", false},
+               {"Steel", "1", "500,300,800,75", "62,101,207,58", false}};
+    std::vector<std::string> lignes;
+    for (const auto& c : cas) {
+        std::vector<std::string> r =
+            enregistrement(c.titre, c.type, c.type[0] == '1' ? "S235" : "S355", c.charges);
+        r[13] = c.bac;
+        lignes = plus(lignes, r);
+    }
+    EXPECT_EQ(lot(lignes), 1);
+    const std::vector<std::string> s = sortie();
+    ASSERT_EQ(s.size(), std::size(cas) * LignesParEnregistrement);
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].titre);
+        EXPECT_EQ(s[i * LignesParEnregistrement], cas[i].titre);
+        EXPECT_EQ(s[i * LignesParEnregistrement + 1] == m0("-2"), cas[i].refuse);
+    }
+    verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
+    const std::string charge = " (-10000000 - 10000000 daN - daN/cm - daN/cm2)";
+    const std::vector<std::string> attendus = {
+        "Orvelle: Incorrect value: 1" + charge, "Orvelle: Incorrect value: 2" + charge,
+        "Orvelle: Incorrect value: 1.333333E+07 daN/cm2" + charge,
+        "Orvelle: Deck geometry outside the scope of the design rules (e : 101 mm - 1000 mm)"};
+    const std::vector<std::string> e = erreurs();
+    for (const std::string& ligne : attendus)
+        EXPECT_EQ(std::count(e.begin(), e.end(), ligne), 1) << ligne << testing::PrintToString(e);
 }
 
 TEST_F(BatchMode, AMissingInputFileIsReported) {
