@@ -172,6 +172,18 @@ protected:
 std::string m0(const std::string& v) { return " " + std::string(8 - v.size(), ' ') + v; }
 std::string m3(const std::string& v) { return " " + std::string(12 - v.size(), ' ') + v; }
 
+// The output records of a batch in the order of `cas`: each with its title,
+// and the status -2 exactly where the case says it is refused.
+template <class Cas, size_t N>
+void verifierStatuts(const std::vector<std::string>& s, const Cas (&cas)[N]) {
+    ASSERT_EQ(s.size(), N * LignesParEnregistrement);
+    for (size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(cas[i].titre);
+        EXPECT_EQ(s[i * LignesParEnregistrement], cas[i].titre);
+        EXPECT_EQ(s[i * LignesParEnregistrement + 1] == m0("-2"), cas[i].refuse);
+    }
+}
+
 // The steel record checked by the short note, against the hand values of the
 // IPE 300 in S235 over 6 m (driver/tests/SimplifiedNoteTest.cpp): ratios
 // 0.7118 in bending and 0.2011 in shear, deflections 4.808, 2.885 and 7.693
@@ -321,12 +333,7 @@ TEST_F(BatchMode, AnAvailableWidthBeyondTwentyMetresGetsMinusTwoAndTheBatchGoesO
     }
     EXPECT_EQ(lot(lignes), 1);
     const std::vector<std::string> s = sortie();
-    ASSERT_EQ(s.size(), std::size(cas) * LignesParEnregistrement);
-    for (size_t i = 0; i < std::size(cas); ++i) {
-        SCOPED_TRACE(cas[i].titre);
-        EXPECT_EQ(s[i * LignesParEnregistrement], cas[i].titre);
-        EXPECT_EQ(s[i * LignesParEnregistrement + 1] == m0("-2"), cas[i].refuse);
-    }
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
     // The effective width of the composite beam of 20 m: 2 min(600 / 8, 1.2 / 2 m)
     // cm at mid-span (EN 1994-1-1 5.4.1.2), as with 1.5 m.
     EXPECT_EQ(s[3 * LignesParEnregistrement + 4], m3("120.000"));
@@ -368,12 +375,7 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
     }
     EXPECT_EQ(lot(lignes), 1);
     const std::vector<std::string> s = sortie();
-    ASSERT_EQ(s.size(), std::size(cas) * LignesParEnregistrement);
-    for (size_t i = 0; i < std::size(cas); ++i) {
-        SCOPED_TRACE(cas[i].titre);
-        EXPECT_EQ(s[i * LignesParEnregistrement], cas[i].titre);
-        EXPECT_EQ(s[i * LignesParEnregistrement + 1] == m0("-2"), cas[i].refuse);
-    }
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
     verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
     const std::string charge = " (-10000000 - 10000000 daN - daN/cm - daN/cm2)";
     const std::vector<std::string> attendus = {
