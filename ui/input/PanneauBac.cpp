@@ -415,6 +415,12 @@ void PanneauBac::enregistrer(ProjectData& p, const BacAcier& b, bool bacModifie)
                                      &p.Bac.Masse,     &p.Bac.HauteurHpg};
     for (size_t k = 0; k < 8; ++k)
         remplacerSiEcart(*stocke[k], lu[k], k == M ? ToleranceMasse : ToleranceBac);
+    // A rib kept at its stored width beside a pitch typed a little narrower
+    // could make a deck the project file refuses: the deck checked is the one
+    // typed, so it is stored as typed.
+    if (ValeurBacNonEnregistrable(p.Bac))
+        for (size_t k = 0; k < 8; ++k)
+            *stocke[k] = lu[k];
     p.Bac.Nom = b.Nom;
     p.Bac.PrePerce = b.PrePerce;
     p.OrientationBac = perpendiculaire() ? 1 : 0;

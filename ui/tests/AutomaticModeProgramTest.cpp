@@ -365,6 +365,12 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
                {"Composite construction", "2", "500,300,800,200000000000", "62,101,207,58", true},
                {"Steel narrow pitch", "1", "500,300,800,75", "62,101,90,58", true},
                {"Steel pitch of the rib", "1", "500,300,800,75", "62,101,101,58", false},
+               // At the bounds: G1 of 1E+09 daN/m is 1E+07 daN/cm; 1.5E+11 daN/m
+               // over 150 cm is 1.5E+09 daN/cm / 150 cm = 1E+07 daN/cm2, which
+               // passes the data check but fails the construction-stage analysis.
+               {"Steel G1 at the bound", "1", "1000000000,300,800,75", "62,101,207,58", false},
+               {"Composite construction at the bound", "2", "500,300,800,150000000000",
+                "62,101,207,58", true},
                {"Steel", "1", "500,300,800,75", "62,101,207,58", false}};
     std::vector<std::string> lignes;
     for (const auto& c : cas) {
@@ -377,6 +383,17 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
     const std::vector<std::string> s = sortie();
     ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
     verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
+    // Every record computed is saved as a project that opens again.
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        if (cas[i].refuse)
+            continue;
+        SCOPED_TRACE(cas[i].titre);
+        Application app = essai::projetMixte();
+        app.run.VersionProgramme = "3.65";
+        const ProjectData neuf = app.project;
+        const std::string nom = "VDX_OUT_" + std::string(3, '0') + std::to_string(i + 1) + ".ZEL";
+        EXPECT_TRUE(LireZEL((installation / nom).string(), app.project, app.settings, app.run, neuf));
+    }
     const std::string charge = " (-10000000 - 10000000 daN - daN/cm - daN/cm2)";
     const std::vector<std::string> attendus = {
         "Orvelle: Incorrect value: 1" + charge, "Orvelle: Incorrect value: 2" + charge,
@@ -385,6 +402,14 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
     const std::vector<std::string> e = erreurs();
     for (const std::string& ligne : attendus)
         EXPECT_EQ(std::count(e.begin(), e.end(), ligne), 1) << ligne << testing::PrintToString(e);
+    // The records at the bounds pass the data check: the construction load
+    // of 1E+07 daN/cm2 only fails the analysis of its stage.
+    EXPECT_EQ(std::count_if(e.begin(), e.end(),
+                            [](const std::string& l) { return l.starts_with("Orvelle: Incorrect value"); }),
+              3)
+        << testing::PrintToString(e);
+    EXPECT_EQ(e.back(), "Orvelle: The global analysis of the construction stage failed. The "
+                        "calculation is stopped.");
 }
 
 TEST_F(BatchMode, AMissingInputFileIsReported) {
