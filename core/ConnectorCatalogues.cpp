@@ -22,6 +22,12 @@ bool listee(std::string_view ligne) {
 
 double single(double valeur) { return toSingle(valeur); }
 
+// The project file takes a connector whose name holds "HILTI" for a nailed
+// connector (its four resistances and no shank) and any other for a stud: a
+// stud of such a name would open again without its diameter and strengths,
+// a nailed connector of another name without its resistances.
+bool nomCloue(const std::string& nom) { return nom.find("HILTI") != std::string::npos; }
+
 // A connector whose values lie within their physical ranges; a line with
 // others gives no entry, as a damaged line.
 std::optional<ConnecteurCisaillement> admis(const ConnecteurCisaillement& c) {
@@ -64,6 +70,8 @@ std::optional<ConnecteurCisaillement> GoujonDeLigne(std::string_view ligne) {
     goujon.DiametreConnecteur = single((*v)[2] / 10);
     goujon.FyConnecteur = *fy;
     goujon.FuConnecteur = *fu;
+    if (nomCloue(goujon.NomConnecteur))
+        return std::nullopt;
     return admis(goujon);
 }
 
@@ -74,6 +82,8 @@ std::optional<ConnecteurCisaillement> ConnecteurHILTIDeLigne(std::string_view li
     // Height from mm to cm, resistances from kN to daN.
     ConnecteurCisaillement connecteur;
     connecteur.NomConnecteur = Trim(nomDeLigne(ligne));
+    if (!nomCloue(connecteur.NomConnecteur))
+        return std::nullopt;
     connecteur.HauteurConnecteur = single((*v)[1] / 10);
     for (int k = 1; k <= 4; ++k) {
         const std::optional<double> r = simpleConverti((*v)[static_cast<size_t>(k) + 1], 100);

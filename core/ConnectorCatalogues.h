@@ -36,7 +36,10 @@ std::vector<std::string> ListeConnecteursHILTI(const std::string& chemin);
 
 // The connector of one catalogue line (not the header), its name trimmed;
 // nothing when the line does not hold exactly its seven (stud) or six (nailed
-// connector) fields, or when a field after the name is not wholly a number.
+// connector) fields, when a field after the name is not wholly a number or
+// lies outside its physical range, or when the name would make the project
+// file take the connector for the other kind (a stud whose name holds
+// "HILTI", a nailed connector whose name does not).
 std::optional<ConnecteurCisaillement> GoujonDeLigne(std::string_view ligne);
 std::optional<ConnecteurCisaillement> ConnecteurHILTIDeLigne(std::string_view ligne);
 

@@ -5,8 +5,6 @@
 #include "core/Text.h"
 #include "core/TextCatalogue.h"
 
-#include <utility>
-
 namespace zel {
 
 namespace {
@@ -40,13 +38,9 @@ std::optional<BacAcier> BacDeLigne(std::string_view ligne) {
     bac.Epaisseur = cm((*v)[6]);
     bac.Masse = (*v)[7];
     bac.LimiteElastique = *fy;
-    for (const auto& [valeur, plage] :
-         {std::pair{bac.LargeurB1, Plages::DimensionBac}, {bac.LargeurB2, Plages::DimensionBac},
-          {bac.Entraxe, Plages::DimensionBac}, {bac.Hauteur, Plages::DimensionBac},
-          {bac.HauteurHpg, Plages::DimensionBac}, {bac.Epaisseur, Plages::EpaisseurBac},
-          {bac.Masse, Plages::MasseBac}, {bac.LimiteElastique, Plages::LimiteElastique}})
-        if (!plage.admet(valeur))
-            return std::nullopt;
+    // A deck the project file could not hold gives no entry, as a damaged line.
+    if (ValeurBacNonEnregistrable(bac))
+        return std::nullopt;
     return bac;
 }
 

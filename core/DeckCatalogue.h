@@ -29,7 +29,9 @@ std::vector<std::string> ListeBacs(const std::string& chemin);
 // The deck of one catalogue line (not the header), in the program's units;
 // nothing when the line does not hold exactly nine fields, or when a field
 // after the name is not wholly a number within the range of a Single or its
-// value lies outside the physical range of its kind (core/PhysicalRanges.h).
+// value lies outside the physical range of its kind, or its rib pitch is
+// narrower than its ribs (a deck the project file could not hold,
+// core/PhysicalRanges.h).
 // PrePerce stays 0: the catalogue does not say it.
 std::optional<BacAcier> BacDeLigne(std::string_view ligne);
 

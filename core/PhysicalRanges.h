@@ -11,9 +11,12 @@
 // file the program wrote holds values inside them. 0 stays admitted wherever
 // a new project or an unused field holds it.
 
+#include <optional>
 #include <string>
 
 namespace zel {
+
+struct BacAcier;
 
 struct PlagePhysique {
     const char* quoi;  // "a specific heat"
@@ -112,5 +115,27 @@ inline constexpr PlagePhysique FacteurCharge{"a load factor F", 0.01, 100, ""};
 inline constexpr PlagePhysique NombreFichiers{"a project count", 0, 32767, ""};
 
 }  // namespace Plages
+
+// The width a deck's rib pitch must reach: its wider rib, 0 for none (cm).
+double LargeurNervures(double b1, double b2);
+
+// A rib pitch above 0 and no narrower than the ribs, within the 0.01 cm a
+// written value is rounded to. Ribs wider than their pitch are no deck, and
+// ribs a millionth of a centimetre apart would only make the elevation walk
+// them for minutes.
+bool EntraxeAdmis(double entraxe, double b1, double b2);
+
+// The first value of a deck that a project file cannot hold, with the range
+// it must lie in; nothing when the file holds every one. The range is in the
+// program's units (cm, daN/m2, daN/cm2); `echelle` times it gives it in
+// `unite`, the units deck makers give (mm, daN/m2, N/mm2).
+struct ValeurBacRefusee {
+    const char* symbole;  // "b1", "e", "fy"...
+    double min;
+    double max;
+    double echelle;
+    const char* unite;
+};
+std::optional<ValeurBacRefusee> ValeurBacNonEnregistrable(const BacAcier& bac);
 
 }  // namespace zel

@@ -361,13 +361,12 @@ void slab(Reading& r) {
         b.Nom = r.in.line();
         b.LargeurB1 = r.in.number(Plages::DimensionBac);
         b.LargeurB2 = r.in.number(Plages::DimensionBac);
-        // A pitch narrower than its ribs is no deck: ribs a millionth of a
-        // centimetre apart would only make the elevation walk them for minutes.
         const Items::NumberAt pas = r.in.numberAt();
-        const double largeur = std::max({b.LargeurB1, b.LargeurB2, 0.0});
-        if (!(pas.value > 0 && pas.value >= largeur - 0.01))
+        if (!EntraxeAdmis(pas.value, b.LargeurB1, b.LargeurB2))
             Items::refuse(pas, "a rib pitch above 0 and no narrower than the ribs (" +
-                                   Trim(FormaterValeur(largeur, "0.00")) + " cm)");
+                                   Trim(FormaterValeur(LargeurNervures(b.LargeurB1, b.LargeurB2),
+                                                       "0.00")) +
+                                   " cm)");
         b.Entraxe = pas.value;
         b.Hauteur = r.in.number(Plages::DimensionBac);
         b.HauteurHpg = r.after("3.6") ? r.in.number(Plages::DimensionBac) : 0;

@@ -25,7 +25,8 @@
 // message keys: BETONDALLEINCORRECT BETONENROBAGEINCORRECT HUMIDITERETRAITINCORRECTS
 // message keys: LIMITEARMATURESINCORRECTE CLASSECIMENTINCORRECTE LIMITEELASTIQUEPROFILNULLE
 // message keys: CHARGEINCORRECTE LCONSOLEINCORRECTE COEFFICIENTPARTIELINCORRECT
-// message keys: HAUTEURRENFORMISINCORRECTE NUANCESANSRESISTANCE
+// message keys: HAUTEURRENFORMISINCORRECTE NUANCESANSRESISTANCE GEOMETRIEBACINCORRECTE
+// message keys: VALEURHORSLIMITES
 
 namespace zel {
 
@@ -213,6 +214,8 @@ private:
                                       s(b.Hauteur), s(b.HauteurHpg), s(b.Epaisseur), s(b.Masse),
                                       s(b.LimiteElastique), e))
                 return ditSonRefus();
+            if (!bacEnregistrable(b))
+                return false;
         }
         if (p.TypeDalle == 3) {
             const float renformis = s(p.HauteurRenformis);
@@ -240,6 +243,24 @@ private:
             }
         }
         return bon;
+    }
+
+    // A deck the project file holds, whatever the beam: a batch record may
+    // bring ribs wider than their pitch under a steel beam, which the
+    // geometry check leaves to the composite beam, and a project saved with
+    // them would not open again.
+    bool bacEnregistrable(const BacAcier& b) {
+        const std::optional<ValeurBacRefusee> refus = ValeurBacNonEnregistrable(b);
+        if (!refus)
+            return true;
+        const auto valeur = [&](double v) {
+            return plainText(s(v * refus->echelle)) + " " + refus->unite;
+        };
+        refuser("GEOMETRIEBACINCORRECTE",
+                "(" + std::string(refus->symbole) + " : " + valeur(refus->min) + " - " +
+                    valeur(refus->max) + ")",
+                nullptr, true);
+        return false;
     }
 
     // 6. Every dimension of the profile given, and an I-section that can
@@ -374,22 +395,50 @@ private:
     }
 
     // 11. The loads of the active cases: downward, within their length, a
-    // partial line load at least a tenth of its length long.
+    // partial line load at least a tenth of its length long, and none beyond
+    // what a project file holds.
     bool charges() {
+        if (!Plages::Charge.admet(p.ChargeConstruction))
+            return chargeHorsLimites(plainText(s(p.ChargeConstruction)) + " daN/cm2");
         for (int c = 1; c <= 3; ++c) {
             const CasDeCharges& cas = p.Chargements[c];
             if (cas.CasActif == 0)
                 continue;
+            const std::string nom = Trim(cas.NomCas).empty() ? Format(c, "0") : Trim(cas.NomCas);
             for (int i = 0; i <= 2; ++i) {
-                if (p.Portees[i] > 0 && !chargesLongueur(cas, i)) {
-                    const std::string nom = Trim(cas.NomCas);
-                    refuser("CHARGEINCORRECTE", nom.empty() ? Format(c, "0") : nom,
-                            "Invalid data - Loads not valid");
+                if (p.Portees[i] <= 0)
+                    continue;
+                if (!chargesEnregistrables(cas, i))
+                    return chargeHorsLimites(nom);
+                if (!chargesLongueur(cas, i)) {
+                    refuser("CHARGEINCORRECTE", nom, "Invalid data - Loads not valid");
                     return false;
                 }
             }
         }
         return true;
+    }
+
+    // A load beyond 1E+07 daN, daN/cm or daN/cm2, which a batch record may
+    // bring: the project saved with it would not open again.
+    bool chargeHorsLimites(const std::string& quoi) {
+        refuser("VALEURHORSLIMITES",
+                quoi + " (" + plainText(Plages::Charge.min) + " - " +
+                    plainText(Plages::Charge.max) + " daN - daN/cm - daN/cm2)",
+                "Invalid data - Loads not valid");
+        return false;
+    }
+
+    bool chargesEnregistrables(const CasDeCharges& cas, int i) const {
+        bool bon = true;
+        for (int k = 1; k <= 2; ++k)
+            bon = bon && Plages::Charge.admet(cas.ChargesSurfaciques(i, k));
+        for (int k = 1; k <= 3; ++k)
+            bon = bon && Plages::Charge.admet(cas.QoLineiques(i, k)) &&
+                  Plages::Charge.admet(cas.QeLineiques(i, k));
+        for (int k = 1; k <= 10; ++k)
+            bon = bon && Plages::Charge.admet(cas.FConcentrees(i, k));
+        return bon;
     }
 
     bool chargesLongueur(const CasDeCharges& cas, int i) const {

@@ -1,10 +1,12 @@
 // The text catalogues (steel decks, welded studs, nailed connectors): any
 // lines are read line by line, never a crash; a damaged line gives no entry,
 // never an entry with a number beyond a Single or taken from another line:
-// every entry found holds the values of a line of its name.
+// every entry found holds the values of a line of its name, and every deck
+// found is one a project file holds.
 
 #include "core/ConnectorCatalogues.h"
 #include "core/DeckCatalogue.h"
+#include "core/PhysicalRanges.h"
 #include "core/TextCatalogue.h"
 #include "core/Text.h"
 #include "fuzz/Common.h"
@@ -57,6 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::vector<double>{b.LargeurB1, b.LargeurB2, b.Entraxe,   b.Hauteur,
                                    b.HauteurHpg, b.Epaisseur, b.Masse, b.LimiteElastique};
     });
+    for (const std::string& nom : ListeBacs(chemin))
+        if (const std::optional<BacAcier> bac = LireBac(chemin, nom);
+            bac && ValeurBacNonEnregistrable(*bac))
+            fuzz::failed("a deck the project file would refuse", nom);
     verifier<ConnecteurCisaillement>(
         chemin, lignes, ListeGoujons, LireGoujon, GoujonDeLigne, [](const ConnecteurCisaillement& c) {
             return std::vector<double>{c.HauteurConnecteur, c.DiametreConnecteur, c.FyConnecteur,

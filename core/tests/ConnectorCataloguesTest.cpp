@@ -103,6 +103,19 @@ TEST(ConnectorCatalogues, ADamagedLineGivesNoConnector) {
         EXPECT_FALSE(ConnecteurHILTIDeLigne(ligne)) << ligne;
 }
 
+// The project file reads a connector whose name holds "HILTI" as a nailed
+// connector, with no shank: a stud of such a name would reopen without its
+// diameter and strengths, a nailed connector of another name without its
+// resistances, so neither gives an entry.
+TEST(ConnectorCatalogues, ANameTheProjectFileTakesForTheOtherKindGivesNoConnector) {
+    EXPECT_FALSE(GoujonDeLigne("HILTI SD 19x100,100,19,32,10,350,450"));
+    EXPECT_FALSE(GoujonDeLigne("SD HILTI,100,19,32,10,350,450"));
+    // The file's test is case-sensitive.
+    EXPECT_TRUE(GoujonDeLigne("Hilti-like SD 19x100,100,19,32,10,350,450"));
+    EXPECT_FALSE(ConnecteurHILTIDeLigne("X-HVB 95,95,23.5,22,21.25,20"));
+    EXPECT_TRUE(ConnecteurHILTIDeLigne("X-HVB 95 HILTI,95,23.5,22,21.25,20"));
+}
+
 TEST(ConnectorCatalogues, FindAConnectorByItsTrimmedNameOnItsOwnLine) {
     Catalogue f(NomCatalogueGoujons, std::string(EnteteGoujons) +
                                          "Short,100,19\r\n"

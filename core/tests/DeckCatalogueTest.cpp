@@ -4,6 +4,7 @@
 
 #include "core/DeckCatalogue.h"
 #include "core/Files.h"
+#include "core/PhysicalRanges.h"
 #include "core/RuntimeError.h"
 #include "core/tests/TestSupport.h"
 
@@ -80,6 +81,34 @@ TEST(DeckCatalogue, ADamagedLineGivesNoDeck) {
              "Deck A,-60,100,200,60,0,0.75,8.27,320",
          })
         EXPECT_FALSE(BacDeLigne(ligne)) << ligne;
+}
+
+// The project reader takes a rib pitch above 0 and no narrower than the
+// wider rib, within the 0.01 cm its values are rounded to: a catalogue deck
+// beyond that would be saved into a project that never opens again, so it
+// gives no entry, and every deck the catalogue gives passes the same rule.
+TEST(DeckCatalogue, ADeckWhosePitchIsNarrowerThanItsRibsGivesNoEntry) {
+    const struct {
+        const char* ligne;
+        bool lu;
+    } cas[] = {
+        {"Narrow,60,100,90,60,0,0.75,8.27,320", false},    // e 9 cm < b2 10 cm
+        {"Narrow b1,120,100,110,60,0,0.75,8.27,320", false},  // e 11 cm < b1 12 cm
+        {"No pitch,60,100,0,60,0,0.75,8.27,320", false},
+        {"Touching,60,100,100,60,0,0.75,8.27,320", true},   // e = b2 = 10 cm
+        {"Rounded,60,100,99.95,60,0,0.75,8.27,320", true},  // 9.995 >= 10 - 0.01 cm
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        const std::optional<BacAcier> bac = BacDeLigne(c.ligne);
+        EXPECT_EQ(bac.has_value(), c.lu);
+        if (bac) {
+            EXPECT_TRUE(EntraxeAdmis(bac->Entraxe, bac->LargeurB1, bac->LargeurB2));
+        }
+    }
+    Catalogue catalogue(std::string(Entete) + "Narrow,60,100,90,60,0,0.75,8.27,320\r\n");
+    EXPECT_EQ(ListeBacs(catalogue.chemin), std::vector<std::string>{"Narrow"});  // still listed
+    EXPECT_FALSE(LireBac(catalogue.chemin, "Narrow"));
 }
 
 TEST(DeckCatalogue, FindsADeckByItsTrimmedNameOnItsOwnLine) {

@@ -3,6 +3,8 @@
 // layouts and compared with their source tables and with the standards.
 
 #include "core/BinaryFile.h"
+#include "core/ConnectorCatalogues.h"
+#include "core/DeckCatalogue.h"
 #include "core/Numbers.h"
 #include "core/ProjectData.h"
 #include "core/Text.h"
@@ -37,7 +39,7 @@ std::vector<std::string> fieldsOf(const std::string& line) { return splitTrimmed
 
 TEST(TextCataloguesShipped, DecksReadBackAsTheirSourceAndPassTheDeckCheck) {
     const SourceTable table = source(SourceBacs);
-    const std::vector<std::string> lines = shippedLines(NomCatalogueBacs);
+    const std::vector<std::string> lines = shippedLines(catalogues::NomCatalogueBacs);
     const std::vector<DeckRow> rows = deckRows(table);
     ASSERT_EQ(lines.size(), rows.size() + 1);
     EXPECT_EQ(lines[0], headerLine(table));
@@ -55,6 +57,8 @@ TEST(TextCataloguesShipped, DecksReadBackAsTheirSourceAndPassTheDeckCheck) {
         const double values[] = {d.b1, d.b2, d.e, d.h, d.hpg, d.t, d.masse, d.fy};
         for (size_t k = 0; k < 8; ++k)
             EXPECT_EQ(Val(f[k + 1]), values[k]) << "field " << k + 2;
+        // The catalogue reader gives it: a deck a project file holds.
+        EXPECT_TRUE(BacDeLigne(lines[i + 1]));
         // As the deck dialog takes it: mm to cm, fy N/mm2 to daN/cm2, M as is.
         EXPECT_TRUE(VerifierGeometrieBac(composite, 0, d.nom, d.b1 / 10, d.b2 / 10, d.e / 10,
                                          d.h / 10, d.hpg / 10, d.t / 10, d.masse, d.fy * 10,
@@ -76,7 +80,7 @@ TEST(TextCataloguesShipped, DeckMassByHand) {
 
 TEST(TextCataloguesShipped, StudsAreThoseOfTheStandard) {
     const SourceTable table = source(SourceGoujons);
-    const std::vector<std::string> lines = shippedLines(NomCatalogueGoujons);
+    const std::vector<std::string> lines = shippedLines(catalogues::NomCatalogueGoujons);
     const std::vector<StudRow> rows = studRows(table);
     ASSERT_EQ(lines.size(), rows.size() + 1);
     EXPECT_EQ(lines[0], headerLine(table));
@@ -89,6 +93,8 @@ TEST(TextCataloguesShipped, StudsAreThoseOfTheStandard) {
         // EN ISO 13918, material SD1: ReH >= 350 N/mm2, Rm >= 450 N/mm2.
         EXPECT_EQ(Val(f[5]), 350);
         EXPECT_EQ(Val(f[6]), 450);
+        // The catalogue reader gives it as a stud, its name free of "HILTI".
+        EXPECT_TRUE(GoujonDeLigne(lines[i + 1]));
     }
     // EN ISO 13918, SD 19: head diameter 32 mm, head height 10 mm.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "SD 19x100,100,19,32,10,350,450"),
@@ -124,7 +130,7 @@ TEST(TextCataloguesShipped, EveryStudPassesTheConnectorCheck) {
 }
 
 TEST(TextCataloguesShipped, NailedConnectorsHoldTheHeaderOnly) {
-    const std::vector<std::string> lines = shippedLines(NomCatalogueHILTI);
+    const std::vector<std::string> lines = shippedLines(catalogues::NomCatalogueHILTI);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], headerLine(source(SourceConnecteursHILTI)));
 }

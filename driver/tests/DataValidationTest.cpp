@@ -340,6 +340,45 @@ TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
     });
 }
 
+// What a project file cannot hold, as a batch record may bring it: the
+// project saved with it would never open again. The reader's bounds: a load
+// within 1E+07 daN, daN/cm or daN/cm2; a deck's lengths within 100 cm, its
+// sheet within 0.5 cm, its rib pitch no narrower than its wider rib (the new
+// project's deck: b1 6.2, b2 10.1 cm), whatever the beam.
+TEST(DataValidation, WhatAProjectFileCannotHoldIsRefused) {
+    const std::string plageCharge = " (-10000000 - 10000000 daN - daN/cm - daN/cm2)";
+    verifierRefus({
+        {"line load of 1.1E+07 daN/cm",
+         [](ProjectData& p) {
+             CasDeCharges& c = p.Chargements[2];
+             c.CasActif = -1;
+             c.NomCas = "Offices";
+             c.XoLineiques(1, 1) = 0;
+             c.XeLineiques(1, 1) = p.Portees[1];
+             c.QoLineiques(1, 1) = c.QeLineiques(1, 1) = 1.1e7;
+         },
+         {"VALEURHORSLIMITES|Offices" + plageCharge}, "Invalid data - Loads not valid", false},
+        {"point load of 2E+07 daN, case without name",
+         [](ProjectData& p) {
+             p.Chargements[3].CasActif = -1;
+             p.Chargements[3].XConcentrees(1, 1) = 300;
+             p.Chargements[3].FConcentrees(1, 1) = 2e7;
+         },
+         {"VALEURHORSLIMITES|3" + plageCharge}, "Invalid data - Loads not valid", false},
+        {"construction load of 2E+07 daN/cm2", [](ProjectData& p) { p.ChargeConstruction = 2e7; },
+         {"VALEURHORSLIMITES|2E+07 daN/cm2" + plageCharge}, "Invalid data - Loads not valid",
+         false},
+        {"steel beam, pitch narrower than its ribs",
+         [](ProjectData& p) { p.TypePoutre = 1; p.Bac.Entraxe = 10; },
+         {"GEOMETRIEBACINCORRECTE|(e : 101 mm - 1000 mm)"}, nullptr, true},
+        {"steel beam, rib of 1.2 m",
+         [](ProjectData& p) { p.TypePoutre = 1; p.Bac.LargeurB1 = 120; p.Bac.Entraxe = 130; },
+         {"GEOMETRIEBACINCORRECTE|(b1 : 0 mm - 1000 mm)"}, nullptr, true},
+        {"composite beam, sheet of 6 mm", [](ProjectData& p) { p.Bac.Epaisseur = 0.6; },
+         {"GEOMETRIEBACINCORRECTE|(t : 0 mm - 5 mm)"}, nullptr, true},
+    });
+}
+
 TEST(DataValidation, LimitsThatPass) {
     const std::vector<std::pair<const char*, std::function<void(ProjectData&)>>> cas = {
         {"span of 400 cm", [](ProjectData& p) { p.Portees[1] = 400; InitialiserConnexionTravee(p, 1); }},
@@ -370,6 +409,18 @@ TEST(DataValidation, LimitsThatPass) {
              p.Coefficients.GammaQ = 2;
          }},
         {"a surface load of -0.0001", [](ProjectData& p) { p.Chargements[1].ChargesSurfaciques(1, 2) = -0.0001; }},
+        // The bounds a project file holds: 1E+07 daN/cm, 1E+07 daN/cm2, and
+        // a rib pitch equal to the wider rib.
+        {"a line load of 1E+07 daN/cm",
+         [](ProjectData& p) {
+             p.Chargements[1].QoLineiques(1, 2) = p.Chargements[1].QeLineiques(1, 2) = 1e7;
+             p.Chargements[1].XoLineiques(1, 2) = 0;
+             p.Chargements[1].XeLineiques(1, 2) = p.Portees[1];
+         }},
+        {"a construction load of 1E+07 daN/cm2",
+         [](ProjectData& p) { p.ChargeConstruction = 1e7; }},
+        {"steel beam, pitch equal to the wider rib",
+         [](ProjectData& p) { p.TypePoutre = 1; p.Bac.Entraxe = 10.1; }},
         // A plate 30 x 0.6 has (30 - 13.5) / 1.2 = 13.75 > 14 eps = 11.39 (S355):
         // only a compressed plate is held to it, and without props or a
         // cantilever it is not, whatever prop count was kept.

@@ -393,8 +393,23 @@ bool Frm_Connecteur::lireGoujon(ConnecteurCisaillement& nouveau) {
                         nomDeBoite(Etq_Goujon[i]) + " " + p.texte(u));
     }
     nouveau = goujonAffiche();
-    nouveau.NomConnecteur = Ldr_Goujons->currentIndex() > 0 ? texteChoisi(Ldr_Goujons) : "";
+    nouveau.NomConnecteur = nomGoujonChoisi();
     return true;
+}
+
+// The name of the catalogue stud chosen, empty for free input. An entry the
+// catalogue gives no stud for (a damaged line, or a name holding "HILTI",
+// which the project file would take for a nailed connector and reopen without
+// its shank) names nothing: the values in the boxes are stored as typed.
+std::string Frm_Connecteur::nomGoujonChoisi() const {
+    if (Ldr_Goujons->currentIndex() <= 0)
+        return "";
+    const std::string nom = texteChoisi(Ldr_Goujons);
+    try {
+        return FichierExiste(cheminGoujons()) && LireGoujon(cheminGoujons(), nom) ? nom : "";
+    } catch (const std::exception&) {
+        return "";  // unreadable since it was listed: as a damaged line
+    }
 }
 
 ConnecteurCisaillement Frm_Connecteur::lireConnecteurHILTI() const {

@@ -58,6 +58,7 @@ private:
     ConnecteurCisaillement goujonAffiche() const;
     void afficherGoujon(const ConnecteurCisaillement& goujon);
     bool lireGoujon(ConnecteurCisaillement& copie);
+    std::string nomGoujonChoisi() const;
     ConnecteurCisaillement lireConnecteurHILTI() const;
     std::string cheminGoujons() const;
     std::string cheminHILTI() const;

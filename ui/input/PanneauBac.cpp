@@ -329,9 +329,10 @@ std::optional<double> PanneauBac::valeurLue(size_t boite) const {
     return valeurInterne(t, unitesDe(app_.settings.Unites, boite), plage.pF, plage.pL);
 }
 
+// A catalogue entry is checked too: one the catalogue gives no deck for
+// leaves the boxes as they were, typed values that OK would store under the
+// entry's name.
 bool PanneauBac::valeursAdmises() {
-    if (Ldr_Bacs->currentIndex() > 0)
-        return true;
     const auto refuser = [this](size_t k, const PlageBoite& plage) {
         return signaler(Txt_Bac[k], "VALEURBACINCORRECTE",
                         nomDeBoite(Etq_Bac[k]) + " " + plage.texte(unitesDe(app_.settings.Unites, k)));
@@ -341,9 +342,9 @@ bool PanneauBac::valeursAdmises() {
             return refuser(k, PlagesBac[k]);
     // Ribs wider than their pitch are no deck, whatever the beam (the
     // project reader refuses them too).
-    const PlageBoite pas{std::max(*valeurLue(B1), *valeurLue(B2)), Plages::DimensionBac.max};
-    if (!pas.admet(valeurLue(Pas)))
-        return refuser(Pas, pas);
+    const double b1 = *valeurLue(B1), b2 = *valeurLue(B2);
+    if (!EntraxeAdmis(*valeurLue(Pas), b1, b2))
+        return refuser(Pas, PlageBoite{LargeurNervures(b1, b2), Plages::DimensionBac.max});
     return true;
 }
 
@@ -414,6 +415,12 @@ void PanneauBac::enregistrer(ProjectData& p, const BacAcier& b, bool bacModifie)
                                      &p.Bac.Masse,     &p.Bac.HauteurHpg};
     for (size_t k = 0; k < 8; ++k)
         remplacerSiEcart(*stocke[k], lu[k], k == M ? ToleranceMasse : ToleranceBac);
+    // A rib kept at its stored width beside a pitch typed a little narrower
+    // could make a deck the project file refuses: the deck checked is the one
+    // typed, so it is stored as typed.
+    if (ValeurBacNonEnregistrable(p.Bac))
+        for (size_t k = 0; k < 8; ++k)
+            *stocke[k] = lu[k];
     p.Bac.Nom = b.Nom;
     p.Bac.PrePerce = b.PrePerce;
     p.OrientationBac = perpendiculaire() ? 1 : 0;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -171,6 +172,18 @@ protected:
 std::string m0(const std::string& v) { return " " + std::string(8 - v.size(), ' ') + v; }
 std::string m3(const std::string& v) { return " " + std::string(12 - v.size(), ' ') + v; }
 
+// The output records of a batch in the order of `cas`: each with its title,
+// and the status -2 exactly where the case says it is refused.
+template <class Cas, size_t N>
+void verifierStatuts(const std::vector<std::string>& s, const Cas (&cas)[N]) {
+    ASSERT_EQ(s.size(), N * LignesParEnregistrement);
+    for (size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(cas[i].titre);
+        EXPECT_EQ(s[i * LignesParEnregistrement], cas[i].titre);
+        EXPECT_EQ(s[i * LignesParEnregistrement + 1] == m0("-2"), cas[i].refuse);
+    }
+}
+
 // The steel record checked by the short note, against the hand values of the
 // IPE 300 in S235 over 6 m (driver/tests/SimplifiedNoteTest.cpp): ratios
 // 0.7118 in bending and 0.2011 in shear, deflections 4.808, 2.885 and 7.693
@@ -320,12 +333,7 @@ TEST_F(BatchMode, AnAvailableWidthBeyondTwentyMetresGetsMinusTwoAndTheBatchGoesO
     }
     EXPECT_EQ(lot(lignes), 1);
     const std::vector<std::string> s = sortie();
-    ASSERT_EQ(s.size(), std::size(cas) * LignesParEnregistrement);
-    for (size_t i = 0; i < std::size(cas); ++i) {
-        SCOPED_TRACE(cas[i].titre);
-        EXPECT_EQ(s[i * LignesParEnregistrement], cas[i].titre);
-        EXPECT_EQ(s[i * LignesParEnregistrement + 1] == m0("-2"), cas[i].refuse);
-    }
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
     // The effective width of the composite beam of 20 m: 2 min(600 / 8, 1.2 / 2 m)
     // cm at mid-span (EN 1994-1-1 5.4.1.2), as with 1.5 m.
     EXPECT_EQ(s[3 * LignesParEnregistrement + 4], m3("120.000"));
@@ -337,6 +345,71 @@ TEST_F(BatchMode, AnAvailableWidthBeyondTwentyMetresGetsMinusTwoAndTheBatchGoesO
     EXPECT_EQ(n, 2) << testing::PrintToString(erreurs());
     for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0004.ZEL"})
         EXPECT_TRUE(fs::exists(installation / nom)) << nom;
+}
+
+// Values a project file cannot hold (the reader's bounds: loads within
+// 1E+07 daN/cm or daN/cm2, a rib pitch no narrower than the wider rib): the
+// record gets -2 with the range it broke, and the batch goes on. G1 of
+// 2E+09 daN/m is 2E+07 daN/cm; Q of 1.5E+09 daN/m is 1.5E+07 daN/cm; the
+// construction load of 2E+11 daN/m over the mean available width of 150 cm
+// is 1.3E+07 daN/cm2; a pitch of 90 mm is narrower than the rib of 101 mm.
+TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
+    const struct {
+        const char* titre;
+        const char* type;
+        const char* charges;  // G1, G2, Q, construction load, daN/m
+        const char* bac;      // b1, b2, e, h, mm
+        bool refuse;
+    } cas[] = {{"Steel G1", "1", "2000000000,300,800,75", "62,101,207,58", true},
+               {"Composite Q", "2", "500,300,1500000000,75", "62,101,207,58", true},
+               {"Composite construction", "2", "500,300,800,200000000000", "62,101,207,58", true},
+               {"Steel narrow pitch", "1", "500,300,800,75", "62,101,90,58", true},
+               {"Steel pitch of the rib", "1", "500,300,800,75", "62,101,101,58", false},
+               // At the bounds: G1 of 1E+09 daN/m is 1E+07 daN/cm; 1.5E+11 daN/m
+               // over 150 cm is 1.5E+09 daN/cm / 150 cm = 1E+07 daN/cm2, which
+               // passes the data check but fails the construction-stage analysis.
+               {"Steel G1 at the bound", "1", "1000000000,300,800,75", "62,101,207,58", false},
+               {"Composite construction at the bound", "2", "500,300,800,150000000000",
+                "62,101,207,58", true},
+               {"Steel", "1", "500,300,800,75", "62,101,207,58", false}};
+    std::vector<std::string> lignes;
+    for (const auto& c : cas) {
+        std::vector<std::string> r =
+            enregistrement(c.titre, c.type, c.type[0] == '1' ? "S235" : "S355", c.charges);
+        r[13] = c.bac;
+        lignes = plus(lignes, r);
+    }
+    EXPECT_EQ(lot(lignes), 1);
+    const std::vector<std::string> s = sortie();
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
+    verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
+    // Every record computed is saved as a project that opens again.
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        if (cas[i].refuse)
+            continue;
+        SCOPED_TRACE(cas[i].titre);
+        Application app = essai::projetMixte();
+        app.run.VersionProgramme = "3.65";
+        const ProjectData neuf = app.project;
+        const std::string nom = "VDX_OUT_" + std::string(3, '0') + std::to_string(i + 1) + ".ZEL";
+        EXPECT_TRUE(LireZEL((installation / nom).string(), app.project, app.settings, app.run, neuf));
+    }
+    const std::string charge = " (-10000000 - 10000000 daN - daN/cm - daN/cm2)";
+    const std::vector<std::string> attendus = {
+        "Orvelle: Incorrect value: 1" + charge, "Orvelle: Incorrect value: 2" + charge,
+        "Orvelle: Incorrect value: 1.333333E+07 daN/cm2" + charge,
+        "Orvelle: Deck geometry outside the scope of the design rules (e : 101 mm - 1000 mm)"};
+    const std::vector<std::string> e = erreurs();
+    for (const std::string& ligne : attendus)
+        EXPECT_EQ(std::count(e.begin(), e.end(), ligne), 1) << ligne << testing::PrintToString(e);
+    // The records at the bounds pass the data check: the construction load
+    // of 1E+07 daN/cm2 only fails the analysis of its stage.
+    EXPECT_EQ(std::count_if(e.begin(), e.end(),
+                            [](const std::string& l) { return l.starts_with("Orvelle: Incorrect value"); }),
+              3)
+        << testing::PrintToString(e);
+    EXPECT_EQ(e.back(), "Orvelle: The global analysis of the construction stage failed. The "
+                        "calculation is stopped.");
 }
 
 TEST_F(BatchMode, AMissingInputFileIsReported) {

@@ -426,6 +426,28 @@ TEST(Connecteur, OKStoresACatalogueStudByItsName) {
     EXPECT_FALSE(ConnecteurModifie(s, sd19x100(), false));
 }
 
+// A stud entry the catalogue gives no stud for fills nothing: OK stores the
+// values typed before it without the entry's name. A name holding "HILTI"
+// would make the project file read a nailed connector and drop the 19 mm
+// shank and the strengths.
+TEST(Connecteur, AStudEntryThatGivesNoStudStoresTheTypedValuesWithoutItsName) {
+    DialogHarness h;
+    Catalogues c(h, CinqHILTI, "Name,h,d,d2,k,fy,fu\r\nHILTI SD 19x100,100,19,32,10,350,450\r\n");
+    Connecteur f(h);
+    const std::vector<QString> tapees = {"19", "100", "0.35", "0.45"};  // mm, kN/mm2
+    for (int i = 0; i < 4; ++i)
+        f.taper(nomElement("Txt_Goujon", i), tapees[static_cast<size_t>(i)]);
+    f.liste("Ldr_Goujons")->setCurrentIndex(1);
+    ASSERT_TRUE(f.ok()) << testing::PrintToString(h.messages());
+    EXPECT_EQ(h.app.project.Connecteur.NomConnecteur, "");
+    ScratchFolder dossier;
+    const std::string chemin = dossier.file("goujon.ZEL");
+    ASSERT_TRUE(EcrireZEL(chemin, h.app.project, h.app.settings, h.app.run));
+    ASSERT_TRUE(h.lireProjet(chemin)) << testing::PrintToString(h.messages());
+    EXPECT_NEAR(h.app.project.Connecteur.DiametreConnecteur, 1.9, 1e-6);
+    EXPECT_FLOAT_EQ(h.app.project.Connecteur.FyConnecteur, 3500.0f);
+}
+
 TEST(Connecteur, OKStoresANailedConnectorInDaN) {
     DialogHarness h;
     Catalogues c(h);

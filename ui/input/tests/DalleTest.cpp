@@ -319,6 +319,34 @@ TEST(DalleBac, AnAdmittedFreeDeckIsReadBackFromItsFile) {
     }
 }
 
+// A value typed within 0.01 cm of the stored one keeps the stored one. A rib
+// kept at its stored 15.02 cm with a pitch typed down to 15.002 cm (checked
+// as typed against the rib of 15.011 cm: 15.002 >= 15.011 - 0.01) would be
+// a pitch narrower than its rib, which the project reader refuses: the deck
+// is then stored as typed.
+TEST(DalleBac, ValuesKeptWithinTheirToleranceStillMakeADeckTheFileHolds) {
+    DialogHarness h;
+    h.app.settings.Unites.UniteLongueur = 1;  // cm
+    ProjectData& p = h.app.project;
+    p.TypePoutre = 1;
+    p.TypeDalle = 2;
+    p.Bac.Nom.clear();
+    p.Bac.LargeurB1 = 6;
+    p.Bac.LargeurB2 = p.Bac.Entraxe = 15.02;
+    Dalle f(h);
+    f.taper("Txt_EpaisseurDalle", "16");
+    const std::vector<QString> tapees = {"6", "15.011", "15.002", "6", "1", "350", "10", "0"};
+    for (int k = 0; k < 8; ++k)
+        f.taper(element("Txt_Bac", k), tapees[static_cast<size_t>(k)]);
+    ASSERT_TRUE(f.ok()) << testing::PrintToString(h.messages());
+    EXPECT_NEAR(h.app.project.Bac.LargeurB2, 15.011, 1e-5);  // as typed, a Single
+    EXPECT_NEAR(h.app.project.Bac.Entraxe, 15.002, 1e-5);
+    ScratchFolder dossier;
+    const std::string chemin = dossier.file("bac.ZEL");
+    ASSERT_TRUE(EcrireZEL(chemin, h.app.project, h.app.settings, h.app.run));
+    EXPECT_TRUE(h.lireProjet(chemin)) << testing::PrintToString(h.messages());
+}
+
 // The new project's deck is not in the catalogue with its values: free input
 // shows it with the name it is stored with, the one the note prints, while
 // the boxes hold its values. A value typed over makes it a deck of the
@@ -653,6 +681,32 @@ TEST(DalleBac, ADamagedCatalogueLineFillsNothing) {
     EXPECT_EQ(f.boite("Txt_Bac(0)")->text(), avant);
     EXPECT_TRUE(verrouillee(f, 0));
     EXPECT_TRUE(h.messages().empty());
+}
+
+// A catalogue deck whose pitch is narrower than its ribs gives no deck, as the
+// project reader would refuse it. Chosen after values typed in free input, it
+// leaves them in the boxes: OK checks them as typed, and a pitch of 12 cm
+// between ribs of 15 cm is refused rather than stored under the entry's name
+// in a project that would never open again (a steel beam, whose geometry check
+// does not look at the pitch).
+TEST(DalleBac, ACatalogueEntryThatGivesNoDeckStoresNoTypedValuesItsFileWouldRefuse) {
+    DialogHarness h;
+    h.app.settings.Unites.UniteLongueur = 1;  // cm
+    h.app.project.TypePoutre = 1;
+    CatalogueBacs catalogue(h, "Narrow,150,100,120,60,0,0.75,8.27,320\r\n");
+    const ProjectData avant = h.app.project;
+    Dalle f(h);
+    f.taper("Txt_EpaisseurDalle", "16");
+    const std::vector<QString> tapees = {"15", "10", "12", "6", "1", "350", "10", "0"};
+    for (int k = 0; k < 8; ++k)
+        f.taper(element("Txt_Bac", k), tapees[static_cast<size_t>(k)]);
+    f.liste("Ldr_Bacs")->setCurrentText("Narrow");
+    ASSERT_EQ(f.liste("Ldr_Bacs")->currentIndex(), 1);
+    EXPECT_EQ(f.boite("Txt_Bac(2)")->text(), "12");
+    EXPECT_FALSE(f.ok());
+    EXPECT_EQ(h.messages(),
+              std::vector<std::string>{messageAttendu("VALEURBACINCORRECTE", "e (15 cm - 100 cm)")});
+    EXPECT_TRUE(h.app.project == avant);
 }
 
 TEST(DalleBac, ACatalogueDeckReopensSelectedAndLocked) {
