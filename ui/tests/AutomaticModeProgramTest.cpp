@@ -390,6 +390,8 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
         SCOPED_TRACE(cas[i].titre);
         Application app = essai::projetMixte();
         app.run.VersionProgramme = "3.65";
+        // The note a saved project holds is read out into this folder.
+        app.run.RepApplicationData = (home / "scratch-").string();
         const ProjectData neuf = app.project;
         const std::string nom = "VDX_OUT_" + std::string(3, '0') + std::to_string(i + 1) + ".ZEL";
         EXPECT_TRUE(LireZEL((installation / nom).string(), app.project, app.settings, app.run, neuf));
