@@ -56,7 +56,10 @@ Refus horsPlage(int ligne, int colonne, double min, double max = SansBorne) {
 std::optional<Refus> intensiteRefusee(const CelluleLue& cellule, int ligne, int colonne) {
     if (!cellule.numerique || !auMoins(cellule.valeur, 0))
         return horsPlage(ligne, colonne, 0);
-    if (!ChargeEnregistrable(cellule.valeur))
+    // The project reader takes the stored value against its bound exactly: no
+    // rounding is allowed beyond it (the bound a refusal names, typed in any
+    // display unit, comes back on it or just under it).
+    if (!Plages::Charge.admet(cellule.valeur))
         return horsPlage(ligne, colonne, 0, Plages::Charge.max);
     return std::nullopt;
 }
@@ -102,8 +105,6 @@ bool tropProche(const GrilleLue& g, int i, double dmin,
 }  // namespace
 
 double DistanceMinimaleCharges(double portee) { return ValeurMax(50.0, portee / 25.0); }
-
-bool ChargeEnregistrable(double charge) { return charge <= Plages::Charge.max; }
 
 std::optional<Refus> verifierSurfaciques(const GrilleLue& g) {
     assert(g.upper1() == 2 && g.upper2() == 1);

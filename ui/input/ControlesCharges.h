@@ -43,13 +43,6 @@ struct Refus {
     double max = std::numeric_limits<double>::infinity();
 };
 
-// A load intensity of at most what a project file holds (1E+07 daN, daN/cm
-// or daN/cm2). The Single that is stored is written as it is and read back
-// against that bound exactly, so no rounding is allowed beyond it: the bound
-// as a refusal names it, typed in any display unit, comes back on it or just
-// under it.
-bool ChargeEnregistrable(double charge);
-
 // Least distance between two point loads, and from a point load to a support
 // of the main span: 50 cm, or L/25 on spans above 1250 cm.
 double DistanceMinimaleCharges(double portee);

@@ -819,7 +819,7 @@ bool Frm_Chargement::lireChargeRepartie(QLineEdit* boite, const QLabel* etiquett
     const double infini = std::numeric_limits<double>::infinity();
     if (!lireBoite(boite, etiquette, 1, -2, 0, infini, valeur))
         return false;
-    return ChargeEnregistrable(valeur) ||
+    return Plages::Charge.admet(valeur) ||
            signaler(boite, "VALEURHORSLIMITES",
                     nomDeBoite(etiquette) + " " + textePlage(unites(), 0, Plages::Charge.max, 1, -2));
 }
