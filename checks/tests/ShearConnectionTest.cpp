@@ -668,33 +668,34 @@ TEST(DegreConnexion, StudsCountedUpToWhereTheRealShearChangesSign) {
     }
 }
 
-// The two-load beam with a flange plate 10 x 150 mm, 152 cm long, centred on
+// The two-load beam with a flange plate 5 x 80 mm, 152 cm long, centred on
 // the span: its ends at 309 and 461 cm. The left end stands between the
 // first load (308.4) and the peak (310.508), with the 18th stud (309.225)
 // between the end and the peak. The degree of connection is the peak's,
-// inside the plate: Af,inf / Af,sup = (15 + 24.3) / 24.3 = 1.617, eta_min =
-// 0.481 + (0.8155 - 0.481) x 0.617 / 2 = 0.584 (eta3 = 1 - (0.30 - 0.015 x
-// 7.7) = 0.8155, EN 1994-1-1 (6.13)); N_pl,a = (84.464 + 15) x 355 = 3530.97
-// kN, so N_c,slab = 3272.5 kN governs: eta = 18 x 81.66 / 3272.5 = 0.449 <
-// 0.584, the elastic route. The plate's end is a critical section of its own
-// (EN 1994-1-1 6.1.1(4)) for the section checks, which count its 17 studs
-// (Int(309 / 17.67 - 0.51) + 1) in its resistance; it does not set the degree.
+// inside the plate: Af,inf / Af,sup = (4.0 + 24.3) / 24.3 = 1.165, eta_min =
+// 0.481 + (0.8155 - 0.481) x 0.165 / 2 = 0.509 (eta3 = 1 - (0.30 - 0.015 x
+// 7.7) = 0.8155, EN 1994-1-1 (6.13)); N_pl,a = (84.464 + 4.0) x 355 =
+// 3140.47 kN, below N_c,slab = 3272.5 kN: eta = 18 x 81.66 / 3140.47 = 0.468
+// < 0.509, the elastic route. The plate's end is a critical section of its
+// own (EN 1994-1-1 6.1.1(4)) for the section checks, which count its 17 studs
+// (Int(309 / 17.67 - 0.51) + 1) in its resistance; it does not set the
+// degree. Nor does the first load, outside the plate, whose 17 studs gave
+// 17 x 81.66 / 2998.47 = 0.463 < 0.481 when its section was taken.
 TEST(DegreConnexion, PlateEndingBetweenALoadAndThePeakLeavesTheDegreeAtThePeak) {
     PoutreIPE400 b(17.67, {{308.4, 5500}, {320.5, 1000}});
     DegreMiTravee& d = b.d;
     d.p.Renfort.RenfortPresent = FlagTrue;
     d.p.Renfort.LongueurRenfort = 152;
-    d.p.Renfort.EpaisseurRenfort = 1;
-    d.p.Renfort.LargeurRenfort = 15;
+    d.p.Renfort.EpaisseurRenfort = 0.5;
+    d.p.Renfort.LargeurRenfort = 8;
     EXPECT_FALSE(d.calculer(3550, 3550));
-    EXPECT_NEAR(d.r.EtaConnexion, 18 * 8166 / 327250.0, 1e-6);
+    EXPECT_NEAR(d.r.EtaConnexion, 18 * 8166 / 314047.2, 1e-6);
     EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 309), 17 * 8166, 1e-6);
     const std::vector<std::string> l = d.suite();
     ASSERT_GT(l.size(), 12u);
-    EXPECT_EQ(l[2], "\\T30T213 =  0.584");
-    EXPECT_EQ(l[4], "\\T30F\\-T214\\= \\T40=\\D55 3530.97\\t kN");
-    EXPECT_EQ(l[6], "\\T30F\\-T216\\= \\T40=\\D55 3272.50\\t kN");
-    EXPECT_EQ(l[8], "\\T30T217 =  0.449   <  0.584");
+    EXPECT_EQ(l[2], "\\T30T213 =  0.509");
+    EXPECT_EQ(l[4], "\\T30F\\-T214\\= \\T40=\\D55 3140.47\\t kN");
+    EXPECT_EQ(l[8], "\\T30T217 =  0.468   <  0.509");
 }
 
 // IPE 450 S355 (A = 0.8584 x 2.1^2 + 42.08 x 0.94 + 2 x 19 x 1.46 = 98.8208
