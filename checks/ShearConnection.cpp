@@ -278,6 +278,25 @@ bool varianteAppliquee(const Results& r, int cas, int disposition) {
     return LongueurChargee(disposition, 1) && r.CasACalculer(cas, disposition) == FlagTrue;
 }
 
+// The left support of the main span where the analysis placed its node, cm
+// from the left end: the sum of the cantilever's elements, which may differ
+// from the cantilever's length in the last digits. The analysis places the
+// span's point loads from this node, on a node or shared by the lever rule as
+// their distance to it falls below 0.1 cm or not; measured from the same
+// node, a load exactly 0.1 cm from a node falls on the same side here.
+double appuiGaucheMaille(const ProjectData& projet, const Results& r) {
+    const double lg = projet.Portees[0];
+    if (r.NombrePoints < 1)
+        return lg;
+    double appui = r.AbscissesPoints[1];
+    for (int point = 2; point <= r.NombrePoints; ++point) {
+        const double x = r.AbscissesPoints[point];
+        if (std::fabs(x - lg) < std::fabs(appui - lg))
+            appui = x;
+    }
+    return appui;
+}
+
 // The point loads of the main span a combination and pattern hold, as the
 // analysis applied them: those placed at casting (self-weight case) and those
 // of the permanent record with the permanent factor, those of a variable
@@ -285,13 +304,13 @@ bool varianteAppliquee(const Results& r, int cas, int disposition) {
 // was analysed for it.
 std::vector<ChargeCombinee> chargesCombinaison(const ProjectData& projet, const Results& r,
                                                int phase, int combinaison, int disposition) {
-    const double lg = projet.Portees[0];
+    const double appui = appuiGaucheMaille(projet, r);
     const double facteurG = FacteurChargement(projet, phase, combinaison, 1);
     std::vector<ChargeCombinee> charges;
     const auto& coulage = projet.ChargesConcentreesConstruction;
     for (int k = 1; k <= 10; ++k)
         if (std::fabs(coulage(1, k, 2)) > 0.01)
-            charges.push_back({lg + coulage(1, k, 1), facteurG * coulage(1, k, 2)});
+            charges.push_back({appui + coulage(1, k, 1), facteurG * coulage(1, k, 2)});
     for (int cas = 1; cas <= 3; ++cas) {
         const CasDeCharges& chargement = projet.Chargements[cas];
         const double facteur = FacteurChargement(projet, phase, combinaison, cas);
@@ -300,7 +319,7 @@ std::vector<ChargeCombinee> chargesCombinaison(const ProjectData& projet, const 
                 (cas > 1 && !varianteAppliquee(r, cas, disposition)))
                 continue;
             charges.push_back(
-                {lg + chargement.XConcentrees(1, k), facteur * chargement.FConcentrees(1, k)});
+                {appui + chargement.XConcentrees(1, k), facteur * chargement.FConcentrees(1, k)});
         }
     }
     return charges;

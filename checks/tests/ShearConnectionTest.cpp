@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -496,19 +497,28 @@ struct Charge {
 
 // A simple span meshed in 60 equal elements, as the analysis meshes it when
 // each point load stands within a fifth of an element of a node: no node is
-// added, and a load more than 0.1 cm from a node is shared by the lever rule
-// between the two nodes of its element. charger() gives a load case, pattern
-// 1, the statics of that model under a uniform load w (daN/cm) and point
-// loads, and names the loads in the case's record, where the analysis finds
-// them.
+// added, and a load less than 0.1 cm from a node goes on the node, farther it
+// is shared by the lever rule between the two nodes of its element.
+// charger() gives a load case, pattern 1, the statics of that model under a
+// uniform load w (daN/cm) on the span and point loads, and names the loads in
+// the case's record, where the analysis finds them. An unloaded left
+// cantilever of lg cm in n0 elements may come first: its nodes, and the
+// span's after them, are summed one element after another as the mesh sums
+// them, and the loads of the span stand from the support's node, as the
+// analysis places them.
 struct PoutreMaillee {
     DegreMiTravee d;
     std::vector<double> noeuds, points;
+    size_t appui = 0;  // the left support's node
 
-    explicit PoutreMaillee(double L) {
-        d.p = poutreMixte(L);
-        for (int i = 0; i <= 60; ++i)
-            noeuds.push_back(L * i / 60);
+    explicit PoutreMaillee(double L, double lg = 0, int n0 = 0) {
+        d.p = poutreMixte(L, lg);
+        noeuds.push_back(0);
+        for (int i = 1; i <= n0; ++i)
+            noeuds.push_back(noeuds.back() + lg / n0);
+        appui = noeuds.size() - 1;
+        for (int i = 1; i <= 60; ++i)
+            noeuds.push_back(n0 == 0 ? L * i / 60 : noeuds.back() + L / 60);
         for (size_t e = 0; e + 1 < noeuds.size(); ++e) {
             points.push_back(noeuds[e]);
             points.push_back(noeuds[e + 1]);
@@ -517,7 +527,7 @@ struct PoutreMaillee {
     }
 
     void charger(int cas, double w, const std::vector<Charge>& charges) {
-        const double L = noeuds.back(), h = L / 60;
+        const double L = d.p.Portees[1], h = L / 60, x0 = noeuds[appui];
         CasDeCharges& chargement = d.p.Chargements[cas];
         chargement.CasActif = FlagTrue;
         std::vector<double> nodales(noeuds.size(), 0.0);
@@ -527,22 +537,26 @@ struct PoutreMaillee {
             chargement.FConcentrees(1, static_cast<int>(k + 1)) = c.P;
             chargement.XConcentrees(1, static_cast<int>(k + 1)) = c.a;
             R1 += c.P * (L - c.a) / L;
-            const auto n = static_cast<size_t>(c.a / h);
-            if (c.a - noeuds[n] < 0.1) {
+            const double x = x0 + c.a;
+            const size_t n = appui + static_cast<size_t>(c.a / h);
+            if (std::fabs(x - noeuds[n]) < 0.1) {
                 nodales[n] += c.P;
-            } else if (noeuds[n + 1] - c.a < 0.1) {
+            } else if (std::fabs(x - noeuds[n + 1]) < 0.1) {
                 nodales[n + 1] += c.P;
             } else {  // the lever rule
-                nodales[n] += c.P * (noeuds[n + 1] - c.a) / h;
-                nodales[n + 1] += c.P * (c.a - noeuds[n]) / h;
+                nodales[n] += c.P * (noeuds[n + 1] - x) / h;
+                nodales[n + 1] += c.P * (x - noeuds[n]) / h;
             }
         }
         for (int i = 1; i <= d.r.NombrePoints; ++i) {
             // A nodal load acts on the elements right of its node; V = -dM/dx.
             const double x = points[static_cast<size_t>(i - 1)];
             const auto debut = static_cast<size_t>((i - 1) / 2);
-            double m = R1 * x - w * x * x / 2, v = R1 - w * x;
-            for (size_t k = 0; k <= debut; ++k) {
+            if (debut < appui)
+                continue;  // the unloaded cantilever
+            const double u = x - x0;
+            double m = R1 * u - w * u * u / 2, v = R1 - w * u;
+            for (size_t k = appui; k <= debut; ++k) {
                 m -= nodales[k] * (x - noeuds[k]);
                 v -= nodales[k];
             }
@@ -612,6 +626,25 @@ TEST(AbscisseSectionDeterminante, WhereTheRealShearChangesSign) {
         PoutreChargeEntreNoeuds b(c.g, c.P, c.a);
         EXPECT_NEAR(AbscisseSectionDeterminante(b.d.p, b.d.r, 1), c.x, 1e-4) << c.quoi;
     }
+}
+
+// A load exactly 0.1 cm from a node, behind a left cantilever: the span of
+// 1200 cm (elements of 20 cm) starts at the node the mesh sums from six
+// elements of 100 / 6 cm, 1e-14 cm beyond 100, and the analysis places the
+// load at 100.1 cm from that node, 0.1 cm and a few 1e-14 cm from the node
+// 100: shared by the lever rule, 9950 daN to the node 100 and 50 daN to the
+// node 120 (P = 10000 daN, w = 1.62 daN/cm, both x 1.35). By hand R1 = 1.62 x
+// 600 + 10000 x 1099.9 / 1200 = 10137.83 daN, T = R1 - 1.62 x 100.1 =
+// +9975.67 left of the load and -24.33 right of it: the moment peaks under
+// the load. The model's shear right of the node 100, 10137.83 - 162 - 9950 =
+// 25.83, is 0 at 100 + 25.83 / 1.62 = 115.95, which the section would be if
+// the load were taken on the node 100, as 100 + 100.1 from the end puts it.
+TEST(AbscisseSectionDeterminante, ALoadAtTheOnNodeToleranceBehindACantilever) {
+    PoutreMaillee b(1200, 100, 6);
+    ASSERT_NE(b.noeuds[b.appui], 100.0);  // the sum of the cantilever's elements
+    b.d.p.CombinaisonsELU[1].Facteurs[1] = 1.35;
+    b.charger(1, 1.62, {{100.1, 10000}});
+    EXPECT_NEAR(AbscisseSectionDeterminante(b.d.p, b.d.r, 1), 100.1, 1e-6);
 }
 
 // The studs counted up to where the moment really peaks, on the IPE 400 beam:
