@@ -392,7 +392,10 @@ std::optional<Sommet> sommetElement(const ProjectData& projet, const Results& r,
 
 // The section of the largest sagging moment, cm from the left end: the node
 // of the largest moment among the result points, or the real peak inside an
-// element beside it where the moment there is larger.
+// element beside it where the moment there is larger. The load entry and the
+// data checks admit downward loads only, so the moment is concave along the
+// span and its real peak lies in one of the two elements beside its highest
+// node.
 double sommetMoment(const ProjectData& projet, const Results& r, int phase,
                     const MomentMaximal& max) {
     // Point 2e - 1 starts element e and point 2e ends it.
