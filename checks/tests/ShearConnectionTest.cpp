@@ -736,14 +736,14 @@ TEST(DegreConnexion, PlateEndingBetweenALoadAndThePeakLeavesTheDegreeAtThePeak) 
 // 14 = 3966.7 kN), span 9.6 m, g = 28.5 kN/m and a permanent point load of 20.6
 // kN at 5.11 m, 1.35 on both: the model's shear is 0 at 509.289 cm, the moment
 // really peaks under the load (the shear 1.35 (14643.48 - 28.5 x 511) > 0 left
-// of it, 1.35 (79.98 - 2060) < 0 right of it). Zones from the left: 237 cm at 15.8 (15 studs), 528 cm at 17.6 (30),
-// 195 cm at 15 (13); P_Rd = 69.41 kN. The stud of zone 2 at 765 - 8.8 - 14 x
-// 17.6 = 509.8 cm stands between the two sections. From the right: 13 + Int((960
-// - 509.289 - 195) / 17.6 - 0.51) + 1 = 13 + 15 = 28 studs, under the load 13 +
-// Int(254 / 17.6 - 0.51) + 1 = 27; from the left 15 + 15 = 30 and 15 + 16 = 31.
-// eta = 27 x 69.41 / 3508.14 = 0.534 < eta_min = 1 - (0.75 - 0.03 x 9.6) =
-// 0.538 (EN 1994-1-1 (6.12)): counted from the model's zero of the shear, 28
-// studs gave 0.554 and the plastic route.
+// of it, 1.35 (79.98 - 2060) < 0 right of it). Zones from the left: 237 cm at
+// 15.8 (15 studs), 528 cm at 17.6 (30), 195 cm at 15 (13); P_Rd = 69.41 kN. The
+// stud of zone 2 at 765 - 8.8 - 14 x 17.6 = 509.8 cm stands between the two
+// sections. From the right: 13 + Int((960 - 509.289 - 195) / 17.6 - 0.51) + 1 =
+// 13 + 15 = 28 studs, under the load 13 + Int(254 / 17.6 - 0.51) + 1 = 27; from
+// the left 15 + 15 = 30 and 15 + 16 = 31. eta = 27 x 69.41 / 3508.14 = 0.534 <
+// eta_min = 1 - (0.75 - 0.03 x 9.6) = 0.538 (EN 1994-1-1 (6.12)): counted from
+// the model's zero of the shear, 28 studs gave 0.554 and the plastic route.
 TEST(DegreConnexion, StudsCountedUnderAPointLoadSharedBetweenTwoNodes) {
     PoutreChargeEntreNoeuds b(28.5, 2060, 511);
     DegreMiTravee& d = b.d;
