@@ -87,7 +87,7 @@ public:
     bool ponctuelle(int longueur, double abscisse, double charge) {
         auto& f = m_.ForcesNodales;
         for (int n = premier(longueur); n <= dernier(longueur); ++n) {
-            if (std::fabs(abscisse - x(n)) < 0.1) {
+            if (std::fabs(abscisse - x(n)) < ToleranceChargeSurNoeud) {
                 f[3 * n - 1] -= charge;
                 return true;
             }
@@ -167,6 +167,12 @@ int echec(const char* texte) {
 
 }  // namespace
 
+bool LongueurChargee(int disposition, int longueur) {
+    if (disposition < 1 || disposition > 3 || longueur < 0 || longueur > 2)
+        return false;
+    return LongueursChargees[disposition][longueur];
+}
+
 int AppliquerCharges(const ProjectData& p, ServicesSections& services, const TextesAnalyse& textes,
                      ModeleAnalyse& m, Results& r, int phase, int cas, int disposition) {
     m.ForcesNodales.redim(0, m.NombreEquations);
@@ -223,7 +229,8 @@ int AppliquerCharges(const ProjectData& p, ServicesSections& services, const Tex
     case 4: r.NomsCas[4] = textes[22]; break;
     default: return 0;
     }
-    const bool* chargees = LongueursChargees[disposition >= 1 && disposition <= 3 ? disposition : 0];
+    const bool chargees[3] = {LongueurChargee(disposition, 0), LongueurChargee(disposition, 1),
+                              LongueurChargee(disposition, 2)};
     const int n = m.NombreNoeuds;
 
     switch (cas) {

@@ -15,6 +15,15 @@
 
 namespace zel {
 
+// A point load within this distance (cm) of a node is applied on the node;
+// farther, it is shared by the lever rule between the two nodes of its element.
+constexpr double ToleranceChargeSurNoeud = 0.1;
+
+// Whether a span-loading pattern (1 to 3) loads a length (0 left cantilever,
+// 1 main span, 2 right cantilever) with the loads of cases 0 to 3; false for
+// any other pattern.
+bool LongueurChargee(int disposition, int longueur);
+
 // Returns 0, or -1 when a load of the case cannot be placed on the mesh (after
 // its message box).
 int AppliquerCharges(const ProjectData& projet, ServicesSections& services,

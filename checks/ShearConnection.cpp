@@ -1,6 +1,7 @@
 #include "checks/ShearConnection.h"
 
 #include "analysis/Combinations.h"
+#include "analysis/LoadApplication.h"
 #include "core/Flag.h"
 #include "core/Helpers.h"
 #include "core/Messages.h"
@@ -12,6 +13,7 @@
 #include "mechanics/ShearConnectors.h"
 #include "mechanics/SlabStiffness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -37,7 +39,6 @@ constexpr double PiBarres = 6.2831852 / 2;
 bool auMoins(double a, double b) { return toSingle(a) >= toSingle(b); }
 bool auPlus(double a, double b) { return toSingle(a) <= toSingle(b); }
 bool plusGrand(double a, double b) { return toSingle(a) > toSingle(b); }
-bool avant(double a, double b) { return toSingle(a) < toSingle(b); }
 
 // The flange plate, centred on the middle of the main span, covers x (cm from
 // the left support).
@@ -110,7 +111,6 @@ EffortsSection effortsSection(const ProjectData& projet, double x, double fy, do
 
 // The degree of shear connection eta = N_c / N_c,f at x, cm from the left support.
 struct DegreSection {
-    double x;
     EffortsSection f;
     float eta;
 };
@@ -119,7 +119,7 @@ DegreSection degreSection(const ProjectData& projet, const Results& resultats, d
                           double fy, double fyPlat, double fck) {
     const EffortsSection f = effortsSection(projet, x, fy, fyPlat, fck);
     const double nc = EffortConnexionAbscisse(projet, resultats, x + projet.Portees[0]);
-    return DegreSection{x, f, toSingle(checkedDivide(nc, f.complet))};
+    return DegreSection{f, toSingle(checkedDivide(nc, f.complet))};
 }
 
 void ligne(std::ostream& note, const std::string& texte) { note << texte << FinLigne; }
@@ -241,70 +241,6 @@ struct MomentMaximal {
     float m;
 };
 
-// A peak of the sagging moment inside an element: its abscissa and moment.
-struct Sommet {
-    double x, m;
-};
-
-// The moment peaks where the combined shear changes sign from negative to
-// positive (V = -dM/dx): inside element e (points 2e - 1 and 2e) at the zero
-// of its shear, linear along a uniformly loaded element, where the moment is
-// M_a - V_a (x - x_a) / 2. None when the shear keeps its sign or the element
-// leaves the main span.
-std::optional<Sommet> sommetElement(const ProjectData& projet, const Results& r, int phase,
-                                    const MomentMaximal& max, int e) {
-    const int a = 2 * e - 1, b = 2 * e;
-    if (e < 1 || b > r.NombrePoints)
-        return std::nullopt;
-    const double lg = projet.Portees[0];
-    const double xa = r.AbscissesPoints[a], xb = r.AbscissesPoints[b];
-    if (!auMoins(xa, lg) || !auPlus(xb, lg + projet.Portees[1]))
-        return std::nullopt;
-    double va = 0, vb = 0, ma = 0, mb = 0;
-    EffortsCombines(projet, r, phase, max.combinaison, max.disposition, a, va, ma);
-    EffortsCombines(projet, r, phase, max.combinaison, max.disposition, b, vb, mb);
-    if (!(va < 0 && vb > 0))
-        return std::nullopt;
-    const double t = (xb - xa) * -va / (vb - va);
-    return Sommet{xa + t, ma - va * t / 2};
-}
-
-// The peak of the model's moment, cm from the left end, and the stretch of
-// the model around it: the element that holds it, or the two elements beside
-// the node that is the peak.
-struct SommetModele {
-    double x;
-    double debut, fin;
-};
-
-// Ends of element e, or of the node x where the element does not exist.
-double debutElement(const Results& r, int e, double x) {
-    return e >= 1 && 2 * e <= r.NombrePoints ? r.AbscissesPoints[2 * e - 1] : x;
-}
-double finElement(const Results& r, int e, double x) {
-    return e >= 1 && 2 * e <= r.NombrePoints ? r.AbscissesPoints[2 * e] : x;
-}
-
-// The node of the largest moment among the result points, or the peak inside
-// an element beside it. A point load's node stays the section, its shear
-// changing sign across the node.
-SommetModele sommetMoment(const ProjectData& projet, const Results& r, int phase,
-                          const MomentMaximal& max) {
-    // Point 2e - 1 starts element e and point 2e ends it.
-    const int avant = max.point % 2 == 1 ? (max.point + 1) / 2 - 1 : max.point / 2;
-    const double noeud = r.AbscissesPoints[max.point];
-    SommetModele sommet{noeud, debutElement(r, avant, noeud), finElement(r, avant + 1, noeud)};
-    double m = max.m;
-    for (int e : {avant, avant + 1}) {
-        const std::optional<Sommet> s = sommetElement(projet, r, phase, max, e);
-        if (s && s->m > m) {
-            m = s->m;
-            sommet = SommetModele{s->x, debutElement(r, e, s->x), finElement(r, e, s->x)};
-        }
-    }
-    return sommet;
-}
-
 // The largest sagging combined moment among the result points of the main
 // span, over the active ULS combinations and the three patterns.
 std::optional<MomentMaximal> momentMaximal(const ProjectData& projet, const Results& r,
@@ -330,46 +266,162 @@ std::optional<MomentMaximal> momentMaximal(const ProjectData& projet, const Resu
     return maximum;
 }
 
-// Point loads of the main span in the final phase, cm from the left end: those
-// of the active load cases and the permanent ones placed at casting.
-std::vector<double> chargesPonctuellesTravee(const ProjectData& projet) {
+// A point load of a combination on the main span: cm from the left end, and
+// its design value, daN, downward positive.
+struct ChargeCombinee {
+    double x, f;
+};
+
+// The analysis applied the loads of variable case `cas` to the main span in
+// this pattern.
+bool varianteAppliquee(const Results& r, int cas, int disposition) {
+    return LongueurChargee(disposition, 1) && r.CasACalculer(cas, disposition) == FlagTrue;
+}
+
+// The left support of the main span where the analysis placed its node, cm
+// from the left end: the sum of the cantilever's elements, which may differ
+// from the cantilever's length in the last digits. The analysis places the
+// span's point loads from this node, on a node or shared by the lever rule as
+// their distance to it falls below 0.1 cm or not; measured from the same
+// node, a load exactly 0.1 cm from a node falls on the same side here.
+double appuiGaucheMaille(const ProjectData& projet, const Results& r) {
     const double lg = projet.Portees[0];
-    std::vector<double> x;
-    for (int c = 1; c <= 3; ++c) {
-        const CasDeCharges& cas = projet.Chargements[c];
-        if (cas.CasActif == 0)
-            continue;
-        for (int i = 1; i <= 10; ++i)
-            if (std::fabs(cas.FConcentrees(1, i)) > 0.01)
-                x.push_back(lg + cas.XConcentrees(1, i));
+    if (r.NombrePoints < 1)
+        return lg;
+    double appui = r.AbscissesPoints[1];
+    for (int point = 2; point <= r.NombrePoints; ++point) {
+        const double x = r.AbscissesPoints[point];
+        if (std::fabs(x - lg) < std::fabs(appui - lg))
+            appui = x;
     }
+    return appui;
+}
+
+// The point loads of the main span a combination and pattern hold, as the
+// analysis applied them: those placed at casting (self-weight case) and those
+// of the permanent record with the permanent factor, those of a variable
+// record with its factor where the pattern loads the main span and the case
+// was analysed for it.
+std::vector<ChargeCombinee> chargesCombinaison(const ProjectData& projet, const Results& r,
+                                               int phase, int combinaison, int disposition) {
+    const double appui = appuiGaucheMaille(projet, r);
+    const double facteurG = FacteurChargement(projet, phase, combinaison, 1);
+    std::vector<ChargeCombinee> charges;
     const auto& coulage = projet.ChargesConcentreesConstruction;
-    for (int i = 1; i <= 10; ++i)
-        if (std::fabs(coulage(1, i, 2)) > 0.01)
-            x.push_back(lg + coulage(1, i, 1));
+    for (int k = 1; k <= 10; ++k)
+        if (std::fabs(coulage(1, k, 2)) > 0.01)
+            charges.push_back({appui + coulage(1, k, 1), facteurG * coulage(1, k, 2)});
+    for (int cas = 1; cas <= 3; ++cas) {
+        const CasDeCharges& chargement = projet.Chargements[cas];
+        const double facteur = FacteurChargement(projet, phase, combinaison, cas);
+        for (int k = 1; k <= 10; ++k) {
+            if (!(std::fabs(chargement.FConcentrees(1, k)) > 0.01) ||
+                (cas > 1 && !varianteAppliquee(r, cas, disposition)))
+                continue;
+            charges.push_back(
+                {appui + chargement.XConcentrees(1, k), facteur * chargement.FConcentrees(1, k)});
+        }
+    }
+    return charges;
+}
+
+// A peak of the sagging moment: its abscissa and moment.
+struct Sommet {
+    double x, m;
+};
+
+// The largest moment of a stretch of the real beam where the shear T = dM/dx
+// changes sign from positive to negative: keeps it when above the one kept.
+void garderSommet(std::optional<Sommet>& sommet, double x, double m) {
+    if (!sommet || m > sommet->m)
+        sommet = Sommet{x, m};
+}
+
+// The moment really peaks where the shear T = dM/dx of the real beam changes
+// sign from positive to negative (EN 1994-1-1 6.1.1(4), 6.6.1.2): inside
+// element e (points 2e - 1 and 2e) at the zero of its shear, linear under the
+// element's uniform load, or under a point load where the sign changes
+// across it. The model shares a load standing off its nodes between the two
+// nodes of the element by the lever rule, P (xb - a) / h to the start and
+// P (a - xa) / h to the end, so that its shear is P (xb - a) / h too low left
+// of the load and P (a - xa) / h too high right of it; put back, the load
+// stands where it is. None when the shear keeps its sign or the element leaves
+// the main span; the moments at the nodes are the model's, exact.
+std::optional<Sommet> sommetElement(const ProjectData& projet, const Results& r, int phase,
+                                    const MomentMaximal& max, int e,
+                                    const std::vector<ChargeCombinee>& charges) {
+    const int a = 2 * e - 1, b = 2 * e;
+    if (e < 1 || b > r.NombrePoints)
+        return std::nullopt;
+    const double lg = projet.Portees[0];
+    const double xa = r.AbscissesPoints[a], xb = r.AbscissesPoints[b];
+    if (!auMoins(xa, lg) || !auPlus(xb, lg + projet.Portees[1]) || !(xb > xa))
+        return std::nullopt;
+    double va = 0, vb = 0, ma = 0, mb = 0;
+    EffortsCombines(projet, r, phase, max.combinaison, max.disposition, a, va, ma);
+    EffortsCombines(projet, r, phase, max.combinaison, max.disposition, b, vb, mb);
+    const double h = xb - xa;
+    const double w = (vb - va) / h;  // the element's load, daN/cm: dT/dx = -w
+    double t = -va;                  // the model stores -T
+    std::vector<ChargeCombinee> dedans;
+    for (const ChargeCombinee& c : charges)
+        if (c.x - xa >= ToleranceChargeSurNoeud && xb - c.x >= ToleranceChargeSurNoeud) {
+            dedans.push_back(c);
+            t += c.f * (xb - c.x) / h;
+        }
+    std::sort(dedans.begin(), dedans.end(),
+              [](const ChargeCombinee& g, const ChargeCombinee& d) { return g.x < d.x; });
+    dedans.push_back({xb, 0});  // the element's end closes the last stretch
+
+    std::optional<Sommet> sommet;
+    double x = xa, m = ma;
+    for (const ChargeCombinee& c : dedans) {
+        const double tFin = t - w * (c.x - x);
+        if (t > 0 && tFin < 0) {
+            const double dx = t / w;
+            garderSommet(sommet, x + dx, m + t * dx / 2);
+        }
+        m += (t + tFin) / 2 * (c.x - x);
+        if (c.f > 0 && tFin >= 0 && tFin - c.f <= 0)
+            garderSommet(sommet, c.x, m);
+        x = c.x;
+        t = tFin - c.f;
+    }
+    return sommet;
+}
+
+// The section of the largest sagging moment, cm from the left end: the node
+// of the largest moment among the result points, or the real peak inside an
+// element beside it where the moment there is larger. The load entry and the
+// data checks admit downward loads only, so the moment is concave along the
+// span and its real peak lies in one of the two elements beside its highest
+// node.
+double sommetMoment(const ProjectData& projet, const Results& r, int phase,
+                    const MomentMaximal& max) {
+    // Point 2e - 1 starts element e and point 2e ends it.
+    const int avant = max.point % 2 == 1 ? (max.point + 1) / 2 - 1 : max.point / 2;
+    const std::vector<ChargeCombinee> charges =
+        chargesCombinaison(projet, r, phase, max.combinaison, max.disposition);
+    double x = r.AbscissesPoints[max.point];
+    double m = max.m;
+    for (int e : {avant, avant + 1}) {
+        const std::optional<Sommet> s = sommetElement(projet, r, phase, max, e, charges);
+        if (s && s->m > m) {
+            m = s->m;
+            x = s->x;
+        }
+    }
     return x;
 }
 
 }  // namespace
 
-std::vector<double> SectionsMomentMaximal(const ProjectData& projet, const Results& resultats,
-                                          int phase) {
-    const std::optional<MomentMaximal> maximum = momentMaximal(projet, resultats, phase);
-    if (!maximum)
-        return {projet.Portees[1] / 2};
-    const double lg = projet.Portees[0];
-    const SommetModele sommet = sommetMoment(projet, resultats, phase, *maximum);
-    std::vector<double> sections{sommet.x - lg};
-    // A load within 0.1 cm of a node is applied on it, where the model is exact.
-    for (double x : chargesPonctuellesTravee(projet))
-        if (avant(sommet.debut + 0.1, x) && avant(x, sommet.fin - 0.1))
-            sections.push_back(x - lg);
-    return sections;
-}
-
 double AbscisseSectionDeterminante(const ProjectData& projet, const Results& resultats,
                                    int phase) {
-    return SectionsMomentMaximal(projet, resultats, phase).front();
+    const std::optional<MomentMaximal> maximum = momentMaximal(projet, resultats, phase);
+    if (!maximum)
+        return projet.Portees[1] / 2;
+    return sommetMoment(projet, resultats, phase, *maximum) - projet.Portees[0];
 }
 
 double DegreConnexionMinimal(double le, double fy, double rapportSemelles) {
@@ -439,19 +491,10 @@ bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fy
     NoteResistancesConnecteurs(env);
     const double le = LongueurEquivalente(p, 1);
 
-    // The peak of the model and the sections under the point loads beside it
-    // are critical (EN 1994-1-1 6.1.1(4)). The moment really peaks between
-    // them, where the connectors from the left support only grow and those
-    // from the right only fall: the smallest eta of these sections is never
-    // above the real peak's.
-    const std::vector<double> sections = SectionsMomentMaximal(p, env.resultats, phase);
-    DegreSection d = degreSection(p, env.resultats, sections.front(), fy, fyPlat, fck);
-    for (size_t k = 1; k < sections.size(); ++k) {
-        const DegreSection dk = degreSection(p, env.resultats, sections[k], fy, fyPlat, fck);
-        if (dk.eta < d.eta)
-            d = dk;
-    }
-    const double x = d.x;
+    // The studs are counted up to the section where the sagging moment really
+    // peaks (EN 1994-1-1 6.6.1.2(1)).
+    const double x = AbscisseSectionDeterminante(p, env.resultats, phase);
+    const DegreSection d = degreSection(p, env.resultats, x, fy, fyPlat, fck);
     const EffortsSection& f = d.f;
     const float eta = d.eta;
     const double r = rapportSemelles(p, x);

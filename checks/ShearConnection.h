@@ -27,32 +27,24 @@ struct EnvironnementConnexion {
 
 // Decides whether the plastic route may be used: fills ResistancesConnecteurs
 // and EtaConnexion, writes the connection part of the note and returns true
-// when eta reaches the minimum degree. eta is the smallest over the sections
-// of SectionsMomentMaximal. `phase` is the combination kind of the
-// moments searched (1, the ULS combinations); fy, fyPlat (0 without plate),
-// fck and ecm in daN/cm2. A full-connection force N_c,f of 0 or less raises
-// "Division by zero" with its cause.
+// when eta reaches the minimum degree. eta counts the connectors up to the
+// section AbscisseSectionDeterminante gives. `phase` is the combination kind
+// of the moments searched (1, the ULS combinations); fy, fyPlat (0 without
+// plate), fck and ecm in daN/cm2. A full-connection force N_c,f of 0 or less
+// raises "Division by zero" with its cause.
 bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fyPlat, double fck,
                     double ecm);
 
-// The section of the largest sagging combined moment of the main span over the
-// active ULS combinations and the three patterns, cm from the left support;
+// The section of the largest sagging moment of the main span over the active
+// ULS combinations and the three patterns, cm from the left support;
 // mid-span when no moment is positive. The first maximum found among the
-// result points wins; where the combined shear of its combination changes
-// sign inside an element beside it, the section is that zero of the shear,
-// where the moment really peaks.
+// result points wins; where the moment of its combination really peaks
+// higher inside an element beside it, the section is that peak: where the
+// combined shear, with the point loads the model shares between two nodes put
+// back where they stand, changes sign, under a point load when it changes
+// sign across it, else at the zero of the shear between them.
 double AbscisseSectionDeterminante(const ProjectData& projet, const Results& resultats,
                                    int phase);
-
-// The critical sections of the largest sagging moment, cm from the left
-// support: first the section AbscisseSectionDeterminante gives, then the
-// sections under the point loads of the main span that stand inside the
-// element holding it, or inside the two elements beside its node, more than
-// 0.1 cm from their ends. A point load off the nodes is shared between the
-// two nodes of its element, so the model's shear changes sign beside the load
-// while the moment really peaks under it or between it and the first section.
-std::vector<double> SectionsMomentMaximal(const ProjectData& projet, const Results& resultats,
-                                          int phase);
 
 // Minimum degree of shear connection, EN 1994-1-1 6.6.1.2(1): (6.12) for equal
 // flanges, (6.13) when the bottom flange is three times the top one, linear in

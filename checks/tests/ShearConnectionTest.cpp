@@ -2,12 +2,14 @@
 
 #include "ConnectionFixtures.h"
 #include "NoteFixture.h"
+#include "analysis/LoadCases.h"
 #include "analysis/tests/NoteLines.h"
 #include "core/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -488,95 +490,264 @@ TEST(DegreConnexion, StudsCountedFromThePeakOfTheMomentBetweenNodes) {
     EXPECT_EQ(l[8], "\\T30T217 =  0.463   <  0.487");
 }
 
-// A simple span of 960 cm meshed every 16 cm as the analysis meshes it when
-// its one point load stands within a fifth of an element of a node: no node is
-// added and the load is shared by the lever rule between the two nodes of its
-// element. Case 1 holds the statics of that model under g (daN/cm) and the
-// shared load P (daN) at a; combination 1 takes it with 1.35. The project
-// names the load in the permanent case, where the analysis finds it.
-struct PoutreChargeEntreNoeuds {
-    static constexpr double L = 960;
-    DegreMiTravee d;
+// A point load: abscissa from the left support, cm, and value, daN.
+struct Charge {
+    double a, P;
+};
 
-    PoutreChargeEntreNoeuds(double g, double P, double a) {
-        d.p = poutreMixte(L);
-        d.p.CombinaisonsELU[1].Facteurs[1] = 1.35;
-        d.p.Chargements[1].CasActif = FlagTrue;
-        d.p.Chargements[1].FConcentrees(1, 1) = P;
-        d.p.Chargements[1].XConcentrees(1, 1) = a;
-        std::vector<double> noeuds, points;
-        for (int i = 0; i <= 60; ++i)
-            noeuds.push_back(16.0 * i);
-        // The lever rule: P (16 - (a - x_n)) / 16 on node n left of the load.
-        const auto n = static_cast<size_t>(a / 16);
-        std::vector<double> nodales(noeuds.size(), 0.0);
-        nodales[n] = P * (noeuds[n + 1] - a) / 16;
-        nodales[n + 1] = P * (a - noeuds[n]) / 16;
+// A simple span meshed in 60 equal elements, as the analysis meshes it when
+// each point load stands within a fifth of an element of a node: no node is
+// added, and a load less than 0.1 cm from a node goes on the node, farther it
+// is shared by the lever rule between the two nodes of its element.
+// charger() gives a load case, pattern 1, the statics of that model under a
+// uniform load w (daN/cm) on the span and point loads, and names the loads in
+// the case's record, where the analysis finds them. An unloaded left
+// cantilever of lg cm in n0 elements may come first: its nodes, and the
+// span's after them, are summed one element after another as the mesh sums
+// them, and the loads of the span stand from the support's node, as the
+// analysis places them.
+struct PoutreMaillee {
+    DegreMiTravee d;
+    std::vector<double> noeuds, points;
+    size_t appui = 0;  // the left support's node
+
+    explicit PoutreMaillee(double L, double lg = 0, int n0 = 0) {
+        d.p = poutreMixte(L, lg);
+        noeuds.push_back(0);
+        for (int i = 1; i <= n0; ++i)
+            noeuds.push_back(noeuds.back() + lg / n0);
+        appui = noeuds.size() - 1;
+        for (int i = 1; i <= 60; ++i)
+            noeuds.push_back(n0 == 0 ? L * i / 60 : noeuds.back() + L / 60);
         for (size_t e = 0; e + 1 < noeuds.size(); ++e) {
             points.push_back(noeuds[e]);
             points.push_back(noeuds[e + 1]);
         }
-        const double R1 = g * L / 2 + P * (L - a) / L;
         d.r = storeVide(points);
+    }
+
+    void charger(int cas, double w, const std::vector<Charge>& charges) {
+        const double L = d.p.Portees[1], h = L / 60, x0 = noeuds[appui];
+        CasDeCharges& chargement = d.p.Chargements[cas];
+        chargement.CasActif = FlagTrue;
+        std::vector<double> nodales(noeuds.size(), 0.0);
+        double R1 = w * L / 2;
+        for (size_t k = 0; k < charges.size(); ++k) {
+            const Charge& c = charges[k];
+            chargement.FConcentrees(1, static_cast<int>(k + 1)) = c.P;
+            chargement.XConcentrees(1, static_cast<int>(k + 1)) = c.a;
+            R1 += c.P * (L - c.a) / L;
+            const double x = x0 + c.a;
+            const size_t n = appui + static_cast<size_t>(c.a / h);
+            if (std::fabs(x - noeuds[n]) < 0.1) {
+                nodales[n] += c.P;
+            } else if (std::fabs(x - noeuds[n + 1]) < 0.1) {
+                nodales[n + 1] += c.P;
+            } else {  // the lever rule
+                nodales[n] += c.P * (noeuds[n + 1] - x) / h;
+                nodales[n + 1] += c.P * (x - noeuds[n]) / h;
+            }
+        }
         for (int i = 1; i <= d.r.NombrePoints; ++i) {
             // A nodal load acts on the elements right of its node; V = -dM/dx.
             const double x = points[static_cast<size_t>(i - 1)];
-            const size_t debut = static_cast<size_t>((i - 1) / 2);
-            double m = R1 * x - g * x * x / 2, v = R1 - g * x;
-            for (size_t k = 0; k <= debut; ++k) {
+            const auto debut = static_cast<size_t>((i - 1) / 2);
+            if (debut < appui)
+                continue;  // the unloaded cantilever
+            const double u = x - x0;
+            double m = R1 * u - w * u * u / 2, v = R1 - w * u;
+            for (size_t k = appui; k <= debut; ++k) {
                 m -= nodales[k] * (x - noeuds[k]);
                 v -= nodales[k];
             }
-            d.r.MomentsCas(1, 1, i) = m;
-            d.r.EffortsTranchantsCas(1, 1, i) = -v;
+            d.r.MomentsCas(cas, 1, i) = m;
+            d.r.EffortsTranchantsCas(cas, 1, i) = -v;
         }
+        DefinirCasACalculer(d.p, d.r, 1);
     }
 };
 
-// Where the moment may peak, by hand (R1 = g L / 2 + P (L - a) / L, shares
-// P_n = P (16 - (a - x_n)) / 16 on the nodes x_n, x_n + 16 around a):
-TEST(SectionsMomentMaximal, TheLoadInsideTheElementsOfThePeakIsACriticalSection) {
+// Span 960 cm (elements of 16 cm), g (daN/cm) and one point load P (daN) at
+// a, both in the permanent case, combination 1 taking it with 1.35.
+struct PoutreChargeEntreNoeuds : PoutreMaillee {
+    PoutreChargeEntreNoeuds(double g, double P, double a) : PoutreMaillee(960) {
+        d.p.CombinaisonsELU[1].Facteurs[1] = 1.35;
+        charger(1, g, {{a, P}});
+    }
+};
+
+// The IPE 400 beam of the cases below: span 770 cm (elements of 12.833 cm,
+// a fifth of one 2.567 cm), A = 84.464 cm2, flange 180 x 13.5 mm, S355,
+// 1.35 G + 1.5 Q with G = 14.15 kN/m (slab, finishes, steel) and Q = 9.0
+// kN/m: q = 1.35 x 14.15 + 1.5 x 9.0 = 32.6025 kN/m = daN/cm. Studs SD 19 x
+// 100, P_Rd = 0.8 x 450 x pi x 19^2 / 4 / 1.25 = 81.66 kN (EN 1994-1-1
+// (6.18)), one zone at spacing s. N_pl,a = 84.464 x 355 = 2998.47 kN below
+// N_c,slab = 0.85 x 25 / 1.5 x 2 x 770 / 8 x 12 = 3272.5 kN; eta_min = 1 -
+// (0.75 - 0.03 x 7.7) = 0.481 (EN 1994-1-1 (6.12)).
+struct PoutreIPE400 : PoutreMaillee {
+    PoutreIPE400(double s, const std::vector<Charge>& variables) : PoutreMaillee(770) {
+        d.p.Profil.Aire = 84.464;
+        d.p.Profil.Largeur = 18;
+        d.p.Profil.EpaisseurSemelle = 1.35;
+        d.p.Connexions[1] = essai::zoneUnique(770, s);
+        d.p.Connecteur = essai::connecteurCloue(8166);
+        d.p.CombinaisonsELU[1].Facteurs[1] = 1.35;
+        d.p.CombinaisonsELU[1].Facteurs[2] = 1.5;
+        charger(1, 14.15, {});
+        charger(2, 9.0, variables);
+    }
+};
+
+// Where the moment really peaks, by hand: R1 = q L / 2 + sum P (L - a) / L,
+// the shear T = R1 - q x - (the loads left of x) changes sign under a load or
+// at its zero between them (design values: x 1.35 on the 960 cm span, 1.35
+// and 1.5 on the IPE 400).
+TEST(AbscisseSectionDeterminante, WhereTheRealShearChangesSign) {
     struct Case {
         double g, P, a;
-        std::vector<double> sections;
+        double x;
         const char* quoi;
     } cases[] = {
-        // R1 = 13680 + 963.48; right of 496 the shear R1 - 128.75 - 28.5 x is 0
-        // at 509.289 inside the element 496-512, which holds the load.
-        {28.5, 2060, 511, {14514.729167 / 28.5, 511}, "the zero of the shear and the load"},
-        // R1 = 13680 + 2806.25; left of 512 the shear R1 - 375 - 28.5 x is
-        // 16111.25 - 14592 > 0 and drops by 5625 at the node: the peak is the
-        // node 512, the load stands inside the element left of it.
-        {28.5, 6000, 511, {512, 511}, "the node and the load beside it"},
+        // R1 = 13680 + 963.48: T = 14643.48 - 28.5 x 511 = 79.98 left of the
+        // load, -1980.02 right of it. The model, the load shared between 496
+        // and 512, has its zero of shear at 509.289.
+        {28.5, 2060, 511, 511, "the shear changes sign across a load off the nodes"},
+        // R1 = 13680 + 2806.25: T = 1922.75 left of the load, -4077.25 right;
+        // the model's peak is the node 512, which holds 5625 of the load.
+        {28.5, 6000, 511, 511, "the load beside the node of the model's peak"},
         // R1 = 13680 + 1199.52; the load at 401 is shared by 400 and 416 and
-        // the shear R1 - 2060 - 28.5 x is 0 at 449.808, two elements away.
-        {28.5, 2060, 401, {12819.520833 / 28.5}, "a load away from the peak"},
+        // T = R1 - 2060 - 28.5 x is 0 at 449.808, two elements away.
+        {28.5, 2060, 401, 12819.520833 / 28.5, "a load away from the peak"},
+        // 512.05 is within 0.1 cm of the node 512, where the model applies
+        // it: R1 = 13680 + 961.23, T = 49.2 left of it and -2010.8 right.
+        {28.5, 2060, 512.05, 512, "a load on a node"},
     };
     for (const Case& c : cases) {
         PoutreChargeEntreNoeuds b(c.g, c.P, c.a);
-        const std::vector<double> s = SectionsMomentMaximal(b.d.p, b.d.r, 1);
-        ASSERT_EQ(s.size(), c.sections.size()) << c.quoi;
-        for (size_t k = 0; k < s.size(); ++k)
-            EXPECT_NEAR(s[k], c.sections[k], 1e-4) << c.quoi;
+        EXPECT_NEAR(AbscisseSectionDeterminante(b.d.p, b.d.r, 1), c.x, 1e-4) << c.quoi;
     }
+}
+
+// A load exactly 0.1 cm from a node, behind a left cantilever: the span of
+// 1200 cm (elements of 20 cm) starts at the node the mesh sums from six
+// elements of 100 / 6 cm, 1e-14 cm beyond 100, and the analysis places the
+// load at 100.1 cm from that node, 0.1 cm and a few 1e-14 cm from the node
+// 100: shared by the lever rule, 9950 daN to the node 100 and 50 daN to the
+// node 120 (P = 10000 daN, w = 1.62 daN/cm, both x 1.35). By hand R1 = 1.62 x
+// 600 + 10000 x 1099.9 / 1200 = 10137.83 daN, T = R1 - 1.62 x 100.1 =
+// +9975.67 left of the load and -24.33 right of it: the moment peaks under
+// the load. The model's shear right of the node 100, 10137.83 - 162 - 9950 =
+// 25.83, is 0 at 100 + 25.83 / 1.62 = 115.95, which the section would be if
+// the load were taken on the node 100, as 100 + 100.1 from the end puts it.
+TEST(AbscisseSectionDeterminante, ALoadAtTheOnNodeToleranceBehindACantilever) {
+    PoutreMaillee b(1200, 100, 6);
+    ASSERT_NE(b.noeuds[b.appui], 100.0);  // the sum of the cantilever's elements
+    b.d.p.CombinaisonsELU[1].Facteurs[1] = 1.35;
+    b.charger(1, 1.62, {{100.1, 10000}});
+    EXPECT_NEAR(AbscisseSectionDeterminante(b.d.p, b.d.r, 1), 100.1, 1e-6);
+}
+
+// The studs counted up to where the moment really peaks, on the IPE 400 beam:
+//
+// One variable point load of 50 kN, 75 kN designed, at 373.07 cm, 0.903 cm
+// right of the node 372.167 (no node of its own; 6972.1 daN go to 372.167
+// and 527.9 daN to 385). R1 = 32.6025 x 385 + 7500 x 396.93 / 770 = 12551.96 +
+// 3866.20 = 16418.16 daN; T = R1 - 32.6025 x 373.07 = +42.55 kN left of the
+// load and 42.55 - 75 = -32.45 kN right of it: the moment peaks under the
+// load. The model's shear changes sign at the node 372.167 (R1 - 32.6025 x
+// 372.167 = 4284.6 left of it, 4284.6 - 6972.1 right). Studs every 213 mm
+// stand at 10.65 + 21.3 k cm: the 18th at 372.75, between the node and the
+// load, counts from the left up to the load, Int(373.07 / 21.3 - 0.51) + 1 =
+// 18 (from the right Int(396.93 / 21.3 - 0.51) + 1 = 19). eta = 18 x 81.66 /
+// 2998.47 = 0.490 >= 0.481: the plastic route is allowed, where the 17 studs
+// up to the node gave 0.463 and the elastic route.
+//
+// Two variable point loads either side of the peak, both shared between the
+// nodes 308 and 320.833: 55 kN (8250 daN designed) at 308.4 and 10 kN (1500
+// daN) at 320.5. R1 = 12551.96 + 8250 x 461.6 / 770 + 1500 x 449.5 / 770 =
+// 12551.96 + 4945.71 + 875.65 = 18373.33 daN; between the loads T = R1 - 8250
+// - 32.6025 x = 10123.33 - 32.6025 x, +68.7 at 308.4 and -325.8 at 320.5, 0
+// at x* = 310.508, where the moment peaks. Studs every 176.7 mm stand at
+// 8.835 + 17.67 k: the 18th at 309.225, between the first load and the peak.
+// Up to the peak Int(310.508 / 17.67 - 0.51) + 1 = 18 from the left,
+// Int(459.492 / 17.67 - 0.51) + 1 = 26 from the right: eta = 18 x 81.66 /
+// 2998.47 = 0.490 >= 0.481. Under the first load only 17 studs stand on its
+// left (0.463), under the second 25 on its right.
+TEST(DegreConnexion, StudsCountedUpToWhereTheRealShearChangesSign) {
+    struct Case {
+        double s;
+        std::vector<Charge> charges;
+        double x;
+        const char* quoi;
+    } cases[] = {
+        {21.3, {{373.07, 5000}}, 373.07, "under a load off the nodes"},
+        {17.67, {{308.4, 5500}, {320.5, 1000}}, 10123.326136 / 32.6025, "between two loads"},
+    };
+    EXPECT_NEAR(cases[1].x, 310.508, 1e-3);
+    for (const Case& c : cases) {
+        PoutreIPE400 b(c.s, c.charges);
+        DegreMiTravee& d = b.d;
+        EXPECT_NEAR(AbscisseSectionDeterminante(d.p, d.r, 1), c.x, 1e-6) << c.quoi;
+        EXPECT_TRUE(d.calculer(3550)) << c.quoi;
+        EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, c.x), 18 * 8166, 1e-6) << c.quoi;
+        EXPECT_NEAR(d.r.EtaConnexion, 18 * 8166 / 299847.2, 1e-6) << c.quoi;
+        const std::vector<std::string> l = d.suite();
+        ASSERT_GT(l.size(), 12u) << c.quoi;
+        EXPECT_EQ(l[2], "\\T30T213 =  0.481") << c.quoi;
+        EXPECT_EQ(l[4], "\\T30F\\-T214\\= \\T40=\\D55 2998.47\\t kN") << c.quoi;
+        EXPECT_EQ(l[6], "\\T30F\\-T216\\= \\T40=\\D55 3272.50\\t kN") << c.quoi;
+        EXPECT_EQ(l[8], "\\T30T217 =  0.490   >  0.481") << c.quoi;
+        EXPECT_EQ(l[12], "\\T30\\GT220\\g") << c.quoi;
+    }
+}
+
+// The two-load beam with a flange plate 5 x 80 mm, 152 cm long, centred on
+// the span: its ends at 309 and 461 cm. The left end stands between the
+// first load (308.4) and the peak (310.508), with the 18th stud (309.225)
+// between the end and the peak. The degree of connection is the peak's,
+// inside the plate: Af,inf / Af,sup = (4.0 + 24.3) / 24.3 = 1.165, eta_min =
+// 0.481 + (0.8155 - 0.481) x 0.165 / 2 = 0.509 (eta3 = 1 - (0.30 - 0.015 x
+// 7.7) = 0.8155, EN 1994-1-1 (6.13)); N_pl,a = (84.464 + 4.0) x 355 =
+// 3140.47 kN, below N_c,slab = 3272.5 kN: eta = 18 x 81.66 / 3140.47 = 0.468
+// < 0.509, the elastic route. The plate's end is a critical section of its
+// own (EN 1994-1-1 6.1.1(4)) for the section checks, which count its 17 studs
+// (Int(309 / 17.67 - 0.51) + 1) in its resistance; it does not set the
+// degree. Nor does the first load, outside the plate, whose 17 studs gave
+// 17 x 81.66 / 2998.47 = 0.463 < 0.481 when its section was taken.
+TEST(DegreConnexion, PlateEndingBetweenALoadAndThePeakLeavesTheDegreeAtThePeak) {
+    PoutreIPE400 b(17.67, {{308.4, 5500}, {320.5, 1000}});
+    DegreMiTravee& d = b.d;
+    d.p.Renfort.RenfortPresent = FlagTrue;
+    d.p.Renfort.LongueurRenfort = 152;
+    d.p.Renfort.EpaisseurRenfort = 0.5;
+    d.p.Renfort.LargeurRenfort = 8;
+    EXPECT_FALSE(d.calculer(3550, 3550));
+    EXPECT_NEAR(d.r.EtaConnexion, 18 * 8166 / 314047.2, 1e-6);
+    EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 309), 17 * 8166, 1e-6);
+    const std::vector<std::string> l = d.suite();
+    ASSERT_GT(l.size(), 12u);
+    EXPECT_EQ(l[2], "\\T30T213 =  0.509");
+    EXPECT_EQ(l[4], "\\T30F\\-T214\\= \\T40=\\D55 3140.47\\t kN");
+    EXPECT_EQ(l[8], "\\T30T217 =  0.468   <  0.509");
 }
 
 // IPE 450 S355 (A = 0.8584 x 2.1^2 + 42.08 x 0.94 + 2 x 19 x 1.46 = 98.8208
 // cm2, N_pl,a = 98.8208 x 355 = 3508.14 kN; N_c,slab = 0.85 x 25 / 1.5 x 200 x
 // 14 = 3966.7 kN), span 9.6 m, g = 28.5 kN/m and a permanent point load of 20.6
 // kN at 5.11 m, 1.35 on both: the model's shear is 0 at 509.289 cm, the moment
-// peaks under the load (the shear just left of it, 1.35 (14643.48 - 28.5 x 511)
-// > 0). Zones from the left: 237 cm at 15.8 (15 studs), 528 cm at 17.6 (30),
-// 195 cm at 15 (13); P_Rd = 69.41 kN. The stud of zone 2 at 765 - 8.8 - 14 x
-// 17.6 = 509.8 cm stands between the two sections. From the right: 13 + Int((960
-// - 509.289 - 195) / 17.6 - 0.51) + 1 = 13 + 15 = 28 studs, under the load 13 +
-// Int(254 / 17.6 - 0.51) + 1 = 27; from the left 15 + 15 = 30 and 15 + 16 = 31.
-// eta = 27 x 69.41 / 3508.14 = 0.534 < eta_min = 1 - (0.75 - 0.03 x 9.6) =
-// 0.538 (EN 1994-1-1 (6.12)): counted from the zero of the shear, 28 studs gave
-// 0.554 and the plastic route.
+// really peaks under the load (the shear 1.35 (14643.48 - 28.5 x 511) > 0 left
+// of it, 1.35 (79.98 - 2060) < 0 right of it). Zones from the left: 237 cm at
+// 15.8 (15 studs), 528 cm at 17.6 (30), 195 cm at 15 (13); P_Rd = 69.41 kN. The
+// stud of zone 2 at 765 - 8.8 - 14 x 17.6 = 509.8 cm stands between the two
+// sections. From the right: 13 + Int((960 - 509.289 - 195) / 17.6 - 0.51) + 1 =
+// 13 + 15 = 28 studs, under the load 13 + Int(254 / 17.6 - 0.51) + 1 = 27; from
+// the left 15 + 15 = 30 and 15 + 16 = 31. eta = 27 x 69.41 / 3508.14 = 0.534 <
+// eta_min = 1 - (0.75 - 0.03 x 9.6) = 0.538 (EN 1994-1-1 (6.12)): counted from
+// the model's zero of the shear, 28 studs gave 0.554 and the plastic route.
 TEST(DegreConnexion, StudsCountedUnderAPointLoadSharedBetweenTwoNodes) {
     PoutreChargeEntreNoeuds b(28.5, 2060, 511);
     DegreMiTravee& d = b.d;
+    EXPECT_NEAR(AbscisseSectionDeterminante(d.p, d.r, 1), 511, 1e-6);
     d.p.EpaisseurDalle = 14;
     d.p.Profil.Aire = 98.8208;
     d.p.Connecteur = essai::connecteurCloue(6941);

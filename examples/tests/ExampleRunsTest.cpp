@@ -166,6 +166,40 @@ TEST_F(ExampleRun, CompositeBeamOnASolidSlabFullyPropped) {
                 });
 }
 
+// Example 3 with two imposed point loads either side of mid-span, 10 kN at
+// 4.37 m and 11 kN at 4.63 m, each 2 cm from a node of the model (every
+// 15 cm) and so shared between two nodes. With q_Ed = 28.118 kN/m (3.3), R1
+// = 28.118 x 4.5 + 1.5 (10 x 4.63 + 11 x 4.37) / 9.0 = 126.53 + 15.72 =
+// 142.25 kN, and between the loads T = R1 - 15 - 28.118 x = 0 at x = 4.526 m
+// (+4.38 kN at 4.37 m, -2.93 kN at 4.63 m): the moment peaks there. The
+// studs (3.6) stand at 0.1035 + 0.207 k m from the left support and, counted
+// from the right, 0.1035 + 0.207 j m from it: 22 reach the peak from either
+// side (the 22nd at 4.4505 m from the left and 4.5495 m from the right), 21
+// the sections of the loads. eta = 22 x 52.92 / 2222.7 = 0.524 >= 0.520:
+// the plastic route, where counting up to the loads gave 21 x 52.92 /
+// 2222.7 = 0.500 and the elastic route.
+TEST_F(ExampleRun, CompositeBeamWithTwoPointLoadsCountsTheStudsUpToThePeak) {
+    HeadlessPlatform plateforme;
+    ScopedPlatform portee{plateforme};
+    const auto copie = varianteExemple(
+        dossier, "Composite_deck_unpropped.ZEL", "Two_point_loads.ZEL", [](ProjectData& projet) {
+            CasDeCharges& q = projet.Chargements[2];
+            q.XConcentrees(1, 1) = 437;
+            q.FConcentrees(1, 1) = 1000;
+            q.XConcentrees(1, 2) = 463;
+            q.FConcentrees(1, 2) = 1100;
+        });
+    ASSERT_TRUE(copie);
+    ASSERT_TRUE(plateforme.messages.empty());
+    const std::string n = noteDe(*copie);
+    verifier(partie(n, "FINAL STAGE"),
+             {
+                 {"Minimum degree of shear connection =", 0.520, Tolerance},
+                 {"Degree of shear connection =", 0.524, 0.001},
+             });
+    EXPECT_EQ(n.find("Plastic resistance not admitted"), std::string::npos);
+}
+
 // The natural frequencies of example 3's beam under G + k Q / 10, worked by
 // hand in 6.2 (the batch record holds the same beam and loads):
 // 5.744 sqrt(10.828 / (10.828 + 0.9 k)) Hz.
