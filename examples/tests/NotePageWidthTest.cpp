@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -151,7 +152,7 @@ TEST_P(NotePageWidth, NoTextRunEndsBeyondThePage) {
             papier.newPage();
         AfficherPage(1, page, surfaces, pages, note, env);
     }
-    papier.end();
+    EXPECT_TRUE(papier.end());
     EXPECT_TRUE(plateforme.messages.empty()) << testing::PrintToString(plateforme.messages);
     for (const SurfaceMesuree* s : {&boite0, &boite1, &papier})
         for (const SurfaceMesuree::Depassement& d : s->depassements)

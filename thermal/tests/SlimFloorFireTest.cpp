@@ -3,6 +3,7 @@
 #include "checks/tests/NoteFixture.h"
 #include "core/Messages.h"
 #include "core/TextFile.h"
+#include "core/TextWrap.h"
 #include "core/tests/TestSupport.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "thermal/tests/FireProjectFixture.h"
@@ -555,8 +556,12 @@ TEST(SlimFloorFire, EachFailureHasItsCodeAndMessage) {
         EXPECT_TRUE(e.messages()[0].starts_with(c.cle)) << c.nom << ": " << e.messages()[0];
         EXPECT_EQ(e.moteur.appels, c.solveur ? 1 : 0) << c.nom;
         EXPECT_FALSE(verdict) << c.nom;
-        // The same reason closes the fire part of the note.
-        EXPECT_TRUE(e.note.str().ends_with("\\T08\\I" + e.messages()[0] + "\\i\r\n\r\n")) << c.nom;
+        // The same reason closes the fire part of the note, in lines that
+        // fit the page (a long path is cut).
+        std::string raison;
+        for (const std::string& ligne : wrapText(e.messages()[0], CaracteresLigneNote))
+            raison += "\\T08\\I" + ligne + "\\i\r\n";
+        EXPECT_TRUE(e.note.str().ends_with(raison + "\r\n")) << c.nom << ": " << e.note.str();
     }
     // A routine not part of the program yet: no box, the caller says so.
     Essai e;
