@@ -157,12 +157,12 @@ TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
     ASSERT_TRUE(copie);
     ASSERT_EQ(dossier.zel({"/AUTO:" + copie->string()}), 0) << erreurs();
     const std::string n = phrasesJointes(texte(*copie));
+    verifier(partie(n, "FIRE RESISTANCE\\l"), {
+                                                  {"M\\-fi,d,max\\=(+) =", 145.84, 0.005},
+                                                  {"V\\-fi,d,max\\= =", 70.23, 0.005},
+                                              });
     const std::string bloc =
         partie(n, "FIRE RESISTANCE AT THE REQUIRED DURATION", "\\T08\\GThe fire resistance");
-    verifier(bloc, {
-                       {"M\\-fi,d,max\\=(+) =", 145.84, 0.005},
-                       {"V\\-fi,d,max\\= =", 70.23, 0.005},
-                   });
     const double MRd = chiffreApres(bloc, "M\\-fi,Rd,max\\=(+) =");
     EXPECT_NEAR(MRd, 138.66, 0.005 * 138.66);
     EXPECT_NEAR(chiffreApres(bloc, "\\PG\\p\\-M,fi\\= ="), 145.84 / 138.66, 0.005);
@@ -172,7 +172,7 @@ TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
     EXPECT_EQ(n.find("over the width of the thermal model"), std::string::npos);
     EXPECT_NE(n.find("The fire resistance is NOT satisfied"), std::string::npos);
     EXPECT_NE(n.find("Fire resistance: CHECK NOT SATISFIED."), std::string::npos);
-    EXPECT_NE(n.find("Search of the fire resistance duration"), std::string::npos);
+    EXPECT_LT(chiffreApres(partie(n, "FIRE RESISTANCE DURATION FOUND"), "Fire resistance duration reached :"), 120);
     rienNeReste();
 }
 
