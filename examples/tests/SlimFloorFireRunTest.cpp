@@ -125,11 +125,13 @@ TEST_F(SlimFloorFireRun, UnderASolidSlabTheFireBlockIsWritten) {
 // the floor to the ends of the bearings, 1.50 - 0.25 + 0.07 = 1.32 m: 8.580;
 // the infill over w0 = 0.50 - 0.07 = 0.43 m less the T's 98.889 cm2 in it,
 // 25 (0.26 x 0.43 - 0.0098889) = 2.548; the steel, T and plate 198.889 cm2 x
-// 7850 x 9.81: 1.532; finishes 1.0 kN/m2 over 1.50 + 0.25 = 1.75 m: 1.750;
-// G = 14.409 kN/m, and 54 kN at mid-span, no variable load. Fire (G):
-// M_fi,d = 14.409 x 6.0^2 / 8 + 54 x 6.0 / 4 = 64.84 + 81.00 = 145.84 kN.m,
-// V_fi,d = 14.409 x 3.0 + 27 = 70.23 kN; 145.84 / 138.66 = 1.052: the beam
-// does not reach R120 and the duration search says how long it holds.
+// 7850 x 9.81: 1.532; finishes 1.0 kN/m2 over the surface loads' width of an
+// edge slim-floor beam, half the floor and half the profile's flange, 1.50 +
+// 0.15 = 1.65 m: 1.650; G = 14.309 kN/m, and 54 kN at mid-span, no variable
+// load. Fire (G): M_fi,d = 14.309 x 6.0^2 / 8 + 54 x 6.0 / 4 = 64.39 + 81.00
+// = 145.39 kN.m, V_fi,d = 14.309 x 3.0 + 27 = 69.93 kN; 145.39 / 138.66 =
+// 1.049: the beam does not reach R120 and the duration search says how long
+// it holds.
 TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
     HeadlessPlatform plateforme;
     ScopedPlatform portee{plateforme};
@@ -158,14 +160,14 @@ TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
     ASSERT_EQ(dossier.zel({"/AUTO:" + copie->string()}), 0) << erreurs();
     const std::string n = phrasesJointes(texte(*copie));
     verifier(partie(n, "FIRE RESISTANCE\\l"), {
-                                                  {"M\\-fi,d,max\\=(+) =", 145.84, 0.005},
-                                                  {"V\\-fi,d,max\\= =", 70.23, 0.005},
+                                                  {"M\\-fi,d,max\\=(+) =", 145.39, 0.005},
+                                                  {"V\\-fi,d,max\\= =", 69.93, 0.005},
                                               });
     const std::string bloc =
         partie(n, "FIRE RESISTANCE AT THE REQUIRED DURATION", "\\T08\\GThe fire resistance");
     const double MRd = chiffreApres(bloc, "M\\-fi,Rd,max\\=(+) =");
     EXPECT_NEAR(MRd, 138.66, 0.005 * 138.66);
-    EXPECT_NEAR(chiffreApres(bloc, "\\PG\\p\\-M,fi\\= ="), 145.84 / 138.66, 0.005);
+    EXPECT_NEAR(chiffreApres(bloc, "\\PG\\p\\-M,fi\\= ="), 145.39 / 138.66, 0.005);
     // The note names the width counted, and the beam fails at R120; the
     // search of the duration follows.
     EXPECT_NE(n.find("(75.0 cm of the thermal model;"), std::string::npos) << n;
