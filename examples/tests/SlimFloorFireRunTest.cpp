@@ -120,7 +120,8 @@ TEST_F(SlimFloorFireRun, UnderASolidSlabTheFireBlockIsWritten) {
 // 100 cm model. M_fi,Rd = 138.66 kN.m by an independent fibre integration
 // over the program's own temperature field at 120 minutes (EN 1993-1-2
 // Table 3.1, EN 1994-1-2 Table 3.3), worked outside the program; counting the
-// whole model, as before, gave 153.39 and passed the beam.
+// whole model, as before, gave 153.39 and passed the beam (145.39 / 153.39
+// = 0.948).
 // The loads (kN/m): the slab, 25 x 0.26 = 6.5 kN/m2, from the mid-span of
 // the floor to the ends of the bearings, 1.50 - 0.25 + 0.07 = 1.32 m: 8.580;
 // the infill over w0 = 0.50 - 0.07 = 0.43 m less the T's 98.889 cm2 in it,
@@ -166,8 +167,11 @@ TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
     const std::string bloc =
         partie(n, "FIRE RESISTANCE AT THE REQUIRED DURATION", "\\T08\\GThe fire resistance");
     const double MRd = chiffreApres(bloc, "M\\-fi,Rd,max\\=(+) =");
-    EXPECT_NEAR(MRd, 138.66, 0.005 * 138.66);
-    EXPECT_NEAR(chiffreApres(bloc, "\\PG\\p\\-M,fi\\= ="), 145.39 / 138.66, 0.005);
+    // The note prints 138.65, within the rounding of the two figures; a band
+    // one centimetre off moves it by about 0.6 (153.39 - 138.66 = 14.73 over
+    // the 25 cm left out).
+    EXPECT_NEAR(MRd, 138.66, 0.05);
+    EXPECT_NEAR(chiffreApres(bloc, "\\PG\\p\\-M,fi\\= ="), 145.39 / 138.66, 0.001);
     // The note names the width counted, and the beam fails at R120; the
     // search of the duration follows.
     EXPECT_NE(n.find("(75.0 cm of the thermal model;"), std::string::npos) << n;
