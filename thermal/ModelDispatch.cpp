@@ -28,12 +28,28 @@ double EpaisseurProtectionModele(const ParametresFeu& feu) {
 }
 
 std::optional<std::pair<double, double>> BetonCompteModele(const ProjectData& p) {
-    if (p.TypeDalle != 4 || p.TypePoutre < 3 || p.TypePoutre > 6)
+    if (p.TypePoutre < 3 || p.TypePoutre > 6 || !ModeleThermiquePrevu(p.TypePoutre, p.TypeDalle))
         return std::nullopt;
     const RemplissageDalle r = RemplissageIntegre(p);
+    if (p.TypeDalle != 4) {
+        // A floor cast with the beam: the whole symmetric model, but an edge
+        // beam has no floor on its free side, so from the free end of the
+        // plate or flange (the model's left, as the infill's) to the model's
+        // far end on the slab side.
+        if (p.PoutreDeRive == 0)
+            return std::nullopt;
+        return std::pair{(r.porteur + r.debut) / 100, 2 * r.porteur / 100};
+    }
     // No infill at all when the bearings meet: nothing of the floor counts.
     const double debut = std::min(r.debut, r.fin);
     return std::pair{(r.porteur + debut) / 100, (r.porteur + r.fin) / 100};
+}
+
+double LargeurBetonCompte(const ProjectData& p) {
+    const auto bande = BetonCompteModele(p);
+    if (!bande)
+        return 2 * RemplissageIntegre(p).porteur;  // the model is twice the plate or flange wide
+    return std::max(bande->second - bande->first, 0.0) * 100;
 }
 
 double AireArmaturesFeu(const ParametresFeu& feu) {

@@ -51,11 +51,17 @@ double EpaisseurProtectionModele(const ParametresFeu& feu);
 
 // The concrete the bending resistance of the heated section counts in
 // compression, by abscissa of the model (m), whose beam axis lies at the
-// width of the plate or flange the slab bears on: over precast floor units
-// (slab type 4) only the infill w0 cast with the beam between their ends,
-// the strip the self weight carries; none for a floor cast with the beam
-// (the whole model).
+// width of the plate or flange the slab bears on and whose edge beam has its
+// free side at the left: over precast floor units (slab type 4) only the
+// infill w0 cast with the beam between their ends, the strip the self weight
+// carries; under a floor cast with the beam, an edge beam's concrete from the
+// free end of its plate or bottom flange to the model's end on the slab
+// side, an inner beam's the whole model (none given).
 std::optional<std::pair<double, double>> BetonCompteModele(const ProjectData& projet);
+
+// The width of that concrete (cm), as the note names it: the whole model's
+// width when no band limits it.
+double LargeurBetonCompte(const ProjectData& projet);
 
 // The real section of the fire bars, n on each side of the web (m2): 2 n pi D^2 / 4.
 double AireArmaturesFeu(const ParametresFeu& feu);

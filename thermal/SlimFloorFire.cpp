@@ -8,6 +8,7 @@
 #include "core/RunLeftovers.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 #include "fire/FireState.h"
 #include "fire/FireWeld.h"
@@ -26,7 +27,7 @@
 // message keys: FEUSANSCOMBINAISON FEUCLASSEHORSLIMITES MATERIAUTHERMIQUEABSENT
 // message keys: MATERIAUTHERMIQUEILLISIBLE
 // message keys: PARTIELAINEROCHE PARTIEBETON PARTIEACIER PARTIESOUDURE PARTIEARMATURESFEU PARTIEJEU
-// message keys: FEUCOMPTEDALLE FEUCOMPTEREMPLISSAGE FEUPLANCHERPREFABRIQUE
+// message keys: FEUCOMPTEDALLE FEUCOMPTEDALLERIVE FEUCOMPTEREMPLISSAGE FEUPLANCHERPREFABRIQUE
 
 namespace zel::thermal {
 
@@ -320,7 +321,8 @@ int CalculFeuIntegre::calculThermique(const std::string& dossier) {
 void CalculFeuIntegre::noteCeQuiEstCompte() {
     const RemplissageDalle r = RemplissageIntegre(p_);
     if (p_.TypeDalle != 4) {
-        raison("FEUCOMPTEDALLE", F(2 * r.porteur, "0.0"));  // the model is twice the plate or flange wide
+        // An edge beam's floor lies on one side only.
+        raison(p_.PoutreDeRive != 0 ? "FEUCOMPTEDALLERIVE" : "FEUCOMPTEDALLE", F(LargeurBetonCompte(p_), "0.0"));
         return;
     }
     raison("FEUCOMPTEREMPLISSAGE", F(std::max(r.w0, 0.0), "0.0"));
@@ -616,8 +618,11 @@ void CalculFeuIntegre::legende(const std::string& texte) {
     platform().processEvents();
 }
 
+// In lines that fit the page, each of its own italics, then an empty line.
 void CalculFeuIntegre::raison(const std::string& cle, const std::string& detail) {
-    n_ << "\\T08\\I" << texteCle(cle, detail) << "\\i" << FinLigne << FinLigne;
+    for (const std::string& ligne : wrapText(texteCle(cle, detail), CaracteresLigneNote))
+        n_ << "\\T08\\I" << ligne << "\\i" << FinLigne;
+    n_ << FinLigne;
 }
 
 // A fire design that cannot be made: the box, and the same reason in the

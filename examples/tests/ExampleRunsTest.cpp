@@ -425,7 +425,7 @@ void blocFeuIntegre(const std::string& note, double MfiHand) {
 // Example 11: example 7's GWX beam on its precast units, bare, R60; the
 // resistance counts the infill w0 = 440 - 2 x 70 = 300 mm (11.3).
 TEST_F(ExampleRun, SlimFloorGwxOnPrecastUnitsInFire) {
-    const std::string n = partie(note("SlimFloor_GWX_fire.ZEL"), "FIRE RESISTANCE\\l");
+    const std::string n = phrasesJointes(partie(note("SlimFloor_GWX_fire.ZEL"), "FIRE RESISTANCE\\l"));
     verifier(n, {
                     {"M\\-fi,d,max\\=(+) =", 193.90, Tolerance},  // 11.1: (34.089 + 0.5 x 18.0) x 6.0^2 / 8
                     {"V\\-fi,d,max\\= =", 129.27, Tolerance},
@@ -442,7 +442,7 @@ TEST_F(ExampleRun, SlimFloorGwxOnPrecastUnitsInFire) {
 // flange, bare, R60: the bars saved in the project file reach the model;
 // the resistance counts the edge beam's infill w0 = 280 - 70 = 210 mm (12.3).
 TEST_F(ExampleRun, SlimFloorYlmOnPrecastUnitsWithFireBarsInFire) {
-    const std::string n = partie(note("SlimFloor_YLM_edge_fire.ZEL"), "FIRE RESISTANCE\\l");
+    const std::string n = phrasesJointes(partie(note("SlimFloor_YLM_edge_fire.ZEL"), "FIRE RESISTANCE\\l"));
     verifier(n, {
                     {"M\\-fi,d,max\\=(+) =", 109.85, Tolerance},  // 12.1: (19.702 + 0.5 x 9.42) x 6.0^2 / 8
                     {"V\\-fi,d,max\\= =", 73.24, Tolerance},

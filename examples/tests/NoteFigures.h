@@ -116,4 +116,14 @@ inline std::vector<double> ligneSection(const std::string& note, const std::stri
     return colonnes;
 }
 
+// The note with the lines of each sentence that the fire part cuts to fit the
+// page ("\\T08\\I" ... "\\i" on consecutive lines) joined again by a blank,
+// so that a sentence is found whole.
+inline std::string phrasesJointes(std::string note) {
+    const std::string coupure = "\\i\r\n\\T08\\I";
+    for (size_t at = note.find(coupure); at != std::string::npos; at = note.find(coupure, at))
+        note.replace(at, coupure.size(), " ");
+    return note;
+}
+
 }  // namespace zel::exemples

@@ -12,6 +12,8 @@
 #include "core/Units.h"
 #include "core/tests/TestSupport.h"
 #include "examples/tests/ExampleVariant.h"
+#include "examples/tests/NoteFigures.h"
+#include "mechanics/SelfWeights.h"
 #include "mechanics/NewProject.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/tests/ProgramRun.h"
@@ -106,6 +108,77 @@ TEST_F(SlimFloorFireRun, UnderASolidSlabTheFireBlockIsWritten) {
     EXPECT_LT(temperatures, moment);
     EXPECT_LT(moment, verdict);
     EXPECT_NE(verdict, std::string::npos);
+    rienNeReste();
+}
+
+// A KZT type A edge beam: the T of an HE 400 B (h 40, b 30, tw 1.35, tf 2.4,
+// r 2.7; T 20 cm high) on a bottom plate 500 x 20 mm in S355, a solid slab
+// 26 cm deep cast with it, span 6.0 m, the floor on one side only, spanning
+// 3.0 m; R120, bare steel. The edge beam has no floor on its free side, so
+// the fire bending resistance counts the concrete only from the free end of
+// the plate to the model's end on the slab side: 1.5 x 50 = 75 cm of the
+// 100 cm model. M_fi,Rd = 138.66 kN.m by an independent fibre integration
+// over the program's own temperature field at 120 minutes (EN 1993-1-2
+// Table 3.1, EN 1994-1-2 Table 3.3), worked outside the program; counting the
+// whole model, as before, gave 153.39 and passed the beam (145.39 / 153.39
+// = 0.948).
+// The loads (kN/m): the slab, 25 x 0.26 = 6.5 kN/m2, from the mid-span of
+// the floor to the ends of the bearings, 1.50 - 0.25 + 0.07 = 1.32 m: 8.580;
+// the infill over w0 = 0.50 - 0.07 = 0.43 m less the T's 98.889 cm2 in it,
+// 25 (0.26 x 0.43 - 0.0098889) = 2.548; the steel, T and plate 198.889 cm2 x
+// 7850 x 9.81: 1.532; finishes 1.0 kN/m2 over the surface loads' width of an
+// edge slim-floor beam, half the floor and half the profile's flange, 1.50 +
+// 0.15 = 1.65 m: 1.650; G = 14.309 kN/m, and 54 kN at mid-span, no variable
+// load. Fire (G): M_fi,d = 14.309 x 6.0^2 / 8 + 54 x 6.0 / 4 = 64.39 + 81.00
+// = 145.39 kN.m, V_fi,d = 14.309 x 3.0 + 27 = 69.93 kN; 145.39 / 138.66 =
+// 1.049: the beam does not reach R120 and the duration search says how long
+// it holds.
+TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
+    HeadlessPlatform plateforme;
+    ScopedPlatform portee{plateforme};
+    const auto copie = varianteExemple(dossier, "SlimFloor_YLM_edge_fire.ZEL", "KZT_edge.ZEL", [](ProjectData& p) {
+        p.TypePoutre = 4;
+        ProfilAcier& s = p.Profil;
+        s.Serie = "HE", s.Nom = "HE 400 B";
+        s.Hauteur = 40, s.Largeur = 30, s.LargeurSemelleSuperieure = 30, s.Debord = 0;
+        s.EpaisseurAme = 1.35, s.EpaisseurSemelle = 2.4, s.RayonRaccord = 2.7, s.HauteurTe = 20;
+        p.Renfort.RenfortPresent = -1;
+        p.Renfort.LargeurRenfort = 50, p.Renfort.EpaisseurRenfort = 2, p.Renfort.NuanceRenfort = "S355";
+        p.TypeDalle = 0, p.EpaisseurDalle = 26;
+        p.LargeursDisponibles[0] = 0, p.LargeursDisponibles[1] = 300;
+        p.LargeursParticipantes[0] = 0, p.LargeursParticipantes[1] = 150;
+        for (int l = 0; l <= 2; ++l) {
+            p.Chargements[1].ChargesSurfaciques(l, 1) = 0;
+            p.Chargements[2].ChargesSurfaciques(l, 1) = 0;
+        }
+        InitialiserChargesPermanentes(p);  // the solid slab's 6.5 kN/m2 and the steel
+        p.Chargements[2].CasActif = 0;
+        p.Chargements[1].XConcentrees(1, 1) = 300, p.Chargements[1].FConcentrees(1, 1) = 5400;
+        p.DonneesFeu.DureeExigee = "R120";
+        p.DonneesFeu.NombreArmaturesFeu = 0, p.DonneesFeu.DiametreArmaturesFeu = 0;
+    });
+    ASSERT_TRUE(copie);
+    ASSERT_EQ(dossier.zel({"/AUTO:" + copie->string()}), 0) << erreurs();
+    const std::string n = phrasesJointes(texte(*copie));
+    verifier(partie(n, "FIRE RESISTANCE\\l"), {
+                                                  {"M\\-fi,d,max\\=(+) =", 145.39, 0.005},
+                                                  {"V\\-fi,d,max\\= =", 69.93, 0.005},
+                                              });
+    const std::string bloc =
+        partie(n, "FIRE RESISTANCE AT THE REQUIRED DURATION", "\\T08\\GThe fire resistance");
+    const double MRd = chiffreApres(bloc, "M\\-fi,Rd,max\\=(+) =");
+    // The note prints 138.65, within the rounding of the two figures; a band
+    // one centimetre off moves it by about 0.6 (153.39 - 138.66 = 14.73 over
+    // the 25 cm left out).
+    EXPECT_NEAR(MRd, 138.66, 0.05);
+    EXPECT_NEAR(chiffreApres(bloc, "\\PG\\p\\-M,fi\\= ="), 145.39 / 138.66, 0.001);
+    // The note names the width counted, and the beam fails at R120; the
+    // search of the duration follows.
+    EXPECT_NE(n.find("(75.0 cm of the thermal model;"), std::string::npos) << n;
+    EXPECT_EQ(n.find("over the width of the thermal model"), std::string::npos);
+    EXPECT_NE(n.find("The fire resistance is NOT satisfied"), std::string::npos);
+    EXPECT_NE(n.find("Fire resistance: CHECK NOT SATISFIED."), std::string::npos);
+    EXPECT_LT(chiffreApres(partie(n, "FIRE RESISTANCE DURATION FOUND"), "Fire resistance duration reached :"), 120);
     rienNeReste();
 }
 

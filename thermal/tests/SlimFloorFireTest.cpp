@@ -3,6 +3,7 @@
 #include "checks/tests/NoteFixture.h"
 #include "core/Messages.h"
 #include "core/TextFile.h"
+#include "core/TextWrap.h"
 #include "core/tests/TestSupport.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "thermal/tests/FireProjectFixture.h"
@@ -226,7 +227,8 @@ TEST(SlimFloorFire, StrengthsHandedToTheResistance) {
 // prints each key with its insert). GWX bp 42, Ls 7 (cm): over precast units
 // the infill w0 = 42 - 2 x 7 = 28 cm from x 0.28 to 0.56 m of the model,
 // and the floor the model assumes, bearing 7 cm; under a solid slab the
-// whole model, 2 x 42 = 84 cm. Two 16 mm bars each side: 4 pi 1.6^2 / 4 =
+// whole model, 2 x 42 = 84 cm, but on an edge beam only the side of the
+// floor. Two 16 mm bars each side: 4 pi 1.6^2 / 4 =
 // 8.0425 cm2.
 TEST(SlimFloorFire, WhatTheFloorGivesTheResistanceAndTheNote) {
     {
@@ -248,14 +250,29 @@ TEST(SlimFloorFire, WhatTheFloorGivesTheResistanceAndTheNote) {
         EXPECT_LT(n.find("FEUCOMPTEREMPLISSAGE"), n.find("\\G" + e.textes.TexteCombinaisonFeu() + " :"));
         EXPECT_EQ(n.find("FEUCOMPTEREMPLISSAGE", n.find("FEUCOMPTEREMPLISSAGE") + 1), std::string::npos);
     }
+    {
+        Essai e;
+        bool verdict = false;
+        ASSERT_EQ(e.lancer(verdict).code, 0);
+        EXPECT_FALSE(e.moteur.demande.betonCompte.has_value());
+        EXPECT_EQ(e.moteur.demande.aireArmatures, 0);
+        const std::string n = e.note.str();
+        EXPECT_NE(n.find("\\T08\\IFEUCOMPTEDALLE|84.0\\i"), std::string::npos) << n;
+        EXPECT_EQ(n.find("FEUPLANCHERPREFABRIQUE"), std::string::npos);
+        EXPECT_EQ(n.find("FEUCOMPTEDALLERIVE"), std::string::npos);
+    }
+    // An edge beam under the same slab: from the free end of the plate, x
+    // 42 / 2 = 21 cm, to the model's end on the slab side, 84 cm: 63 cm.
     Essai e;
+    e.projet.PoutreDeRive = -1;
     bool verdict = false;
-    ASSERT_EQ(e.lancer(verdict).code, 0);
-    EXPECT_FALSE(e.moteur.demande.betonCompte.has_value());
-    EXPECT_EQ(e.moteur.demande.aireArmatures, 0);
+    ASSERT_EQ(e.lancer(verdict).code, 0) << testing::PrintToString(e.messages());
+    ASSERT_TRUE(e.moteur.demande.betonCompte.has_value());
+    EXPECT_NEAR(e.moteur.demande.betonCompte->first, 0.21, 1e-12);
+    EXPECT_NEAR(e.moteur.demande.betonCompte->second, 0.84, 1e-12);
     const std::string n = e.note.str();
-    EXPECT_NE(n.find("\\T08\\IFEUCOMPTEDALLE|84.0\\i"), std::string::npos) << n;
-    EXPECT_EQ(n.find("FEUPLANCHERPREFABRIQUE"), std::string::npos);
+    EXPECT_NE(n.find("\\T08\\IFEUCOMPTEDALLERIVE|63.0\\i"), std::string::npos) << n;
+    EXPECT_EQ(n.find("FEUCOMPTEDALLE|"), std::string::npos);
 }
 
 TEST(SlimFloorFire, OneFailingCombinationFailsTheBeamAndGetsItsDurationSearched) {
@@ -539,8 +556,12 @@ TEST(SlimFloorFire, EachFailureHasItsCodeAndMessage) {
         EXPECT_TRUE(e.messages()[0].starts_with(c.cle)) << c.nom << ": " << e.messages()[0];
         EXPECT_EQ(e.moteur.appels, c.solveur ? 1 : 0) << c.nom;
         EXPECT_FALSE(verdict) << c.nom;
-        // The same reason closes the fire part of the note.
-        EXPECT_TRUE(e.note.str().ends_with("\\T08\\I" + e.messages()[0] + "\\i\r\n\r\n")) << c.nom;
+        // The same reason closes the fire part of the note, in lines that
+        // fit the page (a long path is cut).
+        std::string raison;
+        for (const std::string& ligne : wrapText(e.messages()[0], CaracteresLigneNote))
+            raison += "\\T08\\I" + ligne + "\\i\r\n";
+        EXPECT_TRUE(e.note.str().ends_with(raison + "\r\n")) << c.nom << ": " << e.note.str();
     }
     // A routine not part of the program yet: no box, the caller says so.
     Essai e;

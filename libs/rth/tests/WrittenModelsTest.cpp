@@ -45,6 +45,20 @@ struct Blocks {
     double saggingAxis, sagging, hoggingAxis, hogging;  // m, MN m
 };
 
+// The bending resistances of the run at minute 0, the concrete counted over
+// the band only, against the hand figures (plate and profile at the same fy).
+void bendingOfBand(const efth::ThermalRun& run, int code, Bande band, const Blocks& hand) {
+    ResistanceInput in;
+    in.CodeModeleThermique = code, in.fyPlaque = hand.fy, in.fyProfil = hand.fy, in.fck = hand.fck;
+    in.betonCompte = band;
+    Resistances m;
+    ASSERT_EQ(CRMST(run, 1, in, Request::Bending, 1.0, m), ResistanceStatus::Ok);
+    EXPECT_NEAR(m.saggingAxis, hand.saggingAxis, 1e-5);
+    EXPECT_NEAR(m.sagging, hand.sagging, 1e-3 * hand.sagging);
+    EXPECT_NEAR(m.hoggingAxis, hand.hoggingAxis, 1e-5);
+    EXPECT_NEAR(m.hogging, hand.hogging, 1e-3 * hand.hogging);
+}
+
 // GWX bp 42 x tp 2 under an HE 200 B (h 20, b 20, tw 0.9, tf 1.5, no root
 // radius), slab 24 cm above the plate, model 0.84 m wide (cm in the writer,
 // m here). Steel: plate 0.42 x 0.02 (y 0 to 0.02), bottom flange 0.20 x 0.015
@@ -175,15 +189,53 @@ TEST(WrittenModels, OnPrecastUnitsOnlyTheInfillCounts) {
         ASSERT_EQ(run.steps, 1);
         // The layer under the plate, as modelled (m).
         const double layer = c.protegee ? thermal::epaisseurModelee(p) : 0;
-        ResistanceInput in;
-        in.CodeModeleThermique = c.gwx ? 10 : 20, in.fyPlaque = 355, in.fyProfil = 355, in.fck = 30;
-        in.betonCompte = Bande{c.from, c.to};
-        Resistances m;
-        ASSERT_EQ(CRMST(run, 1, in, Request::Bending, 1.0, m), ResistanceStatus::Ok);
-        EXPECT_NEAR(m.saggingAxis, c.saggingAxis + layer, 1e-5);
-        EXPECT_NEAR(m.sagging, c.sagging, 1e-3 * c.sagging);
-        EXPECT_NEAR(m.hoggingAxis, c.hoggingAxis + layer, 1e-5);
-        EXPECT_NEAR(m.hogging, c.hogging, 1e-3 * c.hogging);
+        bendingOfBand(run, c.gwx ? 10 : 20, Bande{c.from, c.to},
+                      {c.what, 355, 30, c.saggingAxis + layer, c.sagging, c.hoggingAxis + layer, c.hogging});
+    }
+}
+
+// Edge beams under a solid slab at minute 0: the floor lies on one side, so
+// the concrete counts from the free end of the plate or bottom flange, at
+// half its width in the model, to the model's end on the slab side.
+// Rectangle stress blocks by hand, fy 355, fck 30 (MN, m):
+// - GWX (bp 42): 0.21 to 0.84, 0.63 wide. The axis in the web, d = 0.205 - a:
+//   30 (0.63 x 0.04 + 0.43 x 0.015) + 1.065 + (0.621 x 30 + 3.195) d = 2.982 +
+//   1.065 + 3.195 (0.17 - d), d = 2.57565 / 25.02, a = 0.102056; M = 0.720021
+//   (the whole model's 0.84 m gave 0.782795);
+// - KZT type A (plate 40): 0.20 to 0.80, 0.60 wide. The concrete above the
+//   T, 0.60 x 0.115 x 30 = 2.07, puts the axis in the T's flange (0.1325 to
+//   0.145), t = (0.145 - a) / 0.0125 of it compressed: 2.07 + (0.1275 +
+//   1.15375) t = 2.84 + 0.299531 + 1.15375 (1 - t), t = 0.913052, a =
+//   0.133587; M = 0.517541 (the whole model 0.564050);
+// - YLM (bottom flange 30): 0.15 to 0.60, 0.45 wide. The axis in the web,
+//   d = 0.185 - a: 30 (0.45 x 0.055 + 0.27 x 0.015) + 0.9585 + (0.44 x 30 +
+//   3.55) d = 1.5975 + 3.55 (0.17 - d), d = 0.3785 / 20.3, a = 0.166355;
+//   M = 0.370981.
+// Hogging: the axis below the top of the plate or flange, the steel alone,
+// as over precast units; the YLM's 106.5 a = 106.5 (0.015 - a) + 0.6035 +
+// 0.9585, a = 0.014833, M = 0.233410.
+TEST(WrittenModels, AnEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
+    const struct {
+        int type, code;
+        Bande band;
+        Blocks hand;
+    } cases[] = {
+        {3, 10, {0.21, 0.84}, {"GWX", 355, 30, 0.102056, 0.720021, 0.018964, 0.296975}},
+        {4, 20, {0.20, 0.80}, {"KZT type A", 355, 30, 0.133587, 0.517541, 0.015117, 0.178871}},
+        {6, 30, {0.15, 0.60}, {"YLM", 355, 30, 0.166355, 0.370981, 0.014833, 0.233410}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hand.what);
+        const test::ScratchFolder folder;
+        thermal::ResultatsModele model;
+        const efth::ThermalRun run =
+            c.type == 3 ? gwx(folder)
+                        : runOf(folder,
+                                thermal::EcrireFichierEFTpKZTABt1conf1(thermal::fixture::kzt(c.type),
+                                                                      thermal::fixture::Base, folder.folder(), model),
+                                model);
+        ASSERT_EQ(run.steps, 1);
+        bendingOfBand(run, c.code, c.band, c.hand);
     }
 }
 
