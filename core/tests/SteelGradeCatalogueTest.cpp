@@ -30,7 +30,7 @@ SteelCurveRecord curve(const std::string& nuance, const std::string& qualite,
     c.epaisseurMaxMm = 40;
     // Strengths of the grade's name (355 for a name that gives none), as a
     // project file holds a step.
-    const double fy = FyNominalNuance(nuance).value_or(355);
+    const float fy = static_cast<float>(FyNominalNuance(nuance).value_or(355));
     c.steps = {{3, fy, 470}, {16, fy - 10, 470}};
     return c;
 }
@@ -101,7 +101,7 @@ TEST(SteelGradeCatalogue, BuildsTheTreeInOrderOfFirstOccurrence) {
 
 TEST(SteelGradeCatalogue, ADuplicateCurveIsReportedAndTheFirstStays) {
     SteelCurveRecord second = curve("S355", "J0", "EN 10025-2");
-    second.steps = {{3, 999, 999}};
+    second.steps = {{3, 350, 999}};  // strengths of S355, not the first curve's
     Reading r(contentsOf({curve("S355", "J0", "EN 10025-2"), second, curve("S355", "J0", "EC3")}));
     ASSERT_EQ(r.headless.messages.size(), 1u);
     EXPECT_EQ(r.headless.messages[0].text, "The reduction curve EN 10025-2 already in the base!");

@@ -96,7 +96,8 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
         {"slab of 80.1 cm", [](ProjectData& p) { p.EpaisseurDalle = 80.1; },
          {"EPAISSEURDALLEINCORRECTE|(8 cm - 80 cm)"}, "Invalid data - Slab thickness not valid", false},
         // A plank thicker than the slab less 4 cm, then the bars over a
-        // cantilever: both said before the refusal; the last text stays.
+        // cantilever: both said before the refusal; the last text stays. The
+        // bars lie at most 16 - 1 = 15 cm deep in the new project's slab.
         {"plank and bars",
          [](ProjectData& p) {
              p.TypeDalle = 1;
@@ -106,7 +107,7 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
              p.PositionArmatures = 0.9;
          },
          {"EPAISSEURPREDALLEINCORRECTE|(3 cm - 12 cm)", "POURCENTAGEARMATURESINCORRECT|( 0.2 % -  5 %)",
-          "POSITIONARMATURESINCORRECTE|( 1.0 cm -  20 cm)"},
+          "POSITIONARMATURESINCORRECTE|( 1.0 cm -  15.0 cm)"},
          "Invalid data - Reinforcement positioning not valid", false},
         // Bars over a cantilever inside the slab, 1 cm from either face:
         // 13 - 1 = 12 cm in a 13 cm slab. 19 cm, within the 20 cm the slab

@@ -73,7 +73,7 @@ SteelCurveRecord courbe(const std::string& nuance, const std::string& qualite,
     c.disponibilite = disponible;
     c.epaisseurMaxMm = maxMm;
     // The strengths of the grade's name, as the catalogue reader admits them.
-    const double fy = FyNominalNuance(nuance).value_or(355);
+    const float fy = static_cast<float>(FyNominalNuance(nuance).value_or(355));
     c.steps = {{3, fy, 470}, {16, fy - 10, 470}};
     return c;
 }
