@@ -149,12 +149,14 @@ inline constexpr PlagePhysique FuConnecteur{"a connector tensile strength (at le
 inline constexpr PlagePhysique NombreBarresEnrobage{"an encasement bar count at one position", 0, 3,
                                                     ""};
 // The connector layout of a length: zones no longer than the longest span, a
-// spacing from the closest a connector allows to four deck pitches, one to
-// four rows, and as many connectors as the zone holds at its spacing.
+// spacing up to four deck pitches (the slab dialog sets it to the pitch of
+// any deck it admits, however fine, and the data check bounds it for a
+// composite beam), one to four rows, and as many connectors as the zone holds
+// at its spacing, within the Integer the file holds.
 inline constexpr PlagePhysique LongueurZone{"a connector zone length", 0, 4000, "cm"};
-inline constexpr PlagePhysique EspacementConnecteurs{"a connector spacing", 1, 400, "cm"};
+inline constexpr PlagePhysique EspacementConnecteurs{"a connector spacing", 0, 400, "cm"};
 inline constexpr PlagePhysique RangeesConnecteurs{"a connector row count", 1, 4, ""};
-inline constexpr PlagePhysique NombreConnecteurs{"a connector count of a zone", 0, 4001, ""};
+inline constexpr PlagePhysique NombreConnecteurs{"a connector count of a zone", 0, 32767, ""};
 inline constexpr PlagePhysique OrientationConnecteur{
     "a nailed connector orientation (0 along, 1 across the beam)", 0, 1, ""};
 // Lateral restraints: a position as a fraction of its length, a kind of the
