@@ -9,7 +9,9 @@
 namespace zel {
 
 std::string PlagePhysique::attendu() const {
-    std::string s = std::string(quoi) + " from " + plainText(min) + " to " + plainText(max);
+    std::string s = std::string(quoi) +
+                    (min == max ? " of " + plainText(min)
+                                : " from " + plainText(min) + " to " + plainText(max));
     if (*unite)
         s += std::string(" ") + unite;
     return s;

@@ -167,7 +167,7 @@ inline constexpr PlagePhysique TypeMaintien{
 // A restraint that stands on a support (the first of the main span and of the
 // right cantilever, the last of the left cantilever and of the main span):
 // the restraint dialog keeps it there, holding both flanges; a support left
-// free has no critical moment.
+// free has no critical moment, and the data check refuses it.
 inline constexpr PlagePhysique PositionMaintienAppui{"a restraint position on a support", 0, 1,
                                                      "L"};
 inline constexpr PlagePhysique TypeMaintienAppui{"a restraint kind on a support (2 both flanges)",

@@ -143,13 +143,17 @@ private:
         return true;
     }
 
+    // The restraints of a length on which the run builds its buckling model
+    // (a steel or composite beam) hold it on its supports; elsewhere they are
+    // only held to what a file holds.
     bool maintiens() {
         if (p.MaintienContinu != 0)
             return true;
+        const bool modele = p.TypePoutre == 1 || p.TypePoutre == 2;
         for (int l = 0; l <= 2; ++l) {
             const MaintiensTravee& m = p.Maintiens[l];
             const std::string nom = indice("Maintiens", l);
-            const bool existe = p.Portees[l] > 0;
+            const bool existe = modele && p.Portees[l] > 0;
             const int n = m.NombreMaintiens;
             if (existe && !champ(nom + ".NombreMaintiens", NombreMaintiensAdmis, n))
                 return false;

@@ -27,12 +27,15 @@ PlagePhysique PlageFyPalier(const std::string& nuance);
 PlagePhysique PlageNombreConnecteurs(double longueur, double espacement);
 
 // The restraint j of n of the length `longueur` (0 left cantilever, 1 main
-// span, 2 right cantilever) of a beam whose length exists: on a support, at
-// the support's end of the length and holding both flanges.
+// span, 2 right cantilever) of a beam whose length exists and whose buckling
+// model is built from them: on a support, at the support's end of the length
+// and holding both flanges. The data check holds them to it; a project file
+// only to the plain ranges, so that a file with a support left free opens
+// and is put right in the restraint dialog.
 bool MaintienSurAppui(int longueur, int j, int n);
 PlagePhysique PlagePositionMaintien(bool existe, int longueur, int j, int n);
 PlagePhysique PlageTypeMaintien(bool existe, int longueur, int j, int n);
-// An existing length has a restraint at each of its ends.
+// An existing length of such a beam has a restraint at each of its ends.
 inline constexpr int MaintiensMinimum = 2;
 
 // The first field of the project outside its range, as the file would hold

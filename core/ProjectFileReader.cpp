@@ -107,12 +107,12 @@ public:
     // A count of items that follow, each on a line of its own at least: more
     // than the lines left cannot be right, and is refused before anything is
     // sized by it.
-    int count(int most, int least = 0) {
+    int count(int most) {
         const Item item = numberText();
         const int n = integerOf(item);
-        if (n < least || n > most)
+        if (n < 0 || n > most)
             fail(ErrorNumber::SubscriptOutOfRange, item,
-                 "a count from " + std::to_string(least) + " to " + std::to_string(most));
+                 "a count from 0 to " + std::to_string(most));
         if (static_cast<size_t>(n) > lines_.size() - row_)
             fail(ErrorNumber::SubscriptOutOfRange, item,
                  "a count no larger than the " + std::to_string(lines_.size() - row_) +
@@ -577,15 +577,14 @@ void restraints(Reading& r) {
     p.MaintienContinu = toFlag(isOui(r.in.line()));
     if (p.MaintienContinu)
         return;
-    for (int l = 0; l <= 2; ++l) {
-        MaintiensTravee& m = p.Maintiens[l];
-        // A length of the beam has a restraint at each end, the one on a
-        // support holding both flanges; the others keep what they hold.
-        const bool existe = r.exists(l);
-        const int n = m.NombreMaintiens = r.in.count(MaintiensMax, existe ? MaintiensMinimum : 0);
-        for (int i = 1; i <= n; ++i) {
-            m.PositionsMaintiens[i] = r.in.number(PlagePositionMaintien(existe, l, i, n));
-            m.TypesMaintiens[i] = r.in.integer(PlageTypeMaintien(existe, l, i, n));
+    // A support left free or a length with fewer than two restraints is
+    // refused by the data check, not here: such a project still opens, and
+    // the restraint dialog puts it right.
+    for (MaintiensTravee& m : p.Maintiens) {
+        m.NombreMaintiens = r.in.count(MaintiensMax);
+        for (int i = 1; i <= m.NombreMaintiens; ++i) {
+            m.PositionsMaintiens[i] = r.in.number(Plages::PositionMaintien);
+            m.TypesMaintiens[i] = r.in.integer(Plages::TypeMaintien);
         }
     }
 }

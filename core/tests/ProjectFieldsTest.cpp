@@ -272,17 +272,6 @@ TEST(ProjectFields, DamagedExamplesDesignedBeforeAreRefusedWithTheirLine) {
         {"restraint at 5 L", "Composite_cantilever.ZEL",
          {{"Maintien latéraux", 4, "        1.00000000     2", "        5.00000000     2"}},
          "a restraint position on its length from 0 to 1 L was expected, not \"5.00000000\""},
-        // A support of the main span left free, or its restraint moved off it:
-        // "Problem in solving Mcr" before.
-        {"a support left free", "Steel_LTB_supports.ZEL",
-         {{"Maintien latéraux", 6, "        0.00000000     2", "        0.00000000     0"}},
-         "a restraint kind on a support (2 both flanges) from 2 to 2 was expected, not \"0\""},
-        {"a support's restraint at mid-span", "Steel_LTB_supports.ZEL",
-         {{"Maintien latéraux", 7, "        1.00000000     2", "        0.50000000     2"}},
-         "a restraint position on a support from 1 to 1 L was expected, not \"0.50000000\""},
-        {"a main span with one restraint", "Steel_LTB_supports.ZEL",
-         {{"Maintien latéraux", 5, "     2", "     1"}},
-         "Subscript out of range at line <n>: a count from 2 to 12 was expected, not \"1\""},
         // "Division by zero" before.
         {"slab kind 5", deck, {{"Dalle", 2, "    2", "    5"}},
          "a slab kind (0 solid, 1 plank, 2 deck, 3 haunch, 4 precast units) from 0 to 4 was "
@@ -308,10 +297,39 @@ TEST(ProjectFields, DamagedExamplesDesignedBeforeAreRefusedWithTheirLine) {
         Program program;
         const Reading r = read(program, lines);
         EXPECT_FALSE(r.read);
-        const bool own = c.expected.rfind("Subscript", 0) == 0;  // not an invalid value
-        std::string expected = std::string("[LireZEL]:") + (own ? "" : invalid) + c.expected;
+        std::string expected = std::string("[LireZEL]:") + invalid + c.expected;
         expected.replace(expected.find("<n>"), 3, std::to_string(at + 1));
         EXPECT_EQ(r.message, expected);
+    }
+}
+
+// A support of the main span left free, its restraint moved off it, or a span
+// with one restraint: the buckling model cannot be solved ("Problem in solving
+// Mcr"), and the data check refuses it; the project still opens, with what it
+// holds, for the restraint dialog to put right (adding or removing a
+// restraint puts both flanges back on the supports).
+TEST(ProjectFields, RestraintsTheDataCheckRefusesStillOpen) {
+    const struct {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"a support left free",
+         {"Maintien latéraux", 6, "        0.00000000     2", "        0.00000000     0"}},
+        {"a support's restraint at mid-span",
+         {"Maintien latéraux", 7, "        1.00000000     2", "        0.50000000     2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = exampleLines("Steel_LTB_supports.ZEL");
+        const auto anchor = std::find(lines.begin(), lines.end(), std::string(c.change.anchor));
+        ASSERT_NE(anchor, lines.end());
+        std::string& line = lines.at(static_cast<size_t>(anchor - lines.begin() + c.change.offset));
+        ASSERT_EQ(line, c.change.was);
+        line = c.change.now;
+        Program program;
+        const Reading r = read(program, lines);
+        EXPECT_TRUE(r.read);
+        EXPECT_EQ(r.message, "");
     }
 }
 

@@ -444,11 +444,13 @@ TEST(DataValidation, FieldsAProjectFileRefusesAreRefusedByName) {
               "flange, 2 both flanges) from -1 to 2)"),
         refus("a support left free", [](ProjectData& p) { p.Maintiens[1].TypesMaintiens[2] = 0; },
               "Maintiens(1).TypesMaintiens(2) = 0 (a restraint kind on a support (2 both flanges) "
-              "from 2 to 2)"),
+              "of 2)"),
         refus("a support restraint at mid-span",
               [](ProjectData& p) { p.Maintiens[1].PositionsMaintiens[1] = 0.5; },
-              "Maintiens(1).PositionsMaintiens(1) = 0.5 (a restraint position on a support from 0 "
-              "to 0 L)"),
+              "Maintiens(1).PositionsMaintiens(1) = 0.5 (a restraint position on a support of 0 L)"),
+        refus("a main span with one restraint",
+              [](ProjectData& p) { p.Maintiens[1].NombreMaintiens = 1; },
+              "Maintiens(1).NombreMaintiens = 1 (a restraint count of a length from 2 to 12)"),
         refus("grade step fy 2000 under S355",
               [](ProjectData& p) { p.Profil.Courbe.Paliers[1].fy = 2000; },
               "Profil.Courbe.Paliers(1).fy = 2000 (a step yield strength from 0 to 355 N/mm2)"),
