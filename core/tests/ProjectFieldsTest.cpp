@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace zel;
@@ -96,12 +97,36 @@ TEST(ProjectFields, EveryShippedExampleReadsWithEveryFieldInItsRange) {
     }
 }
 
-// Each kind of field once per example (the first of its kind), both bounds.
+// The lines of a composite example saved with a nailed connector: no
+// shipped example has one, and its resistances and orientations are read
+// only then.
+std::vector<std::string> nailedConnectorProject() {
+    Program program;
+    ProjectData p;
+    EXPECT_TRUE(LireZEL(std::string(ZEL_SOURCE_DIR) + "/examples/projects/Composite_cantilever.ZEL",
+                        p, program.settings, program.state, program.newProject()));
+    p.Connecteur.NomConnecteur = "HILTI X-HVB 110";
+    for (int i = 1; i <= 4; ++i)
+        p.Connecteur.ResistancesHILTI[i] = 2000 + 100 * i;
+    for (ConnexionTravee& z : p.Connexions)
+        for (int i = 1; i <= 3; ++i)
+            z.OrientationsHILTI[i] = i % 2;
+    const std::string path = program.dir.file("nailed.ZEL");
+    EXPECT_TRUE(EcrireZEL(path, p, program.settings, program.state));
+    return readTextLines(path);
+}
+
+// Each kind of field once per project (the first of its kind), both bounds:
+// the shipped examples and one saved with a nailed connector.
 TEST(ProjectFields, EveryFieldBeyondItsRangeIsRefusedWithItsLineAndItsBoundReadsBack) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> projects;
+    for (const std::string& name : shippedExamples())
+        projects.emplace_back(name, exampleLines(name));
+    projects.emplace_back("a nailed connector", nailedConnectorProject());
     size_t walked = 0;
-    for (const std::string& name : shippedExamples()) {
+    std::set<std::string> kinds;
+    for (const auto& [name, lines] : projects) {
         Program program;
-        const std::vector<std::string> lines = exampleLines(name);
         const std::vector<ChampLu> fields = read(program, lines).fields;
         std::set<std::tuple<std::string, double, double>> seen;
         for (size_t k = 0; k < fields.size(); ++k) {
@@ -109,6 +134,7 @@ TEST(ProjectFields, EveryFieldBeyondItsRangeIsRefusedWithItsLineAndItsBoundReads
             if (!seen.insert({f.plage.quoi, f.plage.min, f.plage.max}).second)
                 continue;
             ++walked;
+            kinds.insert(f.plage.quoi);
             // Integer fields are whole-number codes or counts: a value beyond
             // them is the next whole number.
             const bool whole = wholeField(f);
@@ -137,6 +163,13 @@ TEST(ProjectFields, EveryFieldBeyondItsRangeIsRefusedWithItsLineAndItsBoundReads
         }
     }
     EXPECT_GT(walked, 100u);
+    // The codes of the dialogs' choices, each walked somewhere.
+    for (const PlagePhysique& code :
+         {Plages::TypePoutre, Plages::TypeDalle, Plages::OrientationBac, Plages::TypeEtaiement,
+          Plages::TypeMaintien, Plages::OrientationConnecteur, Plages::OrigineMateriau,
+          Plages::ConfigProtection, Plages::RangeesConnecteurs, Plages::NombreEtais,
+          Plages::NombreBarresEnrobage, Plages::ResistanceConnecteur})
+        EXPECT_EQ(kinds.count(code.quoi), 1u) << code.quoi;
 }
 
 // The dialogs' own bounds, saved and opened again: the slab dialog's bars
