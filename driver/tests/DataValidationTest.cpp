@@ -556,6 +556,24 @@ TEST(DataValidation, SlimFloorFireWithCantileverKeepsFireAsked) {
         EXPECT_NE(m, "CALCULFEUKZTCONSOLE|");
 }
 
+// The restraints hold the supports of a beam whose buckling model is built
+// from them (steel and composite); a slim-floor beam builds none, and what
+// its restraints hold is not looked at beyond the ranges of the file.
+TEST(DataValidation, ASupportLeftFreeIsRefusedOnlyWhereTheBucklingModelIsBuilt) {
+    Application app = projetMixte();
+    ProjectData& p = app.project;
+    p.Maintiens[1].TypesMaintiens[2] = 0;
+    EXPECT_EQ(controler(app, Mode::Interactif).messages,
+              std::vector<std::string>{"VALEURHORSLIMITES|Maintiens(1).TypesMaintiens(2) = 0 (a "
+                                       "restraint kind on a support (2 both flanges) of 2)"});
+    p.TypePoutre = 3;
+    InitialiserProfil(p, 3);
+    InitialiserDalle(p, 3);
+    const Controle c = controler(app, Mode::Interactif);
+    EXPECT_TRUE(c.resultat);
+    EXPECT_EQ(c.messages, std::vector<std::string>{});
+}
+
 TEST(DataValidation, PropsCountOnlyWithPropsDefined) {
     ProjectData p;
     p.Etaiement.NombreEtais[1] = 2;
