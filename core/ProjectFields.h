@@ -1,10 +1,13 @@
 #pragma once
 // The fields of the project file whose range depends on another field, and
-// the walk of the data model over every field the file holds with a range of
-// core/PhysicalRanges. The project reader refuses a field outside its range
-// with its line; the data check refuses the same field of a project that did
-// not come from a file (a batch record), so that a project saved never fails
-// to open again.
+// the walk of the data model over the fields the file holds with a range of
+// core/PhysicalRanges that no keyed check of the data check bounds already.
+// The project reader refuses a field outside its range with its line; the
+// data check refuses the same field of a project that did not come from a
+// file (a batch record), so that a project saved never fails to open again.
+// The walk lists the fields in file order as the reader reads them: a field
+// given a range in one is given it in the other. The restraints on the
+// supports are the one rule of the data check alone (see below).
 
 #include "core/PhysicalRanges.h"
 #include "core/ProjectData.h"

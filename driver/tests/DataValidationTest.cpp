@@ -404,6 +404,8 @@ TEST(DataValidation, WhatAProjectFileCannotHoldIsRefused) {
 // Fields a batch record may bring beyond what a project file holds, each
 // refused naming the field, the value and the range the reader holds it to:
 // each was designed before, and the project saved with it never opened again.
+// The restraints on the supports, which a file holds to the plain ranges, are
+// held here where the buckling model is built.
 TEST(DataValidation, FieldsAProjectFileRefusesAreRefusedByName) {
     const auto refus = [](const char* nom, std::function<void(ProjectData&)> modifier,
                           const std::string& detail) {
