@@ -9,7 +9,9 @@
 namespace zel {
 
 std::string PlagePhysique::attendu() const {
-    std::string s = std::string(quoi) + " from " + plainText(min) + " to " + plainText(max);
+    std::string s = std::string(quoi) +
+                    (min == max ? " of " + plainText(min)
+                                : " from " + plainText(min) + " to " + plainText(max));
     if (*unite)
         s += std::string(" ") + unite;
     return s;
@@ -19,6 +21,19 @@ void exigerPlage(const PlagePhysique& plage, double v, const std::string& where)
     if (!plage.admet(v))
         raiseError(ErrorNumber::InvalidCall, (where.empty() ? "" : where + ": ") + plage.attendu() +
                                                  " was expected, not " + plainText(v));
+}
+
+std::optional<double> FyNominalNuance(const std::string& nuance) {
+    size_t i = nuance.find_first_not_of(' ');
+    if (i == std::string::npos || nuance[i] != 'S')
+        return std::nullopt;
+    double fy = 0;
+    int chiffres = 0;
+    for (++i; i < nuance.size() && nuance[i] >= '0' && nuance[i] <= '9' && chiffres < 4; ++i, ++chiffres)
+        fy = 10 * fy + (nuance[i] - '0');
+    if (chiffres < 3 || (i < nuance.size() && nuance[i] >= '0' && nuance[i] <= '9'))
+        return std::nullopt;
+    return fy;
 }
 
 double LargeurNervures(double b1, double b2) { return std::max({b1, b2, 0.0}); }

@@ -114,7 +114,83 @@ inline constexpr PlagePhysique LimiteFleche{"a deflection limit n of L / n", 1, 
 inline constexpr PlagePhysique FacteurCharge{"a load factor F", 0.01, 100, ""};
 inline constexpr PlagePhysique NombreFichiers{"a project count", 0, 32767, ""};
 
+
+// The fields of the project file that an earlier layout read without a
+// range: the codes of the dialogs' choices, and the measures the dialogs
+// bound. Each range admits what its dialog writes and what older files and a
+// new project hold there.
+inline constexpr PlagePhysique TypePoutre{"a beam type (1 steel, 2 composite, 3 to 6 slim-floor)",
+                                          1, 6, ""};
+inline constexpr PlagePhysique TypeDalle{
+    "a slab kind (0 solid, 1 plank, 2 deck, 3 haunch, 4 precast units)", 0, 4, ""};
+inline constexpr PlagePhysique OrientationBac{"a deck orientation (0 parallel, 1 perpendicular)", 0,
+                                              1, ""};
+// Slab bars over a cantilever: a reinforcement ratio and the depth of the bars
+// below the top of the slab (no deeper than the thickest slab).
+inline constexpr PlagePhysique PourcentageArmatures{"a slab reinforcement ratio", 0, 100, "%"};
+inline constexpr PlagePhysique PositionArmatures{"a slab bar depth", 0, 200, "cm"};
+// The bearing width of a slim-floor beam and the overhang of a YLM bottom flange.
+inline constexpr PlagePhysique LargeurAppui{"a bearing width or flange overhang", 0, 500, "cm"};
+// Free shrinkage strain of EN 1992-1-1 3.1.4 (the materials dialog admits up
+// to 700 x 1E-6) and the relative humidity of the surrounding air.
+inline constexpr PlagePhysique RetraitBeton{"a free shrinkage strain", 0, 2000, "1E-6"};
+inline constexpr PlagePhysique HumiditeRelative{"a relative humidity", 0, 100, "%"};
+// The steps of a steel grade: fy no higher than the nominal value of its name
+// ("S355": 355 N/mm2 at the thinnest step, less for thicker ones) and fu no
+// lower than fy. The reader narrows these bounds to the grade and the step.
+inline constexpr PlagePhysique FyPalier{"a step yield strength", 0, 2000, "N/mm2"};
+inline constexpr PlagePhysique FuPalier{"a step tensile strength (at least its fy)", 0, 2000,
+                                        "N/mm2"};
+// A stud's ultimate strength, no lower than its yield strength.
+inline constexpr PlagePhysique FuConnecteur{"a connector tensile strength (at least its fy)", 0,
+                                            20000, "daN/cm2"};
+// The bars at one position of an encasement chamber: two side by side and a
+// third resting on them, as the section dialog offers.
+inline constexpr PlagePhysique NombreBarresEnrobage{"an encasement bar count at one position", 0, 3,
+                                                    ""};
+// The connector layout of a length: zones no longer than the longest span, a
+// spacing up to four deck pitches (the slab dialog sets it to the pitch of
+// any deck it admits, however fine, and the data check bounds it for a
+// composite beam), one to four rows, and as many connectors as the zone holds
+// at its spacing, within the Integer the file holds.
+inline constexpr PlagePhysique LongueurZone{"a connector zone length", 0, 4000, "cm"};
+inline constexpr PlagePhysique EspacementConnecteurs{"a connector spacing", 0, 400, "cm"};
+inline constexpr PlagePhysique RangeesConnecteurs{"a connector row count", 1, 4, ""};
+inline constexpr PlagePhysique NombreConnecteurs{"a connector count of a zone", 0, 32767, ""};
+inline constexpr PlagePhysique OrientationConnecteur{
+    "a nailed connector orientation (0 along, 1 across the beam)", 0, 1, ""};
+// Lateral restraints: a position as a fraction of its length, a kind of the
+// restraint dialog.
+inline constexpr PlagePhysique PositionMaintien{"a restraint position on its length", 0, 1, "L"};
+inline constexpr PlagePhysique TypeMaintien{
+    "a restraint kind (-1 bottom flange, 0 none, 1 top flange, 2 both flanges)", -1, 2, ""};
+// A restraint that stands on a support (the first of the main span and of the
+// right cantilever, the last of the left cantilever and of the main span):
+// the restraint dialog keeps it there, holding both flanges; a support left
+// free has no critical moment, and the data check refuses it.
+inline constexpr PlagePhysique PositionMaintienAppui{"a restraint position on a support", 0, 1,
+                                                     "L"};
+inline constexpr PlagePhysique TypeMaintienAppui{"a restraint kind on a support (2 both flanges)",
+                                                 2, 2, ""};
+// Propping: the propping dialog's three choices and up to three props.
+inline constexpr PlagePhysique TypeEtaiement{"a propping kind (0 none, 1 full, 2 props)", 0, 2, ""};
+inline constexpr PlagePhysique NombreEtais{"a prop count", 0, 3, ""};
+// Fire: the first number of a generic material's record (no source defines
+// it: the shipped catalogue writes 0, older files hold up to some hundreds),
+// the origin and exposure the fire dialog offers, and a convection
+// coefficient of EN 1991-1-2 3.2 (25 to 50 W/m2K; 0 in older files).
+inline constexpr PlagePhysique ParametreMateriau{"a protection material parameter", 0, 10000, ""};
+inline constexpr PlagePhysique OrigineMateriau{
+    "a protection origin (0 generic material, 1 commercial product)", 0, 1, ""};
+inline constexpr PlagePhysique ConfigProtection{"an exposure (0 three faces, 1 four faces)", 0, 1,
+                                                ""};
+inline constexpr PlagePhysique CoefficientConvection{"a convection coefficient", 0, 100, "W/m2K"};
+
 }  // namespace Plages
+
+// The nominal yield strength in the name of a structural steel grade
+// ("S355", "S355 J2": 355 N/mm2); nothing for a name that gives none.
+std::optional<double> FyNominalNuance(const std::string& nuance);
 
 // The width a deck's rib pitch must reach: its wider rib, 0 for none (cm).
 double LargeurNervures(double b1, double b2);

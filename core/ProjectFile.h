@@ -4,6 +4,7 @@
 // when the results are valid. Beside it, "*.RST" is a byte copy of the
 // diagram file of the last calculation.
 
+#include "core/PhysicalRanges.h"
 #include "core/ProjectData.h"
 #include "core/Records.h"
 #include "core/ResultFiles.h"
@@ -11,6 +12,7 @@
 #include "core/Settings.h"
 
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -30,8 +32,18 @@ bool EcrireZEL(const std::string& path, const ProjectData& project, const Settin
 // file. False when the file is missing (no message), the user declines a newer
 // version, or the file is not a readable project (after its message); the
 // project in memory is then as it was.
+// When champsLus is given, every number read against a range is added to it,
+// in file order, with the range it was held to (narrowed where another field
+// bounds it), as far as the file was read.
+struct ChampLu {
+    PlagePhysique plage;
+    size_t ligne;     // from 1
+    size_t colonne;   // where the number stands on its line, from 0
+    size_t longueur;  // its characters
+    double valeur;
+};
 bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, RunState& state,
-             const ProjectData& nouveauProjet);
+             const ProjectData& nouveauProjet, std::vector<ChampLu>* champsLus = nullptr);
 
 // Mode "W": the diagram file to the companion ".RST" of the project file at
 // path; mode "R": the companion to the diagram file. Never reports.

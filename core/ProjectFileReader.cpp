@@ -9,6 +9,7 @@
 #include "core/Files.h"
 #include "core/Numbers.h"
 #include "core/PhysicalRanges.h"
+#include "core/ProjectFields.h"
 #include "core/Messages.h"
 #include "platform/Platform.h"
 #include "core/Text.h"
@@ -41,12 +42,13 @@ bool isOui(const std::string& s) { return Trim(s) == "OUI"; }
 // of range" for a count beyond its bounds.
 class Items {
 public:
-    explicit Items(const TextLines& lines) : lines_(lines) {}
+    Items(const TextLines& lines, std::vector<ChampLu>* read) : lines_(lines), read_(read) {}
 
-    // An item as it stands in the file, with its line (from 1).
+    // An item as it stands in the file, with its line (from 1) and its column.
     struct Item {
         std::string text;
         size_t line;
+        size_t column = 0;
     };
 
     std::string line() { return lineAt().text; }
@@ -82,8 +84,7 @@ public:
     // A number within its physical range; anything else is refused with its line.
     double number(const PlagePhysique& plage) {
         const NumberAt n = numberAt();
-        if (!plage.admet(n.value))
-            refuse(n, plage.attendu());
+        within(plage, n.value, n.item);
         return n.value;
     }
 
@@ -91,9 +92,16 @@ public:
     int integer(const PlagePhysique& plage) {
         const Item item = numberText();
         const int n = integerOf(item);
-        if (!plage.admet(n))
-            fail(ErrorNumber::InvalidCall, item, plage.attendu());
+        within(plage, n, item);
         return n;
+    }
+
+    // Refuses a value outside its range with its line; notes what was read.
+    void within(const PlagePhysique& plage, double v, const Item& item) {
+        if (read_)
+            read_->push_back({plage, item.line, item.column, item.text.size(), v});
+        if (!plage.admet(v))
+            fail(ErrorNumber::InvalidCall, item, plage.attendu());
     }
 
     // A count of items that follow, each on a line of its own at least: more
@@ -163,7 +171,7 @@ private:
         const size_t start = col_;
         while (col_ < s.size() && s[col_] != ' ' && s[col_] != ',')
             ++col_;
-        Item item{std::string(s.substr(start, col_ - start)), row_ + 1};
+        Item item{std::string(s.substr(start, col_ - start)), row_ + 1, start};
         endOfItem();
         return item;
     }
@@ -221,6 +229,7 @@ private:
     }
 
     const TextLines& lines_;
+    std::vector<ChampLu>* read_;
     size_t row_ = 0;
     size_t col_ = 0;
 };
@@ -331,7 +340,7 @@ void general(Reading& r) {
     ProjectData& p = r.p;
     const std::string title = r.in.line();
     if (r.after("1.31"))
-        p.TypePoutre = r.in.integer();
+        p.TypePoutre = r.in.integer(Plages::TypePoutre);
     else
         p.TypePoutre = (r.state.ModeAutomatique || r.state.ModeEdition) &&
                                Trim(title) == "POUTRE ACIER"
@@ -350,7 +359,7 @@ void slab(Reading& r) {
     ProjectData& p = r.p;
     r.in.line();
     p.DallePresente = r.after("1.31") ? toFlag(isOui(r.in.line())) : FlagTrue;
-    p.TypeDalle = r.in.integer();
+    p.TypeDalle = r.in.integer(Plages::TypeDalle);
     p.EpaisseurDalle = r.in.number(Plages::EpaisseurDalle);
     switch (p.TypeDalle) {
     case 1:
@@ -373,7 +382,7 @@ void slab(Reading& r) {
         b.Epaisseur = r.in.number(Plages::EpaisseurBac);
         b.Masse = r.in.number(Plages::MasseBac);
         b.LimiteElastique = r.in.number(Plages::LimiteElastique);
-        p.OrientationBac = r.in.integer();
+        p.OrientationBac = r.in.integer(Plages::OrientationBac);
         b.PrePerce = toFlag(holdsOui(r.in.line()));
         if (p.OrientationBac == 1)
             p.BacInterrompu = toFlag(holdsOui(r.in.line()));
@@ -393,8 +402,16 @@ void slab(Reading& r) {
         break;
     }
     r.in.line();
-    p.PourcentageArmatures = r.in.number();
-    p.PositionArmatures = r.in.number();
+    p.PourcentageArmatures = r.in.number(Plages::PourcentageArmatures);
+    p.PositionArmatures = r.in.number(Plages::PositionArmatures);
+}
+
+// One thickness step of the grade: fy no higher than the nominal value its
+// name gives, fu no lower than fy.
+void gradeStep(Reading& r, const std::string& nuance, PalierEpaisseur& step) {
+    step.Epaisseur = r.in.number(Plages::EpaisseurProfil);
+    step.fy = r.in.number(PlageFyPalier(nuance));
+    step.fu = r.in.number(PlageAuMoins(Plages::FuPalier, step.fy));
 }
 
 void section(Reading& r) {
@@ -417,17 +434,14 @@ void section(Reading& r) {
         c.IndiceNorme = r.in.integer();
         c.NombrePaliers = r.in.count(CountMax);
         c.Paliers.redim(1, c.NombrePaliers);
-        for (PalierEpaisseur& step : c.Paliers) {
-            step.Epaisseur = r.in.number(Plages::EpaisseurProfil);
-            step.fy = r.in.number(Plages::ResistanceAcier);
-            step.fu = r.in.number(Plages::ResistanceAcier);
-        }
+        for (PalierEpaisseur& step : c.Paliers)
+            gradeStep(r, s.Nuance, step);
         c.EpaisseurMax = r.in.number(Plages::EpaisseurProfil);
     }
     s.Hauteur = r.in.number(Plages::DimensionProfil);
     s.Largeur = r.in.number(Plages::DimensionProfil);
     if (r.after("3.51")) {
-        s.Debord = r.in.number();
+        s.Debord = r.in.number(Plages::LargeurAppui);
         s.LargeurSemelleSuperieure = r.p.TypePoutre == 6 ? s.Largeur - 2 * s.Debord : s.Largeur;
     } else {
         s.Debord = 0;
@@ -450,7 +464,7 @@ void plate(Reading& r) {
     if (!present && !slimFloorWithPlate(p.TypePoutre)) {
         plat.LongueurRenfort = plat.LargeurRenfort = plat.EpaisseurRenfort = 0;
         if (p.TypePoutre == 6)
-            p.PoutreIntegree.LargeurAppui = r.in.number();
+            p.PoutreIntegree.LargeurAppui = r.in.number(Plages::LargeurAppui);
         return;
     }
     plat.NuanceRenfort = r.in.line();
@@ -458,7 +472,7 @@ void plate(Reading& r) {
     plat.LargeurRenfort = r.in.number(Plages::DimensionProfil);
     plat.EpaisseurRenfort = r.in.number(Plages::EpaisseurProfil);
     if (slimFloorWithPlate(p.TypePoutre))
-        p.PoutreIntegree.LargeurAppui = r.in.number();
+        p.PoutreIntegree.LargeurAppui = r.in.number(Plages::LargeurAppui);
 }
 
 void encasement(Reading& r) {
@@ -471,11 +485,11 @@ void encasement(Reading& r) {
         a.PositionLitIntermediaire = r.in.number(Plages::PositionDansSection);
         for (int i = 0; i <= 2; ++i) {
             a.DiametresLitSuperieur[i] = r.in.number(Plages::DiametreBarre);
-            a.NombresLitSuperieur[i] = r.in.integer(Plages::NombreBarres);
+            a.NombresLitSuperieur[i] = r.in.integer(Plages::NombreBarresEnrobage);
             a.DiametresLitIntermediaire[i] = r.in.number(Plages::DiametreBarre);
-            a.NombresLitIntermediaire[i] = r.in.integer(Plages::NombreBarres);
+            a.NombresLitIntermediaire[i] = r.in.integer(Plages::NombreBarresEnrobage);
             a.DiametresLitInferieur[i] = r.in.number(Plages::DiametreBarre);
-            a.NombresLitInferieur[i] = r.in.integer(Plages::NombreBarres);
+            a.NombresLitInferieur[i] = r.in.integer(Plages::NombreBarresEnrobage);
         }
         return;
     }
@@ -503,13 +517,13 @@ void materials(Reading& r) {
     r.in.line();
     p.BetonDalle = r.in.line();
     p.DensiteBeton = r.in.number(Plages::PoidsVolumiqueBeton);
-    p.RetraitBeton = r.in.number();
+    p.RetraitBeton = r.in.number(Plages::RetraitBeton);
     if (p.PoutreEnrobee)
         p.BetonEnrobage = r.in.line();
     const std::string cement = Trim(r.in.line());
     p.ClasseCiment = cement.empty() ? " " : leftCharacters(cement, 1);
-    p.HumiditeRelative = r.in.number();
-    p.FyArmatures = r.in.number();
+    p.HumiditeRelative = r.in.number(Plages::HumiditeRelative);
+    p.FyArmatures = r.in.number(Plages::LimiteElastique);
 }
 
 void connection(Reading& r) {
@@ -520,6 +534,8 @@ void connection(Reading& r) {
     c.DiametreConnecteur = r.in.number(Plages::DimensionConnecteur);
     c.HauteurConnecteur = r.in.number(Plages::DimensionConnecteur);
     c.FyConnecteur = r.in.number(Plages::LimiteElastique);
+    // fu below fy, which the connector dialog lets a free stud have, is
+    // refused by the data check, not here: such a file still opens.
     c.FuConnecteur = r.in.number(Plages::LimiteElastique);
     const bool hilti = holds(c.NomConnecteur, "HILTI");
     if (hilti) {
@@ -533,12 +549,13 @@ void connection(Reading& r) {
         ConnexionTravee& z = p.Connexions[l];
         z.NombreZones = r.in.count(ZonesMax);
         for (int i = 1; i <= z.NombreZones; ++i) {
-            z.LongueursZones[i] = r.in.number();
-            z.EspacementsZones[i] = r.in.number();
-            z.NombresRangees[i] = r.in.integer();
-            z.NombresConnecteurs[i] = r.in.integer();
+            z.LongueursZones[i] = r.in.number(Plages::LongueurZone);
+            z.EspacementsZones[i] = r.in.number(Plages::EspacementConnecteurs);
+            z.NombresRangees[i] = r.in.integer(Plages::RangeesConnecteurs);
+            z.NombresConnecteurs[i] = r.in.integer(
+                PlageNombreConnecteurs(z.LongueursZones[i], z.EspacementsZones[i]));
             if (hilti)
-                z.OrientationsHILTI[i] = r.in.integer();
+                z.OrientationsHILTI[i] = r.in.integer(Plages::OrientationConnecteur);
         }
     }
 }
@@ -560,11 +577,14 @@ void restraints(Reading& r) {
     p.MaintienContinu = toFlag(isOui(r.in.line()));
     if (p.MaintienContinu)
         return;
+    // A support left free or a length with fewer than two restraints is
+    // refused by the data check, not here: such a project still opens, and
+    // the restraint dialog puts it right.
     for (MaintiensTravee& m : p.Maintiens) {
         m.NombreMaintiens = r.in.count(MaintiensMax);
         for (int i = 1; i <= m.NombreMaintiens; ++i) {
-            m.PositionsMaintiens[i] = r.in.number();
-            m.TypesMaintiens[i] = r.in.integer();
+            m.PositionsMaintiens[i] = r.in.number(Plages::PositionMaintien);
+            m.TypesMaintiens[i] = r.in.integer(Plages::TypeMaintien);
         }
     }
 }
@@ -573,10 +593,10 @@ void propping(Reading& r) {
     ProjectData& p = r.p;
     EtaiementConstruction& e = p.Etaiement;
     r.in.line();
-    e.TypeEtaiement = r.in.integer();
+    e.TypeEtaiement = r.in.integer(Plages::TypeEtaiement);
     if (e.TypeEtaiement != 2)
         return;
-    e.NombreEtais[1] = r.in.integer();
+    e.NombreEtais[1] = r.in.integer(Plages::NombreEtais);
     if (p.Portees[0] > 0)
         e.ConsoleGaucheEtayee = toFlag(holdsOui(r.in.line()));
     if (p.Portees[2] > 0)
@@ -776,11 +796,11 @@ void fire(Reading& r) {
     f.CalculFeu = FlagTrue;
     f.ChoixMethode = r.in.index(2, "a fire method");
     f.TypeMateriau = r.in.index(2, "a protection kind");
-    f.ParametreMateriau = r.in.number();
+    f.ParametreMateriau = r.in.number(Plages::ParametreMateriau);
     f.EpaisseurProtection = protectionThickness(r, f.ChoixMethode, f.TypeMateriau);
     f.DureeExigee = fireClass(r);
     if (r.after("3.029"))
-        f.OrigineMateriau = r.in.integer();
+        f.OrigineMateriau = r.in.integer(Plages::OrigineMateriau);
     std::string material = r.in.line();
     const size_t hash = material.find('#');
     if (hash != std::string::npos) {
@@ -788,8 +808,8 @@ void fire(Reading& r) {
         material.resize(hash);
     }
     f.MateriauProtection = Trim(material);
-    f.ConfigProtection = r.in.integer();
-    f.CoefficientConvection = r.in.integer();
+    f.ConfigProtection = r.in.integer(Plages::ConfigProtection);
+    f.CoefficientConvection = r.in.integer(Plages::CoefficientConvection);
     if (slimFloorWithPlate(p.TypePoutre)) {
         const Items::Item bars = r.in.lineAt();
         if (!holds(UCase(Trim(bars.text)), "ARMATURES FEU")) {
@@ -858,14 +878,14 @@ void body(Reading& r) {
 }  // namespace
 
 bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, RunState& state,
-             const ProjectData& nouveauProjet) {
+             const ProjectData& nouveauProjet, std::vector<ChampLu>* champsLus) {
     if (!FichierExiste(path)) {
         state.ResultatsValides = FlagFalse;
         return false;
     }
     try {
         const TextLines lines = readTextFile(path);
-        Reading r{Items(lines), "0", state, nouveauProjet};
+        Reading r{Items(lines, champsLus), "0", state, nouveauProjet};
         const std::string first = r.in.line();
         r.version = versionOf(first);
         if (compareVersions(r.version, state.VersionProgramme) > 0 &&

@@ -117,6 +117,10 @@ std::optional<GenericMaterial> recordAt(const std::vector<std::string>& lines, s
     if (numbers.size() < 4)
         return std::nullopt;
     GenericMaterial m;
+    // Held to the range the project file holds it in: a material chosen here
+    // is saved with the project, which must open again.
+    if (!Plages::ParametreMateriau.admet(numbers[0].value))
+        refuse(ErrorNumber::InvalidCall, numbers[0], Plages::ParametreMateriau.attendu());
     m.parametre = numbers[0].value;
     size_t needed = 4;
     for (int k = 0; k < 3; ++k) {

@@ -3,6 +3,7 @@
 #include "core/BinaryFile.h"
 #include "core/CatalogueFields.h"
 #include "core/PhysicalRanges.h"
+#include "core/ProjectFields.h"
 #include "core/ErrorBox.h"
 #include "core/Flag.h"
 #include "core/RuntimeError.h"
@@ -92,8 +93,10 @@ CourbeLue lireCourbe(BinaryReader& in, int64_t r, int64_t longueurEnregistrement
         const int64_t p = q + PartieFixe + LongueurPalier * (i - 1);
         c.Paliers[i] = {singleAt(in, p) / 10, singleAt(in, p + 4), singleAt(in, p + 8)};
         exigerPlage(Plages::EpaisseurProfil, c.Paliers[i].Epaisseur, where);
-        exigerPlage(Plages::ResistanceAcier, c.Paliers[i].fy, where);
-        exigerPlage(Plages::ResistanceAcier, c.Paliers[i].fu, where);
+        // As a project file holds a step: fy within the grade's nominal
+        // value, fu no lower than fy.
+        exigerPlage(PlageFyPalier(lue.nuance), c.Paliers[i].fy, where);
+        exigerPlage(PlageAuMoins(Plages::FuPalier, c.Paliers[i].fy), c.Paliers[i].fu, where);
     }
     return lue;
 }

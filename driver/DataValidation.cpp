@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/PhysicalRanges.h"
+#include "core/ProjectFields.h"
 #include "core/RuntimeError.h"
 #include "core/SettingsUpdates.h"
 #include "core/Text.h"
@@ -13,6 +14,7 @@
 #include "slimfloor/SectionGeometry.h"
 #include "slimfloor/SectionRefusal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -39,9 +41,11 @@ bool poutreIntegree(const ProjectData& p) { return p.TypePoutre >= 3 && p.TypePo
 bool mixte(const ProjectData& p) { return p.TypePoutre == 2; }
 bool console(const ProjectData& p) { return p.Portees[0] > 0 || p.Portees[2] > 0; }
 
-// A concrete class given, from which the run reads an fck (the text as it stands).
+// A concrete class given, from which the run reads an fck (the text as it
+// stands), of the classes EN 1994-1-1 3.1(2) covers: C20/25 to C60/75.
 bool classeBeton(const std::string& classe) {
-    return !Trim(classe).empty() && ResistanceBetonClasse(classe) > 0;
+    const double fck = ResistanceBetonClasse(classe);  // daN/cm2
+    return !Trim(classe).empty() && fck >= 200 && fck <= 600;
 }
 
 class Controle {
@@ -52,7 +56,8 @@ public:
     bool executer() {
         return methodeFeu() && feuConsole() && portee() && consoles() && coefficients() &&
                largeurs() && dalle() && section() &&
-               geometrieSection() && platRenfort() && materiaux() && connecteurs() && charges() &&
+               geometrieSection() && platRenfort() && materiaux() && connecteurs() &&
+               champsEnregistrables() && charges() &&
                connecteursFeu() && facteursCombinaisons() && combinaisonActive();
     }
 
@@ -142,6 +147,19 @@ private:
             return false;
         }
         return true;
+    }
+
+    // Every field within the range a project file holds it in: a batch
+    // record may bring any value, and a project saved with it would not
+    // open again.
+    bool champsEnregistrables() {
+        const std::optional<ChampHorsPlage> refus = PremierChampHorsPlage(p);
+        if (!refus)
+            return true;
+        refuser("VALEURHORSLIMITES",
+                refus->nom + " = " + plainText(s(refus->valeur)) + " (" + refus->plage.attendu() + ")",
+                "Invalid data");
+        return false;
     }
 
     // 4. The available widths hold half the flange (and half the plate of a
@@ -234,10 +252,14 @@ private:
                         "Invalid data - Reinforcement not valid");
                 bon = false;
             }
+            // The bars lie inside the slab, at least 1 cm from either face.
             const float position = s(p.PositionArmatures);
-            if (position < 1 || position > 20) {
+            const float positionMax = std::min(20.0f, e - 1.0f);
+            if (position < 1 || position > positionMax) {
                 refuser("POSITIONARMATURESINCORRECTE",
-                        "(" + FormaterValeur(1, "0.0") + " cm - " + FormaterValeur(20, "0") + " cm)",
+                        "(" + FormaterValeur(1, "0.0") + " cm - " +
+                            FormaterValeur(positionMax, positionMax == 20.0f ? "0" : "0.0") +
+                            " cm)",
                         "Invalid data - Reinforcement positioning not valid");
                 bon = false;
             }

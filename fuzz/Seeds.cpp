@@ -78,7 +78,8 @@ ProjectData compositeBeam() {
         p.Connexions[l].LongueursZones[1] = p.Portees[l];
         p.Connexions[l].EspacementsZones[1] = 20.7;
         p.Connexions[l].NombresRangees[1] = 1;
-        p.Connexions[l].NombresConnecteurs[1] = 30;
+        // The studs a row of the zone holds at its spacing, as the connection dialog counts them.
+        p.Connexions[l].NombresConnecteurs[1] = static_cast<int>(p.Portees[l] / 20.7 - 0.51) + 1;
         p.Maintiens[l].NombreMaintiens = 2;
         p.Maintiens[l].PositionsMaintiens[1] = 0, p.Maintiens[l].TypesMaintiens[1] = 2;
         p.Maintiens[l].PositionsMaintiens[2] = 1, p.Maintiens[l].TypesMaintiens[2] = 2;

@@ -44,7 +44,9 @@ double CoucheInferieureDalle(const ProjectData& projet) {
 double ResistanceBetonClasse(const std::string& classe) {
     if (classe.empty() || classe[0] != 'C')
         return 0;
-    return Val(classe.substr(1, 2)) * 10;
+    // fck is the number before the "/" (the cube strength follows it): "C8/10"
+    // is 8, "C200/250" 200 N/mm2.
+    return Val(classe.substr(1, classe.find('/', 1) - 1)) * 10;
 }
 
 double ModuleBeton(double fck, double densite) {

@@ -16,7 +16,8 @@
 
 namespace zel {
 
-// fck of a class text "C25/30": the two characters after the leading "C", times 10.
+// fck of a class text "C25/30": the number between the leading "C" and the
+// "/", times 10 (daN/cm2).
 double ResistanceBetonClasse(const std::string& classe);
 
 // Secant modulus Ecm from fck, reduced by (density / 22)^2 for lightweight concrete.

@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "ProjectFileProgram.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <sys/stat.h>
 
 using namespace zel;
+using zel::test::Program;
 using zel::test::ScratchFolder;
 
 namespace {
@@ -37,48 +39,6 @@ std::string readBytes(const std::string& path) {
     std::ofstream f(path, std::ios::binary);
     f << bytes;
 }
-
-// A program with its per-user folder, its settings and a headless window system.
-struct Program {
-    ScratchFolder dir;
-    HeadlessPlatform ui;
-    ScopedPlatform scoped{ui};
-    ScopedLanguageFiles language{std::string(ZEL_SOURCE_DIR) + "/data/msg/", "UK"};
-    Settings settings;
-    RunState state;
-
-    Program() {
-        std::filesystem::create_directory(dir.file("appdata"));
-        state.RepApplicationData = dir.file("appdata/");
-        state.VersionProgramme = "3.65";
-        settings.Societe = "Bureau Nord";
-        settings.Utilisateur = "A. Martin";
-        CoefficientsPartiels& c = settings.CoefficientsDefaut;
-        c = {1.35, 1.0, 1.5, 1.0, 1.0, 1.25, 1.5, 1.25, 1.25, 1.15, 1.0, 1.0, 1.0, 1.0, 1.0};
-        settings.Unites.UniteForce = 2;
-        settings.Unites.UniteLongueur = 0;
-    }
-
-    // The project a file is read into. The new-project defaults belong to a
-    // higher layer; a few values of theirs stand here, so that what an older
-    // file lacks shows as this project's value.
-    ProjectData newProject() const {
-        ProjectData p;
-        p.NombreTravees = 1;
-        p.Portees[1] = 600;
-        p.Coefficients = settings.CoefficientsDefaut;
-        p.Profil.VersionCatalogue = "       ";
-        p.Profil.HauteurTe = 13.5;
-        for (CasDeCharges& cas : p.Chargements)
-            cas.Psi0 = cas.Psi1 = cas.Psi2 = 0.9;
-        p.DonneesFeu.OrigineMateriau = 0;
-        p.DonneesFeu.DureeExigee = "R15";
-        p.CombinaisonsFEU[1].Facteurs[1] = 1;
-        return p;
-    }
-    std::string note() const { return CheminNote(state); }
-    std::string diagrams() const { return CheminDiagrammes(state); }
-};
 
 // Every block filled: composite beam on a perpendicular deck, both
 // cantilevers, three zones, restraints, props, loads, vibration and fire data.
@@ -163,12 +123,12 @@ ProjectData everyBlock(Program& program) {
         z.NombreZones = 3;
         for (int i = 1; i <= 3; ++i)
             z.LongueursZones[i] = p.Portees[l] / 3, z.EspacementsZones[i] = 15 + 5 * i,
-            z.NombresRangees[i] = i, z.NombresConnecteurs[i] = 4 * i;
+            z.NombresRangees[i] = i, z.NombresConnecteurs[i] = 1 + i % 2;
     }
     p.MaintienContinu = FlagFalse;
     for (int l = 0; l <= 2; ++l) {
         MaintiensTravee& m = p.Maintiens[l];
-        m.NombreMaintiens = 3 + l;
+        m.NombreMaintiens = 3 + 2 * l;  // odd: both ends on kind 2, as on a support
         for (int i = 1; i <= m.NombreMaintiens; ++i)
             m.PositionsMaintiens[i] = (i - 1) / double(m.NombreMaintiens - 1),
             m.TypesMaintiens[i] = i % 2 ? 2 : -1;
@@ -477,11 +437,11 @@ TEST(ProjectFile, BlocksAreWrittenLineByLine) {
          {"C30/37", "     24.50", "    325", "C35/45", "R", "       70.000000",
           "     5000.000000", "Connexion", "Goujon 19x100", "        1.900000",
           "       10.000000", "     3500.000000", "     4500.000000", "     3",
-          "       50.000000", "       20.000000", "     1", "     4"}},
+          "       50.000000", "       20.000000", "     1", "     2"}},
         // Position "#######0.00000000" then kind "####0".
         {"Maintien latéraux",
          {"   NON", "     3", "        0.00000000     2", "        0.50000000    -1",
-          "        1.00000000     2", "     4"}},
+          "        1.00000000     2", "     5"}},
         {"Etaiement",
          {"     2", "     3", "Etaiement Console G : OUI", "Etaiement Console D : NON",
           "Charges", "     2", "     3", "    10", "        0.007500",
@@ -536,7 +496,7 @@ TEST(ProjectFile, ConditionalRows) {
          [](ProjectData& p) { p = slimFloorOf(p); }, "HILTI X-HVB 110",
          {"        0.000000", "       10.000000", "        0.000000", "        0.000000",
           "     2100.000000", "     2200.000000", "     2300.000000", "     2400.000000", "     3",
-          "       50.000000", "       20.000000", "     1", "     4", "     1"}},
+          "       50.000000", "       20.000000", "     1", "     2", "     1"}},
         {"slim floor: fire bars",
          [](ProjectData& p) { p = slimFloorOf(p); }, "Armatures feu",
          {"2", "        2.500000", "        6.000000", "        4.500000",
@@ -560,9 +520,9 @@ TEST(ProjectFile, ConditionalRows) {
          {" 0 ", "Plaque silicate", " 1 "}},
         {"no cantilevers: no zones, loads or props of them, three restraint groups",
          [](ProjectData& p) { p.Portees[0] = p.Portees[2] = 0; }, "     4500.000000",
-         {"     3", "      250.000000", "       20.000000", "     1", "     4", "      250.000000",
-          "       25.000000", "     2", "     8", "      250.000000", "       30.000000", "     3",
-          "    12", "Maintien latéraux", "   NON", "     3"}},
+         {"     3", "      250.000000", "       20.000000", "     1", "     2", "      250.000000",
+          "       25.000000", "     2", "     1", "      250.000000", "       30.000000", "     3",
+          "     2", "Maintien latéraux", "   NON", "     3"}},
         {"no cantilevers: props of the main span only",
          [](ProjectData& p) { p.Portees[0] = p.Portees[2] = 0; }, "Etaiement",
          {"     2", "     3", "Charges"}},
@@ -1670,7 +1630,7 @@ TEST(ProjectFile, ValuesBeyondTheirPhysicalRangeAreRefusedWithTheirLine) {
          "to 50 cm was expected, not \"1e30\""},
         {"a steel step of 1E+30 N/mm2", false, "EN 10025-2",
          "        0.300000,      355.000000,      510.000000", "0.3,1e30,510",
-         "Invalid procedure call or argument at line <n>: a steel strength from 0 to 2000 N/mm2 "
+         "Invalid procedure call or argument at line <n>: a step yield strength from 0 to 355 N/mm2 "
          "was expected, not \"1e30\""},
         // The vibration data: indices of the dialog's lists.
         {"a mass combination index of 32767", false, "Données HIVOSS", "3", "32767",

@@ -117,6 +117,10 @@ TEST(ProtectionMaterials, ARefusedMaterialLeavesTheProjectAsItWas) {
         {"a negative conductivity", {"h", "#M", "FLOCAGE", "0 1 1 1", "20 1000", "20 -1 20 300"}, "M",
          "[LireMateriau]:Invalid procedure call or argument: MATERIAUPROTECTION.DB, line 6: a "
          "thermal conductivity from 0.005 to 500 W/mK was expected, not \"-1\""},
+        // The parameter within the range a project file holds it in.
+        {"a parameter of -1", {"h", "#M", "FLOCAGE", "-1 1 1 1", "20 1000 20 0.1 20 300"}, "M",
+         "[LireMateriau]:Invalid procedure call or argument: MATERIAUPROTECTION.DB, line 4: a "
+         "protection material parameter from 0 to 10000 was expected, not \"-1\""},
         {"a temperature of 1E+06", {"h", "#M", "FLOCAGE", "0 1 1 1", "20 1000", "20 0.1 1e6 300"}, "M",
          "[LireMateriau]:Invalid procedure call or argument: MATERIAUPROTECTION.DB, line 6: a "
          "temperature from -50 to 2000 degC was expected, not \"1e6\""},

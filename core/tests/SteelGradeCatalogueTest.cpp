@@ -5,6 +5,7 @@
 #include "core/BinaryFile.h"
 #include "core/Files.h"
 #include "core/Flag.h"
+#include "core/PhysicalRanges.h"
 #include "core/SteelGradeCatalogue.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -27,7 +28,10 @@ SteelCurveRecord curve(const std::string& nuance, const std::string& qualite,
     c.norme = norme;
     c.indiceNorme = code;
     c.epaisseurMaxMm = 40;
-    c.steps = {{3, 355, 470}, {16, 345, 470}};
+    // Strengths of the grade's name (355 for a name that gives none), as a
+    // project file holds a step.
+    const float fy = static_cast<float>(FyNominalNuance(nuance).value_or(355));
+    c.steps = {{3, fy, 470}, {16, fy - 10, 470}};
     return c;
 }
 
@@ -97,7 +101,7 @@ TEST(SteelGradeCatalogue, BuildsTheTreeInOrderOfFirstOccurrence) {
 
 TEST(SteelGradeCatalogue, ADuplicateCurveIsReportedAndTheFirstStays) {
     SteelCurveRecord second = curve("S355", "J0", "EN 10025-2");
-    second.steps = {{3, 999, 999}};
+    second.steps = {{3, 350, 999}};  // strengths of S355, not the first curve's
     Reading r(contentsOf({curve("S355", "J0", "EN 10025-2"), second, curve("S355", "J0", "EC3")}));
     ASSERT_EQ(r.headless.messages.size(), 1u);
     EXPECT_EQ(r.headless.messages[0].text, "The reduction curve EN 10025-2 already in the base!");
@@ -163,8 +167,19 @@ TEST(SteelGradeCatalogue, AFailureKeepsTheCurvesReadBeforeIt) {
              w.writeSingle(4096);
              return w.bytes();
          }(),
-         "Invalid procedure call or argument: QJ_HRSTEELS.BDB, S355: a steel strength from 0 to "
-         "2000 N/mm2 was expected, not 4096",
+         "Invalid procedure call or argument: QJ_HRSTEELS.BDB, S355: a step yield strength from 0 "
+         "to 355 N/mm2 was expected, not 4096",
+         {"S235|JR|EN 10025-2", "S275|JR|EN 10025-2"}},
+        // A step as a project file holds it: fu no lower than fy (355 N/mm2).
+        {"a tensile strength below the yield strength",
+         [&] {
+             BinaryWriter w(good);
+             w.seek(thirdQ + 12 + 8);  // fu of the first step
+             w.writeSingle(300);
+             return w.bytes();
+         }(),
+         "Invalid procedure call or argument: QJ_HRSTEELS.BDB, S355: a step tensile strength (at "
+         "least its fy) from 355 to 2000 N/mm2 was expected, not 300",
          {"S235|JR|EN 10025-2", "S275|JR|EN 10025-2"}},
     };
     for (const Case& c : cases) {

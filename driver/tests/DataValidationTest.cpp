@@ -96,7 +96,8 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
         {"slab of 80.1 cm", [](ProjectData& p) { p.EpaisseurDalle = 80.1; },
          {"EPAISSEURDALLEINCORRECTE|(8 cm - 80 cm)"}, "Invalid data - Slab thickness not valid", false},
         // A plank thicker than the slab less 4 cm, then the bars over a
-        // cantilever: both said before the refusal; the last text stays.
+        // cantilever: both said before the refusal; the last text stays. The
+        // bars lie at most 16 - 1 = 15 cm deep in the new project's slab.
         {"plank and bars",
          [](ProjectData& p) {
              p.TypeDalle = 1;
@@ -106,7 +107,18 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
              p.PositionArmatures = 0.9;
          },
          {"EPAISSEURPREDALLEINCORRECTE|(3 cm - 12 cm)", "POURCENTAGEARMATURESINCORRECT|( 0.2 % -  5 %)",
-          "POSITIONARMATURESINCORRECTE|( 1.0 cm -  20 cm)"},
+          "POSITIONARMATURESINCORRECTE|( 1.0 cm -  15.0 cm)"},
+         "Invalid data - Reinforcement positioning not valid", false},
+        // Bars over a cantilever inside the slab, 1 cm from either face:
+        // 13 - 1 = 12 cm in a 13 cm slab. 19 cm, within the 20 cm the slab
+        // dialog admits, was taken below the slab.
+        {"bars 19 cm deep in a 13 cm slab",
+         [](ProjectData& p) {
+             p.EpaisseurDalle = 13;
+             p.Portees[2] = 150;
+             p.PositionArmatures = 19;
+         },
+         {"POSITIONARMATURESINCORRECTE|( 1.0 cm -  12.0 cm)"},
          "Invalid data - Reinforcement positioning not valid", false},
         // 0.9 x 16 cm.
         {"haunch above 0.9 e",
@@ -268,6 +280,16 @@ TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
          {"BETONDALLEINCORRECT|$"}, "Invalid data", false},
         {"slab concrete that reads no fck", [](ProjectData& p) { p.BetonDalle = "c25/30"; },
          {"BETONDALLEINCORRECT|c25/30"}, "Invalid data", false},
+        // EN 1994-1-1 3.1(2): C20/25 to C60/75. C200/250 once read fck 20.
+        {"slab concrete C90/105", [](ProjectData& p) { p.BetonDalle = "C90/105"; },
+         {"BETONDALLEINCORRECT|C90/105"}, "Invalid data", false},
+        {"slab concrete C200/250", [](ProjectData& p) { p.BetonDalle = "C200/250"; },
+         {"BETONDALLEINCORRECT|C200/250"}, "Invalid data", false},
+        {"slab concrete C16/20", [](ProjectData& p) { p.BetonDalle = "C16/20"; },
+         {"BETONDALLEINCORRECT|C16/20"}, "Invalid data", false},
+        {"encasement concrete C70/85",
+         [](ProjectData& p) { p.PoutreEnrobee = -1; p.BetonEnrobage = "C70/85"; },
+         {"BETONENROBAGEINCORRECT|C70/85"}, "Invalid data", false},
         // Every material condition is looked at before the refusal.
         {"cement class and bar strength",
          [](ProjectData& p) { p.ClasseCiment = "X"; p.FyArmatures = 1999; },
@@ -379,6 +401,64 @@ TEST(DataValidation, WhatAProjectFileCannotHoldIsRefused) {
     });
 }
 
+// Fields a batch record may bring beyond what a project file holds, each
+// refused naming the field, the value and the range the reader holds it to:
+// each was designed before, and the project saved with it never opened again.
+// The restraints on the supports, which a file holds to the plain ranges, are
+// held here where the buckling model is built.
+TEST(DataValidation, FieldsAProjectFileRefusesAreRefusedByName) {
+    const auto refus = [](const char* nom, std::function<void(ProjectData&)> modifier,
+                          const std::string& detail) {
+        return Refus{nom, std::move(modifier), {"VALEURHORSLIMITES|" + detail}, "Invalid data",
+                     false};
+    };
+    verifierRefus({
+        refus("deck orientation 2", [](ProjectData& p) { p.OrientationBac = 2; },
+              "OrientationBac = 2 (a deck orientation (0 parallel, 1 perpendicular) from 0 to 1)"),
+        refus("slab kind 5", [](ProjectData& p) { p.TypeDalle = 5; },
+              "TypeDalle = 5 (a slab kind (0 solid, 1 plank, 2 deck, 3 haunch, 4 precast units) "
+              "from 0 to 4)"),
+        refus("-1 connector rows", [](ProjectData& p) { p.Connexions[1].NombresRangees[1] = -1; },
+              "Connexions(1).NombresRangees(1) = -1 (a connector row count from 1 to 4)"),
+        // The new project's main span: one zone of 600 cm at 20.7 cm, a rib
+        // pitch: 600.01 / 20.7 = 28.99, 28 spacings and 29 studs a row.
+        refus("30 studs in a zone of 29",
+              [](ProjectData& p) { p.Connexions[1].NombresConnecteurs[1] = 30; },
+              "Connexions(1).NombresConnecteurs(1) = 30 (a connector count of a zone from 0 to 29)"),
+        refus("stud fu below fy",
+              [](ProjectData& p) { p.Connecteur.FuConnecteur = 3000; },
+              "Connecteur.FuConnecteur = 3000 (a connector tensile strength (at least its fy) from "
+              "3500 to 20000 daN/cm2)"),
+        refus("-3 props", [](ProjectData& p) { p.Etaiement.NombreEtais[1] = -3; },
+              "Etaiement.NombreEtais(1) = -3 (a prop count from 0 to 3)"),
+        refus("propping kind 7", [](ProjectData& p) { p.Etaiement.TypeEtaiement = 7; },
+              "Etaiement.TypeEtaiement = 7 (a propping kind (0 none, 1 full, 2 props) from 0 to 2)"),
+        refus("restraint kind 9 mid-span",
+              [](ProjectData& p) {
+                  MaintiensTravee& m = p.Maintiens[1];
+                  m.NombreMaintiens = 3;
+                  m.PositionsMaintiens[2] = 0.5;
+                  m.TypesMaintiens[2] = 9;
+                  m.PositionsMaintiens[3] = 1;
+                  m.TypesMaintiens[3] = 2;
+              },
+              "Maintiens(1).TypesMaintiens(2) = 9 (a restraint kind (-1 bottom flange, 0 none, 1 top "
+              "flange, 2 both flanges) from -1 to 2)"),
+        refus("a support left free", [](ProjectData& p) { p.Maintiens[1].TypesMaintiens[2] = 0; },
+              "Maintiens(1).TypesMaintiens(2) = 0 (a restraint kind on a support (2 both flanges) "
+              "of 2)"),
+        refus("a support restraint at mid-span",
+              [](ProjectData& p) { p.Maintiens[1].PositionsMaintiens[1] = 0.5; },
+              "Maintiens(1).PositionsMaintiens(1) = 0.5 (a restraint position on a support of 0 L)"),
+        refus("a main span with one restraint",
+              [](ProjectData& p) { p.Maintiens[1].NombreMaintiens = 1; },
+              "Maintiens(1).NombreMaintiens = 1 (a restraint count of a length from 2 to 12)"),
+        refus("grade step fy 2000 under S355",
+              [](ProjectData& p) { p.Profil.Courbe.Paliers[1].fy = 2000; },
+              "Profil.Courbe.Paliers(1).fy = 2000 (a step yield strength from 0 to 355 N/mm2)"),
+    });
+}
+
 TEST(DataValidation, LimitsThatPass) {
     const std::vector<std::pair<const char*, std::function<void(ProjectData&)>>> cas = {
         {"span of 400 cm", [](ProjectData& p) { p.Portees[1] = 400; InitialiserConnexionTravee(p, 1); }},
@@ -389,6 +469,13 @@ TEST(DataValidation, LimitsThatPass) {
              p.LargeursDisponibles[0] = 6.74;
              p.LargeursParticipantes[0] = 6.74;
          }},
+        {"slab concretes C20/25 and C60/75, the classes of EN 1994-1-1 3.1(2)",
+         [](ProjectData& p) {
+             p.BetonDalle = "C60/75";
+             p.PoutreEnrobee = -1;
+             p.BetonEnrobage = "C20/25";
+         }},
+        {"a stud with fu equal to fy", [](ProjectData& p) { p.Connecteur.FuConnecteur = 3500; }},
         {"slab of 8 cm",
          [](ProjectData& p) { p.EpaisseurDalle = 8; p.TypeDalle = 0; p.Connecteur.HauteurConnecteur = 7; }},
         {"bars out of range without a cantilever", [](ProjectData& p) { p.PourcentageArmatures = 9; }},
@@ -469,6 +556,24 @@ TEST(DataValidation, SlimFloorFireWithCantileverKeepsFireAsked) {
     const Controle c = controler(app, Mode::Interactif);
     for (const std::string& m : c.messages)
         EXPECT_NE(m, "CALCULFEUKZTCONSOLE|");
+}
+
+// The restraints hold the supports of a beam whose buckling model is built
+// from them (steel and composite); a slim-floor beam builds none, and what
+// its restraints hold is not looked at beyond the ranges of the file.
+TEST(DataValidation, ASupportLeftFreeIsRefusedOnlyWhereTheBucklingModelIsBuilt) {
+    Application app = projetMixte();
+    ProjectData& p = app.project;
+    p.Maintiens[1].TypesMaintiens[2] = 0;
+    EXPECT_EQ(controler(app, Mode::Interactif).messages,
+              std::vector<std::string>{"VALEURHORSLIMITES|Maintiens(1).TypesMaintiens(2) = 0 (a "
+                                       "restraint kind on a support (2 both flanges) of 2)"});
+    p.TypePoutre = 3;
+    InitialiserProfil(p, 3);
+    InitialiserDalle(p, 3);
+    const Controle c = controler(app, Mode::Interactif);
+    EXPECT_TRUE(c.resultat);
+    EXPECT_EQ(c.messages, std::vector<std::string>{});
 }
 
 TEST(DataValidation, PropsCountOnlyWithPropsDefined) {

@@ -9,13 +9,15 @@
 namespace zel {
 namespace {
 
-TEST(ResistanceBetonClasse, ReadsTheTwoDigitsAfterTheLeadingC) {
+TEST(ResistanceBetonClasse, ReadsTheNumberBeforeTheSlash) {
     struct Cas {
         const char* classe;
         double fck;
     };
     const Cas cas[] = {
         {"C20/25", 200}, {"C30/37", 300}, {"C50/60", 500}, {"C8/10", 80},
+        // Three digits: "C200/250" once read fck 20, the two digits after "C".
+        {"C90/105", 900}, {"C200/250", 2000}, {"C100/115", 1000},
         {"c30/37", 0},  // lower case: no class
         {"", 0},        {"C", 0}, {"LC25/28", 0},
     };

@@ -372,8 +372,9 @@ bool Frm_Connecteur::lireGoujon(ConnecteurCisaillement& nouveau) {
     // Each box holds a number in its range, or the warning names the box and
     // the range in the unit it shows: the diameter in the range the
     // resistance rules take, the others above 0 and within the physical
-    // range of a stud. The Eurocode rules of the height follow.
-    const PlageBoite plages[4] = {
+    // range of a stud, fu no lower than fy. The Eurocode rules of the height
+    // follow.
+    PlageBoite plages[4] = {
         {DiametreGoujonMin, DiametreGoujonMax, false, 0, 1},
         {0, Plages::DimensionConnecteur.max, true, 0, 1},
         {0, Plages::LimiteElastique.max, true, 1, -2},
@@ -385,6 +386,8 @@ bool Frm_Connecteur::lireGoujon(ConnecteurCisaillement& nouveau) {
         QLineEdit* boite = Txt_Goujon[i];
         const std::optional<double> lue =
             EstNumerique(boite) ? std::optional(valeurBoite(boite, u, p.pF, p.pL)) : std::nullopt;
+        if (i == 2 && p.admet(lue))
+            plages[3] = {*lue, Plages::LimiteElastique.max, false, 1, -2};
         if (i == 0 ? lue && DiametreGoujonCouvert(*lue) : p.admet(lue))
             continue;
         if (i == 0)  // the message names the diameter

@@ -306,7 +306,11 @@ TEST(Connecteur, AStudValueOutOfItsRangeIsRefusedNamingItsBox) {
          messageAttendu("VALEURGOUJONINCORRECTE", "Limite d'élasticité fy (0 kN/mm2 - 2 kN/mm2)")},
         {{"19", "100", "0.35", "2.1"}, "Txt_Goujon(3)",
          messageAttendu("VALEURGOUJONINCORRECTE",
-                        "Résistance ultime en traction fu (0 kN/mm2 - 2 kN/mm2)")},
+                        "Résistance ultime en traction fu (0.35 kN/mm2 - 2 kN/mm2)")},
+        // fu below fy: no steel, and the data check refuses it.
+        {{"19", "100", "0.45", "0.35"}, "Txt_Goujon(3)",
+         messageAttendu("VALEURGOUJONINCORRECTE",
+                        "Résistance ultime en traction fu (0.45 kN/mm2 - 2 kN/mm2)")},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.focus + (" = " + k.boites[0].toStdString()));

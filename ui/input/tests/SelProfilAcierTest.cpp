@@ -6,6 +6,7 @@
 #include "ui/input/tests/DialogHarness.h"
 
 #include "core/Files.h"
+#include "core/PhysicalRanges.h"
 #include "core/ProjectFile.h"
 #include "core/ProfileCatalogue.h"
 #include "core/SteelGradeCatalogue.h"
@@ -71,7 +72,9 @@ SteelCurveRecord courbe(const std::string& nuance, const std::string& qualite,
     c.indiceNorme = code;
     c.disponibilite = disponible;
     c.epaisseurMaxMm = maxMm;
-    c.steps = {{3, 355, 470}, {16, 345, 470}};
+    // The strengths of the grade's name, as the catalogue reader admits them.
+    const float fy = static_cast<float>(FyNominalNuance(nuance).value_or(355));
+    c.steps = {{3, fy, 470}, {16, fy - 10, 470}};
     return c;
 }
 
