@@ -51,11 +51,12 @@ Refus horsPlage(int ligne, int colonne, double min, double max = SansBorne) {
 }
 
 // A load's intensity is at least 0, and no more than a project file may hold,
-// so that a project saved with it opens again; the upper bound is named only
-// to a value beyond it.
+// so that a project saved with it opens again. Every refusal names both
+// bounds: a cell of letters, or of a number too large to be typed (1E+38),
+// is not admitted by a range without an upper bound.
 std::optional<Refus> intensiteRefusee(const CelluleLue& cellule, int ligne, int colonne) {
     if (!cellule.numerique || !auMoins(cellule.valeur, 0))
-        return horsPlage(ligne, colonne, 0);
+        return horsPlage(ligne, colonne, 0, Plages::Charge.max);
     // The project reader takes the stored value against its bound exactly: no
     // rounding is allowed beyond it (the bound a refusal names, typed in any
     // display unit, comes back on it or just under it).

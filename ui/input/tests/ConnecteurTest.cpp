@@ -301,12 +301,12 @@ TEST(Connecteur, AStudValueOutOfItsRangeIsRefusedNamingItsBox) {
         {{"-3", "100", "0.35", "0.45"}, "Txt_Goujon(0)",
          messageAttendu("DIAMETREGOUJONINCORRECT", "(15.5 mm - 22.5 mm)")},
         {{"19", "0", "0.35", "0.45"}, "Txt_Goujon(1)",
-         messageAttendu("VALEURGOUJONINCORRECTE", "Hauteur totale (0 mm - 500 mm)")},
+         messageAttendu("VALEURGOUJONINCORRECTE", "Hauteur totale (> 0 mm - 500 mm)")},
         {{"19", "100", "fy", "0.45"}, "Txt_Goujon(2)",
-         messageAttendu("VALEURGOUJONINCORRECTE", "Limite d'élasticité fy (0 kN/mm2 - 2 kN/mm2)")},
+         messageAttendu("VALEURGOUJONINCORRECTE", "Limite d'élasticité fy (> 0 kN/mm2 - 2 kN/mm2)")},
         {{"19", "100", "0.35", "2.1"}, "Txt_Goujon(3)",
          messageAttendu("VALEURGOUJONINCORRECTE",
-                        "Résistance ultime en traction fu (0 kN/mm2 - 2 kN/mm2)")},
+                        "Résistance ultime en traction fu (> 0 kN/mm2 - 2 kN/mm2)")},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.focus + (" = " + k.boites[0].toStdString()));

@@ -311,7 +311,7 @@ TEST(SectionDialog, OkRefusesANonNumberANonPositiveDimensionAndAFalseGeometry) {
         d.ok();
         EXPECT_TRUE(d.ouvert());
         ASSERT_EQ(h.messages().size(), 1u);
-        EXPECT_EQ(h.messages()[0].rfind(message("COTEHORSLIMITES", "bd (0 mm - "), 0), 0u)
+        EXPECT_EQ(h.messages()[0].rfind(message("COTEHORSLIMITES", "bd (> 0 mm - "), 0), 0u)
             << h.messages()[0];
         EXPECT_EQ(d.focus(), d.boite("Txt_Plat(0)"));
     }
