@@ -55,8 +55,8 @@ struct CotesProfil {
 };
 
 // The first value of a profile outside the ranges the profile catalogue of
-// the dialogs and the project file hold, as the refusal names it; "" when
-// every value lies within them.
+// the dialogs and the project file hold, as the refusal names it (the
+// Single read, with its own digits); "" when every value lies within them.
 std::string coteRefusee(const CotesProfil& c, const std::string& ou) {
     const std::pair<double, const PlagePhysique*> cotes[] = {
         {c.h, &Plages::DimensionProfil}, {c.b, &Plages::DimensionProfil},
@@ -65,7 +65,8 @@ std::string coteRefusee(const CotesProfil& c, const std::string& ou) {
     for (const auto& [cote, plage] : cotes)
         if (!plage->admet(cote))
             return ou + ": " + plage->attendu() + " was expected, not " +
-                   (std::isfinite(cote) ? plainText(cote) : std::string("a value that is no number"));
+                   (std::isfinite(cote) ? plainText(static_cast<float>(cote))
+                                        : std::string("a value that is no number"));
     return "";
 }
 

@@ -397,9 +397,11 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
     ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
     verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
     // Every record computed is saved as a project that opens again.
-    for (size_t i = 0; i < std::size(cas); ++i)
-        if (!cas[i].refuse)
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        if (!cas[i].refuse) {
             EXPECT_TRUE(rouvrir(i + 1)) << cas[i].titre;
+        }
+    }
     const std::string charge = " (-10000000 - 10000000 daN - daN/cm - daN/cm2)";
     const std::vector<std::string> attendus = {
         "Orvelle: Incorrect value: 1" + charge, "Orvelle: Incorrect value: 2" + charge,
