@@ -215,9 +215,10 @@ TEST(Units, ARangeMarksTheBoundItExcludes) {
 }
 
 // Every bound a refusal names is admitted when it is typed as the refusal
-// shows it, in every display unit, and is given back as the bound itself
-// (what is stored stays within the range exactly); an excluded bound is
-// refused, and values beyond the bounds are refused.
+// shows it, in every display unit, and is given back within the range
+// exactly (a value the conversion takes a Single's rounding beyond the bound
+// is the bound), so that what is stored never lies outside it; an excluded
+// bound is refused, and values beyond the bounds are refused.
 TEST(Units, ABoundARefusalNamesIsAdmittedWhenTypedAsShown) {
     HeadlessPlatform headless;
     ScopedPlatform installed(headless);
@@ -258,8 +259,21 @@ TEST(Units, ABoundARefusalNamesIsAdmittedWhenTypedAsShown) {
                 const auto admise = [&](double v) {
                     return valeurDansPlage(u, v, p.min, p.max, p.pF, p.pL, p.minExclu);
                 };
-                EXPECT_EQ(admise(tapee(p.max)), std::optional<double>(p.max));
-                EXPECT_EQ(admise(tapee(p.min)), p.minExclu ? std::nullopt : std::optional<double>(p.min));
+                // Within the range exactly, and the bound within the Single's
+                // rounding of the conversion.
+                const auto surLaBorne = [&](double borne) {
+                    const std::optional<double> v = admise(tapee(borne));
+                    ASSERT_TRUE(v.has_value());
+                    EXPECT_GE(*v, p.min);
+                    EXPECT_LE(*v, p.max);
+                    EXPECT_NEAR(*v, borne, 1e-6 * p.max);
+                };
+                surLaBorne(p.max);
+                if (p.minExclu) {
+                    EXPECT_EQ(admise(tapee(p.min)), std::nullopt);
+                } else {
+                    surLaBorne(p.min);
+                }
                 EXPECT_EQ(admise((p.min + p.max) / 2), std::optional<double>((p.min + p.max) / 2));
                 EXPECT_EQ(admise(p.max * 1.0001), std::nullopt);
                 EXPECT_EQ(admise(p.min - 0.0001 * p.max), std::nullopt);

@@ -118,8 +118,8 @@ std::optional<Refus> verifierSurfaciques(const GrilleLue& g) {
 std::optional<Refus> verifierLineiques(const GrilleLue& g, double L) {
     assert(g.upper1() == 3 && g.upper2() == 4);
     enum { Xo = 1, Qo, Xe, Qe };
-    // Abscissae lie on the length, intensities are at least 0.
-    const auto admise = [L](int colonne) { return colonne == Xo || colonne == Xe ? L : SansBorne; };
+    // Abscissae lie on the length, intensities within what a file holds.
+    const auto admise = [L](int colonne) { return colonne == Xo || colonne == Xe ? L : Plages::Charge.max; };
     for (int i = 1; i <= 3; ++i) {
         for (int c = Xo; c <= Qe; ++c)
             if (!g(i, c).numerique)
