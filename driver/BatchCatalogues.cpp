@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace zel {
 
@@ -130,10 +131,28 @@ std::string goujonAttendu() {
 
 struct ChoixGoujon {
     double hauteur = 0;  // cm, 0 when no stud fits
-    std::string refus;   // the first damaged line, "" for none
+    std::string refus;   // the damaged line the record would take, "" for none
 };
 
-// The tallest stud that fits, from the listed lines after the header.
+// What the choice compares of a line, in cm: its height and its diameter,
+// each nothing when its field is missing or no number.
+struct CotesGoujon {
+    std::optional<double> h, d;
+};
+
+CotesGoujon cotesLues(std::string_view ligne) {
+    const auto cm = [&](size_t champ) -> std::optional<double> {
+        const std::optional<double> mm = nombreDuChamp(ligne, champ);
+        return mm ? std::optional<double>(toSingle(*mm / 10)) : std::nullopt;
+    };
+    return {cm(1), cm(2)};
+}
+
+// The tallest stud that fits, from the listed lines after the header. A line
+// that gives no stud is refused for the records whose choice would take it:
+// its diameter matches and its height fits and is the tallest (a field that
+// cannot be read may hold any value, so it matches). A damaged line of
+// another stud leaves the choice as the good lines make it.
 ChoixGoujon hauteurGoujon(const TextLines& lignes, const std::string& chemin, double diametre,
                           double e, double c) {
     ChoixGoujon choix;
@@ -141,17 +160,25 @@ ChoixGoujon hauteurGoujon(const TextLines& lignes, const std::string& chemin, do
         if (!LigneConnecteurListee(lignes[i]))
             continue;
         const std::optional<ConnecteurCisaillement> goujon = GoujonDeLigne(lignes[i]);
-        if (!goujon)
-            return {0, chemin + ", line " + std::to_string(i + 1) + ": " + goujonAttendu() +
-                           ", not \"" + std::string(lignes[i]) + "\""};
-        const double h = goujon->HauteurConnecteur, d = goujon->DiametreConnecteur;
+        const CotesGoujon lu = goujon ? CotesGoujon{goujon->HauteurConnecteur,
+                                                    goujon->DiametreConnecteur}
+                                      : cotesLues(lignes[i]);
         // The diameter tolerance includes its bound (18.5 and 19.5 mm both
         // match 19 mm), which the Single difference alone would miss by 1e-7.
-        const bool convient = std::fabs(toSingle(diametre) - d) <= 0.05 + 1e-6 &&
-                              h <= toSingle(e - c) + 0.11;
-        if (convient && h > choix.hauteur)
-            choix.hauteur = h;
+        const bool convient = (!lu.d || std::fabs(toSingle(diametre) - *lu.d) <= 0.05 + 1e-6) &&
+                              (!lu.h || *lu.h <= toSingle(e - c) + 0.11);
+        if (!convient || (lu.h && *lu.h <= choix.hauteur))
+            continue;
+        choix.hauteur = lu.h.value_or(0);
+        choix.refus = goujon ? "" : chemin + ", line " + std::to_string(i + 1) + ": " +
+                                        goujonAttendu() + ", not \"" +
+                                        std::string(lignes[i]) + "\"";
+        // A height that cannot be read could be the tallest of all.
+        if (!lu.h)
+            break;
     }
+    if (!choix.refus.empty())
+        choix.hauteur = 0;
     return choix;
 }
 

@@ -48,9 +48,11 @@ IssueCatalogue LireBDSections(const std::string& repInstallation, ProfilAcier& s
 // equal heights wins; 0 when none fits (Absent). The other fields stay. The
 // stud lines are read as the stud chooser of the connector dialog reads them
 // (core/ConnectorCatalogues.h): a listed line that gives no stud (a field
-// missing, a height of 600 mm) may be the stud the record asks for, so it
-// sets 0 and shows "[ChoisirGoujon]:" with the catalogue, the line and what
-// was expected (Endommage). A catalogue that cannot be read sets 0 after
+// missing, a height of 600 mm) that this choice would take (its diameter
+// matches, its height fits and is the tallest, a field that cannot be read
+// matching anything) sets 0 and shows "[ChoisirGoujon]:" with the catalogue,
+// the line and what was expected (Endommage); a damaged line of another stud
+// is passed over. A catalogue that cannot be read sets 0 after
 // "[ChoisirGoujon]:" with the error text and the catalogue's path (Illisible).
 IssueCatalogue ChoisirGoujon(const std::string& repCatalogues, ConnecteurCisaillement& connecteur,
                              double e, double c);

@@ -243,40 +243,56 @@ TEST_F(StudCatalogue, ChoosesTheTallestStudOfTheDiameterThatFitsUnderTheCover) {
     EXPECT_TRUE(langue.messages().empty());
 }
 
-// A listed line that gives no stud may be the stud a record asks for: the
-// choice gives no stud and names the line and what a stud line holds (the
-// ranges of the stud chooser of the connector dialog and of the project
-// file: h and d up to 500 mm, fy and fu up to 2000 N/mm2). A 500 mm stud at
-// the bound is chosen; lines that are no entry at all (no name before a
-// comma) are skipped as the chooser skips them.
-TEST_F(StudCatalogue, ADamagedLineGivesNoStudAndNamesItsLine) {
+// A listed line that gives no stud (outside the ranges of the stud chooser
+// of the connector dialog and of the project file: h and d up to 500 mm, fy
+// and fu up to 2000 N/mm2) refuses the records whose choice would take it:
+// its diameter within 0.5 mm of theirs, its height within the room e - c +
+// 1.1 mm and taller than the good studs before it; a field the choice
+// compares that cannot be read matches any record. A damaged line of another
+// diameter, or too tall for the slab, leaves the good stud chosen. Lines that
+// are no entry (no name before a comma) are skipped as the chooser skips them.
+TEST_F(StudCatalogue, ADamagedLineRefusesOnlyTheRecordsThatWouldTakeIt) {
     const std::string chemin = dossier.file(NomCatalogueGoujons);
     const std::string attendu =
         "a stud of seven fields (name, h, d, two numbers, fy, fu) with h and d from 0 to 500 mm, "
         "fy and fu from 0 to 2000 N/mm2 and a name without \"HILTI\" was expected, not ";
+    constexpr double Refuse = -1;
     const struct {
         const char* ligne;
-        bool endommagee;
+        double diametre, e, c;  // cm, the record
+        double hauteur;         // cm, the stud chosen, or Refuse
     } cas[] = {
-        {"Stud 19x600,600,19,0,0,350,450", true},  // 600 mm tall
-        {"Stud 19x125,tall,19,0,0,350,450", true},
-        {"Stud 19x100,100,19,0,0,350", true},      // cut inside its record
-        {"Stud 19x100,100,19,0,0,350,450,1", true},
-        {"Stud 19x100,100,19,0,0,3500,450", true},  // fy of 3500 N/mm2
-        {"HILTI X,100,19,0,0,350,450", true},
-        {"Stud 19x500,500,19,0,0,350,450", false},  // at the bound, and fits
-        {"no entry", false},
-        {"", false},
+        // 600 mm: taken under a 70 cm slab (room 68.11 cm), too tall under 16 cm (14.11).
+        {"Stud 19x600,600,19,0,0,350,450", 1.9, 70, 2, Refuse},
+        {"Stud 19x600,600,19,0,0,350,450", 1.9, 16, 2, 10},
+        // Another diameter: the 19 mm record keeps its stud.
+        {"Stud 22x600,600,22,0,0,350,450", 1.9, 70, 2, 10},
+        // A height that is no number may be any height.
+        {"Stud 19x125,tall,19,0,0,350,450", 1.9, 16, 2, Refuse},
+        {"Stud 22x125,tall,22,0,0,350,450", 1.9, 16, 2, 10},
+        // A diameter that is no number may be any diameter; 60 cm fits no 16 cm slab.
+        {"Stud 19x125,125,big,0,0,350,450", 1.9, 16, 2, Refuse},
+        {"Stud 19x600,600,big,0,0,350,450", 1.9, 16, 2, 10},
+        {"Stud 19x125,125", 1.9, 16, 2, Refuse},  // cut inside its record
+        {"Stud 19x125,125,19,0,0,350", 1.9, 16, 2, Refuse},
+        {"Stud 19x125,125,19,0,0,350", 1.9, 12, 2, 10},  // room 10.11: 125 mm does not fit
+        {"Stud 19x100,100,19,0,0,350", 1.9, 16, 2, 10},  // equal height: the first line wins
+        {"Stud 19x125,125,19,0,0,350,450,1", 1.9, 16, 2, Refuse},
+        {"Stud 19x125,125,19,0,0,3500,450", 1.9, 16, 2, Refuse},  // fy of 3500 N/mm2
+        {"HILTI X,125,19,0,0,350,450", 1.9, 16, 2, Refuse},
+        {"Stud 19x500,500,19,0,0,350,450", 1.9, 60, 2, 50},  // at the bound, and fits
+        {"no entry", 1.9, 16, 2, 10},
+        {"", 1.9, 16, 2, 10},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.ligne);
+        SCOPED_TRACE(testing::Message() << c.ligne << " for " << c.diametre << " under " << c.e);
         writeTextLines(chemin, {"header", "Stud 19x100,100,19,0,0,350,450", c.ligne});
         goujon = essai::goujon19();
-        const IssueCatalogue issue = ChoisirGoujon(dossier.folder(), goujon, 60, 2);
-        if (!c.endommagee) {
+        goujon.DiametreConnecteur = c.diametre;
+        const IssueCatalogue issue = ChoisirGoujon(dossier.folder(), goujon, c.e, c.c);
+        if (c.hauteur != Refuse) {
             EXPECT_EQ(issue, IssueCatalogue::Trouve);
-            EXPECT_FLOAT_EQ(goujon.HauteurConnecteur, std::string(c.ligne).empty() ||
-                                                              c.ligne[0] == 'n' ? 10 : 50);
+            EXPECT_FLOAT_EQ(goujon.HauteurConnecteur, c.hauteur);
             EXPECT_TRUE(langue.messages().empty());
             continue;
         }

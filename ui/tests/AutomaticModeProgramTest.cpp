@@ -471,8 +471,10 @@ TEST_F(BatchMode, ADamagedCatalogueValueGivesItsRecordMinusTwoAndTheBatchGoesOn)
     for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0002.ZEL"})
         EXPECT_TRUE(fs::exists(installation / nom)) << nom;
 
-    // A stud of 600 mm, and a slab it fits in: every composite record
-    // consults the stud lines, and gets -2; a steel record takes no stud.
+    // A stud of 600 mm: the composite record whose slab it fits in would
+    // take it and gets -2; under a slab of 12 cm it is too tall to be taken
+    // and the record takes its stud from the good lines; a steel record takes
+    // no stud.
     const fs::path goujons = dossier.catalogues / "GOUJON.DB";
     std::vector<std::string> catalogue = readTextLines(goujons.string());
     catalogue.push_back("SD 19x600,600,19,32,10,350,450");
@@ -483,7 +485,7 @@ TEST_F(BatchMode, ADamagedCatalogueValueGivesItsRecordMinusTwoAndTheBatchGoesOn)
         const char* dalle;  // cm
         bool refuse;
     } goujonsCas[] = {{"Composite 80 cm", "2", "80", true},
-                      {"Composite", "2", "12", true},
+                      {"Composite", "2", "12", false},
                       {"Steel", "1", "12", false}};
     lignes.clear();
     for (const auto& c : goujonsCas) {
@@ -500,9 +502,10 @@ TEST_F(BatchMode, ADamagedCatalogueValueGivesItsRecordMinusTwoAndTheBatchGoesOn)
                                std::to_string(catalogue.size()) + ": a stud of seven fields";
     EXPECT_EQ(std::count_if(e.begin(), e.end(),
                             [&](const std::string& l) { return l.starts_with(goujon); }),
-              2)
+              1)
         << testing::PrintToString(e);
-    EXPECT_TRUE(rouvrir(3));
+    for (size_t k : {2, 3})
+        EXPECT_TRUE(rouvrir(k)) << k;
 }
 
 // A catalogue that cannot be read stops the batch with the file and the
