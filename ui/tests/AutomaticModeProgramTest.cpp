@@ -466,10 +466,10 @@ TEST_F(BatchMode, ADamagedCatalogueValueGivesItsRecordMinusTwoAndTheBatchGoesOn)
                                 ", IPE 330: a section depth or width from 0 to 500 cm was expected, not 600";
     std::vector<std::string> e = erreurs();
     EXPECT_EQ(std::count(e.begin(), e.end(), section), 2) << testing::PrintToString(e);
-    for (size_t k : {3, 4})
+    // The refused records' projects, saved without the damaged dimensions,
+    // open too.
+    for (size_t k : {1, 2, 3, 4})
         EXPECT_TRUE(rouvrir(k)) << k;
-    for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0002.ZEL"})
-        EXPECT_TRUE(fs::exists(installation / nom)) << nom;
 
     // A stud of 600 mm: the composite record whose slab it fits in would
     // take it and gets -2; under a slab of 12 cm it is too tall to be taken
@@ -504,7 +504,7 @@ TEST_F(BatchMode, ADamagedCatalogueValueGivesItsRecordMinusTwoAndTheBatchGoesOn)
                             [&](const std::string& l) { return l.starts_with(goujon); }),
               1)
         << testing::PrintToString(e);
-    for (size_t k : {2, 3})
+    for (size_t k : {1, 2, 3})
         EXPECT_TRUE(rouvrir(k)) << k;
 }
 
