@@ -14,12 +14,6 @@ namespace {
 constexpr size_t ChampsParGoujon = 7;
 constexpr size_t ChampsParConnecteurHILTI = 6;
 
-// A name of at least two characters before the first comma.
-bool listee(std::string_view ligne) {
-    const size_t virgule = ligne.find(',');
-    return virgule != std::string_view::npos && virgule >= 2;
-}
-
 double single(double valeur) { return toSingle(valeur); }
 
 // The project file takes a connector whose name holds "HILTI" for a nailed
@@ -48,12 +42,17 @@ std::optional<ConnecteurCisaillement> admis(const ConnecteurCisaillement& c) {
 
 }  // namespace
 
+bool LigneConnecteurListee(std::string_view ligne) {
+    const size_t virgule = ligne.find(',');
+    return virgule != std::string_view::npos && virgule >= 2;
+}
+
 std::vector<std::string> ListeGoujons(const std::string& chemin) {
-    return nomsListes(readTextFile(chemin), listee);
+    return nomsListes(readTextFile(chemin), LigneConnecteurListee);
 }
 
 std::vector<std::string> ListeConnecteursHILTI(const std::string& chemin) {
-    return nomsListes(readTextFile(chemin), listee);
+    return nomsListes(readTextFile(chemin), LigneConnecteurListee);
 }
 
 std::optional<ConnecteurCisaillement> GoujonDeLigne(std::string_view ligne) {
@@ -96,14 +95,14 @@ std::optional<ConnecteurCisaillement> ConnecteurHILTIDeLigne(std::string_view li
 
 std::optional<ConnecteurCisaillement> LireGoujon(const std::string& chemin, const std::string& nom) {
     const TextLines lignes = readTextFile(chemin);
-    const std::optional<std::string_view> ligne = ligneDuNom(lignes, nom, listee);
+    const std::optional<std::string_view> ligne = ligneDuNom(lignes, nom, LigneConnecteurListee);
     return ligne ? GoujonDeLigne(*ligne) : std::nullopt;
 }
 
 std::optional<ConnecteurCisaillement> LireConnecteurHILTI(const std::string& chemin,
                                                           const std::string& nom) {
     const TextLines lignes = readTextFile(chemin);
-    const std::optional<std::string_view> ligne = ligneDuNom(lignes, nom, listee);
+    const std::optional<std::string_view> ligne = ligneDuNom(lignes, nom, LigneConnecteurListee);
     return ligne ? ConnecteurHILTIDeLigne(*ligne) : std::nullopt;
 }
 

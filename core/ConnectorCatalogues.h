@@ -34,6 +34,10 @@ constexpr const char* NomCatalogueHILTI = "HILTI.DB";
 std::vector<std::string> ListeGoujons(const std::string& chemin);
 std::vector<std::string> ListeConnecteursHILTI(const std::string& chemin);
 
+// A line of a catalogue's list: a name of at least two characters before its
+// first comma. Other lines after the header are no entry and are skipped.
+bool LigneConnecteurListee(std::string_view ligne);
+
 // The connector of one catalogue line (not the header), its name trimmed;
 // nothing when the line does not hold exactly its seven (stud) or six (nailed
 // connector) fields, when a field after the name is not wholly a number or

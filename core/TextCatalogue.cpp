@@ -60,6 +60,11 @@ std::optional<std::string_view> ligneDuNom(const TextLines& lignes, const std::s
     return std::nullopt;
 }
 
+std::optional<double> nombreDuChamp(std::string_view ligne, size_t champ) {
+    const std::vector<std::string_view> f = champs(ligne);
+    return champ < f.size() ? nombre(f[champ]) : std::nullopt;
+}
+
 std::optional<double> simpleConverti(double valeur, double facteur) {
     try {
         return toSingle(valeur * facteur);

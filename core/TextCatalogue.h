@@ -39,6 +39,11 @@ std::optional<std::string_view> ligneDuNom(const TextLines& lignes, const std::s
 // stands for the name and is 0, so that element i is the field after i commas.
 std::optional<std::vector<double>> nombresDeLigne(std::string_view ligne, size_t champs);
 
+// The number of the field after `champ` commas, kept as a Single, when the
+// line has that field and it is wholly a number within the range of a
+// Single; nothing otherwise. What can still be read of a damaged line.
+std::optional<double> nombreDuChamp(std::string_view ligne, size_t champ);
+
 // A field's number in the program's unit, value x facteur, kept as a Single;
 // nothing when that is beyond the range of a Single (fy = 3.4E+38 N/mm2 is a
 // Single, ten times it in daN/cm2 is not): the line then gives no entry.

@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <clocale>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -167,18 +168,42 @@ std::string nomUnite(const DisplayUnits& unites, float pF, float pL) {
     return force.empty() ? puissance(pL) : force + "." + puissance(pL);
 }
 
-std::string textePlage(const DisplayUnits& unites, double min, double max, float pF, float pL) {
+std::string textePlage(const DisplayUnits& unites, double min, double max, float pF, float pL,
+                       bool minExclu) {
     const std::string bas = texteBorne(unites, min, pF, pL);
     if (std::isinf(max)) {
         const std::string unite = nomUnite(unites, pF, pL);
-        return "(>= " + bas + (unite.empty() ? "" : " " + unite) + ")";
+        return std::string(minExclu ? "(> " : "(>= ") + bas + (unite.empty() ? "" : " " + unite) +
+               ")";
     }
-    return textePlage(bas, texteBorne(unites, max, pF, pL), nomUnite(unites, pF, pL));
+    return textePlage(bas, texteBorne(unites, max, pF, pL), nomUnite(unites, pF, pL), minExclu);
 }
 
-std::string textePlage(const std::string& min, const std::string& max, const std::string& unite) {
+std::string textePlage(const std::string& min, const std::string& max, const std::string& unite,
+                       bool minExclu) {
     const std::string u = unite.empty() ? "" : " " + unite;
-    return "(" + min + u + " - " + max + u + ")";
+    return std::string(minExclu ? "(> " : "(") + min + u + " - " + max + u + ")";
+}
+
+namespace {
+
+// A bound as it comes back when its text in a refusal is typed in the same units.
+double borneRelue(const DisplayUnits& unites, double borne, float pF, float pL) {
+    if (!std::isfinite(borne))
+        return borne;
+    const double tapee = LireValeur(texteBorne(unites, borne, pF, pL));
+    return pF == 0 && pL == 0 ? tapee : static_cast<double>(CINVERUNITES(unites, tapee, pF, pL));
+}
+
+}  // namespace
+
+std::optional<double> valeurDansPlage(const DisplayUnits& unites, double valeur, double min,
+                                      double max, float pF, float pL, bool minExclu) {
+    if (minExclu ? !(valeur > min) : !(valeur >= std::min(min, borneRelue(unites, min, pF, pL))))
+        return std::nullopt;
+    if (!(valeur <= std::max(max, borneRelue(unites, max, pF, pL))))
+        return std::nullopt;
+    return std::clamp(valeur, min, max);
 }
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 
 #include <concepts>
+#include <optional>
 #include <string>
 
 namespace zel {
@@ -83,10 +84,24 @@ std::string nomUnite(const DisplayUnits& unites, float pF, float pL);
 // The range a refusal names, in the unit its box shows and with that unit
 // after each bound: "(80 mm - 800 mm)" for 8 to 80 cm shown in mm. The
 // bounds are in internal units; a box shown in its own units (a deck's
-// sheet thickness in mm) passes those units. An infinite max gives a range
-// with no upper bound: "(>= 0 kN/m2)".
-std::string textePlage(const DisplayUnits& unites, double min, double max, float pF, float pL);
+// sheet thickness in mm) passes those units. Every bound a refusal names is
+// admitted, or marked excluded: a lower bound the value must lie above reads
+// "(> 0 mm - 5 mm)". An infinite max gives a range with no upper bound:
+// "(>= 0 kN/m2)", "(> 0 kN/m2)".
+std::string textePlage(const DisplayUnits& unites, double min, double max, float pF, float pL,
+                       bool minExclu = false);
 // The same with bounds already written: "(0.2 % - 5 %)".
-std::string textePlage(const std::string& min, const std::string& max, const std::string& unite);
+std::string textePlage(const std::string& min, const std::string& max, const std::string& unite,
+                       bool minExclu = false);
+
+// A typed value (internal units, as CINVERUNITES gives it) against the range
+// textePlage names for the same units: the value, or nothing when the range
+// refuses it. A bound typed as the refusal shows it comes back through the
+// Single conversions a little beyond the bound (1.E-05 kN/mm2 is
+// 0.100000001 daN/cm2): it is admitted, and given back as the bound itself,
+// so that what is stored lies within the range exactly. An excluded lower
+// bound is refused however it is typed.
+std::optional<double> valeurDansPlage(const DisplayUnits& unites, double valeur, double min,
+                                      double max, float pF, float pL, bool minExclu = false);
 
 }  // namespace zel

@@ -93,7 +93,8 @@ std::string dateHeure() {
 
 // One record: a composite beam by the full run, a steel beam by the short
 // note. Both go through the data check first (the full run makes its own): a
-// refused record is reported with status -2 and the batch goes on.
+// refused record is reported with status -2 and the batch goes on, as is a
+// record that takes a damaged catalogue value, which is never computed.
 IssueCalcul calculerEnregistrement(Application& app, const ServicesCalcul& services) {
     app.run.ResultatsValides = FlagFalse;
     if (app.project.TypePoutre == 2)
@@ -127,11 +128,17 @@ int lot(Application& app, const ServicesCalcul& services) {
         projetDeDepart(app.project, etat, app.settings);
         app.results = Results{};
         std::string titre;
-        if (!LireVDX(entree, app.project, etat, titre)) {
+        const IssueLectureVDX lu = LireVDX(entree, app.project, etat, titre);
+        if (lu == IssueLectureVDX::Rejete) {
             Message("!", 0, "PBLECTUREDONNEES", "VDX");
             return StatutSortie::Echec;
         }
-        bilan.noter(etat, calculerEnregistrement(app, services));
+        // The catalogue reader has named the file and the reason.
+        if (lu == IssueLectureVDX::CatalogueIllisible)
+            return StatutSortie::Echec;
+        etat.ResultatsValides = FlagFalse;
+        bilan.noter(etat, lu == IssueLectureVDX::Accepte ? calculerEnregistrement(app, services)
+                                                         : IssueCalcul::Refuse);
         if (!EcrireVDX(sortie, titre, app.project, etat, app.results)) {
             boite("Erreur rencontrée lors de l'écriture du fichier VDX_OUT.TXT");
             return StatutSortie::Echec;

@@ -5,11 +5,14 @@
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
+#include "core/PhysicalRanges.h"
+#include "core/TextCatalogue.h"
 #include "core/TextFile.h"
-#include "driver/SequentialInput.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace zel {
 
@@ -40,82 +43,189 @@ void sauter(BinaryReader& in, int64_t octets) {
     in.seek(in.position() + octets);
 }
 
-// A length stored in mm, as the Single in cm the section record holds.
-double longueurCm(BinaryReader& in) { return toSingle(checkedFinite(in.readSingle()) / 10.0); }
+// A length stored in mm, as the Single in cm the section record holds; a
+// value that is no number is refused by its range as any other.
+double longueurCm(BinaryReader& in) {
+    const double mm = in.readSingle();
+    return std::isfinite(mm) ? toSingle(mm / 10.0) : mm;
+}
 
-bool chercherDansSerie(BinaryReader& in, int32_t n, ProfilAcier& section) {
+// The five values of a profile in the order of an entry, in cm.
+struct CotesProfil {
+    double h, b, tw, tf, r;
+};
+
+// The first value of a profile outside the ranges the profile catalogue of
+// the dialogs and the project file hold, as the refusal names it (the
+// Single read, with its own digits); "" when every value lies within them.
+std::string coteRefusee(const CotesProfil& c, const std::string& ou) {
+    const std::pair<double, const PlagePhysique*> cotes[] = {
+        {c.h, &Plages::DimensionProfil}, {c.b, &Plages::DimensionProfil},
+        {c.tw, &Plages::EpaisseurProfil}, {c.tf, &Plages::EpaisseurProfil},
+        {c.r, &Plages::EpaisseurProfil}};
+    for (const auto& [cote, plage] : cotes)
+        if (!plage->admet(cote))
+            return ou + ": " + plage->attendu() + " was expected, not " +
+                   (std::isfinite(cote) ? plainText(static_cast<float>(cote))
+                                        : std::string("a value that is no number"));
+    return "";
+}
+
+struct Recherche {
+    IssueCatalogue issue = IssueCatalogue::Absent;
+    std::string refus;  // why an entry is refused (Endommage)
+};
+
+Recherche chercherDansSerie(BinaryReader& in, int32_t n, ProfilAcier& section,
+                            const std::string& chemin) {
     for (int32_t i = 1; i <= n; ++i) {
         if (nomCompare(texteFixe(in, LongueurNom)) != section.Nom) {
             sauter(in, LongueurEntree - LongueurNom);
             continue;
         }
-        const double h = longueurCm(in), b = longueurCm(in), tw = longueurCm(in);
-        const double tf = longueurCm(in), r = longueurCm(in);
-        section.Hauteur = h;
-        section.Largeur = b;
-        section.EpaisseurAme = tw;
-        section.EpaisseurSemelle = tf;
-        section.RayonRaccord = r;
-        return true;
+        CotesProfil c{};
+        for (double* v : {&c.h, &c.b, &c.tw, &c.tf, &c.r})
+            *v = longueurCm(in);
+        // A damaged entry leaves no dimensions: the record that names it is
+        // neither computed nor saved with them.
+        const std::string refus = coteRefusee(c, chemin + ", " + section.Nom);
+        if (!refus.empty())
+            c = CotesProfil{};
+        section.Hauteur = c.h;
+        section.Largeur = c.b;
+        section.EpaisseurAme = c.tw;
+        section.EpaisseurSemelle = c.tf;
+        section.RayonRaccord = c.r;
+        return {refus.empty() ? IssueCatalogue::Trouve : IssueCatalogue::Endommage, refus};
     }
-    return false;
+    return {};
 }
 
-bool chercherSection(const std::string& chemin, ProfilAcier& section) {
+Recherche chercherSection(const std::string& chemin, ProfilAcier& section) {
     BinaryReader in = BinaryReader::fromFile(chemin);
     for (;;) {
         // The end of the file closes the sequence as a blank series name does.
         if (in.atEnd())
-            return false;
+            return {};
         const std::string serie = Trim(texteFixe(in, LongueurSerie));
         if (serie.empty())
-            return false;
+            return {};
         const int32_t n = in.readLong();
         if (serie == section.Serie)
-            return chercherDansSerie(in, n, section);
+            return chercherDansSerie(in, n, section, chemin);
         sauter(in, static_cast<int64_t>(n) * LongueurEntree);
     }
 }
 
-// The tallest stud that fits, from the items of the catalogue after its header.
-double hauteurGoujon(LectureSequentielle& in, double diametre, double e, double c) {
-    in.ligne();
-    double meilleure = 0;
-    while (!in.finDeFichier()) {
-        in.texte();  // name
-        const double h = toSingle(in.reel() / 10);
-        const double d = toSingle(in.reel() / 10);
-        for (int i = 0; i < 4; ++i)
-            in.texte();
+// What a listed line of the stud catalogue must hold, for the refusal of a
+// line that gives no stud.
+std::string goujonAttendu() {
+    // The ranges of the program's units (cm, daN/cm2) in the file's (mm, N/mm2).
+    const PlagePhysique& l = Plages::DimensionConnecteur;
+    const PlagePhysique& f = Plages::LimiteElastique;
+    return "a stud of seven fields (name, h, d, two numbers, fy, fu) with h and d from " +
+           plainText(10 * l.min) + " to " + plainText(10 * l.max) + " mm, fy and fu from " +
+           plainText(f.min / 10) + " to " + plainText(f.max / 10) +
+           " N/mm2 and a name without \"HILTI\" was expected";
+}
+
+struct ChoixGoujon {
+    double hauteur = 0;  // cm, 0 when no stud fits
+    std::string refus;   // the damaged line the record would take, "" for none
+};
+
+// What the choice compares of a line, in cm: its height and its diameter,
+// each nothing when its field is missing or no number.
+struct CotesGoujon {
+    std::optional<double> h, d;
+};
+
+CotesGoujon cotesLues(std::string_view ligne) {
+    const auto cm = [&](size_t champ) -> std::optional<double> {
+        const std::optional<double> mm = nombreDuChamp(ligne, champ);
+        return mm ? std::optional<double>(toSingle(*mm / 10)) : std::nullopt;
+    };
+    return {cm(1), cm(2)};
+}
+
+// The tallest stud that fits, from the listed lines after the header. A line
+// that gives no stud is refused for the records whose choice would take it:
+// its diameter matches and its height fits and is the tallest (a field that
+// cannot be read may hold any value, so it matches). A damaged line of
+// another stud leaves the choice as the good lines make it.
+ChoixGoujon hauteurGoujon(const TextLines& lignes, const std::string& chemin, double diametre,
+                          double e, double c) {
+    ChoixGoujon choix;
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        if (!LigneConnecteurListee(lignes[i]))
+            continue;
+        const std::optional<ConnecteurCisaillement> goujon = GoujonDeLigne(lignes[i]);
+        const CotesGoujon lu = goujon ? CotesGoujon{goujon->HauteurConnecteur,
+                                                    goujon->DiametreConnecteur}
+                                      : cotesLues(lignes[i]);
         // The diameter tolerance includes its bound (18.5 and 19.5 mm both
         // match 19 mm), which the Single difference alone would miss by 1e-7.
-        const bool convient = std::fabs(toSingle(diametre) - d) <= 0.05 + 1e-6 &&
-                              h <= toSingle(e - c) + 0.11;
-        if (convient && h > meilleure)
-            meilleure = h;
+        const bool convient = (!lu.d || std::fabs(toSingle(diametre) - *lu.d) <= 0.05 + 1e-6) &&
+                              (!lu.h || *lu.h <= toSingle(e - c) + 0.11);
+        if (!convient || (lu.h && *lu.h <= choix.hauteur))
+            continue;
+        choix.hauteur = lu.h.value_or(0);
+        choix.refus = goujon ? "" : chemin + ", line " + std::to_string(i + 1) + ": " +
+                                        goujonAttendu() + ", not \"" +
+                                        std::string(lignes[i]) + "\"";
+        // A height that cannot be read could be the tallest of all.
+        if (!lu.h)
+            break;
     }
-    return meilleure;
+    if (!choix.refus.empty())
+        choix.hauteur = 0;
+    return choix;
+}
+
+// An error of a catalogue that cannot be read, with the catalogue's path.
+void catalogueIllisible(const char* procedure, const std::exception& erreur,
+                        const std::string& chemin) {
+    showProcedureError(procedure,
+                       std::runtime_error(std::string(erreur.what()) + " (" + chemin + ")"));
+}
+
+// A value of the catalogue refused, with where it stands and the range.
+void valeurRefusee(const char* procedure, const std::string& refus) {
+    showProcedureError(procedure, std::runtime_error(refus));
 }
 
 }  // namespace
 
-bool LireBDSections(const std::string& repInstallation, ProfilAcier& section) {
-    return guarded("LireBDSections", false, [&] {
-        return chercherSection(repInstallation + NomCatalogueSections, section);
-    });
+IssueCatalogue LireBDSections(const std::string& repInstallation, ProfilAcier& section) {
+    const std::string chemin = repInstallation + NomCatalogueSections;
+    try {
+        const Recherche r = chercherSection(chemin, section);
+        if (r.issue == IssueCatalogue::Endommage)
+            valeurRefusee("LireBDSections", r.refus);
+        return r.issue;
+    } catch (const std::exception& erreur) {
+        catalogueIllisible("LireBDSections", erreur, chemin);
+        return IssueCatalogue::Illisible;
+    }
 }
 
-void ChoisirGoujon(const std::string& repCatalogues, ConnecteurCisaillement& connecteur,
-                   double e, double c) {
+IssueCatalogue ChoisirGoujon(const std::string& repCatalogues, ConnecteurCisaillement& connecteur,
+                             double e, double c) {
     const std::string chemin = repCatalogues + NomCatalogueGoujons;
+    connecteur.HauteurConnecteur = 0;
+    ChoixGoujon choix;
     try {
-        LectureSequentielle in = LectureSequentielle::depuisFichier(chemin);
-        connecteur.HauteurConnecteur = hauteurGoujon(in, connecteur.DiametreConnecteur, e, c);
+        choix = hauteurGoujon(readTextFile(chemin), chemin, connecteur.DiametreConnecteur, e, c);
     } catch (const std::exception& erreur) {
-        connecteur.HauteurConnecteur = 0;
-        showProcedureError("ChoisirGoujon",
-                           std::runtime_error(std::string(erreur.what()) + " (" + chemin + ")"));
+        catalogueIllisible("ChoisirGoujon", erreur, chemin);
+        return IssueCatalogue::Illisible;
     }
+    if (!choix.refus.empty()) {
+        valeurRefusee("ChoisirGoujon", choix.refus);
+        return IssueCatalogue::Endommage;
+    }
+    connecteur.HauteurConnecteur = choix.hauteur;
+    return choix.hauteur > 0 ? IssueCatalogue::Trouve : IssueCatalogue::Absent;
 }
 
 }  // namespace zel

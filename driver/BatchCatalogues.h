@@ -10,8 +10,8 @@
 // or the end of the file, closes the sequence. In a profile name the first
 // "*" (else the first "+") stands for a blank.
 //
-// "GOUJON.DB", text: a header line, then per stud the items name, height (mm),
-// diameter (mm) and four more that this reader skips.
+// "GOUJON.DB", text: a header line, then one stud a line: name, height (mm),
+// diameter (mm), two numbers not used here, fy and fu (N/mm2).
 
 #include "core/ConnectorCatalogues.h"
 #include "core/Records.h"
@@ -22,22 +22,39 @@ namespace zel {
 
 constexpr const char* NomCatalogueSections = "SECTION.DBB";
 
+// What a lookup in a batch catalogue came to. The catalogues are read through
+// the physical ranges of the catalogue readers of the dialogs, so that a
+// record is never computed, nor saved, from a value no project file holds.
+enum class IssueCatalogue {
+    Trouve,     // the record is completed
+    Absent,     // no such profile, or no stud that fits: the record is rejected
+    Endommage,  // a value read lies outside its range: the record gets -2
+    Illisible,  // the catalogue cannot be read: the batch stops
+};
+
 // Looks up section.Serie, then section.Nom within that series only (exact
 // comparison after the marker and the trimming). Found: Hauteur, Largeur,
-// EpaisseurAme, EpaisseurSemelle and RayonRaccord take the stored values in cm,
-// and the result is true. Not found: the record is unchanged, false. A
-// catalogue that is missing or cut inside a block beeps and shows
-// "[LireBDSections]:" with the error text, and gives false.
-bool LireBDSections(const std::string& repInstallation, ProfilAcier& section);
+// EpaisseurAme, EpaisseurSemelle and RayonRaccord take the stored values in
+// cm. Not found: the record is unchanged. A found entry with a value outside
+// the ranges of the profile catalogue (a depth of 6000 mm) sets the five
+// values to 0 and shows "[LireBDSections]:" with the catalogue, the profile
+// and the range. A catalogue that is missing or cut inside a block shows
+// "[LireBDSections]:" with the error text and the catalogue's path.
+IssueCatalogue LireBDSections(const std::string& repInstallation, ProfilAcier& section);
 
 // Sets connecteur.HauteurConnecteur to the tallest stud of the catalogue whose
 // diameter is within 0.05 cm of DiametreConnecteur and whose height is at most
 // the slab thickness e less the cover c plus 0.11 cm (all cm); the first of
-// equal heights wins; 0 when none fits. The other fields stay. A catalogue
-// that is missing or cannot be read gives 0 too, after a box naming the file
-// and the error, so that the record is refused rather than designed with the
-// stud of an earlier one.
-void ChoisirGoujon(const std::string& repCatalogues, ConnecteurCisaillement& connecteur,
-                   double e, double c);
+// equal heights wins; 0 when none fits (Absent). The other fields stay. The
+// stud lines are read as the stud chooser of the connector dialog reads them
+// (core/ConnectorCatalogues.h): a listed line that gives no stud (a field
+// missing, a height of 600 mm) that this choice would take (its diameter
+// matches, its height fits and is the tallest, a field that cannot be read
+// matching anything) sets 0 and shows "[ChoisirGoujon]:" with the catalogue,
+// the line and what was expected (Endommage); a damaged line of another stud
+// is passed over. A catalogue that cannot be read sets 0 after
+// "[ChoisirGoujon]:" with the error text and the catalogue's path (Illisible).
+IssueCatalogue ChoisirGoujon(const std::string& repCatalogues, ConnecteurCisaillement& connecteur,
+                             double e, double c);
 
 }  // namespace zel

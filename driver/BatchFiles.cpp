@@ -98,22 +98,21 @@ void lireGeometrie(LectureSequentielle& in, ProjectData& p) {
 
 // Fields 7 and 8. The grade takes the thickness steps of EN 1993-1-1 Table 3.1
 // that older project files get, so that fy and fu follow the grade read.
-bool lireProfil(LectureSequentielle& in, ProjectData& p, const RunState& etat) {
+IssueCatalogue lireProfil(LectureSequentielle& in, ProjectData& p, const RunState& etat) {
     ProfilAcier& s = p.Profil;
     s.Nuance = Trim(in.ligne());
     ConvertirNuanceAcier(s);
     if (s.Courbe.Paliers[1].fy <= 0)
-        return false;
+        return IssueCatalogue::Absent;
     const std::string nom = NormaliserNomProfil(UCase(in.ligne()));
     const size_t blanc = position(nom, " ");
     if (blanc == 0)
         raiseError(ErrorNumber::InvalidCall);  // a designation without a blank
     s.Serie = Trim(nom.substr(0, blanc - 1));
     s.Nom = nom;
-    if (!LireBDSections(etat.RepInstallation, s))
-        return false;
+    const IssueCatalogue issue = LireBDSections(etat.RepInstallation, s);
     s.LargeurSemelleSuperieure = s.Largeur;
-    return true;
+    return issue;
 }
 
 // Fields 9 to 18: the slab, always on a steel deck.
@@ -131,9 +130,10 @@ void lireDalle(LectureSequentielle& in, ProjectData& p) {
     p.OrientationBac = in.entier();
 }
 
-// Field 19 with the cover of field 20: one zone of studs over the span.
-bool connexion(const std::string& description, double enrobage, ProjectData& p,
-               const RunState& etat) {
+// Field 19 with the cover of field 20: one zone of studs over the span. A
+// description that cannot be read gives Absent.
+IssueCatalogue connexion(const std::string& description, double enrobage, ProjectData& p,
+                         const RunState& etat) {
     ConnexionTravee& zone = p.Connexions[1];
     zone.NombreZones = 1;
     zone.LongueursZones[1] = p.Portees[1];
@@ -141,23 +141,25 @@ bool connexion(const std::string& description, double enrobage, ProjectData& p,
     const std::string texte = UCase(description);
     size_t at = position(texte, "PHI");
     if (at <= 1)
-        return false;
+        return IssueCatalogue::Absent;
     const double rangees = Val(texte.substr(0, at - 1));
     if (rangees <= 0)
-        return false;
+        return IssueCatalogue::Absent;
     zone.NombresRangees[1] = CInt(rangees);
 
     std::string reste = Trim(texte.substr(at + 2));
     at = position(reste, "/");
     if (at <= 1)
-        return false;
+        return IssueCatalogue::Absent;
     ConnecteurCisaillement& c = p.Connecteur;
     c.DiametreConnecteur = simple(Val(reste.substr(0, at - 1)) / 10);
     c.FyConnecteur = 3500;
     c.FuConnecteur = 4500;
-    ChoisirGoujon(etat.RepCatalogues, c, p.EpaisseurDalle, enrobage);
-    if (c.HauteurConnecteur <= 0)
-        return false;
+    const IssueCatalogue issue = ChoisirGoujon(etat.RepCatalogues, c, p.EpaisseurDalle, enrobage);
+    // A damaged catalogue line still gives the zone its studs' spacing, so
+    // that the record refused is written and saved whole.
+    if (issue != IssueCatalogue::Trouve && issue != IssueCatalogue::Endommage)
+        return issue;
 
     reste = Trim(reste.substr(at));
     at = position(reste, "ONDE");
@@ -166,7 +168,7 @@ bool connexion(const std::string& description, double enrobage, ProjectData& p,
     zone.EspacementsZones[1] = e;
     zone.NombresConnecteurs[1] = toInteger(Int(checkedDivide(p.Portees[1], e) - 0.51) + 1);
     zone.NombresConnecteurs[2] = zone.NombresConnecteurs[3] = 0;
-    return true;
+    return issue;
 }
 
 // A line load of the main span from end to end.
@@ -253,17 +255,37 @@ void valeursFixes(ProjectData& p) {
     p.PositionArmatures = 4;
 }
 
-bool lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState& etat) {
+// A catalogue that cannot be read, or a record it rejects, ends the reading;
+// a damaged catalogue value lets the record be read whole, for its status -2.
+IssueLectureVDX issueLecture(IssueCatalogue issue) {
+    switch (issue) {
+    case IssueCatalogue::Trouve: return IssueLectureVDX::Accepte;
+    case IssueCatalogue::Absent: return IssueLectureVDX::Rejete;
+    case IssueCatalogue::Endommage: return IssueLectureVDX::ValeurCatalogue;
+    case IssueCatalogue::Illisible: return IssueLectureVDX::CatalogueIllisible;
+    }
+    return IssueLectureVDX::Rejete;
+}
+
+IssueLectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState& etat) {
     if (!lireTypePoutre(in, p))
-        return false;
+        return IssueLectureVDX::Rejete;
     lireGeometrie(in, p);
-    if (!lireProfil(in, p, etat))
-        return false;
+    IssueLectureVDX issue = issueLecture(lireProfil(in, p, etat));
+    if (issue != IssueLectureVDX::Accepte && issue != IssueLectureVDX::ValeurCatalogue)
+        return issue;
     lireDalle(in, p);
     const std::string goujons = in.ligne();
     const double enrobage = simple(in.reel() / 10);
-    if (p.TypePoutre == 2 && !connexion(goujons, enrobage, p, etat))
-        return false;
+    // The stud of a record whose profile is damaged is still chosen: its
+    // catalogue is consulted, and reported, as for any other record.
+    if (p.TypePoutre == 2) {
+        const IssueLectureVDX goujon = issueLecture(connexion(goujons, enrobage, p, etat));
+        if (goujon != IssueLectureVDX::Accepte && goujon != IssueLectureVDX::ValeurCatalogue)
+            return goujon;
+        if (goujon == IssueLectureVDX::ValeurCatalogue)
+            issue = goujon;
+    }
     p.Etaiement.TypeEtaiement = in.entier();
     p.Etaiement.NombreEtais[1] = 0;
     etat.CalculDeversementSimplifie = toFlag(in.entier() == 1);
@@ -272,7 +294,7 @@ bool lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState& etat)
     lireCoefficients(in, p.Coefficients);
     combinaisons(p);
     valeursFixes(p);
-    return true;
+    return issue;
 }
 
 // Two values side by side.
@@ -333,9 +355,9 @@ std::string NormaliserNomProfil(const std::string& texte) {
     return blancsSimples(nomNormalise(UCase(Trim(texte))));
 }
 
-bool LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
-             std::string& titre) {
-    return guarded("LireVDX", false, [&] {
+IssueLectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
+                        std::string& titre) {
+    return guarded("LireVDX", IssueLectureVDX::Rejete, [&] {
         titre = entree.ligne();
         return lireEnregistrement(entree, projet, etat);
     });

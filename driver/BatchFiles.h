@@ -23,6 +23,7 @@
 #include "core/Results.h"
 #include "core/RunState.h"
 #include "core/TextFile.h"
+#include "driver/BatchCatalogues.h"
 #include "driver/SequentialInput.h"
 
 #include <string>
@@ -35,15 +36,25 @@ namespace zel {
 // gives "IPE A 300"); every run of blanks reduced to one.
 std::string NormaliserNomProfil(const std::string& texte);
 
+// What reading a record came to.
+enum class IssueLectureVDX {
+    Accepte,           // read whole and accepted: the record is computed
+    Rejete,            // refused by its own fields, or a field unreadable: the batch stops
+    ValeurCatalogue,   // read whole, but a catalogue value it takes is damaged:
+                       // the record gets -2 and the batch goes on
+    CatalogueIllisible,  // a catalogue cannot be read: the batch stops
+};
+
 // Reads the next record into the project, which the caller has set to the
-// defaults of a new project. Returns true when the whole record was read and
-// accepted. A refused record (a code out of its list, a composite beam
-// partially encased, a grade or a profile the catalogues do not know, a stud
-// description that cannot be read, no stud that fits) returns false; only the
-// encased composite beam has its own box. A field that cannot be read, or the
-// end of the file inside the record, shows "[LireVDX]:" with the error text.
-bool LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
-             std::string& titre);
+// defaults of a new project. A rejected record (a code out of its list, a
+// composite beam partially encased, a grade or a profile the catalogues do not
+// know, a stud description that cannot be read, no stud that fits) is left
+// unread after the field that rejects it; only the encased composite beam has
+// its own box. A field that cannot be read, or the end of the file inside the
+// record, shows "[LireVDX]:" with the error text. The catalogue readers show
+// their own boxes (driver/BatchCatalogues.h).
+IssueLectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
+                        std::string& titre);
 
 // Appends the output record of the project and its results (the status -2
 // when etat.ResultatsValides is not set) and saves the output file whole. A

@@ -72,7 +72,7 @@ EnteteControle LireEnteteControle(TextReader& controle, const std::string& fichi
     e.RepInstallation = avecSeparateurFinal(ValeurLigneControle(controle.readLine()));
     e.RepProjets = avecSeparateurFinal(ValeurLigneControle(controle.readLine()));
     e.LimiteFleche = CInt(valeurBornee(controle, fichier, Plages::LimiteFleche, true));
-    e.FacteurCharge = toSingle(valeurBornee(controle, fichier, Plages::FacteurCharge, false));
+    e.FacteurCharge = valeurBornee(controle, fichier, Plages::FacteurCharge, false);
     e.NombreFichiers = CInt(valeurBornee(controle, fichier, Plages::NombreFichiers, true));
     return e;
 }

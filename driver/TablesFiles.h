@@ -39,7 +39,9 @@ struct EnteteControle {
     std::string RepInstallation;  // with a final "/"
     std::string RepProjets;       // with a final "/"
     int LimiteFleche = 0;         // n
-    float FacteurCharge = 0;      // F
+    // F as the file writes it: a Single would hold 0.01 as 0.00999999978,
+    // which, written again, is below the bound it was read within.
+    double FacteurCharge = 0;
     int NombreFichiers = 0;       // N
 };
 

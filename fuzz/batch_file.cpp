@@ -25,7 +25,8 @@ std::vector<ProjectData> lire(const std::vector<std::string>& lignes, RunState& 
             fuzz::failed("a batch record was read without moving on through the file");
         ProjectData p;
         std::string titre;
-        if (!LireVDX(entree, p, etat, titre))
+        const IssueLectureVDX lu = LireVDX(entree, p, etat, titre);
+        if (lu != IssueLectureVDX::Accepte && lu != IssueLectureVDX::ValeurCatalogue)
             break;
         projets.push_back(std::move(p));
     }

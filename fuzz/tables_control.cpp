@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (lu.LimiteFleche < 1 || !(lu.FacteurCharge > 0) || !std::isfinite(lu.FacteurCharge))
         fuzz::failed("a control file with a limit or a factor no run can take was accepted");
     char facteur[32];
-    std::snprintf(facteur, sizeof facteur, "%.9g", static_cast<double>(lu.FacteurCharge));
+    std::snprintf(facteur, sizeof facteur, "%.17g", lu.FacteurCharge);
     const std::vector<std::string> ecrites = {
         "RepInstallation=" + lu.RepInstallation, "RepTables=" + lu.RepProjets,
         "LimiteFleche=" + std::to_string(lu.LimiteFleche), "FacteurCharge=" + std::string(facteur),

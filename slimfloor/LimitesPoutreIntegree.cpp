@@ -70,14 +70,14 @@ std::vector<Intervalle> intervalles(const CotesPoutreIntegree& c) {
 std::optional<CoteHorsLimites> PremiereCoteHorsLimites(const CotesPoutreIntegree& c) {
     for (const Intervalle& i : intervalles(c))
         if (dehors(i))
-            return CoteHorsLimites{i.cote, i.min, i.max};
+            return CoteHorsLimites{i.cote, i.min, i.max, i.minExclu};
     return std::nullopt;
 }
 
 std::optional<CoteHorsLimites> LimitesCote(const CotesPoutreIntegree& c, CotePoutreIntegree cote) {
     for (const Intervalle& i : intervalles(c))
         if (i.cote == cote)
-            return CoteHorsLimites{i.cote, i.min, i.max};
+            return CoteHorsLimites{i.cote, i.min, i.max, i.minExclu};
     return std::nullopt;
 }
 

@@ -23,6 +23,7 @@ enum class CotePoutreIntegree { Largeur = 0, Epaisseur = 1, HauteurTe = 2, Appui
 struct CoteHorsLimites {
     CotePoutreIntegree cote;
     double min, max;  // cm
+    bool minExclu = false;  // the value must lie above min
 };
 
 // The dimensions the dialog edits, in cm, with what bounds them.

@@ -53,7 +53,7 @@ RefusSection ExpliquerCote(const CotesPoutreIntegree& c, const CoteHorsLimites& 
         nom += " = " + TexteLongueur(u, valeurCote(c, limite.cote));
     const auto champ = static_cast<ChampSection>(static_cast<int>(ChampSection::PlatLargeur) +
                                                  static_cast<int>(limite.cote));
-    return {champ, "COTEHORSLIMITES", nom + " " + textePlage(u, limite.min, limite.max, 0, 1)};
+    return {champ, "COTEHORSLIMITES", nom + " " + textePlage(u, limite.min, limite.max, 0, 1, limite.minExclu)};
 }
 
 std::string TexteLongueur(const DisplayUnits& unites, double cm) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
+
 using namespace zel;
 
 namespace {
@@ -192,4 +196,87 @@ TEST(Units, LocaleDecimalMark) {
         ASSERT_TRUE(locale.active()) << c.locale;
         EXPECT_EQ(localeDecimalMark(), c.mark) << c.locale;
     }
+}
+
+// The one form of every range a refusal names: both bounds admitted, "(> "
+// before a lower bound the value must lie above, "(>= " or "(> " before the
+// only bound of a range open upwards.
+TEST(Units, ARangeMarksTheBoundItExcludes) {
+    const DisplayUnits mm = unitsIn(2, 0);
+    const double infini = std::numeric_limits<double>::infinity();
+    // A deck sheet 0 to 0.5 cm thick, above 0: (> 0 mm - 5 mm).
+    EXPECT_EQ(textePlage(mm, 0, 0.5, 0, 1), "(0 mm - 5 mm)");
+    EXPECT_EQ(textePlage(mm, 0, 0.5, 0, 1, true), "(> 0 mm - 5 mm)");
+    // A stress from 0 daN/cm2 up: 0 kN/mm2.
+    EXPECT_EQ(textePlage(mm, 0, infini, 1, -2), "(>= 0 kN/mm2)");
+    EXPECT_EQ(textePlage(mm, 0, infini, 1, -2, true), "(> 0 kN/mm2)");
+    EXPECT_EQ(textePlage("0", "1", ""), "(0 - 1)");
+    EXPECT_EQ(textePlage("0", "1000", "daN/m2", true), "(> 0 daN/m2 - 1000 daN/m2)");
+}
+
+// Every bound a refusal names is admitted when it is typed as the refusal
+// shows it, in every display unit, and is given back within the range
+// exactly (a value the conversion takes a Single's rounding beyond the bound
+// is the bound), so that what is stored never lies outside it; an excluded
+// bound is refused, and values beyond the bounds are refused.
+TEST(Units, ABoundARefusalNamesIsAdmittedWhenTypedAsShown) {
+    HeadlessPlatform headless;
+    ScopedPlatform installed(headless);
+    struct Plage {
+        const char* quoi;
+        double min, max;  // internal units
+        float pF, pL;
+        bool minExclu;
+    } plages[] = {
+        // A precast unit of at most 0.1 daN/cm2 = 1 N/cm2 = 1E-05 kN/mm2: typed
+        // so, it came back 0.100000001 daN/cm2 and was refused.
+        {"precast unit weight", 0, 0.1, 1, -2, false},
+        // What a project file holds of a load: 1E+07 daN, daN/cm, daN/cm2.
+        {"point load", 0, 1e7, 1, 0, false},
+        {"line load", 0, 1e7, 1, -1, false},
+        {"surface load", 0, 1e7, 1, -2, false},
+        // The deck and stud boxes: above 0 and within the physical ranges.
+        {"deck sheet", 0, 0.5, 0, 1, true},
+        {"deck dimension", 0, 100, 0, 1, true},
+        {"yield strength", 0, 20000, 1, -2, true},
+        {"stud height", 0, 50, 0, 1, true},
+        // Slab depth 8 to 80 cm, stud diameter 1.55 to 2.25 cm, bar strength.
+        {"slab depth", 8, 80, 0, 1, false},
+        {"stud diameter", 1.55, 2.25, 0, 1, false},
+        {"bar strength", 4000, 6000, 1, -2, false},
+        {"reinforcement ratio", 0.2, 5, 0, 0, false},
+    };
+    for (const Plage& p : plages)
+        for (int force = 0; force <= 2; ++force)
+            for (int longueur = 0; longueur <= 2; ++longueur) {
+                const DisplayUnits u = unitsIn(force, longueur);
+                SCOPED_TRACE(std::string(p.quoi) + " " + textePlage(u, p.min, p.max, p.pF, p.pL, p.minExclu));
+                // A bound's text typed back, as a box reads it.
+                const auto tapee = [&](double borne) {
+                    const double v = Val(texteBorne(u, borne, p.pF, p.pL));
+                    return p.pF == 0 && p.pL == 0 ? v : static_cast<double>(CINVERUNITES(u, v, p.pF, p.pL));
+                };
+                const auto admise = [&](double v) {
+                    return valeurDansPlage(u, v, p.min, p.max, p.pF, p.pL, p.minExclu);
+                };
+                // Within the range exactly, and the bound within the Single's
+                // rounding of the conversion.
+                const auto surLaBorne = [&](double borne) {
+                    const std::optional<double> v = admise(tapee(borne));
+                    ASSERT_TRUE(v.has_value());
+                    EXPECT_GE(*v, p.min);
+                    EXPECT_LE(*v, p.max);
+                    EXPECT_NEAR(*v, borne, 1e-6 * p.max);
+                };
+                surLaBorne(p.max);
+                if (p.minExclu) {
+                    EXPECT_EQ(admise(tapee(p.min)), std::nullopt);
+                } else {
+                    surLaBorne(p.min);
+                }
+                EXPECT_EQ(admise((p.min + p.max) / 2), std::optional<double>((p.min + p.max) / 2));
+                EXPECT_EQ(admise(p.max * 1.0001), std::nullopt);
+                EXPECT_EQ(admise(p.min - 0.0001 * p.max), std::nullopt);
+            }
+    EXPECT_TRUE(headless.messages.empty());
 }

@@ -24,7 +24,7 @@ TEST(BatchCataloguesShipped, EveryProfileIsFoundByTheBatchReader) {
         ProfilAcier section;
         section.Serie = row.serie;
         section.Nom = row.nom;
-        ASSERT_TRUE(LireBDSections(ZEL_TEST_SHARE_DIR, section));
+        ASSERT_EQ(LireBDSections(ZEL_TEST_SHARE_DIR, section), IssueCatalogue::Trouve);
         // The reader divides the Singles in single precision.
         EXPECT_NEAR(section.Hauteur, row.h / 10, 1e-5);
         EXPECT_NEAR(section.Largeur, row.b / 10, 1e-5);
@@ -47,7 +47,7 @@ TEST(BatchCataloguesShipped, DesignationsOfTheBatchInputFindTheirProfile) {
         ProfilAcier section;
         section.Nom = NormaliserNomProfil(c.designation);
         section.Serie = section.Nom.substr(0, section.Nom.find(' '));
-        EXPECT_TRUE(LireBDSections(ZEL_TEST_SHARE_DIR, section)) << c.designation;
+        EXPECT_EQ(LireBDSections(ZEL_TEST_SHARE_DIR, section), IssueCatalogue::Trouve) << c.designation;
         EXPECT_NEAR(section.Hauteur, c.h, 1e-6) << c.designation;
     }
 }

@@ -1,6 +1,7 @@
 // README is a user's map of what the program leaves out and of the tools
 // beside it: every message of the program that refuses a road or leaves a
-// check out is named in "What the program does not check" by its key, and
+// check out is named in "What the program does not check" or in "Input the
+// program refuses" by its key, and
 // every example project, benchmark and fuzz target is named.
 
 #include "core/Text.h"
@@ -61,8 +62,13 @@ std::vector<std::string> benchmarks(const std::string& texte) {
 }  // namespace
 
 TEST(ReadmeLists, EveryRefusalAmongTheMessagesIsNamedWithWhatToDo) {
-    const std::string liste = section(lire(Racine + "README.md"), "What the program does not check");
-    ASSERT_FALSE(liste.empty());
+    // Named among the limits, or among the input the program refuses.
+    const std::string readme = lire(Racine + "README.md");
+    const std::string limites = section(readme, "What the program does not check");
+    const std::string refusees = section(readme, "Input the program refuses");
+    ASSERT_FALSE(limites.empty());
+    ASSERT_FALSE(refusees.empty());
+    const std::string liste = limites + refusees;
     int refus = 0;
     for (const std::string& ligne : zel::readTextLines(Racine + "data/msg/ZEL_UK.MSG")) {
         if (!ligne.empty() && ligne[0] == '#')

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace zel {
@@ -68,8 +70,11 @@ protected:
         profil = ProfilAcier{};
         profil.Serie = serie;
         profil.Nom = nom;
-        return LireBDSections(dossier.folder(), profil);
+        issue = LireBDSections(dossier.folder(), profil);
+        return issue == IssueCatalogue::Trouve;
     }
+
+    IssueCatalogue issue = IssueCatalogue::Absent;
 
     LangueEssai langue;
     test::ScratchFolder dossier;
@@ -117,14 +122,56 @@ TEST_F(SectionCatalogue, ACatalogueCutShortOrMissingIsReportedAndFindsNothing) {
         std::vector<uint8_t> octets = complet.bytes();
         octets.resize(taille);
         EXPECT_FALSE(lire(BinaryWriter(octets), taille == 70 ? "HE" : "IPE", "IPE 300"));
+        EXPECT_EQ(issue, IssueCatalogue::Illisible);
         EXPECT_EQ(profil.Hauteur, 0);
         EXPECT_EQ(langue.messages(),
-                  std::vector<std::string>{"[LireBDSections]:Input past end of file"});
+                  std::vector<std::string>{"[LireBDSections]:Input past end of file (" +
+                                           dossier.file(NomCatalogueSections) + ")"});
     }
     profil.Serie = "IPE";
     profil.Nom = "IPE 300";
-    EXPECT_FALSE(LireBDSections(dossier.file("absent/"), profil));
-    EXPECT_EQ(langue.messages(), std::vector<std::string>{"[LireBDSections]:File not found"});
+    EXPECT_EQ(LireBDSections(dossier.file("absent/"), profil), IssueCatalogue::Illisible);
+    EXPECT_EQ(langue.messages(),
+              std::vector<std::string>{"[LireBDSections]:File not found (" +
+                                       dossier.file("absent/") + NomCatalogueSections + ")"});
+}
+
+// An entry with a value no rolled section has (the bounds of the profile
+// catalogue of the dialogs, which the project file holds too: depth and
+// width up to 500 cm, thicknesses and root radius up to 50 cm) gives no
+// dimensions and names the catalogue, the profile and the range; the values
+// at the bounds are found.
+TEST_F(SectionCatalogue, AnEntryOutsideThePhysicalRangesIsRefusedWithItsRange) {
+    const std::string ou = dossier.file(NomCatalogueSections) + ", IPE 330: ";
+    const std::string hb = "a section depth or width from 0 to 500 cm was expected, not ";
+    const std::string t = "a web or flange thickness or root radius from 0 to 50 cm was expected, not ";
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        Entree entree;
+        std::string refus;  // "" for an entry found
+    } cas[] = {
+        {{"IPE 330", 6000, 160, 7.5f, 11.5f, 18}, hb + "600"},    // 6 m deep
+        {{"IPE 330", 330, -160, 7.5f, 11.5f, 18}, hb + "-16"},
+        {{"IPE 330", 330, 160, 7.5f, 11.5f, 501}, t + "50.1"},
+        {{"IPE 330", 330, 160, nan, 11.5f, 18}, t + "a value that is no number"},
+        {{"IPE 330", 5000, 5000, 500, 500, 500}, ""},             // the bounds
+        {{"IPE 330", 330, 160, 7.5f, 11.5f, 18}, ""},             // EN 10365
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.refus);
+        EXPECT_EQ(lire(catalogue({{"IPE", {c.entree}}}), "IPE", "IPE 330"), c.refus.empty());
+        if (c.refus.empty()) {
+            EXPECT_EQ(issue, IssueCatalogue::Trouve);
+            EXPECT_FLOAT_EQ(profil.Hauteur, c.entree.h / 10);
+            EXPECT_TRUE(langue.messages().empty());
+            continue;
+        }
+        EXPECT_EQ(issue, IssueCatalogue::Endommage);
+        for (double v : {profil.Hauteur, profil.Largeur, profil.EpaisseurAme,
+                         profil.EpaisseurSemelle, profil.RayonRaccord})
+            EXPECT_EQ(v, 0);
+        EXPECT_EQ(langue.messages(), std::vector<std::string>{"[LireBDSections]:" + ou + c.refus});
+    }
 }
 
 TEST(ShippedSectionCatalogue, AnswersTheDesignationsOfARecord) {
@@ -138,7 +185,7 @@ TEST(ShippedSectionCatalogue, AnswersTheDesignationsOfARecord) {
         ProfilAcier profil;
         profil.Nom = NormaliserNomProfil(designation);
         profil.Serie = profil.Nom.substr(0, profil.Nom.find(' '));
-        EXPECT_TRUE(LireBDSections(ZEL_TEST_SHARE_DIR, profil)) << designation;
+        EXPECT_EQ(LireBDSections(ZEL_TEST_SHARE_DIR, profil), IssueCatalogue::Trouve) << designation;
         EXPECT_FLOAT_EQ(profil.Hauteur, h) << designation;
     }
     EXPECT_TRUE(langue.messages().empty());
@@ -196,24 +243,75 @@ TEST_F(StudCatalogue, ChoosesTheTallestStudOfTheDiameterThatFitsUnderTheCover) {
     EXPECT_TRUE(langue.messages().empty());
 }
 
-TEST_F(StudCatalogue, AMissingOrUnreadableCatalogueGivesNoStudAndNamesTheFile) {
+// A listed line that gives no stud (outside the ranges of the stud chooser
+// of the connector dialog and of the project file: h and d up to 500 mm, fy
+// and fu up to 2000 N/mm2) refuses the records whose choice would take it:
+// its diameter within 0.5 mm of theirs, its height within the room e - c +
+// 1.1 mm and taller than the good studs before it; a field the choice
+// compares that cannot be read matches any record. A damaged line of another
+// diameter, or too tall for the slab, leaves the good stud chosen. Lines that
+// are no entry (no name before a comma) are skipped as the chooser skips them.
+TEST_F(StudCatalogue, ADamagedLineRefusesOnlyTheRecordsThatWouldTakeIt) {
     const std::string chemin = dossier.file(NomCatalogueGoujons);
-    const std::vector<std::vector<std::string>> fichiers = {
-        {"header", "Stud 19x100,100,19,0,0,350,450", "Stud 19x125,tall,19,0,0,350,450"},
-        {"header", "Stud 19x100,100,19,0,0,350"},  // cut inside its last record
+    const std::string attendu =
+        "a stud of seven fields (name, h, d, two numbers, fy, fu) with h and d from 0 to 500 mm, "
+        "fy and fu from 0 to 2000 N/mm2 and a name without \"HILTI\" was expected, not ";
+    constexpr double Refuse = -1;
+    const struct {
+        const char* ligne;
+        double diametre, e, c;  // cm, the record
+        double hauteur;         // cm, the stud chosen, or Refuse
+    } cas[] = {
+        // 600 mm: taken under a 70 cm slab (room 68.11 cm), too tall under 16 cm (14.11).
+        {"Stud 19x600,600,19,0,0,350,450", 1.9, 70, 2, Refuse},
+        {"Stud 19x600,600,19,0,0,350,450", 1.9, 16, 2, 10},
+        // Another diameter: the 19 mm record keeps its stud.
+        {"Stud 22x600,600,22,0,0,350,450", 1.9, 70, 2, 10},
+        // A height that is no number may be any height.
+        {"Stud 19x125,tall,19,0,0,350,450", 1.9, 16, 2, Refuse},
+        {"Stud 22x125,tall,22,0,0,350,450", 1.9, 16, 2, 10},
+        // A diameter that is no number may be any diameter; 60 cm fits no 16 cm slab.
+        {"Stud 19x125,125,big,0,0,350,450", 1.9, 16, 2, Refuse},
+        {"Stud 19x600,600,big,0,0,350,450", 1.9, 16, 2, 10},
+        {"Stud 19x125,125", 1.9, 16, 2, Refuse},  // cut inside its record
+        {"Stud 19x125,125,19,0,0,350", 1.9, 16, 2, Refuse},
+        {"Stud 19x125,125,19,0,0,350", 1.9, 12, 2, 10},  // room 10.11: 125 mm does not fit
+        {"Stud 19x100,100,19,0,0,350", 1.9, 16, 2, 10},  // equal height: the first line wins
+        {"Stud 19x125,125,19,0,0,350,450,1", 1.9, 16, 2, Refuse},
+        {"Stud 19x125,125,19,0,0,3500,450", 1.9, 16, 2, Refuse},  // fy of 3500 N/mm2
+        {"HILTI X,125,19,0,0,350,450", 1.9, 16, 2, Refuse},
+        {"Stud 19x500,500,19,0,0,350,450", 1.9, 60, 2, 50},  // at the bound, and fits
+        {"no entry", 1.9, 16, 2, 10},
+        {"", 1.9, 16, 2, 10},
     };
-    const char* erreurs[] = {"Type mismatch", "Input past end of file"};
-    for (size_t i = 0; i < fichiers.size(); ++i) {
-        writeTextLines(chemin, fichiers[i]);
-        EXPECT_EQ(hauteur(1.9, 16, 2), 0);
-        EXPECT_EQ(langue.messages(), std::vector<std::string>{"[ChoisirGoujon]:" +
-                                                              std::string(erreurs[i]) + " (" +
-                                                              chemin + ")"});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.ligne << " for " << c.diametre << " under " << c.e);
+        writeTextLines(chemin, {"header", "Stud 19x100,100,19,0,0,350,450", c.ligne});
+        goujon = essai::goujon19();
+        goujon.DiametreConnecteur = c.diametre;
+        const IssueCatalogue issue = ChoisirGoujon(dossier.folder(), goujon, c.e, c.c);
+        if (c.hauteur != Refuse) {
+            EXPECT_EQ(issue, IssueCatalogue::Trouve);
+            EXPECT_FLOAT_EQ(goujon.HauteurConnecteur, c.hauteur);
+            EXPECT_TRUE(langue.messages().empty());
+            continue;
+        }
+        EXPECT_EQ(issue, IssueCatalogue::Endommage);
+        EXPECT_EQ(goujon.HauteurConnecteur, 0);
+        EXPECT_EQ(langue.messages(),
+                  std::vector<std::string>{"[ChoisirGoujon]:" + chemin + ", line 3: " + attendu +
+                                           "\"" + c.ligne + "\""});
     }
+}
+
+TEST_F(StudCatalogue, AMissingCatalogueGivesNoStudAndNamesTheFile) {
+    const std::string chemin = dossier.file(NomCatalogueGoujons);
     std::filesystem::remove(chemin);
     EXPECT_EQ(hauteur(1.9, 16, 2), 0);
     EXPECT_EQ(langue.messages(),
               std::vector<std::string>{"[ChoisirGoujon]:File not found (" + chemin + ")"});
+    goujon = essai::goujon19();
+    EXPECT_EQ(ChoisirGoujon(dossier.folder(), goujon, 16, 2), IssueCatalogue::Illisible);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ protected:
 
     bool lire(const std::vector<std::string>& texte) {
         LectureSequentielle in(texte);
-        return LireVDX(in, app.project, app.run, titre);
+        return LireVDX(in, app.project, app.run, titre) == IssueLectureVDX::Accepte;
     }
     bool lire(const std::map<int, std::string>& champs) { return lire(lignes(champs)); }
 

@@ -221,7 +221,7 @@ TEST(DataValidation, AYlmWhoseTopFlangeIsNotTheNarrowerIsRefused) {
              p.Profil.Debord = -2;
              p.Profil.LargeurSemelleSuperieure = 24;
          },
-         {"COTEHORSLIMITES|bd = -20 mm (0 mm - 77.5 mm)"}, nullptr, false},
+         {"COTEHORSLIMITES|bd = -20 mm (> 0 mm - 77.5 mm)"}, nullptr, false},
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -23,12 +24,12 @@ TEST(TablesControlFile, EachValueIsReadAfterItsOwnEqualSign) {
         // and without their final "/", halves rounded to the even number.
         {{"RepInstallation=/opt/zel/share", "Dossier =  /home/u/TablesWQT/ ", "LimiteFleche   = 250.5",
           "F= 1.4", "Nombre      =2.5"},
-         {"/opt/zel/share/", "/home/u/TablesWQT/", 250, 1.4f, 2}},
+         {"/opt/zel/share/", "/home/u/TablesWQT/", 250, 1.4, 2}},
         {{"a=/opt/zel/share/", "b=/home/u/TablesWQT", "c=251.5", "d=1", "e=3"},
-         {"/opt/zel/share/", "/home/u/TablesWQT/", 252, 1.0f, 3}},
+         {"/opt/zel/share/", "/home/u/TablesWQT/", 252, 1.0, 3}},
         // A value with a second "=" keeps it; a line without one is read whole.
         {{"x = /opt/a=b", "/home/u/t", "n=300 (L/300)", "F=1.5 abc", "N=0"},
-         {"/opt/a=b/", "/home/u/t/", 300, 1.5f, 0}},
+         {"/opt/a=b/", "/home/u/t/", 300, 1.5, 0}},
     };
     for (const Cas& c : cas) {
         TextReader lecteur(c.lignes);
@@ -69,6 +70,32 @@ TEST(TablesControlFile, ADeflectionLimitOrALoadFactorNoBeamCanHaveIsRefusedWithI
     }
     TextReader bornes(std::vector<std::string>{"a=/x", "b=/y", "n=1", "F=0.01", "N=1"});
     EXPECT_EQ(LireEnteteControle(bornes).LimiteFleche, 1);
+}
+
+// A header that reads is written again as it is held (with the digits that
+// give the same double back) and reads back the same: 0.01 was held as the
+// Single 0.00999999978, below the bound 0.01 it was admitted within, and the
+// control file written from it was refused. Just beyond the bounds is refused.
+TEST(TablesControlFile, AnAdmittedLoadFactorReadsBackAfterItIsWritten) {
+    const std::pair<const char*, bool> cas[] = {
+        {"0.01", true}, {"100", true}, {"1.4", true}, {"0.1", true}, {"33.3333333333333", true},
+        {"0.0099999", false}, {"100.00001", false}};
+    const auto lire = [](const std::string& F) {
+        TextReader lecteur(std::vector<std::string>{"a=/x", "b=/y", "n=250", "F=" + F, "N=1"});
+        return LireEnteteControle(lecteur);
+    };
+    for (const auto& [F, admis] : cas) {
+        SCOPED_TRACE(F);
+        if (!admis) {
+            EXPECT_THROW(lire(F), RuntimeError);
+            continue;
+        }
+        const EnteteControle lu = lire(F);
+        EXPECT_EQ(lu.FacteurCharge, std::stod(F));
+        char ecrit[32];
+        std::snprintf(ecrit, sizeof ecrit, "%.17g", lu.FacteurCharge);
+        EXPECT_EQ(lire(ecrit).FacteurCharge, lu.FacteurCharge) << ecrit;
+    }
 }
 
 // Values beyond their range were a bare "Overflow", or (a negative count) a

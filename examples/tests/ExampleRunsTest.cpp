@@ -577,6 +577,17 @@ TEST_F(ExampleRun, BatchOfASteelAndACompositeRecord) {
     // The first natural frequency under G + k Q / 10, k = 0 to 10 (6.2).
     for (int k = 0; k <= 10; ++k)
         rangee(49 + static_cast<size_t>(k), {frequenceExemple3(k)});
+
+    // The project saved for each computed record opens again.
+    HeadlessPlatform plateforme;
+    ScopedPlatform portee{plateforme};
+    for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0002.ZEL"}) {
+        Settings reglages;
+        RunState etat;
+        ProjectData projet;
+        EXPECT_TRUE(lireCommeAuDemarrage(dossier, dossier.installation / nom, projet, reglages, etat))
+            << nom;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,19 @@
 
 namespace zel::exemples {
 
+// Reads a project file as the program opens it, with the settings and run
+// state of a fresh start in the folder's work area; false when it is refused.
+inline bool lireCommeAuDemarrage(const test::DossierProgramme& dossier,
+                                 const std::filesystem::path& chemin, ProjectData& projet,
+                                 Settings& reglages, RunState& etat) {
+    InitialiserUnites(reglages.Unites);
+    etat.VersionProgramme = "3.65";
+    etat.RepApplicationData = (dossier.home / "work").string();
+    ProjectData neuf;
+    InitialiserDonnees(neuf, etat, reglages);
+    return LireZEL(chemin.string(), projet, reglages, etat, neuf);
+}
+
 // The project written, or nothing when the example could not be read or the
 // variant written.
 inline std::optional<std::filesystem::path> varianteExemple(
@@ -22,12 +35,9 @@ inline std::optional<std::filesystem::path> varianteExemple(
     const std::function<void(ProjectData&)>& changer) {
     Settings reglages;
     RunState etat;
-    InitialiserUnites(reglages.Unites);
-    etat.VersionProgramme = "3.65";
-    etat.RepApplicationData = (dossier.home / "work").string();
-    ProjectData neuf, projet;
-    InitialiserDonnees(neuf, etat, reglages);
-    if (!LireZEL((dossier.installation / "examples" / exemple).string(), projet, reglages, etat, neuf))
+    ProjectData projet;
+    if (!lireCommeAuDemarrage(dossier, dossier.installation / "examples" / exemple, projet,
+                              reglages, etat))
         return std::nullopt;
     changer(projet);
     const std::filesystem::path copie = dossier.home / "work" / nom;

@@ -380,7 +380,10 @@ TEST(CalculIncendieAcier, AProductMissingFromTheCatalogueIsNamed) {
         const char* autreTexte;
     };
     for (const Cas& cas : {Cas{"Not installed", 0, 0, 0, "T15"}, Cas{"Not installed", 1, 0, 20, "T19"},
-                           Cas{"Fixture", 0, 1, 0, "T15"}}) {
+                           Cas{"Fixture", 0, 1, 0, "T15"},
+                           // A commercial board of a steel beam is read from the catalogue
+                           // as any product (a composite beam refuses it).
+                           Cas{"Board", 0, 2, 0, "T15"}}) {
         SCOPED_TRACE(std::string(cas.nom) + ", method " + std::to_string(cas.methode));
         Conception c;
         c.projet.DonneesFeu.ChoixMethode = cas.methode;

@@ -51,11 +51,12 @@ Refus horsPlage(int ligne, int colonne, double min, double max = SansBorne) {
 }
 
 // A load's intensity is at least 0, and no more than a project file may hold,
-// so that a project saved with it opens again; the upper bound is named only
-// to a value beyond it.
+// so that a project saved with it opens again. Every refusal names both
+// bounds: a cell of letters, or of a number too large to be typed (1E+38),
+// is not admitted by a range without an upper bound.
 std::optional<Refus> intensiteRefusee(const CelluleLue& cellule, int ligne, int colonne) {
     if (!cellule.numerique || !auMoins(cellule.valeur, 0))
-        return horsPlage(ligne, colonne, 0);
+        return horsPlage(ligne, colonne, 0, Plages::Charge.max);
     // The project reader takes the stored value against its bound exactly: no
     // rounding is allowed beyond it (the bound a refusal names, typed in any
     // display unit, comes back on it or just under it).
@@ -117,8 +118,8 @@ std::optional<Refus> verifierSurfaciques(const GrilleLue& g) {
 std::optional<Refus> verifierLineiques(const GrilleLue& g, double L) {
     assert(g.upper1() == 3 && g.upper2() == 4);
     enum { Xo = 1, Qo, Xe, Qe };
-    // Abscissae lie on the length, intensities are at least 0.
-    const auto admise = [L](int colonne) { return colonne == Xo || colonne == Xe ? L : SansBorne; };
+    // Abscissae lie on the length, intensities within what a file holds.
+    const auto admise = [L](int colonne) { return colonne == Xo || colonne == Xe ? L : Plages::Charge.max; };
     for (int i = 1; i <= 3; ++i) {
         for (int c = Xo; c <= Qe; ++c)
             if (!g(i, c).numerique)

@@ -30,14 +30,17 @@ std::string texteChoisi(const QComboBox* liste) {
     return liste->currentIndex() < 0 ? std::string() : Trim(texte(liste->currentText()));
 }
 
-bool PlageBoite::admet(std::optional<double> v) const {
-    return v && (minExclu ? *v > min : *v >= min) && *v <= max;
+std::optional<double> PlageBoite::valeur(std::optional<double> v, const DisplayUnits& unites) const {
+    if (!v)
+        return std::nullopt;
+    return valeurDansPlage(unites, *v, min, max, pF, pL, minExclu);
 }
 
 std::string PlageBoite::texte(const DisplayUnits& unites) const {
     if (pF == 0 && pL == 0)
-        return textePlage(texteBorne(unites, min, 0, 0), texteBorne(unites, max, 0, 0), unite);
-    return textePlage(unites, min, max, pF, pL);
+        return textePlage(texteBorne(unites, min, 0, 0), texteBorne(unites, max, 0, 0), unite,
+                          minExclu);
+    return textePlage(unites, min, max, pF, pL, minExclu);
 }
 
 std::string nomDeBoite(const QLabel* etiquette) {

@@ -35,9 +35,15 @@ struct PlageBoite {
     float pF = 0, pL = 1;
     const char* unite = "";
 
-    // A typed value (nothing for a text that is no number) inside the range.
-    bool admet(std::optional<double> v) const;
-    // "(min u - max u)" in the unit the box shows, as textePlage writes it.
+    // A typed value (nothing for a text that is no number) the range admits,
+    // a bound typed as the refusal shows it given back as the bound
+    // (valeurDansPlage); nothing when the range refuses it.
+    std::optional<double> valeur(std::optional<double> v, const DisplayUnits& unites) const;
+    bool admet(std::optional<double> v, const DisplayUnits& unites) const {
+        return valeur(v, unites).has_value();
+    }
+    // "(min u - max u)", "(> min u - max u)" for an excluded min, in the unit
+    // the box shows, as textePlage writes it.
     std::string texte(const DisplayUnits& unites) const;
 };
 

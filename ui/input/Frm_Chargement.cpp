@@ -763,8 +763,12 @@ GrilleLue Frm_Chargement::lireGrille(const QTableWidget* g) const {
 bool Frm_Chargement::lireBoite(QLineEdit* boite, const QLabel* etiquette, float pF, float pL,
                                double min, double max, double& valeur) {
     valeur = valeurBoite(boite, unites(), pF, pL);
-    if (EstNumerique(boite) && valeur >= min && valeur <= max)
+    const std::optional<double> admise =
+        EstNumerique(boite) ? valeurDansPlage(unites(), valeur, min, max, pF, pL) : std::nullopt;
+    if (admise) {
+        valeur = *admise;
         return true;
+    }
     return signaler(boite, "VALEURHORSLIMITES",
                     nomDeBoite(etiquette) + " " + textePlage(unites(), min, max, pF, pL));
 }
@@ -815,13 +819,9 @@ bool Frm_Chargement::ChConcentreesValides(int cas) {
     return !refus;
 }
 
+// A uniform load of the construction page: from 0 to what a project file holds.
 bool Frm_Chargement::lireChargeRepartie(QLineEdit* boite, const QLabel* etiquette, double& valeur) {
-    const double infini = std::numeric_limits<double>::infinity();
-    if (!lireBoite(boite, etiquette, 1, -2, 0, infini, valeur))
-        return false;
-    return Plages::Charge.admet(valeur) ||
-           signaler(boite, "VALEURHORSLIMITES",
-                    nomDeBoite(etiquette) + " " + textePlage(unites(), 0, Plages::Charge.max, 1, -2));
+    return lireBoite(boite, etiquette, 1, -2, 0, Plages::Charge.max, valeur);
 }
 
 bool Frm_Chargement::sauverPageConstruction() {

@@ -56,6 +56,15 @@ QString texteCellule(const QTableWidget* grille, int ligne, int colonne) {
     return cellule ? cellule->text() : QString();
 }
 
+// The range of each stud box: the diameter in the range the resistance rules
+// take, the height, fy and fu above 0 and within the physical range of a stud.
+const PlageBoite PlagesGoujon[4] = {
+    {DiametreGoujonMin, DiametreGoujonMax, false, 0, 1},
+    {0, Plages::DimensionConnecteur.max, true, 0, 1},
+    {0, Plages::LimiteElastique.max, true, 1, -2},
+    {0, Plages::LimiteElastique.max, true, 1, -2},
+};
+
 }  // namespace
 
 Frm_Connecteur::Frm_Connecteur(Application& app, QWidget* parent) : FormulaireSaisie(app, parent) {
@@ -271,11 +280,17 @@ void Frm_Connecteur::afficherGoujon(const ConnecteurCisaillement& goujon) {
 
 ConnecteurCisaillement Frm_Connecteur::goujonAffiche() const {
     const DisplayUnits& u = application().settings.Unites;
+    // A bound typed as a refusal shows it is the bound itself.
+    const auto lue = [&u, this](size_t i) {
+        const PlageBoite& p = PlagesGoujon[i];
+        const double v = valeurBoite(Txt_Goujon[i], u, p.pF, p.pL);
+        return i == 0 ? v : p.valeur(v, u).value_or(v);
+    };
     ConnecteurCisaillement g;
-    g.DiametreConnecteur = valeurBoite(Txt_Goujon[0], u, 0, 1);
-    g.HauteurConnecteur = valeurBoite(Txt_Goujon[1], u, 0, 1);
-    g.FyConnecteur = valeurBoite(Txt_Goujon[2], u, 1, -2);
-    g.FuConnecteur = valeurBoite(Txt_Goujon[3], u, 1, -2);
+    g.DiametreConnecteur = lue(0);
+    g.HauteurConnecteur = lue(1);
+    g.FyConnecteur = lue(2);
+    g.FuConnecteur = lue(3);
     return g;
 }
 
@@ -370,25 +385,22 @@ void Frm_Connecteur::Ldr_ConnecteursHILTI_Click() { SelectionConnecteurHILTI(); 
 
 bool Frm_Connecteur::lireGoujon(ConnecteurCisaillement& nouveau) {
     // Each box holds a number in its range, or the warning names the box and
-    // the range in the unit it shows: the diameter in the range the
-    // resistance rules take, the others above 0 and within the physical
-    // range of a stud, fu no lower than fy. The Eurocode rules of the height
+    // the range in the unit it shows. fu is no lower than fy: once fy is
+    // read, the fu box's range starts at it. The Eurocode rules of the height
     // follow.
-    PlageBoite plages[4] = {
-        {DiametreGoujonMin, DiametreGoujonMax, false, 0, 1},
-        {0, Plages::DimensionConnecteur.max, true, 0, 1},
-        {0, Plages::LimiteElastique.max, true, 1, -2},
-        {0, Plages::LimiteElastique.max, true, 1, -2},
-    };
+    PlageBoite plages[4] = {PlagesGoujon[0], PlagesGoujon[1], PlagesGoujon[2], PlagesGoujon[3]};
     const DisplayUnits& u = application().settings.Unites;
     for (size_t i = 0; i < 4; ++i) {
         const PlageBoite& p = plages[i];
         QLineEdit* boite = Txt_Goujon[i];
         const std::optional<double> lue =
             EstNumerique(boite) ? std::optional(valeurBoite(boite, u, p.pF, p.pL)) : std::nullopt;
-        if (i == 2 && p.admet(lue))
-            plages[3] = {*lue, Plages::LimiteElastique.max, false, 1, -2};
-        if (i == 0 ? lue && DiametreGoujonCouvert(*lue) : p.admet(lue))
+        const std::optional<double> fy = i == 2 ? p.valeur(lue, u) : std::nullopt;
+        if (fy) {
+            plages[3].min = *fy;
+            plages[3].minExclu = false;
+        }
+        if (i == 0 ? lue && DiametreGoujonCouvert(*lue) : p.admet(lue, u))
             continue;
         if (i == 0)  // the message names the diameter
             return signaler(boite, "DIAMETREGOUJONINCORRECT", p.texte(u));

@@ -46,6 +46,15 @@ constexpr double ToleranceArmatures = 0.005;
 constexpr double ToleranceProduit = 0.01;        // cm
 constexpr double TolerancePoidsProduit = 0.00001;  // daN/cm2
 
+// A typed value within the range a refusal names in the unit its box shows;
+// a bound typed as the refusal shows it is taken as the bound itself.
+bool dansPlage(const DisplayUnits& u, double& v, double min, double max, float pF, float pL) {
+    const std::optional<double> admise = valeurDansPlage(u, v, min, max, pF, pL);
+    if (admise)
+        v = *admise;
+    return admise.has_value();
+}
+
 // The picture of a slab option over or around a beam type (1 to 6); the
 // deck option of a composite beam shows its orientation.
 const char* nomImage(int typePoutre, int option, bool parallele, bool interrompu) {
@@ -469,8 +478,7 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
         return true;
 
     // Each range in the unit its box shows.
-    const double e = s.epaisseur;
-    if (!(e >= EpaisseurMin && e <= EpaisseurMax))
+    if (!dansPlage(u, s.epaisseur, EpaisseurMin, EpaisseurMax, 0, 1))
         return signaler(Txt_EpaisseurDalle, "EPAISSEURDALLEINCORRECTE",
                         textePlage(u, EpaisseurMin, EpaisseurMax, 0, 1));
     // A precast product needs the slab depth of its range.
@@ -480,23 +488,23 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
                             : produit.find("230") != std::string::npos ? 23
                             : produit.find("260") != std::string::npos ? 26
                                                                        : 0;
-        if (e < emin)
+        if (s.epaisseur < emin)
             return signaler(Txt_EpaisseurDalle, "EPAISSEURDALLEINCORRECTE",
                             "(emin = " + texteBorne(u, emin, 0, 1) + " " +
                                 u.NomsUnitesLongueur[u.UniteLongueur] + ")");
     }
-    if (armatures_ && !(s.pourcentage >= PourcentageMin && s.pourcentage <= PourcentageMax))
+    if (armatures_ && !dansPlage(u, s.pourcentage, PourcentageMin, PourcentageMax, 0, 0))
         return signaler(Txt_Armatures[0], "POURCENTAGEARMATURESINCORRECT",
                         textePlage(texteBorne(u, PourcentageMin, 0, 0),
                                    texteBorne(u, PourcentageMax, 0, 0), "%"));
-    if (armatures_ && !(s.position >= PositionMin && s.position <= PositionMax))
+    if (armatures_ && !dansPlage(u, s.position, PositionMin, PositionMax, 0, 1))
         return signaler(Txt_Armatures[1], "POSITIONARMATURESINCORRECTE",
                         textePlage(u, PositionMin, PositionMax, 0, 1));
     return verifierType(option, s);
 }
 
 // OK step 2, the values of the slab type chosen.
-bool Frm_Dalle::verifierType(int option, const Saisie& s) {
+bool Frm_Dalle::verifierType(int option, Saisie& s) {
     const DisplayUnits& u = application().settings.Unites;
     // "(e : 3 cm - 8 cm)": the range after what it bounds.
     const auto plage = [&](const std::string& debut, double mini, double maxi) {
@@ -508,23 +516,23 @@ bool Frm_Dalle::verifierType(int option, const Saisie& s) {
         return panneau_->verifier(copie(), s.bac, e);
     case 1:
         // The cast concrete over the planks is at least 4 cm deep.
-        if (!(s.predalle >= 3 && s.predalle <= e - 4))
+        if (!dansPlage(u, s.predalle, 3, e - 4, 0, 1))
             return signaler(Txt_EpaisseurPredalle, "EPAISSEURPREDALLEINCORRECTE", plage("(e : ", 3, e - 4));
         return true;
     case 3: {
         double hmax = ValeurMin(e - 4, 0.75 * e);
         if (application().run.ModeExpert == 0)
             hmax = ValeurMin(hmax, 5);
-        if (!(s.renformis >= 0 && s.renformis <= hmax))
+        if (!dansPlage(u, s.renformis, 0, hmax, 0, 1))
             return signaler(Txt_Renformis, "HAUTEURRENFORMISINCORRECTE", plage("(", 0, hmax));
         return true;
     }
     case 4: {
         const double emax = ValeurMin(70, e);
-        if (!(s.produit.Epaisseur >= 5 && s.produit.Epaisseur <= emax))
+        if (!dansPlage(u, s.produit.Epaisseur, 5, emax, 0, 1))
             return signaler(Txt_EpaisseurBacIntegre, "EPAISSEURPLANCHERINCORRECTE", plage("(e : ", 5, emax));
         // Up to 0.1 daN/cm2, 10 kN/m2.
-        if (!(s.produit.Poids >= 0 && s.produit.Poids <= PoidsProduitMax))
+        if (!dansPlage(u, s.produit.Poids, 0, PoidsProduitMax, 1, -2))
             return signaler(Txt_PoidsBacIntegre, "POIDSPLANCHERINCORRECT",
                             textePlage(u, 0, PoidsProduitMax, 1, -2));
         return true;

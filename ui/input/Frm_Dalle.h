@@ -68,7 +68,7 @@ private:
     bool armaturesActives() const;
     QLineEdit* boiteNonNumerique() const;
     bool lireEtVerifier(Saisie& s);
-    bool verifierType(int option, const Saisie& s);
+    bool verifierType(int option, Saisie& s);
     bool comparer(const Saisie& s, Changement& c);
     void ecrire(ProjectData& p, const Saisie& s, const Changement& c);
 

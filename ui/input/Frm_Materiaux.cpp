@@ -278,10 +278,13 @@ bool Frm_Materiaux::verifierBornes(const Saisie& s) {
     if (b.mixte && !(s.retrait >= 0 && s.retrait <= RetraitMax))
         return signaler(Txt_RetraitBeton, "RETRAITINCORRECT",
                         "(0 - " + plainText(RetraitMax) + ")");
+    // A bound typed as the insert shows it (800 N/mm2 in kN/mm2 is 0.8, which
+    // comes back 8000.0005 daN/cm2) is admitted.
+    const DisplayUnits& u = application().settings.Unites;
     if (Txt_Armatures->isEnabled() &&
-        !(s.fyArmatures >= FyArmaturesMin && s.fyArmatures <= FyArmaturesMax)) {
+        !valeurDansPlage(u, s.fyArmatures, FyArmaturesMin, FyArmaturesMax, 1, -2)) {
         return signaler(Txt_Armatures, "FYARMATURESINCORRECTE",
-                        textePlage(application().settings.Unites, FyArmaturesMin, FyArmaturesMax, 1, -2));
+                        textePlage(u, FyArmaturesMin, FyArmaturesMax, 1, -2));
     }
     if (Txt_RH->isEnabled() && !(s.humidite >= HumiditeMin && s.humidite <= HumiditeMax))
         return signaler(Txt_RH, "HUMIDITERELATIVEINCORRECTE", "(10% - 100%)");

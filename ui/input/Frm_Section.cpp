@@ -805,8 +805,12 @@ bool Frm_Section::renfortAdmis() {
         return true;
     // Bounds in the display unit as the boxes show lengths: a plate 0.6 cm
     // thick at least, not "1 cm" nor "0 m".
-    const auto intervalle = [this](double min, double max) {
-        return textePlage(application().settings.Unites, min, max, 0, 1);
+    const DisplayUnits& u = application().settings.Unites;
+    const auto intervalle = [&u](double min, double max) { return textePlage(u, min, max, 0, 1); };
+    // A bound typed as the insert shows it (87.6 cm of a span of 876 cm)
+    // comes back a Single's rounding beyond it, and is admitted.
+    const auto admise = [&u](double v, double min, double max) {
+        return valeurDansPlage(u, v, min, max, 0, 1).has_value();
     };
     const double L = copie().Portees[1];
     const double b = ProfilTravail_.Largeur, tf = ProfilTravail_.EpaisseurSemelle;
@@ -819,10 +823,10 @@ bool Frm_Section::renfortAdmis() {
         QLineEdit* boite;
     };
     const Regle regles[] = {
-        {0.1 * L <= Lr && Lr <= L, "LONGUEURRENFORTINCORRECTE", intervalle(0.1 * L, L), Txt_Renfort[0]},
-        {b / 2 <= br && br <= b + 20, "LARGEURRENFORTINCORRECTE", intervalle(b / 2, b + 20),
+        {admise(Lr, 0.1 * L, L), "LONGUEURRENFORTINCORRECTE", intervalle(0.1 * L, L), Txt_Renfort[0]},
+        {admise(br, b / 2, b + 20), "LARGEURRENFORTINCORRECTE", intervalle(b / 2, b + 20),
          Txt_Renfort[1]},
-        {0.6 <= tr && tr <= 4, "EPAISSEURRENFORTINCORRECTE", intervalle(0.6, 4), Txt_Renfort[2]},
+        {admise(tr, 0.6, 4), "EPAISSEURRENFORTINCORRECTE", intervalle(0.6, 4), Txt_Renfort[2]},
         // The plate's area at most 4 b tf, twice that of the two flanges.
         {tr * br <= 4 * b * tf, "SECTIONRENFORTINCORRECTE", "", Txt_Renfort[2]},
     };

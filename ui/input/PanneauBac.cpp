@@ -326,7 +326,11 @@ void PanneauBac::CCh_BacInterrompu_Click() {
 std::optional<double> PanneauBac::valeurLue(size_t boite) const {
     const std::string t = texte(Txt_Bac[boite]->text());
     const PlageBoite& plage = PlagesBac[boite];
-    return valeurInterne(t, unitesDe(app_.settings.Unites, boite), plage.pF, plage.pL);
+    const DisplayUnits u = unitesDe(app_.settings.Unites, boite);
+    const std::optional<double> lue = valeurInterne(t, u, plage.pF, plage.pL);
+    // A bound typed as a refusal shows it is the bound itself.
+    const std::optional<double> admise = plage.valeur(lue, u);
+    return admise ? admise : lue;
 }
 
 // A catalogue entry is checked too: one the catalogue gives no deck for
@@ -338,7 +342,7 @@ bool PanneauBac::valeursAdmises() {
                         nomDeBoite(Etq_Bac[k]) + " " + plage.texte(unitesDe(app_.settings.Unites, k)));
     };
     for (size_t k = 0; k < 8; ++k)
-        if (!PlagesBac[k].admet(valeurLue(k)))
+        if (!PlagesBac[k].admet(valeurLue(k), unitesDe(app_.settings.Unites, k)))
             return refuser(k, PlagesBac[k]);
     // Ribs wider than their pitch are no deck, whatever the beam (the
     // project reader refuses them too).

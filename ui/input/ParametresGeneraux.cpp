@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/Units.h"
 #include "mechanics/NewProject.h"
 #include "mechanics/ShearConnectors.h"
 #include "mechanics/SlabWeightLoad.h"
@@ -34,35 +35,44 @@ std::string element(const char* nom, int indice) {
     return std::string(nom) + "(" + std::to_string(indice) + ")";
 }
 
-// A bound of an insert: the value in the display unit of length, written with
-// a format mask in the user's decimal mark.
-std::string avecMasque(double cm, const std::string& masque, const DisplayUnits& u) {
-    const float f = u.FacteursUnitesLongueur[u.UniteLongueur];
-    return replaceFirst(Format(toSingle(cm * f), masque), ".", localeDecimalMark());
-}
-
 // A bound of an insert as the boxes show values.
 std::string enUnite(double cm, const DisplayUnits& u) { return ConvertirUnites(u, cm, 0, 1); }
+
+// A bound of an insert: the value in the display unit of length, written with
+// a format mask in the user's decimal mark. A bound the mask would round to
+// another value (0.3 L = 370.8 cm is not "3.71 m", which the range refuses;
+// 2b = 27 cm is not "0 m") is written as the boxes show values.
+std::string avecMasque(double cm, const std::string& masque, const DisplayUnits& u) {
+    const float f = u.FacteursUnitesLongueur[u.UniteLongueur];
+    const double affichee = toSingle(cm * f);
+    const std::string texte = Format(affichee, masque);
+    if (std::abs(LireValeur(texte) - affichee) > 1e-6 * std::abs(affichee))
+        return enUnite(cm, u);
+    return replaceFirst(texte, ".", localeDecimalMark());
+}
 
 // "(lower u - upper u)" in the display unit of length.
 std::string intervalle(const std::string& bas, const std::string& haut, const DisplayUnits& u) {
     return textePlage(bas, haut, u.NomsUnitesLongueur[u.UniteLongueur]);
 }
 
-// A box that held no number reads NaN, which lies outside every range.
-bool dehors(double valeur, double bas, double haut) { return !(valeur >= bas && valeur <= haut); }
+// A box that held no number reads NaN, which lies outside every range; a
+// bound typed as the insert shows it lies inside.
+bool dehors(double valeur, double bas, double haut, const DisplayUnits& u) {
+    return !valeurDansPlage(u, valeur, bas, haut, 0, 1);
+}
 
 std::optional<RefusSaisie> controlerPortees(const SaisieParametresGeneraux& s,
                                             const DisplayUnits& u) {
     const double L = s.Portees[1];
-    if (dehors(L, PorteeMin, PorteeMax))
+    if (dehors(L, PorteeMin, PorteeMax, u))
         return RefusSaisie{"Txt_Portee(1)", "PORTEEINCORRECTE",
                            intervalle(avecMasque(PorteeMin, "0", u),
                                       avecMasque(PorteeMax, "0", u), u)};
     const double amax = ValeurMin(ConsoleMaxAbsolue, toSingle(0.3 * L));
     for (int c = 0; c <= 1; ++c) {
         const int k = 2 * c;  // cantilever box 0 governs length 0, box 1 length 2
-        if (s.Consoles[c] && dehors(s.Portees[k], ConsoleMin, amax))
+        if (s.Consoles[c] && dehors(s.Portees[k], ConsoleMin, amax, u))
             return RefusSaisie{element("Txt_Portee", k), "LCONSOLEINCORRECTE",
                                intervalle(avecMasque(ConsoleMin, "0.00", u),
                                           avecMasque(amax, "0.00", u), u)};
@@ -78,11 +88,11 @@ std::optional<RefusSaisie> controlerLargeursDisponibles(const SaisieParametresGe
     const double L1 = s.LargeursDisponibles[0], L2 = s.LargeursDisponibles[1];
     if (!s.PoutreDeRive || s.TypePoutre <= 2) {
         const double bas = s.PoutreDeRive ? b / 2 : 2 * b;
-        if (dehors(L1, bas, LargeurDisponibleMax))
+        if (dehors(L1, bas, LargeurDisponibleMax, u))
             return RefusSaisie{"Txt_LargeurDisponible(0)", "LDISPOINCORRECTE",
                                intervalle(enUnite(bas, u), enUnite(LargeurDisponibleMax, u), u)};
     }
-    if (dehors(L2, 2 * b, LargeurDisponibleMax))
+    if (dehors(L2, 2 * b, LargeurDisponibleMax, u))
         return RefusSaisie{"Txt_LargeurDisponible(1)", "LDISPOINCORRECTE",
                            intervalle(avecMasque(2 * b, "0", u),
                                       avecMasque(LargeurDisponibleMax, "0", u), u)};
@@ -103,7 +113,7 @@ std::optional<RefusSaisie> controlerLargeursParticipantes(SaisieParametresGenera
     }
     const double haut[2] = {m1, m2};
     for (int i = 0; i <= 1; ++i)
-        if (dehors(s.LargeursParticipantes[i], b / 2, haut[i]))
+        if (dehors(s.LargeursParticipantes[i], b / 2, haut[i], u))
             return RefusSaisie{element("Txt_LParticipante", i), "LPARTICIPANTEINCORRECTE",
                                intervalle(enUnite(b / 2, u), enUnite(haut[i], u), u)};
     return std::nullopt;

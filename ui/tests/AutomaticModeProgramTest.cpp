@@ -3,6 +3,7 @@
 // (its section catalogue of EN 10365), a catalogue folder holding the stud
 // catalogue, and a settings file naming them.
 
+#include "core/BinaryFile.h"
 #include "core/Files.h"
 #include "core/ProjectFile.h"
 #include "core/TextFile.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -165,6 +167,17 @@ protected:
     }
     std::vector<std::string> sortie() const {
         return readTextLines((installation / "VDX_OUT.TXT").string());
+    }
+    // The project the batch saved for record k (from 1) opens again.
+    bool rouvrir(size_t k) {
+        Application app = essai::projetMixte();
+        app.run.VersionProgramme = "3.65";
+        // The note a saved project holds is read out into this folder.
+        app.run.RepApplicationData = (home / "scratch-").string();
+        const ProjectData neuf = app.project;
+        const std::string numero = std::to_string(k);
+        const std::string nom = "VDX_OUT_" + std::string(4 - numero.size(), '0') + numero + ".ZEL";
+        return LireZEL((installation / nom).string(), app.project, app.settings, app.run, neuf);
     }
 };
 
@@ -385,16 +398,9 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
     verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
     // Every record computed is saved as a project that opens again.
     for (size_t i = 0; i < std::size(cas); ++i) {
-        if (cas[i].refuse)
-            continue;
-        SCOPED_TRACE(cas[i].titre);
-        Application app = essai::projetMixte();
-        app.run.VersionProgramme = "3.65";
-        // The note a saved project holds is read out into this folder.
-        app.run.RepApplicationData = (home / "scratch-").string();
-        const ProjectData neuf = app.project;
-        const std::string nom = "VDX_OUT_" + std::string(3, '0') + std::to_string(i + 1) + ".ZEL";
-        EXPECT_TRUE(LireZEL((installation / nom).string(), app.project, app.settings, app.run, neuf));
+        if (!cas[i].refuse) {
+            EXPECT_TRUE(rouvrir(i + 1)) << cas[i].titre;
+        }
     }
     const std::string charge = " (-10000000 - 10000000 daN - daN/cm - daN/cm2)";
     const std::vector<std::string> attendus = {
@@ -412,6 +418,135 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
         << testing::PrintToString(e);
     EXPECT_EQ(e.back(), "Orvelle: The global analysis of the construction stage failed. The "
                         "calculation is stopped.");
+}
+
+// The section catalogue of a batch test: IPE 300 of EN 10365 and an IPE 330
+// stored 6000 mm deep (EN 10365: 330 mm), which no project file holds.
+void ecrireSectionsEndommagees(const fs::path& chemin) {
+    BinaryWriter w;
+    w.writeString("IPE", 16);
+    w.writeLong(2);
+    const std::pair<const char*, std::array<float, 5>> entrees[] = {
+        {"IPE*300", {300, 150, 7.1f, 10.7f, 15}}, {"IPE*330", {6000, 160, 7.5f, 11.5f, 18}}};
+    for (const auto& [nom, mm] : entrees) {
+        w.writeString(nom, 20);
+        for (float v : mm)
+            w.writeSingle(v);
+    }
+    w.writeString("", 16);
+    w.save(chemin.string());
+}
+
+// A damaged catalogue value (a profile 6000 mm deep, a stud line of 600 mm)
+// was computed, and its project saved where no program opens it again: the
+// record that takes it gets -2 with the reason, the batch goes on, and every
+// project saved for a computed record opens again.
+TEST_F(BatchMode, ADamagedCatalogueValueGivesItsRecordMinusTwoAndTheBatchGoesOn) {
+    ecrireSectionsEndommagees(installation / "SECTION.DBB");
+    const struct {
+        const char* titre;
+        const char* type;
+        const char* profil;
+        bool refuse;
+    } profils[] = {{"Steel IPE 330", "1", "IPE 330", true},
+                   {"Composite IPE 330", "2", "IPE 330", true},
+                   {"Steel", "1", "IPE 300", false},
+                   {"Composite", "2", "IPE 300", false}};
+    std::vector<std::string> lignes;
+    for (const auto& c : profils) {
+        std::vector<std::string> r = enregistrement(c.titre, c.type, c.type[0] == '1' ? "S235" : "S355");
+        r[7] = c.profil;
+        lignes = plus(lignes, r);
+    }
+    EXPECT_EQ(lot(lignes), 1);
+    std::vector<std::string> s = sortie();
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, profils));
+    verifierAcier(std::vector<std::string>(s.begin() + 2 * LignesParEnregistrement, s.end()), "Steel");
+    const std::string section = "Orvelle: [LireBDSections]:" + (installation / "SECTION.DBB").string() +
+                                ", IPE 330: a section depth or width from 0 to 500 cm was expected, not 600";
+    std::vector<std::string> e = erreurs();
+    EXPECT_EQ(std::count(e.begin(), e.end(), section), 2) << testing::PrintToString(e);
+    // The refused records' projects, saved without the damaged dimensions,
+    // open too.
+    for (size_t k : {1, 2, 3, 4})
+        EXPECT_TRUE(rouvrir(k)) << k;
+
+    // A stud of 600 mm: the composite record whose slab it fits in would
+    // take it and gets -2; under a slab of 12 cm it is too tall to be taken
+    // and the record takes its stud from the good lines; a steel record takes
+    // no stud.
+    const fs::path goujons = dossier.catalogues / "GOUJON.DB";
+    std::vector<std::string> catalogue = readTextLines(goujons.string());
+    catalogue.push_back("SD 19x600,600,19,32,10,350,450");
+    writeTextLines(goujons.string(), catalogue);
+    const struct {
+        const char* titre;
+        const char* type;
+        const char* dalle;  // cm
+        bool refuse;
+    } goujonsCas[] = {{"Composite 80 cm", "2", "80", true},
+                      {"Composite", "2", "12", false},
+                      {"Steel", "1", "12", false}};
+    lignes.clear();
+    for (const auto& c : goujonsCas) {
+        std::vector<std::string> r = enregistrement(c.titre, c.type, c.type[0] == '1' ? "S235" : "S355");
+        r[8] = c.dalle;
+        lignes = plus(lignes, r);
+    }
+    EXPECT_EQ(lot(lignes), 1);
+    s = sortie();
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, goujonsCas));
+    verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
+    e = erreurs();
+    const std::string goujon = "Orvelle: [ChoisirGoujon]:" + goujons.string() + ", line " +
+                               std::to_string(catalogue.size()) + ": a stud of seven fields";
+    EXPECT_EQ(std::count_if(e.begin(), e.end(),
+                            [&](const std::string& l) { return l.starts_with(goujon); }),
+              1)
+        << testing::PrintToString(e);
+    for (size_t k : {1, 2, 3})
+        EXPECT_TRUE(rouvrir(k)) << k;
+}
+
+// A catalogue that cannot be read stops the batch with the file and the
+// reason, not as a batch file that could not be read; the records before it
+// are reported and saved.
+TEST_F(BatchMode, ACatalogueThatCannotBeReadStopsTheBatchNamingTheFile) {
+    const struct {
+        fs::path catalogue;
+        const char* type;  // of the second record, the first to consult it
+        const char* procedure;
+    } cas[] = {{installation / "SECTION.DBB", "1", "LireBDSections"},
+               {dossier.catalogues / "GOUJON.DB", "2", "ChoisirGoujon"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.procedure);
+        fs::remove(installation / "VDX_OUT_0001.ZEL");
+        fs::remove(installation / "VDX_OUT_0002.ZEL");
+        const std::vector<uint8_t> octets = readAllBytes(c.catalogue.string());
+        // Every record consults the section catalogue; only a composite one
+        // the stud catalogue.
+        const std::vector<std::string> premier = enregistrement("Steel", "1", "S235");
+        std::vector<std::string> second = enregistrement("Second", c.type, "S355");
+        fs::remove(c.catalogue);
+        if (c.type[0] == '2') {
+            // The stud catalogue only: the steel record before it is computed.
+            EXPECT_EQ(lot(plus(premier, second)), 1);
+            ASSERT_EQ(sortie().size(), 1u * LignesParEnregistrement);
+            verifierAcier(sortie(), "Steel");
+            EXPECT_TRUE(rouvrir(1));
+        } else {
+            EXPECT_EQ(lot(plus(premier, second)), 1);
+            EXPECT_TRUE(sortie().empty());
+        }
+        EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0002.ZEL"));
+        const std::vector<std::string> e = erreurs();
+        ASSERT_FALSE(e.empty());
+        EXPECT_EQ(e.back(), "Orvelle: [" + std::string(c.procedure) + "]:File not found (" +
+                                c.catalogue.string() + ")");
+        for (const std::string& ligne : e)
+            EXPECT_EQ(ligne.find("could not be read"), std::string::npos) << ligne;
+        writeAllBytes(c.catalogue.string(), octets);
+    }
 }
 
 TEST_F(BatchMode, AMissingInputFileIsReported) {

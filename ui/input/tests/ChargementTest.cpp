@@ -663,9 +663,9 @@ TEST(LoadDialog, ARefusalNamesTheBoxAndWhatItAdmitsInItsUnit) {
         int ligne = 0, colonne = 0;  // the refused cell of a grid
     } cas[] = {
         {"surface load below 0", 0, 2, {{"MSH_GSurfacique", 2, 1, "-1"}}, Hors,
-         "q (kN/m2), row 2 (>= 0 kN/m2)", "MSH_GSurfacique", 2, 1},
+         "q (kN/m2), row 2 (0 kN/m2 - 1.E+09 kN/m2)", "MSH_GSurfacique", 2, 1},
         {"xo beyond the span", 0, 2, {{Li, 2, 1, "7"}}, Hors, "xo (m), row 2 (0 m - 6 m)", Li, 2, 1},
-        {"qe as letters", 0, 3, {{Li, 3, 4, "abc"}}, Hors, "qe (kN/m), row 3 (>= 0 kN/m)", Li, 3, 4},
+        {"qe as letters", 0, 3, {{Li, 3, 4, "abc"}}, Hors, "qe (kN/m), row 3 (0 kN/m - 1.E+07 kN/m)", Li, 3, 4},
         {"loaded length under L/10", 0, 2, {{Li, 2, 1, "1"}, {Li, 2, 3, "1.5"}}, Hors,
          "xe (m), row 2 (xe - xo >= 0.6 m)", Li, 2, 3},
         {"point load near a support", 0, 2, {{Q, 1, 1, "0.3"}}, Hors, "x (m), row 1 (0.5 m - 5.5 m)", Q, 1, 1},
@@ -673,7 +673,7 @@ TEST(LoadDialog, ARefusalNamesTheBoxAndWhatItAdmitsInItsUnit) {
          Q, 1, 1},
         {"point loads too close", 0, 2, {{Q, 1, 1, "2"}, {Q, 2, 1, "2.4"}}, "POSITIONCHARGEINCORRECTE",
          "x (m), row 2 (dmin = 0.5 m)", Q, 2, 1},
-        {"permanent point load below 0", 0, 1, {{G, 3, 3, "-2"}}, Hors, "F 2) (kN), row 3 (>= 0 kN)", G, 3, 3},
+        {"permanent point load below 0", 0, 1, {{G, 3, 3, "-2"}}, Hors, "F 2) (kN), row 3 (0 kN - 100000 kN)", G, 3, 3},
         // A project file holds loads up to 1E+07 daN = 100000 kN, or daN/cm = 1E+07 kN/m: a load
         // beyond would be saved and then refused on opening.
         {"point load beyond what a project holds", 0, 1, {{G, 3, 3, "200000"}}, Hors,
@@ -690,8 +690,14 @@ TEST(LoadDialog, ARefusalNamesTheBoxAndWhatItAdmitsInItsUnit) {
         {"construction load beyond what a project holds", 0, 0, {{"Txt_Construction", 3, 0, "2E9"}},
          Hors, "Construction load (0 kN/m2 - 1.E+09 kN/m2)", "Txt_Construction(3)"},
         {"psi above 1", 0, 3, {{"Txt_Psi1", 3, 0, "1.2"}}, Hors, "ψ1,2 (0 - 1)", "Txt_Psi1(3)"},
+        // Letters, or a number too large to be typed, name the same range as a
+        // number beyond it: "(>= 0 kN/m2)" said 1E+38 was admitted.
         {"slab weight as letters", 0, 0, {{"Txt_Construction", 2, 0, "a"}}, Hors,
-         "Weight of the slab (>= 0 kN/m2)", "Txt_Construction(2)"},
+         "Weight of the slab (0 kN/m2 - 1.E+09 kN/m2)", "Txt_Construction(2)"},
+        {"slab weight of 1E+38", 0, 0, {{"Txt_Construction", 2, 0, "1E+38"}}, Hors,
+         "Weight of the slab (0 kN/m2 - 1.E+09 kN/m2)", "Txt_Construction(2)"},
+        {"surface load of 1E+38", 0, 2, {{"MSH_GSurfacique", 2, 1, "1E+38"}}, Hors,
+         "q (kN/m2), row 2 (0 kN/m2 - 1.E+09 kN/m2)", "MSH_GSurfacique", 2, 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -976,7 +982,7 @@ TEST(LoadDialog, APointLoadTooLargeToConvertIsRefusedLikeLetters) {
     d.saisir("MSH_QConcentree", 1, 2, "1e37");
     d.ok();
     EXPECT_TRUE(d.forme().isVisible());
-    EXPECT_EQ(h.messages(), std::vector<std::string>{messageAvec("VALEURHORSLIMITES", "F (kN), ligne 1 (>= 0 kN)")});
+    EXPECT_EQ(h.messages(), std::vector<std::string>{messageAvec("VALEURHORSLIMITES", "F (kN), ligne 1 (0 kN - 100000 kN)")});
     EXPECT_EQ(d.grille("MSH_QConcentree")->currentRow(), 1);
     EXPECT_EQ(d.grille("MSH_QConcentree")->currentColumn(), 2);
     EXPECT_TRUE(h.app.project == avant);

@@ -168,6 +168,9 @@ TEST(Dalle, RangesOfTheSlabValues) {
         {"free product weighing 0", typeDalle(4, 30, 3), {produit(0), {"Txt_EpaisseurBacIntegre", "200"}, {"Txt_PoidsBacIntegre", "0"}}, nullptr, "", ""},
         // 0.1 daN/cm2 is 0.00001 kN/mm2.
         {"free product weighing 0.1 daN/cm2", typeDalle(4, 30, 3), {produit(0), {"Txt_EpaisseurBacIntegre", "200"}, {"Txt_PoidsBacIntegre", "0.0000101"}}, "POIDSPLANCHERINCORRECT", "(0 kN/mm2 - 1.E-05 kN/mm2)", "Txt_PoidsBacIntegre"},
+        // The bound the refusal names, typed as it shows it, is admitted
+        // (it came back 0.100000001 daN/cm2 and was refused).
+        {"free product weighing 1.E-05 kN/mm2", typeDalle(4, 30, 3), {produit(0), {"Txt_EpaisseurBacIntegre", "200"}, {"Txt_PoidsBacIntegre", "1.E-05"}}, nullptr, "", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -247,14 +250,14 @@ TEST(DalleBac, AFreeDeckValueOutOfItsRangeIsRefusedNamingItsBox) {
         const char* texte;
         const char* detail;
     } cas[] = {
-        {"Txt_Bac(4)", "abc", "t (0 mm - 5 mm)"},
-        {"Txt_Bac(4)", "1E+38", "t (0 mm - 5 mm)"},
-        {"Txt_Bac(4)", "", "t (0 mm - 5 mm)"},
-        {"Txt_Bac(4)", "-1", "t (0 mm - 5 mm)"},
-        {"Txt_Bac(4)", "0", "t (0 mm - 5 mm)"},
-        {"Txt_Bac(4)", "5.1", "t (0 mm - 5 mm)"},
-        {"Txt_Bac(0)", "0", "b1 (0 cm - 100 cm)"},
-        {"Txt_Bac(3)", "100.5", "h (0 cm - 100 cm)"},
+        {"Txt_Bac(4)", "abc", "t (> 0 mm - 5 mm)"},
+        {"Txt_Bac(4)", "1E+38", "t (> 0 mm - 5 mm)"},
+        {"Txt_Bac(4)", "", "t (> 0 mm - 5 mm)"},
+        {"Txt_Bac(4)", "-1", "t (> 0 mm - 5 mm)"},
+        {"Txt_Bac(4)", "0", "t (> 0 mm - 5 mm)"},
+        {"Txt_Bac(4)", "5.1", "t (> 0 mm - 5 mm)"},
+        {"Txt_Bac(0)", "0", "b1 (> 0 cm - 100 cm)"},
+        {"Txt_Bac(3)", "100.5", "h (> 0 cm - 100 cm)"},
         {"Txt_Bac(5)", "x", "fy (0 N/mm2 - 2000 N/mm2)"},
         {"Txt_Bac(6)", "-0.1", "M (0 daN/m2 - 500 daN/m2)"},
         {"Txt_Bac(7)", "-1", "hpg (0 cm - 100 cm)"},

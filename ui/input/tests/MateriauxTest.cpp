@@ -154,6 +154,31 @@ TEST(Materiaux, BarStrengthInNewtonsAndMillimetres) {
     }
 }
 
+// The bounds 2000 and 8000 daN/cm2 typed as the insert shows them in other
+// units: 0.8 kN/mm2 reads 8000.0005 daN/cm2, and 2.00000E+08 N/m2 (2000 x
+// 10 x 1E+04) 1999.9999 daN/cm2; both were refused under the text naming them.
+TEST(Materiaux, BarStrengthBoundsTypedAsShownAreAdmitted) {
+    const struct {
+        int force, longueur;
+        const char* texte;
+        bool accepte;
+        double stocke;  // daN/cm2
+    } cas[] = {{2, 0, "0.8", true, 8000},       {2, 0, "0.2", true, 2000},
+               {0, 2, "2.00000E+08", true, 2000}, {1, 2, "2.00000E+07", true, 2000},
+               {0, 2, "8.00000E+08", true, 8000}, {2, 0, "0.81", false, 5000},
+               {0, 2, "1.99E+08", false, 5000}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        DialogHarness h;
+        h.app.settings.Unites.UniteForce = c.force;
+        h.app.settings.Unites.UniteLongueur = c.longueur;
+        Materiaux f(h);
+        f.taper("Txt_Armatures", c.texte);
+        EXPECT_EQ(f.ok(), c.accepte);
+        EXPECT_NEAR(h.app.project.FyArmatures, c.stocke, 1e-3 * c.stocke);
+    }
+}
+
 TEST(Materiaux, ATextThatIsNoNumberOrAListWithoutChoiceBeeps) {
     DialogHarness h;
     h.app.project.Renfort.RenfortPresent = -1;

@@ -579,6 +579,47 @@ TEST(ParametresGeneraux, TheInsertGivesTheBoundsInTheDisplayUnit) {
     }
 }
 
+// A bound the insert names is admitted when it is typed back as shown. The
+// masks rounded a computed bound to a value the range refuses: 2b = 27 cm
+// (b = 13.5 cm) was "0 m" in the mask "0", and 0.3 L = 0.3 x 876 = 262.8 cm
+// was "2.63 m" in the mask "0.00"; a bound the mask writes exactly keeps it.
+TEST(ParametresGeneraux, ABoundTheInsertNamesIsAdmittedWhenTypedBack) {
+    const auto travee876 = [](ProjectData& p) { p.Portees[1] = 876; };
+    const struct {
+        int unite;
+        std::function<void(ProjectData&)> projet;
+        const char* cle;
+        const char* boite;
+        const char* refusee;    // typed first: refused
+        const char* insertion;  // the range the refusal names
+        const char* bornes[2];  // typed back: both admitted
+    } cas[] = {
+        {M, {}, "LDISPOINCORRECTE", "Txt_LargeurDisponible(1)", "0.2", "(0.27 m - 20 m)", {"0.27", "20"}},
+        {Mm, {}, "LDISPOINCORRECTE", "Txt_LargeurDisponible(1)", "20", "(270 mm - 20000 mm)", {"270", "20000"}},
+        {M, travee876, "LCONSOLEINCORRECTE", "Txt_Portee(0)", "4", "(0.50 m - 2.628 m)", {"0.5", "2.628"}},
+        {Cm, travee876, "LCONSOLEINCORRECTE", "Txt_Portee(0)", "400", "(50.00 cm - 262.80 cm)", {"50", "262.8"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.insertion);
+        for (const char* borne : c.bornes) {
+            Essai e(c.unite, c.projet);
+            if (std::string(c.boite) == "Txt_Portee(0)")
+                cliquer(e.f(), "CCh_Console(0)");
+            else
+                cliquer(e.f(), "CCh_PoutreSymetrique");
+            saisir(e.f(), c.boite, c.refusee);
+            ok(e.f());
+            ASSERT_EQ(e.h.messages().size(), 1u);
+            EXPECT_EQ(e.h.messages()[0], messageAttendu(c.cle, c.insertion));
+            e.h.headless.messages.clear();
+            saisir(e.f(), c.boite, borne);
+            ok(e.f());
+            EXPECT_FALSE(e.ouverte()) << borne;
+            EXPECT_TRUE(e.h.messages().empty()) << borne;
+        }
+    }
+}
+
 // The masked bounds are written in the user's decimal mark; the boxes, which
 // show "." whatever the locale, still read back.
 TEST(ParametresGeneraux, TheCantileverBoundsTakeTheUsersDecimalMark) {

@@ -182,6 +182,24 @@ TEST(SectionDialog, CheckingThePlateFillsItsDefaults) {
     EXPECT_EQ(LireValeur(d.boite("Txt_Renfort(1)")), 110);
 }
 
+namespace {
+
+void semelle(ProfilAcier& p, double b, double tf) {
+    p.Largeur = b;
+    p.EpaisseurSemelle = tf;
+}
+
+// Ticks the plate, types its length, width and thickness, and presses OK.
+void poserRenfort(Dialogue& d, const char* lr, const char* br, const char* tr) {
+    d.renfort()->setChecked(true);
+    d.saisir("Txt_Renfort(0)", lr);
+    d.saisir("Txt_Renfort(1)", br);
+    d.saisir("Txt_Renfort(2)", tr);
+    d.ok();
+}
+
+}  // namespace
+
 TEST(SectionDialog, PlateBoundsOnBothSidesWithTheirInserts) {
     // b 15, tf 1.5, span 600 cm, in mm: Lr from 600 to 6000, br from 75 to
     // 350 (b/2, b + 20), tr from 6 to 40, tr x br up to 4 b tf = 90 cm2.
@@ -211,15 +229,9 @@ TEST(SectionDialog, PlateBoundsOnBothSidesWithTheirInserts) {
         SCOPED_TRACE(std::string(c.lr) + " " + c.br + " " + c.tr);
         DialogHarness h;
         typePoutre(h.app, 2);
-        ProfilAcier& p = h.app.project.Profil;
-        p.Largeur = 15;
-        p.EpaisseurSemelle = 1.5;
+        semelle(h.app.project.Profil, 15, 1.5);
         Dialogue d(h);
-        d.renfort()->setChecked(true);
-        d.saisir("Txt_Renfort(0)", c.lr);
-        d.saisir("Txt_Renfort(1)", c.br);
-        d.saisir("Txt_Renfort(2)", c.tr);
-        d.ok();
+        poserRenfort(d, c.lr, c.br, c.tr);
         if (!c.cle) {
             EXPECT_FALSE(d.ouvert());
             EXPECT_TRUE(h.messages().empty());
@@ -257,6 +269,33 @@ TEST(SectionDialog, PlateBoundsKeepTheirDecimalsInEveryUnit) {
         d.ok();
         EXPECT_EQ(h.messages(), std::vector<std::string>{message("EPAISSEURRENFORTINCORRECTE", c.insert)});
         EXPECT_EQ(d.focus(), d.boite("Txt_Renfort(2)"));
+    }
+}
+
+// A plate bound typed as the insert shows it is admitted: 0.1 L of a span of
+// 876 cm is 87.6 cm, which the box reads as the Single 87.5999985, below the
+// double 87.6000000000001; 8.76 m reads 876.00006 cm; b + 20 = 36 cm (b = 16)
+// typed 0.36 m reads 36.000004 cm, and 28.2 cm (b = 8.2) 28.2000008 cm.
+TEST(SectionDialog, APlateBoundTypedAsTheInsertShowsItIsAdmitted) {
+    const struct {
+        int unite;
+        double b;  // cm
+        const char *lr, *br, *tr;
+    } cas[] = {
+        {1, 16, "87.6", "20", "1"},  {0, 16, "876", "200", "10"},  {2, 16, "0.876", "0.2", "0.01"},
+        {2, 16, "8.76", "0.36", "0.006"}, {1, 8.2, "400", "28.2", "0.6"}, {2, 8.2, "4", "0.282", "0.006"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.lr) + " " + c.br + " " + c.tr + " in unit " + std::to_string(c.unite));
+        DialogHarness h;
+        h.app.settings.Unites.UniteLongueur = c.unite;
+        typePoutre(h.app, 2);
+        h.app.project.Portees[1] = 876;
+        semelle(h.app.project.Profil, c.b, 1.5);
+        Dialogue d(h);
+        poserRenfort(d, c.lr, c.br, c.tr);
+        EXPECT_TRUE(h.messages().empty());
+        EXPECT_FALSE(d.ouvert());
     }
 }
 
@@ -311,7 +350,7 @@ TEST(SectionDialog, OkRefusesANonNumberANonPositiveDimensionAndAFalseGeometry) {
         d.ok();
         EXPECT_TRUE(d.ouvert());
         ASSERT_EQ(h.messages().size(), 1u);
-        EXPECT_EQ(h.messages()[0].rfind(message("COTEHORSLIMITES", "bd (0 mm - "), 0), 0u)
+        EXPECT_EQ(h.messages()[0].rfind(message("COTEHORSLIMITES", "bd (> 0 mm - "), 0), 0u)
             << h.messages()[0];
         EXPECT_EQ(d.focus(), d.boite("Txt_Plat(0)"));
     }
