@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace zel {
 
@@ -193,15 +194,20 @@ private:
 
 }  // namespace
 
-std::optional<ChampHorsPlage> PremierChampHorsPlage(const ProjectData& p) {
-    std::optional<ChampHorsPlage> refus;
+std::vector<ChampAvecPlage> ChampsAvecPlage(const ProjectData& p) {
+    std::vector<ChampAvecPlage> champs;
     Parcours(p, [&](const std::string& nom, const PlagePhysique& plage, double v) {
-        if (plage.admet(v))
-            return true;
-        refus = ChampHorsPlage{nom, plage, v};
-        return false;
+        champs.push_back({nom, plage, v});
+        return plage.admet(v);
     }).tout();
-    return refus;
+    return champs;
+}
+
+std::optional<ChampAvecPlage> PremierChampHorsPlage(const ProjectData& p) {
+    std::vector<ChampAvecPlage> champs = ChampsAvecPlage(p);
+    if (champs.empty() || champs.back().plage.admet(champs.back().valeur))
+        return std::nullopt;
+    return std::move(champs.back());
 }
 
 }  // namespace zel

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -41,13 +42,17 @@ PlagePhysique PlageTypeMaintien(bool existe, int longueur, int j, int n);
 // An existing length of such a beam has a restraint at each of its ends.
 inline constexpr int MaintiensMinimum = 2;
 
-// The first field of the project outside its range, as the file would hold
-// it: its name in the data model, the range expected and the value found.
-struct ChampHorsPlage {
+// A field of the project with the range the file holds it to: its name in
+// the data model, the range expected and the value found.
+struct ChampAvecPlage {
     std::string nom;  // "Connexions(1).NombresRangees(2)"
     PlagePhysique plage;
     double valeur;
 };
-std::optional<ChampHorsPlage> PremierChampHorsPlage(const ProjectData& p);
+// The fields the walk visits, in file order, up to and including the first
+// outside its range (the fields after it may be sized by it).
+std::vector<ChampAvecPlage> ChampsAvecPlage(const ProjectData& p);
+// The last of those when it is outside its range.
+std::optional<ChampAvecPlage> PremierChampHorsPlage(const ProjectData& p);
 
 }  // namespace zel

@@ -153,7 +153,7 @@ private:
     // record may bring any value, and a project saved with it would not
     // open again.
     bool champsEnregistrables() {
-        const std::optional<ChampHorsPlage> refus = PremierChampHorsPlage(p);
+        const std::optional<ChampAvecPlage> refus = PremierChampHorsPlage(p);
         if (!refus)
             return true;
         refuser("VALEURHORSLIMITES",

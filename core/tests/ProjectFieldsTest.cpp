@@ -3,6 +3,7 @@
 // line and the range, the bound itself is admitted and reads back. Then the
 // damaged copies of the examples that were designed with an absurd value.
 
+#include "core/ProjectFields.h"
 #include "core/ProjectFile.h"
 #include "core/TextFile.h"
 
@@ -170,6 +171,98 @@ TEST(ProjectFields, EveryFieldBeyondItsRangeIsRefusedWithItsLineAndItsBoundReads
           Plages::ConfigProtection, Plages::RangeesConnecteurs, Plages::NombreEtais,
           Plages::NombreBarresEnrobage, Plages::ResistanceConnecteur})
         EXPECT_EQ(kinds.count(code.quoi), 1u) << code.quoi;
+}
+
+// The reader and the data check's walk each say which range a field takes:
+// over the shipped examples and one with a nailed connector, the walk of the
+// project read lists, in order, the fields the reader held to a range, with
+// the same range and value. A reader's field may be missing from the walk
+// only when its range is one of those named below; a walk's field may differ
+// from the reader's only as named below.
+TEST(ProjectFields, TheDataCheckHoldsEachFieldToTheRangeTheReaderHeldItTo) {
+    // Bounded by a keyed check of the data check with the same range: the
+    // slab widths, the deck (the values it could not save), the loads.
+    const std::set<std::string> keyedChecks = {
+        Plages::LargeurDalle.quoi, Plages::DimensionBac.quoi, Plages::EpaisseurBac.quoi,
+        Plages::MasseBac.quoi, Plages::Charge.quoi};
+    // Not walked, and held by no keyed check to the file's range that this
+    // test could find (the profile, slab, bars, connector, concrete density,
+    // factors and fire data are checked on their own terms, if at all). The
+    // deck's fy and the connector's fy take "a yield strength" too.
+    const std::set<std::string> notWalked = {
+        Plages::EpaisseurDalle.quoi,      Plages::PoidsDalle.quoi,
+        Plages::LimiteElastique.quoi,     Plages::EpaisseurProfil.quoi,
+        Plages::DimensionProfil.quoi,     Plages::LongueurPlat.quoi,
+        Plages::DiametreBarre.quoi,       Plages::PositionDansSection.quoi,
+        Plages::PoidsVolumiqueBeton.quoi, Plages::DimensionConnecteur.quoi,
+        Plages::ResistanceConnecteur.quoi, Plages::Psi.quoi,
+        Plages::Temperature.quoi,         Plages::NombreBarres.quoi,
+        Plages::EpaisseurProduit.quoi,    Plages::EpaisseurFlocage.quoi,
+        Plages::EpaisseurPeinture.quoi,   Plages::EpaisseurCaisson.quoi,
+        Plages::ChaleurSpecifique.quoi,   Plages::Conductivite.quoi,
+        Plages::MasseVolumique.quoi,      Plages::FacteurCombinaison.quoi};
+    // The data check's own rules, tighter than a file so that such a file
+    // still opens and is put right in its dialog: the restraints on the
+    // supports, a stud's fu no lower than its fy. Their range lies within the
+    // reader's. A restraint count is read as a count, with no range.
+    // The range the reader holds each to, or none.
+    const auto tighter = [](const std::string& nom) -> const PlagePhysique* {
+        if (nom.find(".PositionsMaintiens(") != std::string::npos)
+            return &Plages::PositionMaintien;
+        if (nom.find(".TypesMaintiens(") != std::string::npos)
+            return &Plages::TypeMaintien;
+        return nom == "Connecteur.FuConnecteur" ? &Plages::LimiteElastique : nullptr;
+    };
+    const auto countOnly = [](const std::string& nom) {
+        return nom.find(".NombreMaintiens") != std::string::npos;
+    };
+
+    const auto notInTheWalk = [&](const ChampLu& f) {
+        return keyedChecks.count(f.plage.quoi) + notWalked.count(f.plage.quoi) > 0;
+    };
+
+    std::vector<std::pair<std::string, std::vector<std::string>>> projects;
+    for (const std::string& name : shippedExamples())
+        projects.emplace_back(name, exampleLines(name));
+    projects.emplace_back("a nailed connector", nailedConnectorProject());
+    for (const auto& [name, lines] : projects) {
+        SCOPED_TRACE(name);
+        Program program;
+        const std::string path = program.dir.file("project.ZEL");
+        writeTextLines(path, lines);
+        ProjectData p;
+        std::vector<ChampLu> read;
+        ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject(), &read));
+        const std::vector<ChampAvecPlage> walked = ChampsAvecPlage(p);
+        const bool nailed = p.Connecteur.NomConnecteur.find("HILTI") != std::string::npos;
+        size_t k = 0;
+        for (const ChampAvecPlage& w : walked) {
+            SCOPED_TRACE(w.nom + ", " + w.plage.attendu());
+            if (countOnly(w.nom))
+                continue;
+            // A nailed connector's fu is read, then set to 0 with its fy.
+            const bool readThenCleared = nailed && w.nom == "Connecteur.FuConnecteur";
+            const auto same = [&](const ChampLu& f) {
+                const PlagePhysique* plain = tighter(w.nom);
+                const PlagePhysique& expected = plain ? *plain : w.plage;
+                return std::string(f.plage.quoi) == expected.quoi &&
+                       f.plage.min == expected.min && f.plage.max == expected.max &&
+                       expected.min <= w.plage.min && w.plage.max <= expected.max &&
+                       (f.valeur == w.valeur || readThenCleared);
+            };
+            while (k < read.size() && !same(read[k])) {
+                const ChampLu& f = read[k];
+                EXPECT_TRUE(notInTheWalk(f))
+                    << "line " << f.ligne << ": " << f.plage.attendu() << ", not walked";
+                ++k;
+            }
+            ASSERT_LT(k, read.size()) << "walked, not read with this range";
+            ++k;
+        }
+        for (; k < read.size(); ++k)
+            EXPECT_TRUE(notInTheWalk(read[k]))
+                << "line " << read[k].ligne << ": " << read[k].plage.attendu() << ", not walked";
+    }
 }
 
 // The dialogs' own bounds, saved and opened again: the slab dialog's bars
