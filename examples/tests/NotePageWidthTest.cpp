@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,14 @@ public:
         if (QCoreApplication::instance() == nullptr)
             app_ = std::make_unique<QApplication>(argc_, argv_);
     }
-    void TearDown() override { app_.reset(); }
+    // Qt scales and converts large page images on its global thread pool,
+    // whose idle threads leave 30 s after their last task: one leaving while
+    // the leak check stops every thread at the end of the process crashes
+    // that check. Join them here, before the process ends.
+    void TearDown() override {
+        QThreadPool::globalInstance()->waitForDone();
+        app_.reset();
+    }
 
 private:
     int argc_ = 1;
