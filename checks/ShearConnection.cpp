@@ -10,10 +10,12 @@
 #include "core/Units.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/Materials.h"
+#include "mechanics/SelfWeights.h"
 #include "mechanics/ShearConnectors.h"
 #include "mechanics/SlabStiffness.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -234,7 +236,7 @@ double resistanceLongueur(const ConnexionTravee& connexion,
     return r;
 }
 
-// The result point of the largest sagging moment of the main span, with its
+// The result point of the largest sagging moment of the main span under one
 // combination and pattern.
 struct MomentMaximal {
     int combinaison, disposition, point;
@@ -242,26 +244,20 @@ struct MomentMaximal {
 };
 
 // The largest sagging combined moment among the result points of the main
-// span, over the active ULS combinations and the three patterns.
-std::optional<MomentMaximal> momentMaximal(const ProjectData& projet, const Results& r,
-                                           int phase) {
+// span under combination c and the pattern; the first maximum found wins.
+std::optional<MomentMaximal> momentMaximal(const ProjectData& projet, const Results& r, int phase,
+                                           int c, int disposition) {
     const double lg = projet.Portees[0];
     const double l = projet.Portees[1];
     std::optional<MomentMaximal> maximum;
-    for (int c = 1; c <= 4; ++c) {
-        if (projet.CombinaisonsELU[c].Active != FlagTrue)
+    for (int point = 1; point <= r.NombrePoints; ++point) {
+        const double x = r.AbscissesPoints[point];
+        if (!auMoins(x, lg) || !auPlus(x, lg + l))
             continue;
-        for (int disposition = 1; disposition <= 3; ++disposition) {
-            for (int point = 1; point <= r.NombrePoints; ++point) {
-                const double x = r.AbscissesPoints[point];
-                if (!auMoins(x, lg) || !auPlus(x, lg + l))
-                    continue;
-                double v = 0, m = 0;
-                EffortsCombines(projet, r, phase, c, disposition, point, v, m);
-                if (toSingle(m) > (maximum ? maximum->m : 0.0f))
-                    maximum = MomentMaximal{c, disposition, point, toSingle(m)};
-            }
-        }
+        double v = 0, m = 0;
+        EffortsCombines(projet, r, phase, c, disposition, point, v, m);
+        if (toSingle(m) > (maximum ? maximum->m : 0.0f))
+            maximum = MomentMaximal{c, disposition, point, toSingle(m)};
     }
     return maximum;
 }
@@ -390,12 +386,12 @@ std::optional<Sommet> sommetElement(const ProjectData& projet, const Results& r,
     return sommet;
 }
 
-// The section of the largest sagging moment, cm from the left end: the node
-// of the largest moment among the result points, or the real peak inside an
-// element beside it where the moment there is larger. The load entry and the
-// data checks admit downward loads only, so the moment is concave along the
-// span and its real peak lies in one of the two elements beside its highest
-// node.
+// The section of the largest sagging moment of one combination and pattern,
+// cm from the left end: the node of the largest moment among the result
+// points, or the real peak inside an element beside it where the moment
+// there is larger. The load entry and the data checks admit downward loads
+// only, so the moment is concave along the span and its real peak lies in
+// one of the two elements beside its highest node.
 double sommetMoment(const ProjectData& projet, const Results& r, int phase,
                     const MomentMaximal& max) {
     // Point 2e - 1 starts element e and point 2e ends it.
@@ -414,14 +410,49 @@ double sommetMoment(const ProjectData& projet, const Results& r, int phase,
     return x;
 }
 
+// The section that sets the degree of shear connection: of the sections
+// where the moment peaks, the one with the smallest degree, the first found
+// on a tie.
+struct SectionDeterminante {
+    double x;  // cm from the left support
+    DegreSection degre;
+};
+
+SectionDeterminante sectionDeterminante(const ProjectData& projet, const Results& r, int phase,
+                                        double fy, double fyPlat, double fck) {
+    std::optional<SectionDeterminante> determinante;
+    for (double x : SectionsMomentMaximal(projet, r, phase)) {
+        const DegreSection d = degreSection(projet, r, x, fy, fyPlat, fck);
+        if (!determinante || d.eta < determinante->degre.eta)
+            determinante = SectionDeterminante{x, d};
+    }
+    assert(determinante);  // mid-span at least
+    return *determinante;
+}
+
 }  // namespace
 
-double AbscisseSectionDeterminante(const ProjectData& projet, const Results& resultats,
-                                   int phase) {
-    const std::optional<MomentMaximal> maximum = momentMaximal(projet, resultats, phase);
-    if (!maximum)
-        return projet.Portees[1] / 2;
-    return sommetMoment(projet, resultats, phase, *maximum) - projet.Portees[0];
+std::vector<double> SectionsMomentMaximal(const ProjectData& projet, const Results& resultats,
+                                          int phase) {
+    std::vector<double> sections;
+    for (int c = 1; c <= 4; ++c) {
+        if (projet.CombinaisonsELU[c].Active != FlagTrue)
+            continue;
+        for (int disposition = 1; disposition <= 3; ++disposition) {
+            if (DispositionActive(projet, disposition) == FlagFalse)
+                continue;
+            const std::optional<MomentMaximal> maximum =
+                momentMaximal(projet, resultats, phase, c, disposition);
+            if (!maximum)
+                continue;
+            const double x = sommetMoment(projet, resultats, phase, *maximum) - projet.Portees[0];
+            if (std::find(sections.begin(), sections.end(), x) == sections.end())
+                sections.push_back(x);
+        }
+    }
+    if (sections.empty())
+        sections.push_back(projet.Portees[1] / 2);
+    return sections;
 }
 
 double DegreConnexionMinimal(double le, double fy, double rapportSemelles) {
@@ -491,12 +522,13 @@ bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fy
     NoteResistancesConnecteurs(env);
     const double le = LongueurEquivalente(p, 1);
 
-    // The studs are counted up to the section where the sagging moment really
-    // peaks (EN 1994-1-1 6.6.1.2(1)).
-    const double x = AbscisseSectionDeterminante(p, env.resultats, phase);
-    const DegreSection d = degreSection(p, env.resultats, x, fy, fyPlat, fck);
-    const EffortsSection& f = d.f;
-    const float eta = d.eta;
+    // The studs are counted up to each section where the sagging moment of a
+    // combination and pattern really peaks, and the smallest degree governs
+    // (EN 1994-1-1 6.6.1.2(1)).
+    const SectionDeterminante s = sectionDeterminante(p, env.resultats, phase, fy, fyPlat, fck);
+    const double x = s.x;
+    const EffortsSection& f = s.degre.f;
+    const float eta = s.degre.eta;
     const double r = rapportSemelles(p, x);
     env.resultats.EtaConnexion = eta;
 

@@ -27,24 +27,26 @@ struct EnvironnementConnexion {
 
 // Decides whether the plastic route may be used: fills ResistancesConnecteurs
 // and EtaConnexion, writes the connection part of the note and returns true
-// when eta reaches the minimum degree. eta counts the connectors up to the
-// section AbscisseSectionDeterminante gives. `phase` is the combination kind
-// of the moments searched (1, the ULS combinations); fy, fyPlat (0 without
-// plate), fck and ecm in daN/cm2. A full-connection force N_c,f of 0 or less
-// raises "Division by zero" with its cause.
+// when eta reaches the minimum degree. eta counts the connectors up to each
+// section SectionsMomentMaximal gives, the smallest governing. `phase` is the
+// combination kind of the moments searched (1, the ULS combinations); fy,
+// fyPlat (0 without plate), fck and ecm in daN/cm2. A full-connection force
+// N_c,f of 0 or less raises "Division by zero" with its cause.
 bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fyPlat, double fck,
                     double ecm);
 
-// The section of the largest sagging moment of the main span over the active
-// ULS combinations and the three patterns, cm from the left support;
-// mid-span when no moment is positive. The first maximum found among the
-// result points wins; where the moment of its combination really peaks
-// higher inside an element beside it, the section is that peak: where the
-// combined shear, with the point loads the model shares between two nodes put
-// back where they stand, changes sign, under a point load when it changes
-// sign across it, else at the zero of the shear between them.
-double AbscisseSectionDeterminante(const ProjectData& projet, const Results& resultats,
-                                   int phase);
+// The sections where the sagging moment of the main span really peaks, cm
+// from the left support: one for each active ULS combination and each
+// pattern the analysis loads (the first alone without a cantilever), in that
+// order, a section found again kept once; mid-span alone when the moment
+// sags under none. Under each the first maximum found among the result
+// points wins; where the moment really peaks higher inside an element beside
+// it, the section is that peak: where the combined shear, with the point
+// loads the model shares between two nodes put back where they stand,
+// changes sign, under a point load when it changes sign across it, else at
+// the zero of the shear between them.
+std::vector<double> SectionsMomentMaximal(const ProjectData& projet, const Results& resultats,
+                                          int phase);
 
 // Minimum degree of shear connection, EN 1994-1-1 6.6.1.2(1): (6.12) for equal
 // flanges, (6.13) when the bottom flange is three times the top one, linear in

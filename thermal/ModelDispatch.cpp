@@ -33,12 +33,15 @@ std::optional<std::pair<double, double>> BetonCompteModele(const ProjectData& p)
     const RemplissageDalle r = RemplissageIntegre(p);
     if (p.TypeDalle != 4) {
         // A floor cast with the beam: the whole symmetric model, but an edge
-        // beam has no floor on its free side, so from the free end of the
-        // plate or flange (the model's left, as the infill's) to the model's
-        // far end on the slab side.
+        // beam has no floor on its free side. Its floor ends at the free tip
+        // of the flange b, the model's left: a GWX or KZT type A plate is
+        // flush with that tip and reaches towards the slab only (the model
+        // centres it), a KZT type B or YLM bears the slab on that flange. So
+        // from the tip to the model's far end on the slab side.
         if (p.PoutreDeRive == 0)
             return std::nullopt;
-        return std::pair{(r.porteur + r.debut) / 100, 2 * r.porteur / 100};
+        const double pointe = std::max(r.porteur - p.Profil.Largeur / 2, 0.0);
+        return std::pair{pointe / 100, 2 * r.porteur / 100};
     }
     // No infill at all when the bearings meet: nothing of the floor counts.
     const double debut = std::min(r.debut, r.fin);

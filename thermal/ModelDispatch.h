@@ -55,8 +55,9 @@ double EpaisseurProtectionModele(const ParametresFeu& feu);
 // free side at the left: over precast floor units (slab type 4) only the
 // infill w0 cast with the beam between their ends, the strip the self weight
 // carries; under a floor cast with the beam, an edge beam's concrete from the
-// free end of its plate or bottom flange to the model's end on the slab
-// side, an inner beam's the whole model (none given).
+// free tip of its flange (that of the profile or T, with which a GWX or KZT
+// type A plate is flush; the bottom flange of a KZT type B or YLM) to the
+// model's end on the slab side, an inner beam's the whole model (none given).
 std::optional<std::pair<double, double>> BetonCompteModele(const ProjectData& projet);
 
 // The width of that concrete (cm), as the note names it: the whole model's

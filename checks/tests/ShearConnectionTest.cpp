@@ -44,28 +44,38 @@ TEST(DegreConnexionMinimal, EquationsSixTwelveAndSixThirteen) {
         EXPECT_NEAR(DegreConnexionMinimal(c.le, c.fy, c.r), c.eta, 1e-6) << c.quoi;
 }
 
+// The one section where the moment of the beam peaks, cm from the left
+// support.
+double sectionUnique(const ProjectData& p, const Results& r) {
+    const std::vector<double> x = SectionsMomentMaximal(p, r, 1);
+    EXPECT_EQ(x.size(), 1u);
+    return x.empty() ? 0 : x.front();
+}
+
 // Abscissae of a beam with a 100 cm left cantilever and a 1200 cm span, three
 // elements in the span: points 1-2 on the cantilever, 3-4, 5-6, 7-8 in the span.
 const std::vector<double> PointsAvecConsole = {0, 100, 100, 400, 400, 700, 700, 1300};
 
-TEST(AbscisseSectionDeterminante, LargestSaggingMomentOfTheMainSpanFirstFoundWins) {
+// The moments stand at the result points (no shear: each peak is a node).
+TEST(SectionsMomentMaximal, ThePeakOfEachActiveCombinationAndPattern) {
     struct Moment {
         int cas, disposition, point;
         double m;
     };
     struct Case {
         std::vector<Moment> moments;
-        bool deuxiemeSeule;  // combination 1 off, combination 2 (G only) on
-        double x;            // from the left support
+        bool deuxiemeSeule;     // combination 1 off, combination 2 (G only) on
+        std::vector<double> x;  // from the left support
         const char* quoi;
     } cases[] = {
-        {{}, false, 600, "no moment: mid-span"},
-        {{{2, 1, 4, -5e5}, {2, 2, 6, -1e5}}, false, 600, "hogging only: mid-span"},
-        {{{2, 1, 4, 5e5}, {2, 2, 6, 5e5}}, false, 300, "a tie keeps the first pattern's point"},
-        {{{2, 1, 4, 5e5}, {2, 2, 6, 5.0001e5}}, false, 600, "a larger moment replaces"},
-        {{{2, 1, 1, 9e5}, {2, 1, 4, 1e5}}, false, 300, "the cantilever is not searched"},
-        {{{2, 1, 8, 2e5}, {2, 1, 4, 1e5}}, false, 1200, "the right support is in the span"},
-        {{{2, 1, 4, 5e5}, {1, 1, 6, 1e5}}, true, 600, "inactive combinations are skipped"},
+        {{}, false, {600}, "no moment: mid-span"},
+        {{{2, 1, 4, -5e5}, {2, 2, 6, -1e5}}, false, {600}, "hogging only: mid-span"},
+        {{{2, 1, 4, 5e5}, {2, 2, 6, 1e5}}, false, {300, 600}, "each pattern its own peak"},
+        {{{2, 1, 4, 5e5}, {2, 1, 6, 5e5}}, false, {300}, "a tie keeps the first point"},
+        {{{2, 1, 4, 5e5}, {2, 2, 4, 7e5}, {2, 3, 6, 1e5}}, false, {300, 600}, "a section found again kept once"},
+        {{{2, 1, 1, 9e5}, {2, 1, 4, 1e5}}, false, {300}, "the cantilever is not searched"},
+        {{{2, 1, 8, 2e5}, {2, 1, 4, 1e5}}, false, {1200}, "the right support is in the span"},
+        {{{2, 1, 4, 5e5}, {1, 1, 6, 1e5}}, true, {600}, "inactive combinations are skipped"},
     };
     for (const Case& c : cases) {
         ProjectData p = poutreMixte(1200, 100);
@@ -77,8 +87,15 @@ TEST(AbscisseSectionDeterminante, LargestSaggingMomentOfTheMainSpanFirstFoundWin
         Results r = storeVide(PointsAvecConsole);
         for (const Moment& m : c.moments)
             r.MomentsCas(m.cas, m.disposition, m.point) = m.m;
-        EXPECT_DOUBLE_EQ(AbscisseSectionDeterminante(p, r, 1), c.x) << c.quoi;
+        EXPECT_EQ(SectionsMomentMaximal(p, r, 1), c.x) << c.quoi;
     }
+    // Without a cantilever the analysis loads the first pattern alone: the
+    // others hold no variable load and no peak of theirs is searched.
+    ProjectData p = poutreMixte(1200);
+    Results r = storeVide({0, 400, 400, 800, 800, 1200});
+    r.MomentsCas(2, 1, 2) = 1e5;
+    r.MomentsCas(2, 2, 4) = 9e5;
+    EXPECT_EQ(SectionsMomentMaximal(p, r, 1), std::vector<double>{400});
 }
 
 TEST(EffortPlastiqueAcier, PlateCentredOnTheSpanCountsWhereItCoversTheSection) {
@@ -479,7 +496,7 @@ TEST(DegreConnexion, StudsCountedFromThePeakOfTheMomentBetweenNodes) {
         d.r.MomentsCas(2, 1, i) = R1 * x - q * x * x / 2 - charge * (x - a);
         d.r.EffortsTranchantsCas(2, 1, i) = -(R1 - q * x - charge);
     }
-    EXPECT_NEAR(AbscisseSectionDeterminante(d.p, d.r, 1), R1 / q, 1e-6);
+    EXPECT_NEAR(sectionUnique(d.p, d.r), R1 / q, 1e-6);
     EXPECT_NEAR(R1 / q, 532.86, 0.01);
 
     EXPECT_FALSE(d.calculer(3550));
@@ -602,7 +619,7 @@ struct PoutreIPE400 : PoutreMaillee {
 // the shear T = R1 - q x - (the loads left of x) changes sign under a load or
 // at its zero between them (design values: x 1.35 on the 960 cm span, 1.35
 // and 1.5 on the IPE 400).
-TEST(AbscisseSectionDeterminante, WhereTheRealShearChangesSign) {
+TEST(SectionsMomentMaximal, WhereTheRealShearChangesSign) {
     struct Case {
         double g, P, a;
         double x;
@@ -624,7 +641,7 @@ TEST(AbscisseSectionDeterminante, WhereTheRealShearChangesSign) {
     };
     for (const Case& c : cases) {
         PoutreChargeEntreNoeuds b(c.g, c.P, c.a);
-        EXPECT_NEAR(AbscisseSectionDeterminante(b.d.p, b.d.r, 1), c.x, 1e-4) << c.quoi;
+        EXPECT_NEAR(sectionUnique(b.d.p, b.d.r), c.x, 1e-4) << c.quoi;
     }
 }
 
@@ -639,12 +656,12 @@ TEST(AbscisseSectionDeterminante, WhereTheRealShearChangesSign) {
 // the load. The model's shear right of the node 100, 10137.83 - 162 - 9950 =
 // 25.83, is 0 at 100 + 25.83 / 1.62 = 115.95, which the section would be if
 // the load were taken on the node 100, as 100 + 100.1 from the end puts it.
-TEST(AbscisseSectionDeterminante, ALoadAtTheOnNodeToleranceBehindACantilever) {
+TEST(SectionsMomentMaximal, ALoadAtTheOnNodeToleranceBehindACantilever) {
     PoutreMaillee b(1200, 100, 6);
     ASSERT_NE(b.noeuds[b.appui], 100.0);  // the sum of the cantilever's elements
     b.d.p.CombinaisonsELU[1].Facteurs[1] = 1.35;
     b.charger(1, 1.62, {{100.1, 10000}});
-    EXPECT_NEAR(AbscisseSectionDeterminante(b.d.p, b.d.r, 1), 100.1, 1e-6);
+    EXPECT_NEAR(sectionUnique(b.d.p, b.d.r), 100.1, 1e-6);
 }
 
 // The studs counted up to where the moment really peaks, on the IPE 400 beam:
@@ -687,7 +704,7 @@ TEST(DegreConnexion, StudsCountedUpToWhereTheRealShearChangesSign) {
     for (const Case& c : cases) {
         PoutreIPE400 b(c.s, c.charges);
         DegreMiTravee& d = b.d;
-        EXPECT_NEAR(AbscisseSectionDeterminante(d.p, d.r, 1), c.x, 1e-6) << c.quoi;
+        EXPECT_NEAR(sectionUnique(d.p, d.r), c.x, 1e-6) << c.quoi;
         EXPECT_TRUE(d.calculer(3550)) << c.quoi;
         EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, c.x), 18 * 8166, 1e-6) << c.quoi;
         EXPECT_NEAR(d.r.EtaConnexion, 18 * 8166 / 299847.2, 1e-6) << c.quoi;
@@ -699,6 +716,41 @@ TEST(DegreConnexion, StudsCountedUpToWhereTheRealShearChangesSign) {
         EXPECT_EQ(l[8], "\\T30T217 =  0.490   >  0.481") << c.quoi;
         EXPECT_EQ(l[12], "\\T30\\GT220\\g") << c.quoi;
     }
+}
+
+// The IPE 400 beam with studs every 213 mm under two combinations: 1, its
+// uniform q = 32.6025 daN/cm, peaking at mid-span with q L^2 / 8 = 241.63
+// kN.m; 2, 1.35 G = 19.1025 daN/cm and a second variable point load of
+// 1.5 x 34 = 51 kN at 300 cm (shared by the nodes 295.17 and 308). By hand
+// for combination 2: R1 = 19.1025 x 385 + 5100 x 470 / 770 = 7354.46 +
+// 3112.99 = 10467.45 daN, the shear 10467.45 - 19.1025 x 300 = +4736.7 left
+// of the load and -363.3 right of it, so it peaks under the load with
+// 10467.45 x 300 - 19.1025 x 300^2 / 2 = 228.06 kN.m, below combination 1's
+// largest moment. Studs at 10.65 + 21.3 k: up to 385 cm Int(385 / 21.3 -
+// 0.51) + 1 = 18 on either side, eta = 18 x 81.66 / 2998.47 = 0.490 >=
+// 0.481; up to 300 cm Int(300 / 21.3 - 0.51) + 1 = 14 (22 from the right),
+// eta = 14 x 81.66 / 2998.47 = 0.381 < 0.481. The smaller degree governs:
+// the elastic route, where the largest moment alone allowed the plastic one.
+TEST(DegreConnexion, TheSmallestDegreeOfThePeaksOfEveryCombinationGoverns) {
+    PoutreIPE400 b(21.3, {});
+    DegreMiTravee& d = b.d;
+    Combinaison& deux = d.p.CombinaisonsELU[2];
+    deux.Active = FlagTrue;
+    deux.Facteurs[1] = 1.35;
+    deux.Facteurs[2] = 1.5;
+    b.charger(3, 0, {{300, 3400}});
+    const std::vector<double> sections = SectionsMomentMaximal(d.p, d.r, 1);
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_NEAR(sections[0], 385, 1e-6);
+    EXPECT_NEAR(sections[1], 300, 1e-6);
+
+    EXPECT_FALSE(d.calculer(3550));
+    EXPECT_NEAR(d.r.EtaConnexion, 14 * 8166 / 299847.2, 1e-6);
+    const std::vector<std::string> l = d.suite();
+    ASSERT_GT(l.size(), 12u);
+    EXPECT_EQ(l[2], "\\T30T213 =  0.481");
+    EXPECT_EQ(l[8], "\\T30T217 =  0.381   <  0.481");
+    EXPECT_EQ(l[12], "\\T30\\GT221\\g");
 }
 
 // The two-load beam with a flange plate 5 x 80 mm, 152 cm long, centred on
@@ -747,7 +799,7 @@ TEST(DegreConnexion, PlateEndingBetweenALoadAndThePeakLeavesTheDegreeAtThePeak) 
 TEST(DegreConnexion, StudsCountedUnderAPointLoadSharedBetweenTwoNodes) {
     PoutreChargeEntreNoeuds b(28.5, 2060, 511);
     DegreMiTravee& d = b.d;
-    EXPECT_NEAR(AbscisseSectionDeterminante(d.p, d.r, 1), 511, 1e-6);
+    EXPECT_NEAR(sectionUnique(d.p, d.r), 511, 1e-6);
     d.p.EpaisseurDalle = 14;
     d.p.Profil.Aire = 98.8208;
     d.p.Connecteur = essai::connecteurCloue(6941);

@@ -114,9 +114,11 @@ TEST(ThermalDispatch, ProjectValuesReachTheWriter) {
 // 21 + 7 = 28 to 63 - 7 = 56; edge 21 to 56 (w0 = 42 - 7 = 35). A KZT type
 // B on its bottom flange 26, Ls 5: 13 + 5 = 18 to 39 - 5 = 34. A floor cast
 // with the beam counts the whole model of an inner beam; an edge beam's has
-// no floor on its free side: from the free end of the plate or flange to the
-// model's end on the slab side, GWX 21 to 84, KZT type B 13 to 52, a YLM on
-// its bottom flange 30 from 15 to 60.
+// no floor on its free side: from the free tip of the flange b to the
+// model's end on the slab side. A GWX or KZT type A plate (here 42 under a
+// flange 20) is flush with that tip, which the model, centring the plate,
+// puts at 42 - 20 / 2 = 32; a KZT type B on its bottom flange 26 from 13 to
+// 52, a YLM on its bottom flange 30 from 15 to 60 (their flange's free end).
 TEST(ThermalDispatch, ConcreteCountedOverPrecastUnits) {
     struct Cas {
         const char* quoi;
@@ -129,10 +131,10 @@ TEST(ThermalDispatch, ConcreteCountedOverPrecastUnits) {
                {"KZT type B inner", 5, 4, false, true, 0.18, 0.34},
                {"GWX solid slab", 3, 0, false, false, 0, 0},
                {"GWX on a deck", 3, 2, false, false, 0, 0},
-               {"GWX edge, solid slab", 3, 0, true, true, 0.21, 0.84},
-               {"GWX edge, planks", 3, 1, true, true, 0.21, 0.84},
-               {"GWX edge, deck", 3, 2, true, true, 0.21, 0.84},
-               {"KZT type A edge, solid slab", 4, 0, true, true, 0.21, 0.84},
+               {"GWX edge, solid slab", 3, 0, true, true, 0.32, 0.84},
+               {"GWX edge, planks", 3, 1, true, true, 0.32, 0.84},
+               {"GWX edge, deck", 3, 2, true, true, 0.32, 0.84},
+               {"KZT type A edge, solid slab", 4, 0, true, true, 0.32, 0.84},
                {"KZT type B edge, deck", 5, 2, true, true, 0.13, 0.52},
                {"YLM edge, solid slab", 6, 0, true, true, 0.15, 0.60},
                {"GWX edge, haunch (no model)", 3, 3, true, false, 0, 0}};

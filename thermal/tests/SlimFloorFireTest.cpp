@@ -261,17 +261,19 @@ TEST(SlimFloorFire, WhatTheFloorGivesTheResistanceAndTheNote) {
         EXPECT_EQ(n.find("FEUPLANCHERPREFABRIQUE"), std::string::npos);
         EXPECT_EQ(n.find("FEUCOMPTEDALLERIVE"), std::string::npos);
     }
-    // An edge beam under the same slab: from the free end of the plate, x
-    // 42 / 2 = 21 cm, to the model's end on the slab side, 84 cm: 63 cm.
+    // An edge beam under the same slab: its plate is flush with the free
+    // tip of its flange, at x 42 - 20 / 2 = 32 cm in the model, which
+    // centres the plate; from there to the model's end on the slab side, 84
+    // cm: 52 cm.
     Essai e;
     e.projet.PoutreDeRive = -1;
     bool verdict = false;
     ASSERT_EQ(e.lancer(verdict).code, 0) << testing::PrintToString(e.messages());
     ASSERT_TRUE(e.moteur.demande.betonCompte.has_value());
-    EXPECT_NEAR(e.moteur.demande.betonCompte->first, 0.21, 1e-12);
+    EXPECT_NEAR(e.moteur.demande.betonCompte->first, 0.32, 1e-12);
     EXPECT_NEAR(e.moteur.demande.betonCompte->second, 0.84, 1e-12);
     const std::string n = e.note.str();
-    EXPECT_NE(n.find("\\T08\\IFEUCOMPTEDALLERIVE|63.0\\i"), std::string::npos) << n;
+    EXPECT_NE(n.find("\\T08\\IFEUCOMPTEDALLERIVE|52.0\\i"), std::string::npos) << n;
     EXPECT_EQ(n.find("FEUCOMPTEDALLE|"), std::string::npos);
 }
 

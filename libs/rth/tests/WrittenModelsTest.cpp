@@ -8,6 +8,8 @@
 #include "core/tests/TestSupport.h"
 #include "thermal/GwxModels.h"
 #include "thermal/KztYlmModels.h"
+#include "thermal/ModelDispatch.h"
+#include "thermal/tests/FireProjectFixture.h"
 #include "thermal/tests/ModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -195,18 +197,27 @@ TEST(WrittenModels, OnPrecastUnitsOnlyTheInfillCounts) {
 }
 
 // Edge beams under a solid slab at minute 0: the floor lies on one side, so
-// the concrete counts from the free end of the plate or bottom flange, at
-// half its width in the model, to the model's end on the slab side.
-// Rectangle stress blocks by hand, fy 355, fck 30 (MN, m):
-// - GWX (bp 42): 0.21 to 0.84, 0.63 wide. The axis in the web, d = 0.205 - a:
-//   30 (0.63 x 0.04 + 0.43 x 0.015) + 1.065 + (0.621 x 30 + 3.195) d = 2.982 +
-//   1.065 + 3.195 (0.17 - d), d = 2.57565 / 25.02, a = 0.102056; M = 0.720021
-//   (the whole model's 0.84 m gave 0.782795);
-// - KZT type A (plate 40): 0.20 to 0.80, 0.60 wide. The concrete above the
-//   T, 0.60 x 0.115 x 30 = 2.07, puts the axis in the T's flange (0.1325 to
-//   0.145), t = (0.145 - a) / 0.0125 of it compressed: 2.07 + (0.1275 +
-//   1.15375) t = 2.84 + 0.299531 + 1.15375 (1 - t), t = 0.913052, a =
-//   0.133587; M = 0.517541 (the whole model 0.564050);
+// the concrete counts from the free tip of the flange b, in the model (whose
+// beam axis lies at the width of the plate or flange the slab bears on) at
+// the axis less b / 2, to the model's end on the slab side; the band as the
+// fire calculation takes it from the project. A GWX or KZT type A plate is
+// flush with the tip of the flange above it and reaches towards the slab
+// only (the model centres it, so from the free end of the plate the band
+// would count (bp - b) / 2 of concrete that is not there). Rectangle stress
+// blocks by hand, fy 355, fck 30 (MN, m):
+// - GWX (bp 42, b 20): 0.42 - 0.10 = 0.32 to 0.84, 0.52 wide. The axis in
+//   the web, d = 0.205 - a: 30 (0.52 x 0.04 + 0.32 x 0.015) + 1.065 + (0.511
+//   x 30 + 3.195) d = 2.982 + 1.065 + 3.195 (0.17 - d), 1.833 + 18.525 d =
+//   4.59015 - 3.195 d, d = 2.75715 / 21.72, a = 0.078059; M = 0.672606
+//   (from the plate's free end, 0.21, 0.720021; the whole model's 0.84 m
+//   gave 0.782795);
+// - KZT type A (plate 40, T flange 26): 0.40 - 0.13 = 0.27 to 0.80, 0.53
+//   wide. The concrete above the T, 0.53 x 0.115 x 30 = 1.8285, beside its
+//   flange 0.27 x 0.0125 x 30 = 0.10125 and the flange 1.15375 make 3.0835,
+//   short of the plate and web's 2.84 + 0.299531: the axis in the web, d =
+//   0.1325 - a: 3.0835 + (0.5225 x 30 + 2.6625) d = 2.84 + 2.6625 (0.1125 -
+//   d), d = 0.056031 / 21, a = 0.129832; M = 0.500513 (from the plate's free
+//   end, 0.20, 0.517541; the whole model 0.564050);
 // - YLM (bottom flange 30): 0.15 to 0.60, 0.45 wide. The axis in the web,
 //   d = 0.185 - a: 30 (0.45 x 0.055 + 0.27 x 0.015) + 0.9585 + (0.44 x 30 +
 //   3.55) d = 1.5975 + 3.55 (0.17 - d), d = 0.3785 / 20.3, a = 0.166355;
@@ -217,15 +228,23 @@ TEST(WrittenModels, OnPrecastUnitsOnlyTheInfillCounts) {
 TEST(WrittenModels, AnEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
     const struct {
         int type, code;
+        double plate, flange;  // cm, the section of the writer's fixture
         Bande band;
         Blocks hand;
     } cases[] = {
-        {3, 10, {0.21, 0.84}, {"GWX", 355, 30, 0.102056, 0.720021, 0.018964, 0.296975}},
-        {4, 20, {0.20, 0.80}, {"KZT type A", 355, 30, 0.133587, 0.517541, 0.015117, 0.178871}},
-        {6, 30, {0.15, 0.60}, {"YLM", 355, 30, 0.166355, 0.370981, 0.014833, 0.233410}},
+        {3, 10, 42, 20, {0.32, 0.84}, {"GWX", 355, 30, 0.078059, 0.672606, 0.018964, 0.296975}},
+        {4, 20, 40, 26, {0.27, 0.80}, {"KZT type A", 355, 30, 0.129832, 0.500513, 0.015117, 0.178871}},
+        {6, 30, 0, 30, {0.15, 0.60}, {"YLM", 355, 30, 0.166355, 0.370981, 0.014833, 0.233410}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hand.what);
+        ProjectData p = essai::projetGWX();
+        p.TypePoutre = c.type, p.TypeDalle = 0, p.PoutreDeRive = -1;
+        p.Renfort.LargeurRenfort = c.plate, p.Profil.Largeur = c.flange;
+        const auto band = thermal::BetonCompteModele(p);
+        ASSERT_TRUE(band.has_value());
+        EXPECT_NEAR(band->first, c.band.debut, 1e-12);
+        EXPECT_NEAR(band->second, c.band.fin, 1e-12);
         const test::ScratchFolder folder;
         thermal::ResultatsModele model;
         const efth::ThermalRun run =
@@ -235,7 +254,7 @@ TEST(WrittenModels, AnEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
                                                                       thermal::fixture::Base, folder.folder(), model),
                                 model);
         ASSERT_EQ(run.steps, 1);
-        bendingOfBand(run, c.code, c.band, c.hand);
+        bendingOfBand(run, c.code, Bande{band->first, band->second}, c.hand);
     }
 }
 
