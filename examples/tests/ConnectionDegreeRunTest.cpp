@@ -42,6 +42,8 @@ TEST(ConnectionDegreeRun, TheSmallestDegreeOfThePeaksOfTheCombinationsRefusesThe
     const std::string nom = "Composite_IPE400_two_variable_loads.ZEL";
     const fs::path copie = dossier.home / "work" / nom;
     fs::copy_file(fs::path(ZEL_SOURCE_DIR) / "examples" / "tests" / "data" / nom, copie);
+    // The run writes its note into the project file, whatever the source's mode.
+    fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
     ASSERT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 0) << testing::PrintToString(dossier.erreurs());
     const std::vector<uint8_t> octets = readAllBytes(copie.string());
     const std::string texte(octets.begin(), octets.end());
