@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace zel {
 
@@ -104,6 +106,64 @@ std::optional<SaisieRefusee> ChargesConstructionRefusees(const ProjectData& p,
             }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The caption of a dialog, line 1 of its section.
+std::string titreDialogue(const char* section) {
+    static constexpr std::pair<const char*, const char*> titres[] = {
+        {"#PARAMETRESGENERAUX", "General parameters"},
+        {"#DALLE", "Slab"},
+        {"#SECTION", "Beam cross-section"},
+        {"#SELPROF", "Choice of the rolled profile and its steel"},
+        {"#MATERIAUX", "Materials"},
+        {"#CONNECTEUR", "Shear connectors"},
+        {"#CONNEXION", "Connector layout"},
+        {"#MAINTIENS", "Lateral restraints"},
+        {"#ETAIEMENT", "Propping"},
+        {"#FEU", "Fire resistance"},
+    };
+    for (const auto& [marqueur, titre] : titres)
+        if (std::string_view(marqueur) == section)
+            return LegendeDialogue(section, 1, titre);
+    return LegendeDialogue(section, 1, "");
+}
+
+}  // namespace
+
+std::string NomBoite(const BoiteChamp& b) {
+    std::string nom = titreDialogue(b.section);
+    const auto ajouter = [&nom](const std::string& texte, const char* separateur) {
+        if (!texte.empty())
+            nom += (nom.empty() ? "" : separateur) + texte;
+    };
+    if (b.longueur >= 0) {
+        static constexpr const char* longueurs[] = {"Left cantilever", "Main span",
+                                                    "Right cantilever"};
+        ajouter(LegendeDialogue(b.section, b.ligneLongueur + b.longueur, longueurs[b.longueur]),
+                ", ");
+    }
+    ajouter(b.ligne > 0 ? LegendeDialogue(b.section, b.ligne, b.defaut) : b.defaut, ": ");
+    if (*b.element)
+        ajouter(std::string(b.element) + " " + std::to_string(b.indice), *b.defaut ? ", " : ": ");
+    if (*b.quoi)
+        ajouter(b.quoi, ", ");
+    return nom;
+}
+
+SaisieRefusee ChampRefuse(const ChampAvecPlage& c, const DisplayUnits& u) {
+    const BoiteChamp& b = c.boite;
+    const PlagePhysique& r = c.plage;
+    if (b.pF == 0 && b.pL == 0)
+        return {NomBoite(b), plainText(c.valeur) + (*r.unite ? std::string(" ") + r.unite : ""),
+                "(" + r.attendu() + ")"};
+    const auto borne = [&](double v) { return texteBorne(u, v * b.echelle, b.pF, b.pL); };
+    const std::string unite = nomUnite(u, b.pF, b.pL);
+    const std::string bornes =
+        r.min == r.max ? " of " + borne(r.min) : " from " + borne(r.min) + " to " + borne(r.max);
+    return {NomBoite(b), valeurAffichee(u, c.valeur * b.echelle, b.pF, b.pL),
+            "(" + std::string(r.quoi) + bornes + " " + unite + ")"};
 }
 
 // --- Combinations -----------------------------------------------------------
@@ -215,8 +275,8 @@ std::optional<SaisieRefusee> PaliersNuanceRefuses(const ProjectData& p, const Di
         constexpr const char* Section = "#SELPROF";
         const std::string boite =
             LegendeDialogue(Section, 1, "Choice of the rolled profile and its steel") + ", " +
-            LegendeDialogue(Section, 7, "Steels") + ": " +
-            Trim(LegendeDialogue(Section, 8, "Grade") + " " + s.Nuance + " " + s.Qualite) +
+            LegendeDialogue(Section, 8, "Steels") + ": " +
+            Trim(LegendeDialogue(Section, 9, "Grade") + " " + s.Nuance + " " + s.Qualite) +
             ", fy (t > " + valeurAffichee(u, palier.Epaisseur, 0, 1) + ")";
         // Steps are held in N/mm2; a box shows stresses from daN/cm2.
         const double max = std::min(FyNuanceMax, FyNominalNuance(s.Nuance).value_or(FyNuanceMax));

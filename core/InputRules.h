@@ -8,6 +8,7 @@
 // the box admits.
 
 #include "core/ProjectData.h"
+#include "core/ProjectFields.h"
 #include "core/Units.h"
 
 #include <optional>
@@ -30,6 +31,12 @@ struct SaisieRefusee {
 // refusal names the box as the dialog the user opens names it. Reads the
 // file silently: a refusal is no place for a second box about the file.
 std::string LegendeDialogue(const char* section, int ligne, const char* defaut);
+
+// The box of a field the project file holds with a range, as its dialog
+// names it: "Connector layout, Main span: Zone length, zone 2".
+std::string NomBoite(const BoiteChamp& boite);
+// A field outside that range, named by its box, in the unit the box shows.
+SaisieRefusee ChampRefuse(const ChampAvecPlage& champ, const DisplayUnits& unites);
 
 // --- Loads (load dialog) ---------------------------------------------------
 
