@@ -39,15 +39,40 @@ PlagePhysique PlageNombreConnecteurs(double longueur, double espacement);
 bool MaintienSurAppui(int longueur, int j, int n);
 PlagePhysique PlagePositionMaintien(bool existe, int longueur, int j, int n);
 PlagePhysique PlageTypeMaintien(bool existe, int longueur, int j, int n);
-// An existing length of such a beam has a restraint at each of its ends.
+// An existing length of such a beam has a restraint at each of its ends, and
+// as many as the restraint dialog adds: 4 on a cantilever, 12 on the main span.
 inline constexpr int MaintiensMinimum = 2;
+PlagePhysique PlageNombreMaintiens(int longueur);
+
+// The box of a dialog in which a field is typed or chosen, for a refusal to
+// name it as the dialog does: the dialog's section of the language file, the
+// line of the box's caption (0: the English words alone name it), what places
+// the box (the length of a beam whose dialog has one page per length, the
+// row), and the unit it shows the field in.
+struct BoiteChamp {
+    const char* section = "";
+    int ligne = 0;
+    const char* defaut = "";  // the caption's English text, or the box's words
+    int longueur = -1;        // 0 left cantilever, 1 main span, 2 right cantilever; -1 none
+    int ligneLongueur = 0;    // line of the left cantilever's name in the section
+    const char* element = ""; // "zone", "restraint": a row of the box, numbered `indice`
+    int indice = 0;
+    const char* quoi = "";    // what of the row: "position", "kind"
+    // Powers of force and length of the display unit the box shows the field
+    // in, and the factor from the field's unit to the program's (N/mm2 to
+    // daN/cm2: 10); both powers 0: the field is shown in its range's unit.
+    float pF = 0;
+    float pL = 0;
+    double echelle = 1;
+};
 
 // A field of the project with the range the file holds it to: its name in
-// the data model, the range expected and the value found.
+// the data model, the range expected, the value found and its box.
 struct ChampAvecPlage {
     std::string nom;  // "Connexions(1).NombresRangees(2)"
     PlagePhysique plage;
     double valeur;
+    BoiteChamp boite;
 };
 // The fields the walk visits, in file order, up to and including the first
 // outside its range (the fields after it may be sized by it).

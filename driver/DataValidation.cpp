@@ -1,5 +1,6 @@
 #include "driver/DataValidation.h"
 
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/PhysicalRanges.h"
@@ -57,7 +58,7 @@ public:
         return methodeFeu() && feuConsole() && portee() && consoles() && coefficients() &&
                largeurs() && dalle() && section() &&
                geometrieSection() && platRenfort() && materiaux() && connecteurs() &&
-               champsEnregistrables() && charges() &&
+               champsEnregistrables() && paliersNuance() && charges() && chargesConstruction() &&
                connecteursFeu() && facteursCombinaisons() && combinaisonActive();
     }
 
@@ -156,9 +157,7 @@ private:
         const std::optional<ChampAvecPlage> refus = PremierChampHorsPlage(p);
         if (!refus)
             return true;
-        refuser("VALEURHORSLIMITES",
-                refus->nom + " = " + plainText(s(refus->valeur)) + " (" + refus->plage.attendu() + ")",
-                "Invalid data");
+        refuser("VALEURHORSLIMITES", ChampRefuse(*refus, reglages.Unites).texte(), "Invalid data");
         return false;
     }
 
@@ -441,6 +440,28 @@ private:
         return true;
     }
 
+    // A rule of a dialog broken: the box named as its dialog names it.
+    bool regleEnfreinte(const std::optional<SaisieRefusee>& refus, const char* texteTable) {
+        if (!refus)
+            return true;
+        refuser("VALEURHORSLIMITES", refus->texte(), texteTable);
+        return false;
+    }
+
+    // Every step of the profile's grade within the grades the design rules
+    // cover, whatever the grade's name.
+    bool paliersNuance() {
+        if (etat.ModeExpert != 0 && p.Profil.ValeursImposees != 0)
+            return true;
+        return regleEnfreinte(PaliersNuanceRefuses(p, reglages.Unites), "Invalid data");
+    }
+
+    // The loads of casting the slab, downward as the load dialog takes them.
+    bool chargesConstruction() {
+        return regleEnfreinte(ChargesConstructionRefusees(p, reglages.Unites),
+                              "Invalid data - Loads not valid");
+    }
+
     // A load beyond 1E+07 daN, daN/cm or daN/cm2, which a batch record may
     // bring: the project saved with it would not open again.
     bool chargeHorsLimites(const std::string& quoi) {
@@ -489,22 +510,16 @@ private:
         return false;
     }
 
-    // 13. The factors of the active ULS combinations on the active load cases.
+    // 13. The factors of every combination row in use, as the combination
+    // editor takes them: a row that leaves out the permanent loads designs
+    // the beam without its loads.
     bool facteursCombinaisons() {
-        for (int j = 1; j <= 4; ++j) {
-            const Combinaison& comb = p.CombinaisonsELU[j];
-            if (comb.Active == 0)
-                continue;
-            for (int c = 1; c <= 3; ++c) {
-                const float f = s(comb.Facteurs[c]);
-                if (p.Chargements[c].CasActif != 0 && (f < 0 || f > 2)) {
-                    refuser("COMBINAISONELUINCORRECTE", "",
-                            "Invalid data - Combination factor not correct");
-                    return false;
-                }
-            }
-        }
-        return true;
+        const std::optional<SaisieRefusee> refus = CombinaisonsRefusees(p);
+        if (!refus)
+            return true;
+        refuser("COMBINAISONELUINCORRECTE", refus->texte(),
+                "Invalid data - Combination factor not correct");
+        return false;
     }
 
     // 14. At least one ULS combination.

@@ -356,7 +356,9 @@ TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
          },
          {"HILTIINCOMPATIBLEINCENDIE|$"}, "Invalid data - Hilti connectors not compatible", false},
         {"factor above 2", [](ProjectData& p) { p.CombinaisonsELU[1].Facteurs[1] = 2.01; },
-         {"COMBINAISONELUINCORRECTE|$"}, "Invalid data - Combination factor not correct", false},
+         {"COMBINAISONELUINCORRECTE|Combinations, Ultimate Limit States, Comb. no.1: factor of G "
+          "= 2.01 (0.5 - 2)"},
+         "Invalid data - Combination factor not correct", false},
         {"no ULS combination", [](ProjectData& p) { p.CombinaisonsELU[1].Active = 0; },
          {"AUCUNECOMBINAISONELU|$"}, "Invalid data - No ULS combination", false},
     });
@@ -402,7 +404,9 @@ TEST(DataValidation, WhatAProjectFileCannotHoldIsRefused) {
 }
 
 // Fields a batch record may bring beyond what a project file holds, each
-// refused naming the field, the value and the range the reader holds it to:
+// refused naming the dialog's box (the English words, as the test's language
+// file lacks the dialogs' sections), the value in the unit the box shows (kN
+// and mm here) and the range the reader holds it to:
 // each was designed before, and the project saved with it never opened again.
 // The restraints on the supports, which a file holds to the plain ranges, are
 // held here where the buckling model is built.
@@ -414,25 +418,27 @@ TEST(DataValidation, FieldsAProjectFileRefusesAreRefusedByName) {
     };
     verifierRefus({
         refus("deck orientation 2", [](ProjectData& p) { p.OrientationBac = 2; },
-              "OrientationBac = 2 (a deck orientation (0 parallel, 1 perpendicular) from 0 to 1)"),
+              "Slab: Steel deck, orientation = 2 (a deck orientation (0 parallel, 1 perpendicular) "
+              "from 0 to 1)"),
         refus("slab kind 5", [](ProjectData& p) { p.TypeDalle = 5; },
-              "TypeDalle = 5 (a slab kind (0 solid, 1 plank, 2 deck, 3 haunch, 4 precast units) "
-              "from 0 to 4)"),
+              "Slab: slab kind = 5 (a slab kind (0 solid, 1 plank, 2 deck, 3 haunch, 4 precast "
+              "units) from 0 to 4)"),
         refus("-1 connector rows", [](ProjectData& p) { p.Connexions[1].NombresRangees[1] = -1; },
-              "Connexions(1).NombresRangees(1) = -1 (a connector row count from 1 to 4)"),
+              "Connector layout, Main span: rows, zone 1 = -1 (a connector row count from 1 to 4)"),
         // The new project's main span: one zone of 600 cm at 20.7 cm, a rib
         // pitch: 600.01 / 20.7 = 28.99, 28 spacings and 29 studs a row.
         refus("30 studs in a zone of 29",
               [](ProjectData& p) { p.Connexions[1].NombresConnecteurs[1] = 30; },
-              "Connexions(1).NombresConnecteurs(1) = 30 (a connector count of a zone from 0 to 29)"),
+              "Connector layout, Main span: connectors, zone 1 = 30 (a connector count of a zone "
+              "from 0 to 29)"),
         refus("stud fu below fy",
               [](ProjectData& p) { p.Connecteur.FuConnecteur = 3000; },
-              "Connecteur.FuConnecteur = 3000 (a connector tensile strength (at least its fy) from "
-              "3500 to 20000 daN/cm2)"),
+              "Shear connectors: Ultimate tensile strength fu = 0.3 kN/mm2 (a connector tensile "
+              "strength (at least its fy) from 0.35 to 2 kN/mm2)"),
         refus("-3 props", [](ProjectData& p) { p.Etaiement.NombreEtais[1] = -3; },
-              "Etaiement.NombreEtais(1) = -3 (a prop count from 0 to 3)"),
+              "Propping: Number of props spread over the span = -3 (a prop count from 0 to 3)"),
         refus("propping kind 7", [](ProjectData& p) { p.Etaiement.TypeEtaiement = 7; },
-              "Etaiement.TypeEtaiement = 7 (a propping kind (0 none, 1 full, 2 props) from 0 to 2)"),
+              "Propping: propping = 7 (a propping kind (0 none, 1 full, 2 props) from 0 to 2)"),
         refus("restraint kind 9 mid-span",
               [](ProjectData& p) {
                   MaintiensTravee& m = p.Maintiens[1];
@@ -442,20 +448,23 @@ TEST(DataValidation, FieldsAProjectFileRefusesAreRefusedByName) {
                   m.PositionsMaintiens[3] = 1;
                   m.TypesMaintiens[3] = 2;
               },
-              "Maintiens(1).TypesMaintiens(2) = 9 (a restraint kind (-1 bottom flange, 0 none, 1 top "
-              "flange, 2 both flanges) from -1 to 2)"),
+              "Lateral restraints, Main span: restraint 2, flanges restrained = 9 (a restraint kind "
+              "(-1 bottom flange, 0 none, 1 top flange, 2 both flanges) from -1 to 2)"),
         refus("a support left free", [](ProjectData& p) { p.Maintiens[1].TypesMaintiens[2] = 0; },
-              "Maintiens(1).TypesMaintiens(2) = 0 (a restraint kind on a support (2 both flanges) "
-              "of 2)"),
+              "Lateral restraints, Main span: restraint 2, flanges restrained = 0 (a restraint kind "
+              "on a support (2 both flanges) of 2)"),
         refus("a support restraint at mid-span",
               [](ProjectData& p) { p.Maintiens[1].PositionsMaintiens[1] = 0.5; },
-              "Maintiens(1).PositionsMaintiens(1) = 0.5 (a restraint position on a support of 0 L)"),
+              "Lateral restraints, Main span: restraint 1, position = 0.5 L (a restraint position "
+              "on a support of 0 L)"),
         refus("a main span with one restraint",
               [](ProjectData& p) { p.Maintiens[1].NombreMaintiens = 1; },
-              "Maintiens(1).NombreMaintiens = 1 (a restraint count of a length from 2 to 12)"),
+              "Lateral restraints, Main span: number of restraints = 1 (a restraint count of a "
+              "length from 2 to 12)"),
         refus("grade step fy 2000 under S355",
               [](ProjectData& p) { p.Profil.Courbe.Paliers[1].fy = 2000; },
-              "Profil.Courbe.Paliers(1).fy = 2000 (a step yield strength from 0 to 355 N/mm2)"),
+              "Choice of the rolled profile and its steel: Grade, step 1, fy = 2 kN/mm2 (a step "
+              "yield strength from 0 to 0.355 kN/mm2)"),
     });
 }
 
@@ -566,8 +575,9 @@ TEST(DataValidation, ASupportLeftFreeIsRefusedOnlyWhereTheBucklingModelIsBuilt) 
     ProjectData& p = app.project;
     p.Maintiens[1].TypesMaintiens[2] = 0;
     EXPECT_EQ(controler(app, Mode::Interactif).messages,
-              std::vector<std::string>{"VALEURHORSLIMITES|Maintiens(1).TypesMaintiens(2) = 0 (a "
-                                       "restraint kind on a support (2 both flanges) of 2)"});
+              std::vector<std::string>{"VALEURHORSLIMITES|Lateral restraints, Main span: restraint "
+                                       "2, flanges restrained = 0 (a restraint kind on a support "
+                                       "(2 both flanges) of 2)"});
     p.TypePoutre = 3;
     InitialiserProfil(p, 3);
     InitialiserDalle(p, 3);

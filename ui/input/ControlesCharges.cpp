@@ -1,6 +1,7 @@
 #include "ui/input/ControlesCharges.h"
 
 #include "core/Helpers.h"
+#include "core/InputRules.h"
 #include "core/PhysicalRanges.h"
 
 #include <algorithm>
@@ -50,18 +51,19 @@ Refus horsPlage(int ligne, int colonne, double min, double max = SansBorne) {
     return Refus{ligne, colonne, ValeurIncorrecte, Regle::Plage, min, max};
 }
 
-// A load's intensity is at least 0, and no more than a project file may hold,
-// so that a project saved with it opens again. Every refusal names both
+// A load's intensity is downward (the rule the data check holds a project
+// to), and no more than a project file may hold, so that a project saved
+// with it opens again. Every refusal names both
 // bounds: a cell of letters, or of a number too large to be typed (1E+38),
 // is not admitted by a range without an upper bound.
 std::optional<Refus> intensiteRefusee(const CelluleLue& cellule, int ligne, int colonne) {
-    if (!cellule.numerique || !auMoins(cellule.valeur, 0))
-        return horsPlage(ligne, colonne, 0, Plages::Charge.max);
+    if (!cellule.numerique || !auMoins(cellule.valeur, ChargeMin))
+        return horsPlage(ligne, colonne, ChargeMin, Plages::Charge.max);
     // The project reader takes the stored value against its bound exactly: no
     // rounding is allowed beyond it (the bound a refusal names, typed in any
     // display unit, comes back on it or just under it).
     if (!Plages::Charge.admet(cellule.valeur))
-        return horsPlage(ligne, colonne, 0, Plages::Charge.max);
+        return horsPlage(ligne, colonne, ChargeMin, Plages::Charge.max);
     return std::nullopt;
 }
 

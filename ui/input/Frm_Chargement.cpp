@@ -3,6 +3,7 @@
 #include "core/ErrorBox.h"
 #include "core/Flag.h"
 #include "core/Helpers.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/PhysicalRanges.h"
 #include "core/Text.h"
@@ -819,9 +820,10 @@ bool Frm_Chargement::ChConcentreesValides(int cas) {
     return !refus;
 }
 
-// A uniform load of the construction page: from 0 to what a project file holds.
+// A uniform load of the construction page: downward, up to what a project
+// file holds (the rule the data check holds a project to).
 bool Frm_Chargement::lireChargeRepartie(QLineEdit* boite, const QLabel* etiquette, double& valeur) {
-    return lireBoite(boite, etiquette, 1, -2, 0, Plages::Charge.max, valeur);
+    return lireBoite(boite, etiquette, 1, -2, ChargeMin, Plages::Charge.max, valeur);
 }
 
 bool Frm_Chargement::sauverPageConstruction() {

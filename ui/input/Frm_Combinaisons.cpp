@@ -1,6 +1,7 @@
 #include "ui/input/Frm_Combinaisons.h"
 
 #include "core/Flag.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -32,10 +33,9 @@ constexpr int BoiteGauche = 2160, BoiteLargeur = 615, BoiteHauteur = 285;
 constexpr int ChargeGauche = 2880, ChargeLargeur = 615, ChargeHauteur = 255;
 constexpr int PsiLargeur = 495, PsiHauteur = 255;
 constexpr int CadreHauteur = 4215;
-// Factors lie in [0, 2]; a difference below 0.001 is no change. The
-// margin keeps a change of exactly 0.001 (1.35 to 1.351), which binary
-// fractions make a hair smaller, a change.
-constexpr double FacteurMax = 2;
+// A difference below 0.001 is no change. The margin keeps a change of
+// exactly 0.001 (1.35 to 1.351), which binary fractions make a hair smaller,
+// a change.
 constexpr double Tolerance = 0.001 - 1e-9;
 
 const QColor GrisClair(224, 224, 224);
@@ -399,7 +399,7 @@ bool Frm_Combinaisons::verifierTableau(const Tableau& t) {
                 return refuser(b);
             }
             const double v = lireFacteur(b);
-            if (v < 0 || v > FacteurMax) {
+            if (!FacteurCombinaisonAdmis(j, v)) {
                 SST_Combinaisons->setCurrentIndex(t.onglet);
                 return signaler(b, "COEFFICIENTINCORRECT", facteurLocal(v));
             }
@@ -416,9 +416,10 @@ bool Frm_Combinaisons::verifierPhaseConstruction() {
             SST_Combinaisons->setCurrentIndex(2);
             return refuser(b);
         }
-    for (QLineEdit* b : Txt_CombELUCoulage) {
+    for (int j = 1; j <= 2; ++j) {
+        QLineEdit* b = Txt_CombELUCoulage[j - 1];
         const double v = lireFacteur(b);
-        if (v < 0 || v > FacteurMax) {
+        if (!FacteurCombinaisonAdmis(j, v)) {
             SST_Combinaisons->setCurrentIndex(2);
             return signaler(b, "COEFFICIENTINCORRECT");
         }

@@ -9,6 +9,7 @@
 // of each control array); the controls are the only working copy.
 
 #include "core/BoundedArray.h"
+#include "core/InputRules.h"
 #include "core/Records.h"
 #include "ui/input/FormulaireSaisie.h"
 
@@ -73,9 +74,9 @@ private:
     void Cmd_OK_Click();
 
     bool q2() const;
-    bool ligneMontree(int f) const { return f % 2 == 1 || q2(); }
+    bool ligneMontree(int f) const { return LigneCombinaisonMontree(f, q2()); }
     bool accessible(const Tableau& t) const;
-    bool colonneValidee(int j) const { return j < 3 || q2(); }
+    bool colonneValidee(int j) const { return ColonneCombinaisonValidee(j, q2()); }
     bool verifierTableau(const Tableau& t);
     bool verifierPhaseConstruction();
     bool modifie() const;

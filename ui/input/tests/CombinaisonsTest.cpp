@@ -123,31 +123,41 @@ TEST(Combinaisons, ANewProjectShowsTheFactorsOfItsDefaults) {
     EXPECT_TRUE(boite(f, "Txt_CombELU", 1)->isEnabled());
 }
 
-TEST(Combinaisons, FactorsLieBetweenZeroAndTwo) {
+// A factor lies in [0, 2]; that of the permanent loads G is at least 0.5,
+// the least gamma G,inf the partial-factors dialog admits: permanent loads
+// act in every combination (EN 1990 6.4.3), and a row of zeros would design
+// the beam without its loads.
+TEST(Combinaisons, FactorsLieBetweenZeroAndTwoAndTheFactorOfGFromHalf) {
     ScopedLocale francais("fr_FR.UTF-8");
     ASSERT_TRUE(francais.active());
     struct Cas {
+        int boite;  // 1 G, 2 Q1 of row 1
         const char* texte;
         bool accepte;
         std::string detail;
     };
-    const Cas cas[] = {{"0", true, ""}, {"2", true, ""}, {"1,2", true, ""},
-                       {"2.001", false, "2,00"}, {"-0,5", false, "-0,50"}};
+    const Cas cas[] = {{2, "0", true, ""},          {2, "2", true, ""},
+                       {2, "1,2", true, ""},        {2, "2.001", false, "2,00"},
+                       {2, "-0,5", false, "-0,50"}, {1, "0,5", true, ""},
+                       {1, "0", false, "0,00"},     {1, "0,49", false, "0,49"}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         DialogHarness h;
         Combinaisons f(h);
+        const std::string nom = "Txt_CombELU(" + std::to_string(c.boite) + ")";
+        const double stocke = h.app.project.CombinaisonsELU[1].Facteurs[c.boite];
         onglets(f)->setCurrentIndex(1);
-        f.taper("Txt_CombELU(2)", c.texte);
+        f.taper(nom, c.texte);
         EXPECT_EQ(f.ok(), c.accepte);
+        const double facteur = h.app.project.CombinaisonsELU[1].Facteurs[c.boite];
         if (c.accepte) {
             EXPECT_TRUE(h.messages().empty());
-            EXPECT_DOUBLE_EQ(h.app.project.CombinaisonsELU[1].Facteurs[2], LireValeur(std::string(c.texte)));
+            EXPECT_DOUBLE_EQ(facteur, LireValeur(std::string(c.texte)));
         } else {
             EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("COEFFICIENTINCORRECT", c.detail)});
             EXPECT_EQ(onglets(f)->currentIndex(), 0);
-            EXPECT_EQ(f.focus(), "Txt_CombELU(2)");
-            EXPECT_DOUBLE_EQ(h.app.project.CombinaisonsELU[1].Facteurs[2], 1.5);
+            EXPECT_EQ(f.focus(), nom);
+            EXPECT_DOUBLE_EQ(facteur, stocke);
         }
     }
 }

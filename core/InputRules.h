@@ -1,0 +1,94 @@
+#pragma once
+// The rules the input dialogs hold what they accept to, written once over the
+// data model: the dialog asks them of what is typed, the data check of a
+// calculation asks them of the project in memory, whatever brought it (a
+// project file, a batch record, the tables mode). A rule the data check finds
+// broken comes back as the box the dialog would have refused, named in the
+// dialog's words and in the unit the box shows, with the value found and what
+// the box admits.
+
+#include "core/ProjectData.h"
+#include "core/ProjectFields.h"
+#include "core/Units.h"
+
+#include <optional>
+#include <string>
+
+namespace zel {
+
+// A value a dialog would not have taken.
+struct SaisieRefusee {
+    std::string boite;   // the box as its dialog names it: "Loads - Construction stage - ..."
+    std::string valeur;  // the value found, in the unit the box shows: "-50 kN"
+    std::string plage;   // what the box admits, as textePlage writes it: "(0 kN - 1.E+05 kN)"
+
+    // "<box> = <value> <range>", the detail of the refusal.
+    std::string texte() const;
+};
+
+// A caption line of a dialog's section of the current language file, the
+// English text given when the file cannot be read or lacks the line: the
+// refusal names the box as the dialog the user opens names it. Reads the
+// file silently: a refusal is no place for a second box about the file.
+std::string LegendeDialogue(const char* section, int ligne, const char* defaut);
+
+// The box of a field the project file holds with a range, as its dialog
+// names it: "Connector layout, Main span: Zone length, zone 2".
+std::string NomBoite(const BoiteChamp& boite);
+// A field outside that range, named by its box, in the unit the box shows.
+SaisieRefusee ChampRefuse(const ChampAvecPlage& champ, const DisplayUnits& unites);
+
+// --- Loads (load dialog) ---------------------------------------------------
+
+// Downward loads are positive: a load cell admits 0 up to what a project file
+// holds (daN, daN/cm or daN/cm2).
+inline constexpr double ChargeMin = 0;
+bool ChargeAdmise(double charge);
+
+// The loads of casting the slab: the construction load Qc over the whole
+// beam, and the point loads G (present from casting on, which a steel beam
+// carries in its final stage) and Qc of every existing length. Their
+// positions are those of the load cases, checked with them.
+std::optional<SaisieRefusee> ChargesConstructionRefusees(const ProjectData& p,
+                                                         const DisplayUnits& unites);
+
+// --- Combinations (combination editor) -------------------------------------
+
+// Every factor of a row in use lies within [0, 2].
+inline constexpr double FacteurCombinaisonMax = 2.0;
+// Permanent loads act in every combination (EN 1990 6.4.3, 6.5.3): the factor
+// of G of a row in use is no lower than the least gamma G,inf the
+// partial-factors dialog admits. A row of factors 0 designs the beam without
+// its loads.
+double FacteurPermanentMin();
+// The factor j (1 G, 2 and 3 the variable loads) of a row in use.
+bool FacteurCombinaisonAdmis(int j, double facteur);
+
+// The rows the combination editor shows and validates: rows 1 and 3 always
+// (fire rows 1 and 3), rows 2 and 4 (fire row 2) only when variable case n°2
+// is in use; column 3 only then too.
+bool LigneCombinaisonMontree(int ligne, bool q2);
+bool ColonneCombinaisonValidee(int colonne, bool q2);
+
+// The ULS, SLS, fire (when fire is asked) and construction (when the beam has
+// a construction stage) rows in use, against the two rules above.
+std::optional<SaisieRefusee> CombinaisonsRefusees(const ProjectData& p);
+
+// The beam has a construction stage the construction combination checks: a
+// composite or YLM beam that is not fully propped.
+bool PhaseConstructionCombinee(const ProjectData& p);
+
+// --- Steel grade (profile and grade chooser) -------------------------------
+
+// The highest grade the design rules of this program cover: EN 1993-1-1
+// Table 3.1 and EN 1994-1-1 3.3(2) go to S460, and the grade chooser offers
+// no higher (N/mm2).
+inline constexpr double FyNuanceMax = 460;
+// A thickness step's yield strength: above 0, no higher than the number of
+// the grade's name and than FyNuanceMax, whatever the name (N/mm2).
+bool FyPalierAdmis(const std::string& nuance, double fy);
+
+// The first step of the profile's grade whose fy breaks that rule.
+std::optional<SaisieRefusee> PaliersNuanceRefuses(const ProjectData& p, const DisplayUnits& unites);
+
+}  // namespace zel

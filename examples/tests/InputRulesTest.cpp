@@ -1,0 +1,251 @@
+// Each rule an input dialog holds what it accepts to, broken in a copy of an
+// example project as a file, a batch record or the tables mode may bring it:
+// the data check of the calculation refuses it, naming the box as the dialog
+// names it (the captions of the English language file), in the unit the box
+// shows, with the value found and what the box admits. The sound example
+// passes the same check.
+
+#include "core/Messages.h"
+#include "core/Units.h"
+#include "driver/DataValidation.h"
+#include "examples/ExampleProjects.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zel {
+namespace {
+
+// Display units: kN and m as an engineer sets them, or N and mm for
+// strengths in N/mm2.
+enum class Unites { kNm, Nmm };
+
+struct RegleCassee {
+    const char* exemple;
+    const char* regle;
+    std::function<void(ProjectData&)> casser;
+    Unites unites;
+    std::string message;  // the box's text, the English language file's
+};
+
+Application exemple(const std::string& fichier) {
+    for (exemples::Exemple& e : exemples::exemplesProjets())
+        if (e.fichier == fichier)
+            return e.app;
+    ADD_FAILURE() << "no example " << fichier;
+    return {};
+}
+
+struct Controle {
+    bool valide;
+    std::vector<std::string> messages;
+};
+
+Controle controler(Application app, Unites unites) {
+    HeadlessPlatform ui;
+    ScopedPlatform portee(ui);
+    ScopedLanguageFiles langue(std::string(ZEL_SOURCE_DIR) + "/data/msg/", "UK");
+    InitialiserUnites(app.settings.Unites);
+    app.settings.Unites.UniteForce = unites == Unites::kNm ? 2 : 0;
+    app.settings.Unites.UniteLongueur = unites == Unites::kNm ? 2 : 0;
+    const bool valide = ControlerDonnees(app.project, app.settings, app.run);
+    std::vector<std::string> messages;
+    for (const RecordedMessage& m : ui.messages)
+        messages.push_back(m.text);
+    return {valide, messages};
+}
+
+// The load dialog's words: "Loads", its case options, the list of lengths,
+// "Point loads", the grid column "g : F (kN)" of the construction page and
+// "F 1) (kN)" of the permanent page, "Construction load" with its unit
+// "(Qc - kN/m2)". A load cell admits 0 up to the 1E+07 daN (1E+05 kN) a
+// project file holds.
+const std::string Charge = "Incorrect value: Loads, ";
+const std::string PlageForce = " (0 kN - 100000 kN)";
+
+std::vector<RegleCassee> reglesDesCharges() {
+    return {
+        // Example 3: -50 kN present at casting at mid-span (-5000 daN).
+        {"Composite_deck_unpropped.ZEL", "a casting point load G upward",
+         [](ProjectData& p) {
+             p.ChargesConcentreesConstruction(1, 1, 1) = 450;
+             p.ChargesConcentreesConstruction(1, 1, 2) = -5000;
+         },
+         Unites::kNm,
+         Charge + "Construction stage, Main span, Point loads 1: g : F (kN) = -50 kN" + PlageForce},
+        {"Composite_deck_unpropped.ZEL", "a construction point load Qc upward",
+         [](ProjectData& p) {
+             p.ChargesConcentreesConstruction(1, 3, 1) = 450;
+             p.ChargesConcentreesConstruction(1, 3, 3) = -500;
+         },
+         Unites::kNm,
+         Charge + "Construction stage, Main span, Point loads 3: Qc : F (kN) = -5 kN" + PlageForce},
+        // -0.0075 daN/cm2 = -0.75 kN/m2.
+        {"Composite_deck_unpropped.ZEL", "an upward construction load",
+         [](ProjectData& p) { p.ChargeConstruction = -0.0075; }, Unites::kNm,
+         Charge + "Construction stage: Construction load (Qc - kN/m2) = -0.75 kN/m2 "
+                  "(0 kN/m2 - 1.E+09 kN/m2)"},
+        // A steel beam takes its loads present at casting in the final stage,
+        // typed in column "F 1)" of the permanent page.
+        {"Steel_third_point_restraints.ZEL", "a steel beam's casting load upward",
+         [](ProjectData& p) {
+             p.ChargesConcentreesConstruction(1, 2, 1) = 300;
+             p.ChargesConcentreesConstruction(1, 2, 2) = -3000;
+         },
+         Unites::kNm, Charge + "Permanent loads, Main span, Point loads 2: F 1) (kN) = -30 kN" + PlageForce},
+        // Example 5's right cantilever of 2 m, at its tip.
+        {"Composite_cantilever.ZEL", "a casting load upward at a cantilever's tip",
+         [](ProjectData& p) {
+             p.ChargesConcentreesConstruction(2, 1, 1) = 200;
+             p.ChargesConcentreesConstruction(2, 1, 2) = -2000;
+         },
+         Unites::kNm,
+         Charge + "Construction stage, Right cantilever, Point loads 1: g : F (kN) = -20 kN" +
+             PlageForce},
+    };
+}
+
+// The combination editor's words: its tabs, the row's check box, the load
+// the factor multiplies. A factor lies in [0, 2]; that of the permanent
+// loads is at least the least gamma G,inf the partial-factors dialog admits
+// (0.5): permanent loads act in every combination (EN 1990 6.4.3.2,
+// 6.4.3.3, 6.5.3).
+std::vector<RegleCassee> reglesDesCombinaisons() {
+    const std::string refus =
+        "A factor of a combination in use lies outside what the combination editor admits: "
+        "Combinations, ";
+    const auto zero = [](Combinaison& c) { c.Facteurs[1] = c.Facteurs[2] = c.Facteurs[3] = 0; };
+    return {
+        {"Composite_deck_unpropped.ZEL", "the only ULS row at 0, 0, 0",
+         [zero](ProjectData& p) { zero(p.CombinaisonsELU[1]); }, Unites::kNm,
+         refus + "Ultimate Limit States, Comb. no.1: factor of G = 0 (0.5 - 2)"},
+        {"Composite_deck_unpropped.ZEL", "the construction row at 0, 0",
+         [zero](ProjectData& p) { zero(p.CombinaisonsConstruction[1]); }, Unites::kNm,
+         refus + "Construction stage, Combination of the construction stage (Ultimate Limit "
+                 "State): factor of g = 0 (0.5 - 2)"},
+        {"Composite_deck_unpropped.ZEL", "a factor of Qc above 2",
+         [](ProjectData& p) { p.CombinaisonsConstruction[1].Facteurs[2] = 2.5; }, Unites::kNm,
+         refus + "Construction stage, Combination of the construction stage (Ultimate Limit "
+                 "State): factor of Qc = 2.5 (0 - 2)"},
+        {"Composite_fire_spray.ZEL", "the fire rows at 0",
+         [zero](ProjectData& p) {
+             for (int f = 1; f <= 3; ++f)
+                 zero(p.CombinaisonsFEU[f]);
+         },
+         Unites::kNm, refus + "Fire, Comb. n°1: factor of G = 0 (0.5 - 2)"},
+        {"SlimFloor_GWX_internal.ZEL", "a slim-floor beam's SLS row at 0",
+         [zero](ProjectData& p) {
+             for (int f = 1; f <= 4; ++f)
+                 zero(p.CombinaisonsELS[f]);
+         },
+         Unites::kNm, refus + "Serviceability Limit States, Comb. no.1: factor of G = 0 (0.5 - 2)"},
+        {"Steel_LTB_supports.ZEL", "a steel beam's ULS row at 0, 0, 0",
+         [zero](ProjectData& p) { zero(p.CombinaisonsELU[1]); }, Unites::kNm,
+         refus + "Ultimate Limit States, Comb. no.1: factor of G = 0 (0.5 - 2)"},
+        {"Steel_LTB_supports.ZEL", "a factor of Q1 above 2",
+         [](ProjectData& p) { p.CombinaisonsELU[1].Facteurs[2] = 2.01; }, Unites::kNm,
+         refus + "Ultimate Limit States, Comb. no.1: factor of Q1 = 2.01 (0 - 2)"},
+    };
+}
+
+// The grade chooser's words. EN 1993-1-1 Table 3.1 and EN 1994-1-1 3.3(2)
+// cover grades up to S460, and so does the chooser: every step's fy lies
+// above 0 and at most 460 N/mm2, whatever the grade's name, and no higher
+// than the number of a name that gives one.
+std::vector<RegleCassee> reglesDeLaNuance() {
+    const auto nuance = [](const char* nom, double fy) {
+        return [nom, fy](ProjectData& p) {
+            p.Profil.Nuance = nom;
+            for (int i = 1; i <= p.Profil.Courbe.NombrePaliers; ++i)
+                p.Profil.Courbe.Paliers[i].fy = p.Profil.Courbe.Paliers[i].fu = fy;
+        };
+    };
+    const std::string choix = "Incorrect value: Choice of the rolled profile and its steel, Steels: Grade ";
+    return {
+        {"Steel_LTB_supports.ZEL", "a grade name without a number, fy 2000",
+         nuance("X355", 2000), Unites::Nmm,
+         choix + "X355 JR/J0/J2/K2, fy (t > 3 mm) = 2000 N/mm2 (> 0 N/mm2 - 460 N/mm2)"},
+        {"Steel_LTB_supports.ZEL", "a grade name with a blank, fy 2000",
+         nuance("S 355", 2000), Unites::Nmm,
+         choix + "S 355 JR/J0/J2/K2, fy (t > 3 mm) = 2000 N/mm2 (> 0 N/mm2 - 460 N/mm2)"},
+        {"Steel_LTB_supports.ZEL", "S1000, beyond the grades covered",
+         nuance("S1000", 1000), Unites::Nmm,
+         choix + "S1000 JR/J0/J2/K2, fy (t > 3 mm) = 1000 N/mm2 (> 0 N/mm2 - 460 N/mm2)"},
+    };
+}
+
+// The fields a project file holds to a range, named by their dialog's box
+// rather than by the data model's name.
+std::vector<RegleCassee> reglesDesChamps() {
+    const std::string refus = "Incorrect value: ";
+    return {
+        {"Steel_third_point_restraints.ZEL", "a support left free",
+         [](ProjectData& p) { p.Maintiens[1].TypesMaintiens[1] = 0; }, Unites::kNm,
+         refus + "Lateral restraints, Main span: restraint 1, flanges restrained = 0 (a restraint "
+                 "kind on a support (2 both flanges) of 2)"},
+        // The restraint dialog adds at most 4 on a cantilever.
+        {"Composite_cantilever.ZEL", "five restraints on a cantilever",
+         [](ProjectData& p) {
+             MaintiensTravee& m = p.Maintiens[2];
+             m.NombreMaintiens = 5;
+             for (int i = 1; i <= 5; ++i) {
+                 m.PositionsMaintiens[i] = (i - 1) / 4.0;
+                 m.TypesMaintiens[i] = i == 1 ? 2 : 1;
+             }
+         },
+         Unites::kNm,
+         refus + "Lateral restraints, Right cantilever: number of restraints = 5 (a restraint "
+                 "count of a length from 2 to 4)"},
+        // 3000 daN/cm2 = 300 N/mm2 under the stud's fy of 350 N/mm2.
+        {"Composite_deck_unpropped.ZEL", "a stud's fu below its fy",
+         [](ProjectData& p) { p.Connecteur.FuConnecteur = 3000; }, Unites::Nmm,
+         refus + "Shear connectors: Ultimate tensile strength fu = 300 N/mm2 (a connector tensile "
+                 "strength (at least its fy) from 350 to 2000 N/mm2)"},
+        {"Composite_deck_unpropped.ZEL", "five props",
+         [](ProjectData& p) {
+             p.Etaiement.TypeEtaiement = 2;
+             p.Etaiement.NombreEtais[1] = 5;
+         },
+         Unites::kNm,
+         refus + "Propping: Number of props spread over the span = 5 (a prop count from 0 to 3)"},
+        {"Composite_deck_unpropped.ZEL", "propping kind 7",
+         [](ProjectData& p) { p.Etaiement.TypeEtaiement = 7; }, Unites::kNm,
+         refus + "Propping: propping = 7 (a propping kind (0 none, 1 full, 2 props) from 0 to 2)"},
+    };
+}
+
+void verifier(const std::vector<RegleCassee>& regles) {
+    for (const RegleCassee& r : regles) {
+        SCOPED_TRACE(std::string(r.exemple) + ": " + r.regle);
+        Application app = exemple(r.exemple);
+        const Controle sain = controler(app, r.unites);
+        ASSERT_TRUE(sain.valide) << (sain.messages.empty() ? "" : sain.messages.front());
+        r.casser(app.project);
+        const Controle c = controler(app, r.unites);
+        EXPECT_FALSE(c.valide);
+        EXPECT_EQ(c.messages, std::vector<std::string>{r.message});
+    }
+}
+
+TEST(InputRules, UpwardCastingAndConstructionLoadsAreRefusedNamingTheirCell) {
+    verifier(reglesDesCharges());
+}
+
+TEST(InputRules, CombinationRowsThatLeaveOutThePermanentLoadsAreRefused) {
+    verifier(reglesDesCombinaisons());
+}
+
+TEST(InputRules, GradeStepsBeyondTheGradesCoveredAreRefusedWhateverTheName) {
+    verifier(reglesDeLaNuance());
+}
+
+TEST(InputRules, FieldsOutOfTheirRangeAreNamedByTheirDialogsBox) {
+    verifier(reglesDesChamps());
+}
+
+}  // namespace
+}  // namespace zel
