@@ -77,6 +77,7 @@ bool VerifierGeometrieBac(const ProjectData& projet, int mode, const std::string
         detail = Plage("e", 10 * largeurMax, 1000);
     }
     const float hMax = std::min(e - BetonAuDessusBac, 8.5f);
+    bool hpgTropHaut = false;
     if (h + hpg < 2 || h > hMax) {
         valide = false;
         detail = Plage("h", 20, 10 * hMax);
@@ -84,11 +85,14 @@ bool VerifierGeometrieBac(const ProjectData& projet, int mode, const std::string
         // EN 1994-1-1 9.2.1(2): 4 cm of concrete above the deck, whose
         // extra height hpg is deducted with h from the concrete above it.
         valide = false;
+        hpgTropHaut = true;
         detail = Plage("hpg", 0, 10 * (e - BetonAuDessusBac - h));
     }
     if (!valide && afficher) {
+        // The family's own message names the deck, and hpg when it is hpg
+        // that leaves too little concrete.
         if (Majuscules(nom).find("PLANKOR") != std::string::npos && h + hpg > hMax)
-            Message("!", 0, "PLANKORIMPOSSIBLE", nom);
+            Message("!", 0, "PLANKORIMPOSSIBLE", hpgTropHaut ? nom + " " + detail : nom);
         else
             Message("!", 0, "GEOMETRIEBACINCORRECTE", detail);
     }

@@ -361,7 +361,7 @@ TEST(ProjectFile, YlmFireBarsBeyondTheirRangeAreRefusedWithTheirLine) {
         std::string expected;
     } cases[] = {
         {"40000;1.6 ;6 ;4.5", outOfRange + "<line>a bar count from 0 to 100 was expected, not \"40000\""},
-        {"1e40;1.6 ;6 ;4.5", outOfRange + "<line>a bar count from 0 to 100 was expected, not \"1e40\""},
+        {"1e40;1.6 ;6 ;4.5", "Overflow<line>a number within the range of a Single was expected, not \"1e40\""},
         {"2;-32769 ;6 ;4.5",
          outOfRange + "<line>a bar or stirrup diameter from 0 to 5 cm was expected, not \"-32769\""},
         {"2;1.6 ;abc ;4.5", "Type mismatch<line>a number was expected, not \"abc\""},

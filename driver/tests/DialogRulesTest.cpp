@@ -20,10 +20,11 @@ using essai::LangueEssai;
 Application exemple(const std::string& nom) {
     LangueEssai langue;
     Application app = essai::projetMixte();
+    app.run.VersionProgramme = "3.65";  // the examples' version
     const ProjectData neuf = app.project;
     EXPECT_TRUE(LireZEL(std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + nom, app.project,
                         app.settings, app.run, neuf))
-        << nom;
+        << nom << testing::PrintToString(langue.messages());
     EXPECT_EQ(app.settings.Unites.UniteLongueur, 0) << nom;
     return app;
 }
@@ -110,9 +111,21 @@ const std::vector<Cas> Regles = {
 
     {"the deck example", Bac, [](ProjectData&) {}, "", nullptr},
     {"hpg leaving 4 cm of concrete", Bac, [](ProjectData& p) { p.Bac.HauteurHpg = 3.2; }, "", nullptr},
+    // The example's deck is of the family whose height the slab must hold:
+    // its own message, naming it and hpg.
     {"hpg leaving 2.2 cm of concrete", Bac, [](ProjectData& p) { p.Bac.HauteurHpg = 5; },
+     "PLANKORIMPOSSIBLE|Plankor_60 0.75 Ostravik (hpg : 0 mm - 32 mm)", nullptr},
+    {"hpg leaving 2.2 cm of concrete, another deck", Bac,
+     [](ProjectData& p) {
+         p.Bac.Nom = "Trapezoidal 58/207";
+         p.Bac.HauteurHpg = 5;
+     },
      "GEOMETRIEBACINCORRECTE|(hpg : 0 mm - 32 mm)", nullptr},
-    {"hpg reaching past the slab's top", Bac, [](ProjectData& p) { p.Bac.HauteurHpg = 100; },
+    {"hpg reaching past the slab's top", Bac,
+     [](ProjectData& p) {
+         p.Bac.Nom = "";
+         p.Bac.HauteurHpg = 100;
+     },
      "GEOMETRIEBACINCORRECTE|(hpg : 0 mm - 32 mm)", nullptr},
 };
 

@@ -98,10 +98,13 @@ const Cas Tous[] = {
     // A deck too high itself is named by h, never by a negative hpg range.
     {"h and hpg too high", 2, Autre(6, 10, 20, 9, 5), 16, false,
      {"GEOMETRIEBACINCORRECTE|(h : 20 mm - 85 mm)"}},
-    // hpg counts in the family test too: 5.8 + 3 > 7.
-    {"hpg above h_max", 2, AvecHpg(3), 11, false, {"PLANKORIMPOSSIBLE|Plankor_60 0.75 Ostravik"}},
+    // hpg counts in the family test too: 5.8 + 3 > 7, and the family's
+    // message then names hpg and its range, 11 - 4 - 5.8 = 1.2 cm.
+    {"hpg above h_max", 2, AvecHpg(3), 11, false,
+     {"PLANKORIMPOSSIBLE|Plankor_60 0.75 Ostravik (hpg : 0 mm - 12 mm)"}},
     // ... and once another rule fails: 5.8 + 1.5 > 7.
-    {"hpg makes the family impossible", 2, Avec(&Deck::b1, 4.9f, AvecHpg(1.5f)), 11, false, {"PLANKORIMPOSSIBLE|Plankor_60 0.75 Ostravik"}},
+    {"hpg makes the family impossible", 2, Avec(&Deck::b1, 4.9f, AvecHpg(1.5f)), 11, false,
+     {"PLANKORIMPOSSIBLE|Plankor_60 0.75 Ostravik (hpg : 0 mm - 12 mm)"}},
     {"family word in any case", 2, Deck{"plankor 60"}, 9.5f, false, {"PLANKORIMPOSSIBLE|plankor 60"}},
     {"family deck failing on its rib only", 2, Avec(&Deck::b1, 4.9f), 16, false, {"GEOMETRIEBACINCORRECTE|(b1 : 50 mm - 1000 mm)"}},
 
