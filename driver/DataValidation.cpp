@@ -195,9 +195,6 @@ private:
         return bon;
     }
 
-    // Widths within what the general-parameters dialog and the project
-    // reader admit: a batch record may bring any, and a project saved with a
-    // wider one would not open again.
     // A length found, in the display unit; one no box could show (a batch
     // record may bring any) in cm as it stands.
     std::string longueurTrouvee(float cm) const {
@@ -206,8 +203,11 @@ private:
         return TexteLongueur(reglages.Unites, cm);
     }
 
-    // The refusal names the box as the dialog labels it, with the value
-    // found and the range in the display unit of length.
+    // Widths within what the general-parameters dialog and the project
+    // reader admit: a batch record may bring any, and a project saved with a
+    // wider one would not open again. The refusal names the box as the
+    // dialog labels it, with the value found and the range in the display
+    // unit of length.
     bool largeursAdmises() {
         static constexpr const char* noms[2][2] = {{"L1", "L2"}, {"L'1", "L'2"}};
         const BoundedArray<double>* largeurs[2] = {&p.LargeursDisponibles, &p.LargeursParticipantes};
@@ -418,7 +418,8 @@ private:
         if (mixte(p))
             exiger(classeBeton(p.BetonDalle), "BETONDALLEINCORRECT", classeAdmise(p.BetonDalle));
         if (enrobee)
-            exiger(classeBeton(p.BetonEnrobage), "BETONENROBAGEINCORRECT", classeAdmise(p.BetonEnrobage));
+            exiger(classeBeton(p.BetonEnrobage), "BETONENROBAGEINCORRECT",
+                   classeAdmise(p.BetonEnrobage));
         if (mixte(p)) {
             const float hr = s(p.HumiditeRelative), retrait = s(p.RetraitBeton);
             exiger(hr >= 0 && hr <= 100 && retrait >= 0 && retrait <= 700,

@@ -28,9 +28,9 @@ struct RefusArmaturesFeu {
     std::string cle, detail, controle;
 };
 
-// The range of each box for beam types 3 to 6 (cm): 1 or 2 bars, D from 0.6 to
-// 4.0 cm, X and Y from D/2 + 2 cm to the half outstand and half height the
-// section leaves beside the web, less D/2 for X.
+// The positions bars of diameter D may take in a beam of type 3 to 6 (cm): X
+// and Y from D/2 + 2 cm to the half outstand and the half height the section
+// leaves beside the web, less D/2 for X.
 struct PlagesArmaturesFeu {
     double xMin, xMax, yMin, yMax;
 };
@@ -38,7 +38,7 @@ PlagesArmaturesFeu PlagesPositionArmaturesFeu(double diametre, int typePoutre,
                                               const ProfilAcier& profil, const PlatRenfort& plat);
 
 // The first rule the bars of a slim-floor beam (types 3 to 6) break, in the
-// order the dialog checks them: number, diameter, X, Y. The bounds of a
+// order the dialog checks them: 1 or 2 bars, a diameter of 0.6 to 4.0 cm, X, Y. The bounds of a
 // detail are in the display unit of length; with `valeurs` the detail names
 // the value found too ("X = 0 mm (30 mm - 135 mm)"), as the data check, whose
 // input no box shows, gives it.
