@@ -29,6 +29,9 @@ const char* texteEchec(int resultat) {
     }
 }
 
+// message keys: ECHECANALYSEREACTIONS ECHECANALYSEROTATION ECHECANALYSEDETERMINANT
+// message keys: ECHECANALYSECHARGES ECHECANALYSEMOMENTCRITIQUE ECHECANALYSEERREUR
+
 // The sections of the case whose stiffness matrix the model holds factorised.
 // The mesh and the supports are those of the phase: a case of the phase with
 // the same sections has the same matrix, already factorised.
@@ -175,6 +178,23 @@ int analyser(EnvironnementAnalyse& env, int phase, bool imprimer) {
 }
 
 }  // namespace
+
+const char* CleEchecAnalyse(int resultat) {
+    switch (resultat) {
+    case ResultatAnalyse::ReactionsIncoherentes:
+        return "ECHECANALYSEREACTIONS";
+    case ResultatAnalyse::RotationExcessive:
+        return "ECHECANALYSEROTATION";
+    case ResultatAnalyse::DeterminantNegatif:
+        return "ECHECANALYSEDETERMINANT";
+    case ResultatAnalyse::EchecCharges:
+        return "ECHECANALYSECHARGES";
+    case ResultatAnalyse::EchecMomentCritique:
+        return "ECHECANALYSEMOMENTCRITIQUE";
+    default:
+        return "ECHECANALYSEERREUR";
+    }
+}
 
 int PremierCas(const ProjectData& p, int phase) {
     if (p.TypePoutre != 2)

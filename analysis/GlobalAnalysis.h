@@ -31,6 +31,10 @@ constexpr int EchecMomentCritique = 5;
 constexpr int ErreurExecution = -1;
 }  // namespace ResultatAnalyse
 
+// The message key of the reason a failed analysis gives, in words the user
+// can act on (a result other than Succes).
+const char* CleEchecAnalyse(int resultat);
+
 // What one analysis reads and writes.
 struct EnvironnementAnalyse {
     const ProjectData& projet;

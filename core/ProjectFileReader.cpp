@@ -62,6 +62,9 @@ public:
     }
 
     double number() { return parse(numberText(), "a number"); }
+    // A number read whole from a piece of a line ("abc" or "4 cm" is
+    // refused, with the item's line); an empty piece is 0.
+    static double numberIn(const Item& item) { return parse(item, "a number"); }
 
     // A number with the item it was read from, for a refusal that names it.
     struct NumberAt {
@@ -720,8 +723,8 @@ Items::Item curve(Reading& r, int& count, BoundedArray2<double>& points,
 
 // The fire bars of a YLM beam, from the title line of its Cp curve
 // ("... # Armatures feu : n ; D ; X ; Y"); a title without them leaves the
-// bars as they are. The count and the diameter keep the ranges of the bars
-// of the types 3 to 5, and are refused with the title's line.
+// bars as they are. Each is a number, in the range of the bars of the types
+// 3 to 5, or is refused with the title's line.
 void ylmFireBars(const Items::Item& titleLine, ParametresFeu& f) {
     const std::string& title = titleLine.text;
     const std::string upper = UCase(title);
@@ -742,15 +745,16 @@ void ylmFireBars(const Items::Item& titleLine, ParametresFeu& f) {
     if (v.size() != 4)
         return;
     auto within = [&titleLine](const std::string& text, const PlagePhysique& plage) {
-        const Items::NumberAt n{Val(text), {text, titleLine.line}};
+        const Items::Item item{text, titleLine.line};
+        const Items::NumberAt n{Items::numberIn(item), item};
         if (!plage.admet(n.value))
             Items::refuse(n, plage.attendu());
         return n.value;
     };
     f.NombreArmaturesFeu = toInteger(within(v[0], Plages::NombreBarres));
     f.DiametreArmaturesFeu = within(v[1], Plages::DiametreBarre);
-    f.XArmaturesFeu = Val(v[2]);
-    f.YArmaturesFeu = Val(v[3]);
+    f.XArmaturesFeu = within(v[2], Plages::PositionDansSection);
+    f.YArmaturesFeu = within(v[3], Plages::PositionDansSection);
 }
 
 // The protection thickness (mm, micrometres for a paint). An imposed

@@ -240,15 +240,19 @@ private:
         v.VbRd = ResistanceVoilementCisaillement(p, env.reglages.Eta, p.Profil, v.fy, p.PoutreEnrobee);
     }
 
+    // Why an analysis failed, in the words of the language file.
+    static std::string raisonEchec(int resultat) { return TexteMessage(CleEchecAnalyse(resultat), ""); }
+
     // The construction stage of a composite beam: the steel beam carries the
     // wet concrete and the construction loads.
     bool phaseConstruction() {
         VerificationPhaseConstruction(note.flux(), p, env.textes, env.reglages.Eta, v.fy, v.fyPlat,
                                       v.fckEnc, v.EcmEnc, v.VplRd, v.VbRd);
         DefinirCasACalculer(p, r, 0);
-        if (AnalyseGlobale(analyse, 0, FlagTrue) != ResultatAnalyse::Succes) {
+        const int resultat = AnalyseGlobale(analyse, 0, FlagTrue);
+        if (resultat != ResultatAnalyse::Succes) {
             if (!modeTables())
-                Message("!", 0, "PBANALYSEPHASECONSTRUTION");
+                Message("!", 0, "PBANALYSEPHASECONSTRUTION", raisonEchec(resultat));
             sortieF1();
             return false;
         }
@@ -277,8 +281,9 @@ private:
         NoteInertiesMixtes(n, p, env.textes, etat.ModeDeveloppement, v.fck, v.Ecm, v.fckEnc, v.EcmEnc);
         NoteEffortArmatures(n, p, env.textes);
         DefinirCasACalculer(p, r, 1);
-        if (AnalyseGlobale(analyse, 1, FlagTrue) != ResultatAnalyse::Succes) {
-            Message("!", 0, "PBANALYSEPHASEDEFINITIVE");
+        const int resultat = AnalyseGlobale(analyse, 1, FlagTrue);
+        if (resultat != ResultatAnalyse::Succes) {
+            Message("!", 0, "PBANALYSEPHASEDEFINITIVE", raisonEchec(resultat));
             note.fermerSansErreur();
             return false;
         }

@@ -12,6 +12,7 @@
 #include "mechanics/DeckGeometry.h"
 #include "mechanics/Materials.h"
 #include "mechanics/ShearConnectors.h"
+#include "slimfloor/FireBars.h"
 #include "slimfloor/SectionGeometry.h"
 #include "slimfloor/SectionRefusal.h"
 
@@ -47,6 +48,11 @@ bool console(const ProjectData& p) { return p.Portees[0] > 0 || p.Portees[2] > 0
 bool classeBeton(const std::string& classe) {
     const double fck = ResistanceBetonClasse(classe);  // daN/cm2
     return !Trim(classe).empty() && fck >= 200 && fck <= 600;
+}
+
+// The class found, quoted so that an empty one shows, and the classes admitted.
+std::string classeAdmise(const std::string& classe) {
+    return "'" + Trim(classe) + "' (C20/25 - C60/75)";
 }
 
 class Controle {
@@ -188,19 +194,34 @@ private:
         return bon;
     }
 
+    // A length found, in the display unit; one no box could show (a batch
+    // record may bring any) in cm as it stands.
+    std::string longueurTrouvee(float cm) const {
+        if (!(std::fabs(cm) < 1e30f))
+            return plainText(cm) + " cm";
+        return TexteLongueur(reglages.Unites, cm);
+    }
+
     // Widths within what the general-parameters dialog and the project
     // reader admit: a batch record may bring any, and a project saved with a
-    // wider one would not open again.
+    // wider one would not open again. The refusal names the box as the
+    // dialog labels it, with the value found and the range in the display
+    // unit of length.
     bool largeursAdmises() {
-        for (const BoundedArray<double>* largeurs : {&p.LargeursDisponibles, &p.LargeursParticipantes})
-            for (int side = 0; side <= 1; ++side)
-                if (!Plages::LargeurDalle.admet(s((*largeurs)[side]))) {
-                    refuser("LDISPOINCORRECTE",
-                            "(" + Format(Plages::LargeurDalle.min / 100, "0.000") + " m - " +
-                                Format(Plages::LargeurDalle.max / 100, "0.000") + " m)",
-                            nullptr, true);
-                    return false;
-                }
+        static constexpr const char* noms[2][2] = {{"L1", "L2"}, {"L'1", "L'2"}};
+        const BoundedArray<double>* largeurs[2] = {&p.LargeursDisponibles, &p.LargeursParticipantes};
+        for (int k = 0; k <= 1; ++k)
+            for (int side = 0; side <= 1; ++side) {
+                const float largeur = s((*largeurs[k])[side]);
+                if (Plages::LargeurDalle.admet(largeur))
+                    continue;
+                refuser("LDISPOINCORRECTE",
+                        std::string(noms[k][side]) + " = " + longueurTrouvee(largeur) + " " +
+                            textePlage(reglages.Unites, Plages::LargeurDalle.min,
+                                       Plages::LargeurDalle.max, 0, 1),
+                        nullptr, true);
+                return false;
+            }
         return true;
     }
 
@@ -256,7 +277,8 @@ private:
             const float positionMax = std::min(20.0f, e - 1.0f);
             if (position < 1 || position > positionMax) {
                 refuser("POSITIONARMATURESINCORRECTE",
-                        "(" + FormaterValeur(1, "0.0") + " cm - " +
+                        "Position = " + plainText(position) + " cm (" + FormaterValeur(1, "0.0") +
+                            " cm - " +
                             FormaterValeur(positionMax, positionMax == 20.0f ? "0" : "0.0") +
                             " cm)",
                         "Invalid data - Reinforcement positioning not valid");
@@ -309,12 +331,22 @@ private:
         if (VerifierGeometrieSection(p.TypePoutre, p.Profil, p.PoutreIntegree.LargeurAppui,
                                      p.Renfort, p.ArmaturesPoutre, p.EpaisseurDalle,
                                      p.PoutreDeRive, p.PoutreEnrobee))
-            return true;
+            return armaturesFeu();
         const CotesPoutreIntegree cotes{p.TypePoutre, p.PoutreDeRive != 0, p.Profil, p.Renfort,
                                         p.PoutreIntegree.LargeurAppui, p.EpaisseurDalle};
         const RefusSection refus = ExpliquerGeometrieSection(
             {cotes, p.ArmaturesPoutre, p.PoutreEnrobee != 0}, reglages.Unites, true);
         refuser(refus.cle, refus.detail, nullptr);
+        return false;
+    }
+
+    // The fire bars of a slim-floor beam lie in its section as the fire
+    // dialog places them, once the section is known to exist.
+    bool armaturesFeu() {
+        const std::optional<RefusArmaturesFeu> refus = ArmaturesFeuRefusees(p, reglages.Unites);
+        if (!refus)
+            return true;
+        refuser(refus->cle, refus->detail, "Invalid data - Fire reinforcement not valid");
         return false;
     }
 
@@ -383,9 +415,10 @@ private:
         exiger(!resistancesNulles(), "NUANCESANSRESISTANCE", Trim(p.Profil.Nuance + " " + p.Profil.Qualite));
         const bool enrobee = p.PoutreEnrobee != 0;
         if (mixte(p))
-            exiger(classeBeton(p.BetonDalle), "BETONDALLEINCORRECT", p.BetonDalle);
+            exiger(classeBeton(p.BetonDalle), "BETONDALLEINCORRECT", classeAdmise(p.BetonDalle));
         if (enrobee)
-            exiger(classeBeton(p.BetonEnrobage), "BETONENROBAGEINCORRECT", p.BetonEnrobage);
+            exiger(classeBeton(p.BetonEnrobage), "BETONENROBAGEINCORRECT",
+                   classeAdmise(p.BetonEnrobage));
         if (mixte(p)) {
             const float hr = s(p.HumiditeRelative), retrait = s(p.RetraitBeton);
             exiger(hr >= 0 && hr <= 100 && retrait >= 0 && retrait <= 700,

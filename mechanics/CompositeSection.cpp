@@ -1,6 +1,7 @@
 #include "mechanics/CompositeSection.h"
 
 #include "core/ErrorBox.h"
+#include "core/Messages.h"
 #include "core/RuntimeError.h"
 #include "mechanics/SectionConstants.h"
 #include "platform/Platform.h"
@@ -66,7 +67,7 @@ std::vector<BarreEnrobage> BarresEnrobage(const ProfilAcier& profil,
 
 void MessagePositionANE() {
     platform().beep();
-    platform().messageBox("Position ANE incorrecte", MessageStyle::Ok, ProductTitle);
+    Message("", 0, "POSITIONANEINCORRECTE");
 }
 
 void InertieMixte(const ProfilAcier& profil, const PlatRenfort& renfort, const DalleSection& dalle,

@@ -25,7 +25,7 @@ struct DalleSection {
 // General case, with the root fillets, the plate (counted whatever its
 // RenfortPresent flag says) and the partial encasement of modular ratio nenc
 // (nenc <= 0: no encasement). A state >= 0 is uncracked, < 0 cracked. When the
-// axis found leaves its zone the box "Position ANE incorrecte" is shown and the
+// axis found leaves its zone the box of MessagePositionANE is shown and the
 // values found with that axis are returned.
 void InertieMixte(const ProfilAcier& profil, const PlatRenfort& renfort, const DalleSection& dalle,
                   const ArmaturesEnrobage& armatures, double nenc, double etat, double& zel,
@@ -56,8 +56,9 @@ struct BarreEnrobage {
 std::vector<BarreEnrobage> BarresEnrobage(const ProfilAcier& profil,
                                           const ArmaturesEnrobage& armatures);
 
-// Beeps and shows "Position ANE incorrecte": a neutral axis was found outside
-// the zone its equation assumed. The calculation goes on.
+// Beeps and shows the plain box "POSITIONANEINCORRECTE" of the language file: a
+// neutral axis was found outside the zone its equation assumed. The
+// calculation goes on.
 void MessagePositionANE();
 
 }  // namespace zel

@@ -10,9 +10,20 @@ namespace zel {
 
 namespace {
 
+// The least concrete above a deck of a composite beam, cm.
+constexpr float BetonAuDessusBac = 4;
+
+// A bound in mm, without the point FormaterNombre leaves after a whole number.
+std::string Borne(float mm) {
+    std::string texte = FormaterNombre(mm);
+    if (texte.ends_with('.'))
+        texte.pop_back();
+    return texte;
+}
+
 // "(x : lo mm - hi mm)", the range a failing dimension must lie in.
 std::string Plage(const std::string& grandeur, float mini, float maxi) {
-    return "(" + grandeur + " : " + FormaterNombre(mini) + " mm - " + FormaterNombre(maxi) + " mm)";
+    return "(" + grandeur + " : " + Borne(mini) + " mm - " + Borne(maxi) + " mm)";
 }
 
 std::string Majuscules(std::string texte) {
@@ -40,7 +51,7 @@ bool VerifierGeometrieBac(const ProjectData& projet, int mode, const std::string
             return true;
         if (afficher)
             Message("!", 0, "GEOMETRIEBACINCORRECTE",
-                    "(hmax : " + FormaterNombre(10 * e) + " mm)");
+                    "(hmax : " + Borne(10 * e) + " mm)");
         return false;
     }
     if (projet.TypePoutre != 2)
@@ -59,18 +70,29 @@ bool VerifierGeometrieBac(const ProjectData& projet, int mode, const std::string
         detail = Plage("b2", 50, 1000);
     }
     const float largeurMax = std::max(b1, b2);
-    if (er < largeurMax || er > 100) {
+    // A rib wider than 100 cm has its own detail: no pitch fits it, and the
+    // pitch's range would be inverted.
+    if ((er < largeurMax || er > 100) && largeurMax <= 100) {
         valide = false;
         detail = Plage("e", 10 * largeurMax, 1000);
     }
-    const float hMax = std::min(e - 4.0f, 8.5f);
+    const float hMax = std::min(e - BetonAuDessusBac, 8.5f);
+    bool hpgTropHaut = false;
     if (h + hpg < 2 || h > hMax) {
         valide = false;
         detail = Plage("h", 20, 10 * hMax);
+    } else if (h + hpg > e - BetonAuDessusBac) {
+        // EN 1994-1-1 9.2.1(2): 4 cm of concrete above the deck, whose
+        // extra height hpg is deducted with h from the concrete above it.
+        valide = false;
+        hpgTropHaut = true;
+        detail = Plage("hpg", 0, 10 * (e - BetonAuDessusBac - h));
     }
     if (!valide && afficher) {
+        // The family's own message names the deck, and hpg when it is hpg
+        // that leaves too little concrete.
         if (Majuscules(nom).find("PLANKOR") != std::string::npos && h + hpg > hMax)
-            Message("!", 0, "PLANKORIMPOSSIBLE", nom);
+            Message("!", 0, "PLANKORIMPOSSIBLE", hpgTropHaut ? nom + " " + detail : nom);
         else
             Message("!", 0, "GEOMETRIEBACINCORRECTE", detail);
     }

@@ -350,17 +350,27 @@ TEST(ProjectFile, YlmFireBarsSurviveSavingAndReopening) {
 }
 
 // The bars on that title line are bounded as the bars of the types 3 to 5
-// are: a damaged count or diameter is refused with the title's line, and the
-// project is left as it was (a count of 40000 reached the thermal model, one
-// of 1E+40 was converted to an integer it does not fit).
+// are: a damaged count, diameter or position is refused with the title's
+// line, and the project is left as it was (a count of 40000 reached the
+// thermal model, one of 1E+40 was converted to an integer it does not fit, a
+// position "abc" was read as 0 and one of 1E+30 failed the mesh).
 TEST(ProjectFile, YlmFireBarsBeyondTheirRangeAreRefusedWithTheirLine) {
+    const std::string outOfRange = "Invalid procedure call or argument";
     const struct {
         const char* bars;
-        const char* expected;
+        std::string expected;
     } cases[] = {
-        {"40000;1.6 ;6 ;4.5", "a bar count from 0 to 100 was expected, not \"40000\""},
-        {"1e40;1.6 ;6 ;4.5", "a bar count from 0 to 100 was expected, not \"1e40\""},
-        {"2;-32769 ;6 ;4.5", "a bar or stirrup diameter from 0 to 5 cm was expected, not \"-32769\""},
+        {"40000;1.6 ;6 ;4.5", outOfRange + "<line>a bar count from 0 to 100 was expected, not \"40000\""},
+        {"1e40;1.6 ;6 ;4.5", "Overflow<line>a number within the range of a Single was expected, not \"1e40\""},
+        {"2;-32769 ;6 ;4.5",
+         outOfRange + "<line>a bar or stirrup diameter from 0 to 5 cm was expected, not \"-32769\""},
+        {"2;1.6 ;abc ;4.5", "Type mismatch<line>a number was expected, not \"abc\""},
+        {"2;1.6 ;6 ;4.5 cm", "Type mismatch<line>a number was expected, not \"4.5 cm\""},
+        {"two;1.6 ;6 ;4.5", "Type mismatch<line>a number was expected, not \"two\""},
+        {"2;1.6 ;1E+30 ;4.5",
+         outOfRange + "<line>a cover or bar position in the section from 0 to 500 cm was expected, not \"1E+30\""},
+        {"2;1.6 ;6 ;-0.1",
+         outOfRange + "<line>a cover or bar position in the section from 0 to 500 cm was expected, not \"-0.1\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bars);
@@ -378,9 +388,10 @@ TEST(ProjectFile, YlmFireBarsBeyondTheirRangeAreRefusedWithTheirLine) {
         EXPECT_FALSE(LireZEL(path, lu, program.settings, program.state, program.newProject()));
         EXPECT_TRUE(lu == before);
         ASSERT_EQ(program.ui.messages.size(), 1u);
-        EXPECT_EQ(program.ui.messages[0].text, "[LireZEL]:Invalid procedure call or argument at line " +
-                                                   std::to_string(title - lines.begin() + 1) + ": " +
-                                                   c.expected);
+        std::string expected = c.expected;
+        expected.replace(expected.find("<line>"), 6,
+                         " at line " + std::to_string(title - lines.begin() + 1) + ": ");
+        EXPECT_EQ(program.ui.messages[0].text, "[LireZEL]:" + expected);
     }
 }
 

@@ -97,7 +97,7 @@ TEST(CalculationRunPhases, FinalAnalysisFailureClosesTheNoteWithoutDisclaimer) {
         // The analysis reports its own error; the run says which phase failed,
         // in the automatic mode as well (through its platform).
         EXPECT_EQ(e.langue.messages(),
-                  (std::vector<std::string>{"[AnalyseGlobale]:Division by zero", "PBANALYSEPHASEDEFINITIVE|$"}));
+                  (std::vector<std::string>{"[AnalyseGlobale]:Division by zero", "PBANALYSEPHASEDEFINITIVE|ECHECANALYSEERREUR|"}));
         const std::string note = e.note();
         EXPECT_NE(note.find("\\C50\\G\\LT160"), std::string::npos);
         EXPECT_EQ(note.find("WARNING"), std::string::npos);
@@ -114,7 +114,7 @@ TEST(CalculationRunPhases, ConstructionAnalysisFailureEndsTheNoteWithTheDisclaim
         EXPECT_EQ(e.app.run.ResultatsValides, 0);
         std::vector<std::string> boxes{"[AnalyseGlobale]:Division by zero"};
         if (mode != Mode::Tables)
-            boxes.push_back("PBANALYSEPHASECONSTRUTION|$");
+            boxes.push_back("PBANALYSEPHASECONSTRUTION|ECHECANALYSEERREUR|");
         EXPECT_EQ(e.langue.messages(), boxes);
         EXPECT_TRUE(e.note().ends_with("\r\n\\j"));
         EXPECT_EQ(e.app.results.TauxTravail(0, 1), -7);

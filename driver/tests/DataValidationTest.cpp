@@ -107,7 +107,7 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
              p.PositionArmatures = 0.9;
          },
          {"EPAISSEURPREDALLEINCORRECTE|(3 cm - 12 cm)", "POURCENTAGEARMATURESINCORRECT|( 0.2 % -  5 %)",
-          "POSITIONARMATURESINCORRECTE|( 1.0 cm -  15.0 cm)"},
+          "POSITIONARMATURESINCORRECTE|Position = 0.9 cm ( 1.0 cm -  15.0 cm)"},
          "Invalid data - Reinforcement positioning not valid", false},
         // Bars over a cantilever inside the slab, 1 cm from either face:
         // 13 - 1 = 12 cm in a 13 cm slab. 19 cm, within the 20 cm the slab
@@ -118,7 +118,7 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
              p.Portees[2] = 150;
              p.PositionArmatures = 19;
          },
-         {"POSITIONARMATURESINCORRECTE|( 1.0 cm -  12.0 cm)"},
+         {"POSITIONARMATURESINCORRECTE|Position = 19 cm ( 1.0 cm -  12.0 cm)"},
          "Invalid data - Reinforcement positioning not valid", false},
         // 0.9 x 16 cm.
         {"haunch above 0.9 e",
@@ -277,19 +277,19 @@ TEST(DataValidation, PartialFactorsOutsideTheDialogsRangeAreRefusedByName) {
 TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
     verifierRefus({
         {"slab concrete not given", [](ProjectData& p) { p.BetonDalle = " "; },
-         {"BETONDALLEINCORRECT|$"}, "Invalid data", false},
+         {"BETONDALLEINCORRECT|'' (C20/25 - C60/75)"}, "Invalid data", false},
         {"slab concrete that reads no fck", [](ProjectData& p) { p.BetonDalle = "c25/30"; },
-         {"BETONDALLEINCORRECT|c25/30"}, "Invalid data", false},
+         {"BETONDALLEINCORRECT|'c25/30' (C20/25 - C60/75)"}, "Invalid data", false},
         // EN 1994-1-1 3.1(2): C20/25 to C60/75. C200/250 once read fck 20.
         {"slab concrete C90/105", [](ProjectData& p) { p.BetonDalle = "C90/105"; },
-         {"BETONDALLEINCORRECT|C90/105"}, "Invalid data", false},
+         {"BETONDALLEINCORRECT|'C90/105' (C20/25 - C60/75)"}, "Invalid data", false},
         {"slab concrete C200/250", [](ProjectData& p) { p.BetonDalle = "C200/250"; },
-         {"BETONDALLEINCORRECT|C200/250"}, "Invalid data", false},
+         {"BETONDALLEINCORRECT|'C200/250' (C20/25 - C60/75)"}, "Invalid data", false},
         {"slab concrete C16/20", [](ProjectData& p) { p.BetonDalle = "C16/20"; },
-         {"BETONDALLEINCORRECT|C16/20"}, "Invalid data", false},
+         {"BETONDALLEINCORRECT|'C16/20' (C20/25 - C60/75)"}, "Invalid data", false},
         {"encasement concrete C70/85",
          [](ProjectData& p) { p.PoutreEnrobee = -1; p.BetonEnrobage = "C70/85"; },
-         {"BETONENROBAGEINCORRECT|C70/85"}, "Invalid data", false},
+         {"BETONENROBAGEINCORRECT|'C70/85' (C20/25 - C60/75)"}, "Invalid data", false},
         // Every material condition is looked at before the refusal.
         {"cement class and bar strength",
          [](ProjectData& p) { p.ClasseCiment = "X"; p.FyArmatures = 1999; },
@@ -297,7 +297,7 @@ TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
         {"humidity 100.1", [](ProjectData& p) { p.HumiditeRelative = 100.1; },
          {"HUMIDITERETRAITINCORRECTS|$"}, "Invalid data", false},
         {"encasement concrete", [](ProjectData& p) { p.PoutreEnrobee = -1; p.BetonEnrobage = ""; },
-         {"BETONENROBAGEINCORRECT|$"}, "Invalid data", false},
+         {"BETONENROBAGEINCORRECT|'' (C20/25 - C60/75)"}, "Invalid data", false},
         {"plate grade", [](ProjectData& p) {
              p.Renfort.RenfortPresent = -1;
              p.Renfort.NuanceRenfort = "S355J2";

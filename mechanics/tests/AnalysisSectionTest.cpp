@@ -2,6 +2,7 @@
 // critical-moment model, against hand calculations.
 #include "mechanics/AnalysisSection.h"
 
+#include "core/Messages.h"
 #include "core/RuntimeError.h"
 #include "mechanics/tests/SectionFixtures.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -119,10 +120,11 @@ TEST(CaracteristiquesSectionAcier, AxisOutOfRangeWarnsAndGoesOn) {
     // top flange: x leaves (0, h - 2 tf], the box is shown and values come back.
     HeadlessPlatform ecran;
     ScopedPlatform installe(ecran);
+    ScopedLanguageFiles langue(ZEL_TEST_SHARE_DIR, "UK");
     double n = 15;
     ProprietesSectionAcier s = section(projet(), 0, 100, 5, n);
     ASSERT_EQ(ecran.messages.size(), 1u);
-    EXPECT_EQ(ecran.messages[0].text, "Position ANE incorrecte");
+    EXPECT_EQ(ecran.messages[0].text, PositionANEIncorrecte);
     EXPECT_GT(s.Aire, 553.8);
 }
 

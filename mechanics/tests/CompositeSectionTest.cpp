@@ -4,6 +4,7 @@
 #include "mechanics/CompositeSection.h"
 
 #include "core/ErrorBox.h"
+#include "core/Messages.h"
 #include "core/RuntimeError.h"
 #include "mechanics/tests/SectionFixtures.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -118,6 +119,7 @@ TEST(InertieMixte, AxisOutsideItsZoneWarnsAndGoesOn) {
     // I = Ia + 53.812 x 15.7996^2 + 100 x 5^3 / 12 + 500 x 1.7004^2 = 24276.25.
     HeadlessPlatform ecran;
     ScopedPlatform installe(ecran);
+    ScopedLanguageFiles langue(ZEL_TEST_SHARE_DIR, "UK");
     PlatRenfort plat;
     plat.LargeurRenfort = 100;
     plat.EpaisseurRenfort = 5;
@@ -125,7 +127,7 @@ TEST(InertieMixte, AxisOutsideItsZoneWarnsAndGoesOn) {
     EXPECT_NEAR(r.zel, 4.200415, 1e-5);
     EXPECT_NEAR(r.inertie, 24276.255, 1e-2);
     ASSERT_EQ(ecran.messages.size(), 1u);
-    EXPECT_EQ(ecran.messages[0].text, "Position ANE incorrecte");
+    EXPECT_EQ(ecran.messages[0].text, PositionANEIncorrecte);
     EXPECT_EQ(ecran.messages[0].style, MessageStyle::Ok);
     EXPECT_EQ(ecran.messages[0].title, ProductTitle);
     EXPECT_EQ(ecran.beeps, 1);

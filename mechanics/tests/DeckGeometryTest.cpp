@@ -66,33 +66,52 @@ const Cas Tous[] = {
      {"PLANKORIMPOSSIBLE|Plankor_60 0.75 Ostravik"}},
     // h_max = min(5, 8.5) = 5 < 6: the height rule, 20 mm to 10 x 5 = 50 mm.
     {"other family 6 cm high, 9 cm slab", 2, Autre(6, 10, 20, 6), 9, false,
-     {"GEOMETRIEBACINCORRECTE|(h : 20. mm - 50. mm)"}},
+     {"GEOMETRIEBACINCORRECTE|(h : 20 mm - 50 mm)"}},
     {"b1 4.9 cm", 2, Autre(4.9f, 10, 20, 5.8f), 16, false,
-     {"GEOMETRIEBACINCORRECTE|(b1 : 50. mm - 1000. mm)"}},
+     {"GEOMETRIEBACINCORRECTE|(b1 : 50 mm - 1000 mm)"}},
     {"b1 4.9 cm and too high: the last detail", 2, Autre(4.9f, 10, 20, 9), 16, false,
-     {"GEOMETRIEBACINCORRECTE|(h : 20. mm - 85. mm)"}},
+     {"GEOMETRIEBACINCORRECTE|(h : 20 mm - 85 mm)"}},
     {"b2 4.9 cm", 2, Autre(6, 4.9f, 20, 5.8f), 16, false,
-     {"GEOMETRIEBACINCORRECTE|(b2 : 50. mm - 1000. mm)"}},
+     {"GEOMETRIEBACINCORRECTE|(b2 : 50 mm - 1000 mm)"}},
     // The pitch is at least the wider rib, 10 x 10.1 = 101 mm.
     {"pitch below the wider rib", 2, Autre(6.2f, 10.1f, 10, 5.8f), 16, false,
-     {"GEOMETRIEBACINCORRECTE|(e : 101. mm - 1000. mm)"}},
+     {"GEOMETRIEBACINCORRECTE|(e : 101 mm - 1000 mm)"}},
     {"pitch above 100 cm", 2, Autre(6.2f, 10.1f, 100.5f, 5.8f), 16, false,
-     {"GEOMETRIEBACINCORRECTE|(e : 101. mm - 1000. mm)"}},
+     {"GEOMETRIEBACINCORRECTE|(e : 101 mm - 1000 mm)"}},
+    // A rib wider than 100 cm: no pitch fits it, and the rib is named, never
+    // the pitch with a lower bound above its upper one.
+    {"rib of 1E+06 mm", 2, Autre(100000, 10.1f, 20.7f, 5.8f), 16, false,
+     {"GEOMETRIEBACINCORRECTE|(b1 : 50 mm - 1000 mm)"}},
     // h + hpg >= 2: 1.5 + 0.4 is short, 1.5 + 0.5 reaches it.
     {"flat deck", 2, Autre(6, 10, 20, 1.5f, 0.4f), 16, false,
-     {"GEOMETRIEBACINCORRECTE|(h : 20. mm - 85. mm)"}},
+     {"GEOMETRIEBACINCORRECTE|(h : 20 mm - 85 mm)"}},
     {"flat deck raised by hpg", 2, Autre(6, 10, 20, 1.5f, 0.5f), 16, true, {}},
-    // hpg does not count in h <= h_max ...
-    {"hpg above h_max", 2, AvecHpg(3), 11, true, {}},
-    // ... but does in the family test once another rule fails: 5.8 + 1.5 > 7.
-    {"hpg makes the family impossible", 2, Avec(&Deck::b1, 4.9f, AvecHpg(1.5f)), 11, false, {"PLANKORIMPOSSIBLE|Plankor_60 0.75 Ostravik"}},
+    // hpg does not count in h <= h_max, but the deck and hpg leave 4 cm of
+    // concrete above them (EN 1994-1-1 9.2.1(2)): hpg <= e - 4 - h.
+    // 13 - 4 - 5.8 = 3.2 cm; 5 cm left 2.2 cm of concrete.
+    {"hpg leaving 4 cm of concrete", 2, Autre(6, 10, 20, 5.8f, 3.2f), 13, true, {}},
+    {"hpg leaving 2.2 cm of concrete", 2, Autre(6, 10, 20, 5.8f, 5), 13, false,
+     {"GEOMETRIEBACINCORRECTE|(hpg : 0 mm - 32 mm)"}},
+    // A deck reaching the slab's top, which left no concrete to compress.
+    {"hpg of 100 cm", 2, Autre(6, 10, 20, 5.8f, 100), 13, false,
+     {"GEOMETRIEBACINCORRECTE|(hpg : 0 mm - 32 mm)"}},
+    // A deck too high itself is named by h, never by a negative hpg range.
+    {"h and hpg too high", 2, Autre(6, 10, 20, 9, 5), 16, false,
+     {"GEOMETRIEBACINCORRECTE|(h : 20 mm - 85 mm)"}},
+    // hpg counts in the family test too: 5.8 + 3 > 7, and the family's
+    // message then names hpg and its range, 11 - 4 - 5.8 = 1.2 cm.
+    {"hpg above h_max", 2, AvecHpg(3), 11, false,
+     {"PLANKORIMPOSSIBLE|Plankor_60 0.75 Ostravik (hpg : 0 mm - 12 mm)"}},
+    // ... and once another rule fails: 5.8 + 1.5 > 7.
+    {"hpg makes the family impossible", 2, Avec(&Deck::b1, 4.9f, AvecHpg(1.5f)), 11, false,
+     {"PLANKORIMPOSSIBLE|Plankor_60 0.75 Ostravik (hpg : 0 mm - 12 mm)"}},
     {"family word in any case", 2, Deck{"plankor 60"}, 9.5f, false, {"PLANKORIMPOSSIBLE|plankor 60"}},
-    {"family deck failing on its rib only", 2, Avec(&Deck::b1, 4.9f), 16, false, {"GEOMETRIEBACINCORRECTE|(b1 : 50. mm - 1000. mm)"}},
+    {"family deck failing on its rib only", 2, Avec(&Deck::b1, 4.9f), 16, false, {"GEOMETRIEBACINCORRECTE|(b1 : 50 mm - 1000 mm)"}},
 
     // Steel beam: the deck and hpg fit in the slab, h + hpg <= e.
     {"steel beam, deck fits", 1, AvecHpg(0.5f), 6.3f, true, {}},
     {"steel beam, deck and hpg above the slab", 1, AvecHpg(0.5f), 6.2f, false,
-     {"GEOMETRIEBACINCORRECTE|(hmax : 62. mm)"}},
+     {"GEOMETRIEBACINCORRECTE|(hmax : 62 mm)"}},
     {"steel beam, no rib rule", 1, Autre(4.9f, 200, 300, 5.8f), 16, true, {}},
     {"slim-floor beam, no rule but completeness", 3, Autre(4.9f, 200, 300, 50), 16, true, {}},
 

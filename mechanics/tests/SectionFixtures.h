@@ -27,4 +27,9 @@ inline PlatRenfort platRenfort(double largeur, double epaisseur) {
     return p;
 }
 
+// The English box of a neutral axis found outside its zone (ZEL_UK.MSG).
+inline constexpr const char* PositionANEIncorrecte =
+    "The elastic neutral axis of the section lies outside the zone it was sought in: the "
+    "properties of the section, and the results that use them, are doubtful.";
+
 }  // namespace zel

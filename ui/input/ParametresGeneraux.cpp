@@ -36,7 +36,7 @@ std::string element(const char* nom, int indice) {
 }
 
 // A bound of an insert as the boxes show values.
-std::string enUnite(double cm, const DisplayUnits& u) { return ConvertirUnites(u, cm, 0, 1); }
+std::string enUnite(double cm, const DisplayUnits& u) { return texteBorne(u, cm, 0, 1); }
 
 // A bound of an insert: the value in the display unit of length, written with
 // a format mask in the user's decimal mark. A bound the mask would round to

@@ -3,7 +3,7 @@
 #include "core/Flag.h"
 #include "core/Text.h"
 #include "core/Units.h"
-#include "ui/input/ControlesSaisie.h"
+#include "slimfloor/FireBars.h"
 
 #include <cmath>
 
@@ -12,9 +12,6 @@ namespace zel {
 namespace {
 
 constexpr double Tolerance = 0.001;
-// A bound compared in cm, kept as the dialog's Singles hold it.
-constexpr double Marge = 1e-5;
-constexpr double DiametreMin = 0.6, DiametreMax = 4.0;  // cm
 
 bool memeNom(const std::string& a, const std::string& b) { return UCase(Trim(a)) == UCase(Trim(b)); }
 bool ecart(double a, double b) { return std::fabs(a - b) > Tolerance; }
@@ -54,10 +51,6 @@ bool integreeDiffere(const SaisieFeu& s, const ParametresFeu& f) {
     return f.DiametreArmaturesFeu > 0;
 }
 
-bool dedans(double v, double minimum, double maximum) {
-    return v >= minimum - Marge && v <= maximum + Marge;
-}
-
 }  // namespace
 
 bool SaisieFeuDiffere(const SaisieFeu& s, const ParametresFeu& f, const PoutreFeu& poutre) {
@@ -84,35 +77,17 @@ bool SaisieNommeMateriauGenerique(const SaisieFeu& s, const PoutreFeu& poutre) {
 std::optional<RefusFeu> ControlerArmaturesFeu(const SaisieFeu& s, int typePoutre,
                                               const ProfilAcier& profil, const PlatRenfort& plat,
                                               const DisplayUnits& unites) {
-    const auto bornes = [&unites](double minimum, double maximum) {
-        return textePlage(unites, minimum, maximum, 0, 1);
-    };
-    if (typePoutre < 3 || typePoutre > 6 || !s.armatures)
+    if (!s.armatures)
         return std::nullopt;
-    const double d = s.diametre;
-    const auto diametreRefuse = [&]() -> std::optional<RefusFeu> {
-        if (dedans(d, DiametreMin, DiametreMax))
-            return std::nullopt;
-        return RefusFeu{"DIAMETREARMATURESINCORRECT", bornes(DiametreMin, DiametreMax), "Txt_ArmaturesFeu(0)"};
-    };
-    // A YLM's bars are placed freely, but a diameter beyond a bar's would be
-    // saved and then refused when the project is opened again.
-    if (typePoutre == 6)
-        return diametreRefuse();
-    if (s.nombreArmatures != 1 && s.nombreArmatures != 2)
-        return RefusFeu{"", "", "Ldr_NArmatures"};
-    if (auto refus = diametreRefuse())
-        return refus;
-    const double minimum = d / 2 + 2;
-    const double largeur = typePoutre == 4 ? plat.LargeurRenfort : profil.Largeur;
-    const double xMax = (largeur - profil.EpaisseurAme - d) / 2;
-    if (!dedans(s.x, minimum, xMax))
-        return RefusFeu{"POSITIONXARMATURESFEUINCORRECTE", bornes(minimum, xMax), "Txt_ArmaturesFeu(1)"};
-    const double yMax = typePoutre == 3 ? (profil.Hauteur - 2 * profil.EpaisseurSemelle) / 2
-                                        : (profil.HauteurTe - profil.EpaisseurSemelle) / 2;
-    if (!dedans(s.y, minimum, yMax))
-        return RefusFeu{"POSITIONYARMATURESFEUINCORRECTE", bornes(minimum, yMax), "Txt_ArmaturesFeu(2)"};
-    return std::nullopt;
+    const ArmaturesFeu armatures{s.nombreArmatures, s.diametre, s.x, s.y};
+    const std::optional<RefusArmaturesFeu> refus =
+        RegleArmaturesFeu(armatures, typePoutre, profil, plat, unites, false);
+    if (!refus)
+        return std::nullopt;
+    // The list of the number offers only 1 and 2: without a choice, the focus alone.
+    if (refus->controle == "Ldr_NArmatures")
+        return RefusFeu{"", "", refus->controle};
+    return RefusFeu{refus->cle, refus->detail, refus->controle};
 }
 
 void EcrireSaisieFeu(const SaisieFeu& s, const PoutreFeu& poutre, ParametresFeu& f) {

@@ -50,8 +50,9 @@ struct RefusFeu {
     std::string cle, detail, controle;
 };
 
-// The fire bars of beam types 3 to 5 (type 6 takes them as they are): a
-// number of 1 or 2, a diameter D of 0.6 to 4.0 cm, X and Y from D/2 + 2 cm to
+// The fire bars of a slim-floor beam, by the rule the data check applies
+// too (slimfloor/FireBars.h): a number of 1 or 2 (the focus alone, as the list
+// offers no other), a diameter D of 0.6 to 4.0 cm, X and Y from D/2 + 2 cm to
 // the half width and half height the section leaves beside the web. The
 // bounds of the detail are in the display unit of length, which the boxes
 // show, with the locale's decimal mark.

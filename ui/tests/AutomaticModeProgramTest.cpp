@@ -350,8 +350,10 @@ TEST_F(BatchMode, AnAvailableWidthBeyondTwentyMetresGetsMinusTwoAndTheBatchGoesO
     // The effective width of the composite beam of 20 m: 2 min(600 / 8, 1.2 / 2 m)
     // cm at mid-span (EN 1994-1-1 5.4.1.2), as with 1.5 m.
     EXPECT_EQ(s[3 * LignesParEnregistrement + 4], m3("120.000"));
+    // The width named as the dialog labels it, with the value found, in the
+    // display unit of length (mm).
     const std::string refus = "Orvelle: The available and participating slab widths do not suit "
-                              "the widths of the section (0.000 m - 20.000 m)";
+                              "the widths of the section L1 = 25000 mm (0 mm - 20000 mm)";
     int n = 0;
     for (const std::string& ligne : erreurs())
         n += ligne == refus;
@@ -416,8 +418,9 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
                             [](const std::string& l) { return l.starts_with("Orvelle: Incorrect value"); }),
               3)
         << testing::PrintToString(e);
-    EXPECT_EQ(e.back(), "Orvelle: The global analysis of the construction stage failed. The "
-                        "calculation is stopped.");
+    EXPECT_EQ(e.back(), "Orvelle: The global analysis of the construction stage failed: a node "
+                        "of the beam turns by more than 1 rad, the section is far too flexible "
+                        "for its span and loads. The calculation is stopped.");
 }
 
 // The section catalogue of a batch test: IPE 300 of EN 10365 and an IPE 330

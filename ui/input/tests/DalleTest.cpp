@@ -761,8 +761,36 @@ TEST(DalleBac, ATooHighCatalogueDeckWarnsUntilAnotherDeckIsChosen) {
     f.liste("Ldr_Bacs")->setCurrentText("Trapezoidal 80/300 t1.00");
     EXPECT_FALSE(f.ok());
     EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("GEOMETRIEBACINCORRECTE",
-                                                                    "(h : 20. mm - 60. mm)")});
+                                                                    "(h : 20 mm - 60 mm)")});
     EXPECT_EQ(f.focus(), "Ldr_Bacs");
+}
+
+// The deck of a composite beam leaves 4 cm of concrete above its height and
+// its hpg (EN 1994-1-1 9.2.1(2)), the rule the data check of a calculation
+// holds too: in a 13 cm slab the new project's deck, 5.8 cm high, takes hpg
+// up to 13 - 4 - 5.8 = 3.2 cm; 5 cm, which left 2.2 cm, is refused naming
+// hpg and its range in mm, with the focus on the deck list.
+TEST(DalleBac, ADeckAndItsHpgLeaveFourCentimetresOfConcreteAboveThem) {
+    for (const char* hpg : {"3.2", "5"}) {
+        SCOPED_TRACE(hpg);
+        DialogHarness h;
+        h.app.settings.Unites.UniteLongueur = 1;  // cm
+        const ProjectData avant = h.app.project;
+        Dalle f(h);
+        ASSERT_EQ(f.liste("Ldr_Bacs")->currentIndex(), 0);
+        f.taper("Txt_EpaisseurDalle", "13");
+        f.taper("Txt_Bac(7)", hpg);
+        if (std::string(hpg) == "3.2") {
+            ASSERT_TRUE(f.ok()) << testing::PrintToString(h.messages());
+            EXPECT_NEAR(h.app.project.Bac.HauteurHpg, 3.2, 1e-6);
+            continue;
+        }
+        EXPECT_FALSE(f.ok());
+        EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("GEOMETRIEBACINCORRECTE",
+                                                                        "(hpg : 0 mm - 32 mm)")});
+        EXPECT_EQ(f.focus(), "Ldr_Bacs");
+        EXPECT_TRUE(h.app.project == avant);
+    }
 }
 
 TEST(DalleBac, AParallelDeck) {

@@ -561,11 +561,11 @@ TEST(ParametresGeneraux, TheInsertGivesTheBoundsInTheDisplayUnit) {
         {Cm, "LCONSOLEINCORRECTE", "(50.00 cm - 180.00 cm)", console(0, "20")},
         {Mm, "LCONSOLEINCORRECTE", "(500.00 mm - 1800.00 mm)", console(1, "2000")},
         {M, "LCONSOLEINCORRECTE", "(0.50 m - 1.80 m)", console(1, "2")},
-        {Cm, "LDISPOINCORRECTE", "(27. cm - 2000. cm)", taper("Txt_LargeurDisponible(0)", "20")},
-        {Mm, "LDISPOINCORRECTE", "(270. mm - 20000. mm)", taper("Txt_LargeurDisponible(0)", "20")},
+        {Cm, "LDISPOINCORRECTE", "(27 cm - 2000 cm)", taper("Txt_LargeurDisponible(0)", "20")},
+        {Mm, "LDISPOINCORRECTE", "(270 mm - 20000 mm)", taper("Txt_LargeurDisponible(0)", "20")},
         {Cm, "LDISPOINCORRECTE", "(27 cm - 2000 cm)",
          puis(clic("CCh_PoutreSymetrique"), taper("Txt_LargeurDisponible(1)", "20"))},
-        {Cm, "LPARTICIPANTEINCORRECTE", "(6.75 cm - 100. cm)",
+        {Cm, "LPARTICIPANTEINCORRECTE", "(6.75 cm - 100 cm)",
          puis(clic("CCh_Tremie"), taper("Txt_LParticipante(1)", "120"))},
     };
     for (const Cas& c : cas) {

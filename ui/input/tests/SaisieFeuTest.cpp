@@ -171,14 +171,25 @@ TEST(SaisieFeu, BarLimitsWithTheirBoundsInTheUnitOfTheBoxes) {
         EXPECT_EQ(refus->cle, "DIAMETREARMATURESINCORRECT");
         EXPECT_EQ(refus->detail, "(6 mm - 40 mm)");
     }
-    // No number of bars: the focus alone. Type 6 takes any number and place
-    // of bars, but not a diameter a project file refuses (160 mm typed for 16).
+    // No number of bars: the focus alone.
     s.nombreArmatures = 0;
     EXPECT_EQ(ControlerArmaturesFeu(s, 3, profil, plat, mm)->controle, "Ldr_NArmatures");
     EXPECT_EQ(ControlerArmaturesFeu(s, 3, profil, plat, mm)->cle, "");
-    s.diametre = 2;
+    EXPECT_EQ(ControlerArmaturesFeu(s, 6, profil, plat, mm)->controle, "Ldr_NArmatures");
+    // A YLM's bars lie between its flanges as a GWX's do: a bar on the web's
+    // face (X = 0) would be counted in the steel it stands in. X to
+    // (30 - 1 - 2)/2 = 13.5 cm, Y to (30 - 4)/2 = 13 cm; nor a diameter a
+    // project file refuses (160 mm typed for 16).
+    s.nombreArmatures = 2, s.diametre = 2, s.x = 13.5, s.y = 13;
     EXPECT_FALSE(ControlerArmaturesFeu(s, 6, profil, plat, mm));
-    s.diametre = 16;
+    s.x = 0;
+    refus = ControlerArmaturesFeu(s, 6, profil, plat, mm);
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->cle, "POSITIONXARMATURESFEUINCORRECTE");
+    EXPECT_EQ(refus->detail, "(30 mm - 135 mm)");
+    s.x = 5, s.y = 13.1;
+    EXPECT_EQ(ControlerArmaturesFeu(s, 6, profil, plat, mm)->detail, "(30 mm - 130 mm)");
+    s.y = 5, s.diametre = 16;
     EXPECT_EQ(ControlerArmaturesFeu(s, 6, profil, plat, mm)->detail, "(6 mm - 40 mm)");
     // In cm and m the same bounds: 30 and 235 mm.
     s.nombreArmatures = 1, s.diametre = 2, s.x = 23.6, s.y = 3;
