@@ -332,9 +332,10 @@ TEST_F(TablesMode, SlimFloorLoadWhereBendingGoverns) {
     EXPECT_EQ(TraitementTables(app, controle(50, 1.4, {"kzt.ZEL"}), 0, ServicesCalcul{}),
               StatutSortie::Succes)
         << testing::PrintToString(langue.messages());
-    // Within 1 %: the search admits a ratio up to 1.01 once its interval is
-    // spent (q = 45.995 here, M_Ed / M_pl,Rd = 1.008 by the hand figures).
-    EXPECT_NEAR(q("kzt.ZLR"), 45.605, 0.01 * 45.605);
+    // At most the hand value, where M_Ed / M_pl,Rd = 1, and within the band
+    // of 0.5 % below it (the search once wrote 45.995, a ratio of 1.008).
+    EXPECT_LE(q("kzt.ZLR"), 45.605 * 1.0005);
+    EXPECT_GE(q("kzt.ZLR"), 45.605 * 0.994);
     EXPECT_EQ(code("kzt.ZLR"), CodeCritere::Flexion);
 }
 
