@@ -101,9 +101,10 @@ std::string chargeParDefaut(double q, const char* masque) {
 }  // namespace
 
 std::string TexteComposition(const CompositionCharge& c) {
-    return " kN/m = " + FormaterValeur(c.gammaQ, "0.00") + " x " + chargeParDefaut(c.Q, "0.000") +
-           " added on the span + " + FormaterValeur(c.gammaG, "0.00") + " x " +
-           FormaterValeur(c.P, "0.000") + " self and slab weight; the project's other loads act besides";
+    return " kN/m = " + Trim(FormaterValeur(c.gammaQ, "0.00")) + " x " +
+           Trim(chargeParDefaut(c.Q, "0.000")) + " added on the span + " +
+           Trim(FormaterValeur(c.gammaG, "0.00")) + " x " + Trim(FormaterValeur(c.P, "0.000")) +
+           " self and slab weight; the project's other loads act besides";
 }
 
 void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut,
