@@ -81,7 +81,11 @@ struct Results {
     BoundedArray<double> AbscissesSectionsCritiques;
     int NombreSectionsCritiques = 0;
     // Utilisation ratios by phase (0 construction, 1 final) and check, for the
-    // batch and tables output.
+    // batch and tables output: 1 bending, 2 shear, 3 bending-shear (the local
+    // bending of a slim-floor outstand), 4 shear connection (the plate weld),
+    // 5 longitudinal shear (the slim-floor SLS stresses), 6 lateral-torsional
+    // buckling (the slim-floor bearing-edge deflection), 7 the slim-floor
+    // edge-beam check, 10 the deflection of the tables mode.
     BoundedArray2<double> TauxTravail{0, 1, 1, 12};
     BoundedArray2<double> FlechesResultats{0, 1, 0, 3};    // cm, by phase and deflection case
     BoundedArray2<double> FrequencesPropres{0, 1, 0, 10};  // Hz

@@ -8,6 +8,7 @@
 #include "core/Units.h"
 
 #include <array>
+#include <cmath>
 
 namespace zel {
 
@@ -20,8 +21,8 @@ using CodesFamille = std::array<int, 13>;
 constexpr CodesFamille CodesAcier{0, 1, 2, 3, 0, 0, 4, 0, 0, 0, 10, 0, 0};
 constexpr CodesFamille CodesConstruction{0, 21, 22, 23, 0, 0, 24, 0, 0, 0, 0, 0, 0};
 constexpr CodesFamille CodesMixte{0, 1, 2, 3, 4, 5, 0, 0, 0, 0, 10, 0, 0};
-constexpr CodesFamille CodesIntegree{0, 1, 2, 3, 4, 5, 6, 0, 0, 0, 10, 0, 0};
-constexpr CodesFamille CodesYLM{0, 1, 2, 3, 0, 5, 6, 0, 0, 0, 10, 0, 0};
+constexpr CodesFamille CodesIntegree{0, 1, 2, 3, 4, 5, 6, 7, 0, 0, 10, 0, 0};
+constexpr CodesFamille CodesYLM{0, 1, 2, 3, 0, 5, 6, 7, 0, 0, 10, 0, 0};
 
 // The row of TauxTravail and the codes of a family; nullptr for none.
 const CodesFamille* codesFamille(int TypePoutre, int phase, int& rangee) {
@@ -89,17 +90,36 @@ std::string CheminResultatTable(const std::string& cheminProjet) {
     return cheminProjet.substr(0, zel) + ".ZLR";
 }
 
-void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut) {
+namespace {
+
+// A load written to 0.001 below, so that the load written is never above the
+// load that was designed.
+std::string chargeParDefaut(double q, const char* masque) {
+    return FormaterValeur(std::floor(q * 1000) / 1000, masque);
+}
+
+}  // namespace
+
+std::string TexteComposition(const CompositionCharge& c) {
+    return " kN/m = " + Trim(FormaterValeur(c.gammaQ, "0.00")) + " x " +
+           Trim(chargeParDefaut(c.Q, "0.000")) + " added on the span + " +
+           Trim(FormaterValeur(c.gammaG, "0.00")) + " x " + Trim(FormaterValeur(c.P, "0.000")) +
+           " self and slab weight; the project's other loads act besides";
+}
+
+void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut,
+                         const std::optional<CompositionCharge>& composition) {
     chemin = CheminResultatTable(chemin);
     TextWriter resultat(chemin);
-    resultat.writeLine(" qELU = " + FormaterValeur(q, "######0.000"));
+    resultat.writeLine(" qELU = " + chargeParDefaut(q, "######0.000") +
+                       (composition ? TexteComposition(*composition) : ""));
     resultat.writeLine(" Crit = " + FormaterValeur(code, "######0"));
     resultat.writeLine(statut);
     resultat.commit();
 }
 
 void CritereDeterminant(int TypePoutre, const BoundedArray2<double>& TauxTravail, int phase,
-                        float& ratio, int& code) {
+                        double& ratio, int& code) {
     ratio = 0;
     code = 0;
     int rangee = 1;
@@ -107,7 +127,7 @@ void CritereDeterminant(int TypePoutre, const BoundedArray2<double>& TauxTravail
     if (!codes)
         return;
     for (int i = 1; i <= 12; ++i) {
-        const float taux = static_cast<float>(TauxTravail(rangee, i));
+        const double taux = TauxTravail(rangee, i);
         if (taux > ratio) {
             ratio = taux;
             code = (*codes)[static_cast<size_t>(i)];

@@ -10,13 +10,17 @@
 //   6 .. 5 + N  one project file name a line, a bare name in the folder of line 2
 //
 // Result file of a project ("*.ZLR" beside it), three lines:
-//   " qELU = " and the largest admissible ULS line load, daN/cm (kN/m),
+//   " qELU = " and the largest admissible ULS line load, daN/cm (kN/m), then,
+//     when there is one, what it counts: gammaQ Q + gammaG P, Q the uniform
+//     line load the search added on the main span and P the self and slab
+//     weight it counted; the project's other loads act besides, not in q,
 //   " Crit = " and the code of the governing check,
 //   the status text: "OK", the data check's complaint or the failure.
 
 #include "core/BoundedArray.h"
 #include "core/TextFile.h"
 
+#include <optional>
 #include <string>
 
 namespace zel {
@@ -28,6 +32,7 @@ namespace CodeCritere {
 constexpr int Flexion = 1;
 constexpr int Cisaillement = 2;
 constexpr int FlexionCisaillement = 3;
+constexpr int PoutreDeRive = 7;          // the web of a slim-floor edge beam under its one-sided floor
 constexpr int Fleche = 10;
 constexpr int ConstructionFlexion = 21;  // 21 to 24: the construction phase of a composite beam
 constexpr int ErreurExecution = 100;     // the project could not be read or calculated
@@ -66,16 +71,32 @@ bool NomFichierSimple(const std::string& nom);
 // to a name without one. The rest of the path keeps its case.
 std::string CheminResultatTable(const std::string& cheminProjet);
 
+// What an admissible load counts: q = gammaQ Q + gammaG P (daN/cm).
+struct CompositionCharge {
+    float Q = 0;  // the uniform line load added on the main span
+    float P = 0;  // the self and slab weight the search counted
+    float gammaQ = 0;
+    float gammaG = 0;
+};
+
+// The words after the load on the first line: its unit and what it counts.
+std::string TexteComposition(const CompositionCharge& c);
+
 // Writes the result file of the project at `chemin` (it replaces the old one
-// in one step) and sets `chemin` to its path. Raises "Path/File access error"
-// with the file and the reason when it cannot be written.
-void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut);
+// in one step) and sets `chemin` to its path. A load and its added part are
+// written rounded down to 0.001, never above the load that was tried; with a
+// composition the first line says what the load counts. Raises "Path/File
+// access error" with the file and the reason when it cannot be written.
+void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut,
+                         const std::optional<CompositionCharge>& composition = std::nullopt);
 
 // The largest ratio of a beam family in its row of TauxTravail (phase 0: the
 // construction phase of a composite beam) and the code of its check; the
 // first of equal ratios wins. A ratio whose check has no code of its own
-// gives code 0; beam types outside 1 to 6 give ratio 0 and code 0.
+// gives code 0; beam types outside 1 to 6 give ratio 0 and code 0. Slim-floor
+// beams read column 7 too, the edge-beam check (code 7). The ratio keeps the
+// precision it was stored with: a check satisfied at 1.0 only.
 void CritereDeterminant(int TypePoutre, const BoundedArray2<double>& TauxTravail, int phase,
-                        float& ratio, int& code);
+                        double& ratio, int& code);
 
 }  // namespace zel

@@ -136,6 +136,12 @@ public:
 
     IssueCalcul derniereIssue() const { return issue_; }
 
+    // What the load of an answer counts: the added load and the permanent
+    // load of the trials with their factors.
+    CompositionCharge composition(const ResultatRecherche& r) const {
+        return {r.Q, permanenteEssai_, b_.gammaQ, b_.gammaG};
+    }
+
 private:
     double L() const { return p.Portees[1]; }
     // Service line load at the deflection limit L / n for the second moment I.
@@ -317,9 +323,10 @@ private:
     }
 
     // The result file of a project, or its failure when it cannot be written.
-    void ecrire(std::string chemin, float q, int code, const std::string& statut) {
+    void ecrire(std::string chemin, float q, int code, const std::string& statut,
+                const std::optional<CompositionCharge>& composition = std::nullopt) {
         try {
-            EcrireResultatTable(chemin, q, code, statut);
+            EcrireResultatTable(chemin, q, code, statut, composition);
             app_.run.FichierProjet = chemin;
         } catch (const std::exception& e) {
             echec("[TraitementTables]: " + std::string(e.what()));
@@ -385,7 +392,10 @@ private:
         }
         if (!r.statut.empty())
             app_.run.MessageTable = r.statut;
-        ecrire(chemin, r.q, r.code, app_.run.MessageTable);
+        std::optional<CompositionCharge> composition;
+        if (r.q > 0)
+            composition = recherche.composition(r);
+        ecrire(chemin, r.q, r.code, app_.run.MessageTable, composition);
     }
 
     // A trial not calculated: the data check's complaint when it left one.

@@ -4,20 +4,24 @@
 #include "core/RuntimeError.h"
 #include "driver/TablesFiles.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace zel {
 
 namespace {
 
-constexpr float RatioHaut = 1 + ToleranceTables;
-constexpr float RatioBas = 1 - ToleranceTables;
+constexpr double RatioBas = 1 - ToleranceTables;
+
+// A ratio of at most 1 satisfies its check, as the note judges it.
+bool satisfait(double ratio) { return ratio <= 1; }
 
 // What a trial tells the bisection.
 enum class Suite {
     Monter,        // the load can grow: lo := mid
     Descendre,     // the load is too large: hi := mid
     Admise,        // q_ELU of the trial is the answer
+    Epuise,        // the interval ran out: the largest satisfied trial is the answer
     Aucune,        // no admissible load
     Construction,  // the construction phase fails: no load, its code
 };
@@ -28,12 +32,21 @@ struct Intervalle {
     float mid = 0;
 };
 
+ResultatRecherche reponse(ResultatRecherche r, const ResultatEssai& t, float Q) {
+    r.q = t.qELU;
+    r.Q = Q;
+    r.code = t.code;
+    return r;
+}
+
 template <class Decision>
 ResultatRecherche bisection(const BornesRecherche& b, const EssaiCharge& essai,
                             const Decision& decider) {
     ResultatRecherche r;
     Intervalle i;
     i.hi = toSingle(checkedDivide(b.qM - b.gammaG * b.G, b.gammaQ));
+    // The trial at lo, the largest load found satisfied so far.
+    std::optional<ResultatEssai> satisfaite;
     while (r.essais < EssaisMax) {
         i.mid = (i.lo + i.hi) / 2;
         ++r.essais;
@@ -43,11 +56,19 @@ ResultatRecherche bisection(const BornesRecherche& b, const EssaiCharge& essai,
             return r;
         }
         switch (decider(*t, i)) {
-        case Suite::Monter: i.lo = i.mid; break;
+        case Suite::Monter:
+            assert(satisfait(t->ratio));
+            satisfaite = t;
+            i.lo = i.mid;
+            break;
         case Suite::Descendre: i.hi = i.mid; break;
-        case Suite::Admise:
-            r.q = t->qELU;
-            r.code = t->code;
+        case Suite::Admise: return reponse(r, *t, i.mid);
+        case Suite::Epuise:
+            if (satisfait(t->ratio))
+                return reponse(r, *t, i.mid);
+            if (satisfaite)
+                return reponse(r, *satisfaite, i.lo);
+            r.code = CodeCritere::AucuneCharge;
             return r;
         case Suite::Aucune:
             r.code = CodeCritere::AucuneCharge;
@@ -60,6 +81,15 @@ ResultatRecherche bisection(const BornesRecherche& b, const EssaiCharge& essai,
     r.code = CodeCritere::AucuneCharge;
     r.statut = "No admissible load found in " + std::to_string(EssaisMax) + " trials";
     return r;
+}
+
+// The bisection step of a trial whose construction phase, if any, passed.
+Suite pas(const ResultatEssai& t, bool epuise) {
+    if (!satisfait(t.ratio))
+        return epuise ? Suite::Epuise : Suite::Descendre;
+    if (t.ratio >= RatioBas)
+        return Suite::Admise;
+    return epuise ? Suite::Epuise : Suite::Monter;
 }
 
 ResultatRecherche sansEssai() {
@@ -79,12 +109,7 @@ ResultatRecherche RechercheAcier(const BornesRecherche& b, const EssaiCharge& es
     if (b.gammaG * b.g > b.qM || b.g > b.qf)
         return sansEssai();
     return bisection(b, essai, [](const ResultatEssai& t, const Intervalle& i) {
-        const bool epuise = i.hi - i.lo < 0.001f * i.mid;
-        if (t.ratio > RatioHaut)
-            return epuise ? Suite::Aucune : Suite::Descendre;
-        if (t.ratio >= RatioBas)
-            return Suite::Admise;
-        return epuise ? Suite::Aucune : Suite::Monter;
+        return pas(t, i.hi - i.lo < 0.001f * i.mid);
     });
 }
 
@@ -92,18 +117,14 @@ ResultatRecherche RechercheMixte(const BornesRecherche& b, const EssaiCharge& es
     if (permanentesExcessives(b))
         return sansEssai();
     return bisection(b, essai, [&b](const ResultatEssai& t, const Intervalle& i) {
-        if (t.ratioConstruction > RatioHaut)
+        if (!satisfait(t.ratioConstruction))
             return Suite::Construction;
-        // An exhausted interval gives the trial's load only when its ratio
-        // is admissible: a ratio that jumps over the band is no answer.
         if (i.hi - i.lo < 0.001f * i.mid)
-            return t.ratio > RatioHaut ? Suite::Aucune : Suite::Admise;
+            return Suite::Epuise;
         // The imposed load below 1 % of the self weight.
         if (b.W + 1.01f * b.GLigne > t.qSLS)
             return Suite::Aucune;
-        if (t.ratio > RatioHaut)
-            return Suite::Descendre;
-        return t.ratio >= RatioBas ? Suite::Admise : Suite::Monter;
+        return pas(t, false);
     });
 }
 
@@ -111,15 +132,7 @@ ResultatRecherche RechercheIntegree(const BornesRecherche& b, const EssaiCharge&
     if (permanentesExcessives(b))
         return sansEssai();
     return bisection(b, essai, [&b](const ResultatEssai& t, const Intervalle& i) {
-        const bool epuise = std::fabs(i.hi - i.lo) < b.g / 1000;
-        if (t.ratio > RatioHaut) {
-            if (!epuise)
-                return Suite::Descendre;
-            return t.ratio > 1 + 2 * ToleranceTables ? Suite::Aucune : Suite::Admise;
-        }
-        if (t.ratio >= RatioBas)
-            return Suite::Admise;
-        return epuise ? Suite::Admise : Suite::Monter;
+        return pas(t, std::fabs(i.hi - i.lo) < b.g / 1000);
     });
 }
 

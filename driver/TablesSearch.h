@@ -1,8 +1,11 @@
 #pragma once
 // The search of the tables mode: by bisection on the imposed line load Q of
 // the main span, the largest ULS line load q_ELU = gammaQ Q + gammaG P that
-// the beam carries with its governing ratio within 1 +/- tol. Each trial is a
-// whole calculation; the search sees only what a trial gave.
+// the beam carries with every check satisfied: the governing ratio of the
+// answer lies in [1 - tol, 1], so the load written designs as satisfied.
+// Each trial is a whole calculation; the search sees only what a trial gave.
+// Where a ratio jumps over the band and the interval runs out, the answer is
+// the largest trial load whose ratio was at most 1, or no load when none was.
 //
 // The bracket comes from closed forms of the simply supported beam under a
 // uniform load: the plastic moment, q_M = 8 M_pl,Rd / L^2 (EN 1993-1-1 6.2.5),
@@ -16,8 +19,8 @@
 
 namespace zel {
 
-// Tolerance on the governing ratio.
-constexpr float ToleranceTables = 0.005f;
+// Width of the band below 1 in which the governing ratio of an answer lies.
+constexpr double ToleranceTables = 0.005;
 // Trials of one search at most.
 constexpr int EssaisMax = 60;
 
@@ -25,9 +28,9 @@ constexpr int EssaisMax = 60;
 struct ResultatEssai {
     float qELU = 0;
     float qSLS = 0;
-    float ratio = 0;  // final phase
+    double ratio = 0;  // final phase
     int code = 0;
-    float ratioConstruction = 0;  // construction phase of a composite beam
+    double ratioConstruction = 0;  // construction phase of a composite beam
     int codeConstruction = 0;
 };
 
@@ -48,6 +51,7 @@ struct BornesRecherche {
 
 struct ResultatRecherche {
     float q = 0;   // the admissible ULS line load, 0 for none
+    float Q = 0;   // the imposed line load of that trial
     int code = 0;  // governing check
     int essais = 0;
     bool echec = false;  // a trial could not be calculated
@@ -60,7 +64,7 @@ ResultatRecherche RechercheAcier(const BornesRecherche& b, const EssaiCharge& es
 // at a trial ends the search with its code (21 to 24).
 ResultatRecherche RechercheMixte(const BornesRecherche& b, const EssaiCharge& essai);
 // Slim-floor beam (types 3 to 6): P = G_line + W; the interval is exhausted
-// at g / 1000, where a ratio up to 1 + 2 tol is accepted.
+// at g / 1000.
 ResultatRecherche RechercheIntegree(const BornesRecherche& b, const EssaiCharge& essai);
 
 }  // namespace zel

@@ -448,6 +448,9 @@ void Verification::syntheseUltime() {
         taux(1, 2) = ValeurMax(maxV_, maxVb_);
         taux(1, 3) = maxLocal_;
         taux(1, 4) = maxSoudure_;
+        // The edge-beam check, a ULS check of the summary like the others:
+        // the load of a table must satisfy it too (0 for an inner beam).
+        taux(1, 7) = maxRive_;
     }
     ligneTaux(184, "MV,Loc", maxLocal_, ultime_);
     ligne();

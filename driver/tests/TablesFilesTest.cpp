@@ -1,6 +1,7 @@
 // The control file and the result file of the tables mode, and the governing
 // check of a trial by beam family.
 
+#include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/TextFile.h"
 #include "driver/TablesFiles.h"
@@ -155,14 +156,31 @@ TEST(TablesResultFile, ThreeLinesWithTheirMasksReplacingTheOldFile) {
     std::string chemin = dossier.fichier("beam.zel");
     EcrireResultatTable(chemin, 12.3456f, 1, "OK");
     EXPECT_EQ(chemin, dossier.fichier("beam.ZLR"));
-    // " qELU = ", one blank, then "######0.000" right-aligned in 11 characters.
+    // " qELU = ", one blank, then "######0.000" right-aligned in 11 characters,
+    // the load rounded down: never above the load designed.
     EXPECT_EQ(readTextLines(chemin),
-              (std::vector<std::string>{" qELU =       12.346", " Crit =        1", "OK"}));
+              (std::vector<std::string>{" qELU =       12.345", " Crit =        1", "OK"}));
 
     chemin = dossier.fichier("other.ZEL");
     EcrireResultatTable(chemin, 0, 102, "Invalid data");
     EXPECT_EQ(readTextLines(chemin), (std::vector<std::string>{" qELU =        0.000",
                                                                 " Crit =      102", "Invalid data"}));
+}
+
+TEST(TablesResultFile, AnAdmissibleLoadSaysWhatItCounts) {
+    // q = 1.5 x 12.3456 + 1.35 x 1.827 = 18.5184 + 2.46645 = 20.98485 daN/cm,
+    // written 20.984, the added load 12.345: both rounded down.
+    essai::DossierEssai dossier;
+    std::string chemin = dossier.fichier("beam.ZEL");
+    const CompositionCharge c{12.3456f, 1.827f, 1.5f, 1.35f};
+    EcrireResultatTable(chemin, c.gammaQ * c.Q + c.gammaG * c.P, 7, "OK", c);
+    const std::vector<std::string> lignes = readTextLines(chemin);
+    EXPECT_EQ(lignes, (std::vector<std::string>{
+                          " qELU =       20.984 kN/m = 1.50 x 12.345 added on the span + 1.35 x 1.827 "
+                          "self and slab weight; the project's other loads act besides",
+                          " Crit =        7", "OK"}));
+    // A reader of the number alone still finds it.
+    EXPECT_DOUBLE_EQ(Val(ValeurLigneControle(lignes[0])), 20.984);
 }
 
 TEST(TablesResultFile, FolderThatCannotBeWrittenRaisesAndKeepsTheOldFile) {
@@ -181,31 +199,37 @@ TEST(TablesGoverningCheck, CodeOfEachFamilyFirstEntryWinningATie) {
     struct Cas {
         int type, phase;
         std::vector<std::pair<int, double>> ratios;  // (row index i, ratio) in row 0 or 1
-        float ratio;
+        double ratio;
         int code;
     } cas[] = {
         // Steel: 6 (buckling) -> 4, 10 -> 10; bending and interaction equal: bending.
-        {1, 1, {{1, 0.9}, {3, 0.9}, {2, 0.3}}, 0.9f, 1},
-        {1, 1, {{1, 0.9}, {6, 0.95}}, 0.95f, 4},
-        {1, 0, {{1, 0.5}, {10, 1.2}}, 1.2f, 10},
-        {1, 1, {{4, 2.0}, {1, 0.5}}, 2.0f, 0},  // a check without a code of its own
+        {1, 1, {{1, 0.9}, {3, 0.9}, {2, 0.3}}, 0.9, 1},
+        {1, 1, {{1, 0.9}, {6, 0.95}}, 0.95, 4},
+        {1, 0, {{1, 0.5}, {10, 1.2}}, 1.2, 10},
+        {1, 1, {{4, 2.0}, {1, 0.5}}, 2.0, 0},  // a check without a code of its own
         // Composite, final phase: 4 connection, 5 longitudinal shear; 6 has no code.
-        {2, 1, {{4, 0.8}, {5, 0.8}}, 0.8f, 4},
-        {2, 1, {{5, 1.1}, {10, 1.0}}, 1.1f, 5},
-        {2, 1, {{6, 1.3}, {1, 0.2}}, 1.3f, 0},
+        {2, 1, {{4, 0.8}, {5, 0.8}}, 0.8, 4},
+        {2, 1, {{5, 1.1}, {10, 1.0}}, 1.1, 5},
+        {2, 1, {{6, 1.3}, {1, 0.2}}, 1.3, 0},
         // Composite, construction phase: row 0.
-        {2, 0, {{1, 1.1}, {3, 1.1}}, 1.1f, 21},
-        {2, 0, {{2, 0.7}}, 0.7f, 22},
-        {2, 0, {{3, 0.7}, {1, 0.6}}, 0.7f, 23},
-        {2, 0, {{6, 1.4}}, 1.4f, 24},
+        {2, 0, {{1, 1.1}, {3, 1.1}}, 1.1, 21},
+        {2, 0, {{2, 0.7}}, 0.7, 22},
+        {2, 0, {{3, 0.7}, {1, 0.6}}, 0.7, 23},
+        {2, 0, {{6, 1.4}}, 1.4, 24},
         // Slim-floor types 3 to 5: 1 to 6 keep their number.
-        {3, 1, {{6, 0.8}, {10, 0.7}}, 0.8f, 6},
-        {5, 1, {{4, 1.0}, {5, 1.0}}, 1.0f, 4},
+        {3, 1, {{6, 0.8}, {10, 0.7}}, 0.8, 6},
+        {5, 1, {{4, 1.0}, {5, 1.0}}, 1.0, 4},
         // Type 6: no connection check.
-        {6, 1, {{4, 1.5}, {5, 1.0}}, 1.5f, 0},
-        {6, 1, {{5, 1.0}, {10, 0.9}}, 1.0f, 5},
+        {6, 1, {{4, 1.5}, {5, 1.0}}, 1.5, 0},
+        {6, 1, {{5, 1.0}, {10, 0.9}}, 1.0, 5},
+        // Slim-floor edge beams: 7, the edge-beam check, with its own code.
+        {6, 1, {{7, 1.9}, {1, 0.6}, {10, 0.8}}, 1.9, CodeCritere::PoutreDeRive},
+        {3, 1, {{1, 0.9}, {7, 0.95}}, 0.95, CodeCritere::PoutreDeRive},
+        {4, 1, {{7, 0.5}, {1, 0.9}}, 0.9, 1},
+        // A ratio just above 1 stays above 1, not rounded to a Single's 1.
+        {2, 1, {{4, 1.00000001}}, 1.00000001, 4},
         // Any other type.
-        {7, 1, {{1, 1.0}}, 0.0f, 0},
+        {7, 1, {{1, 1.0}}, 0.0, 0},
     };
     for (const Cas& c : cas) {
         BoundedArray2<double> taux(0, 1, 1, 12);
@@ -215,7 +239,7 @@ TEST(TablesGoverningCheck, CodeOfEachFamilyFirstEntryWinningATie) {
             taux(1 - rangee, i) = 5;
         for (const auto& [i, valeur] : c.ratios)
             taux(rangee, i) = valeur;
-        float ratio = -1;
+        double ratio = -1;
         int code = -1;
         CritereDeterminant(c.type, taux, c.phase, ratio, code);
         EXPECT_EQ(ratio, c.ratio) << c.type << " " << c.phase << " " << c.code;

@@ -306,8 +306,11 @@ TEST_F(TablesMode, SlimFloorBeamIsSearched) {
 //   outstand moment P (32 - 1.2) / 2; stress blocks as in the slim-floor
 //   KZT A test, axis in the stem) at Q = 30.403 daN/cm: P = 22.802,
 //   M_pl,Rd = 3 906 483 daN.cm.
-//   The tables write q = 1.5 Q plus 1.35 times the permanent line loads of
-//   the project (none here): 45.605 daN/cm. At that load shear is 0.28, the
+//   The tables write q = 1.5 Q + 1.35 P, P the self-weight line load of the
+//   permanent case as the run finds it (0.354 daN/cm, a new project's
+//   IPE 270, not this beam's weight; the slim-floor analysis carries the
+//   beam's own weight itself and does not apply it) and no slab weight: 45.605 + 0.478 = 46.083 daN/cm,
+//   the added load Q = 30.403 daN/cm. At that load shear is 0.28, the
 //   plate's local bending 0.27, the SLS stresses 0.80, the bearing edge
 //   deflects 4 (Q / 2) (15.4 / 1.5)^3 / E, 0.21 of 1.5 mm, and the beam under
 //   q / 1.4 a third of L / 50: bending governs.
@@ -332,9 +335,15 @@ TEST_F(TablesMode, SlimFloorLoadWhereBendingGoverns) {
     EXPECT_EQ(TraitementTables(app, controle(50, 1.4, {"kzt.ZEL"}), 0, ServicesCalcul{}),
               StatutSortie::Succes)
         << testing::PrintToString(langue.messages());
-    // Within 1 %: the search admits a ratio up to 1.01 once its interval is
-    // spent (q = 45.995 here, M_Ed / M_pl,Rd = 1.008 by the hand figures).
-    EXPECT_NEAR(q("kzt.ZLR"), 45.605, 0.01 * 45.605);
+    // At most the hand values, where M_Ed / M_pl,Rd = 1, and within the band
+    // of 0.5 % below them.
+    EXPECT_LE(q("kzt.ZLR"), 46.083 * 1.0005);
+    EXPECT_GE(q("kzt.ZLR"), 46.083 * 0.994);
+    const std::string ligne = resultat("kzt.ZLR").at(0);
+    const size_t x = ligne.find(" x ");
+    ASSERT_NE(x, std::string::npos) << ligne;
+    EXPECT_LE(Val(ligne.substr(x + 3)), 30.403 * 1.0005) << ligne;
+    EXPECT_GE(Val(ligne.substr(x + 3)), 30.403 * 0.993) << ligne;
     EXPECT_EQ(code("kzt.ZLR"), CodeCritere::Flexion);
 }
 

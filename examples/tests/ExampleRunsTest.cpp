@@ -52,11 +52,9 @@ protected:
         const std::string exemple = copie.filename().string();
         EXPECT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 0)
             << testing::PrintToString(dossier.erreurs());
-        const std::vector<uint8_t> octets = readAllBytes(copie.string());
-        const std::string texte(octets.begin(), octets.end());
-        const size_t debut = texte.find("\r\nRESULTATS\r\n");
-        EXPECT_NE(debut, std::string::npos) << "no note in " << exemple;
-        return debut == std::string::npos ? std::string{} : texte.substr(debut);
+        const std::string texte = noteDuProjet(copie);
+        EXPECT_FALSE(texte.empty()) << "no note in " << exemple;
+        return texte;
     }
 
     test::DossierProgramme dossier{{"OptionsResultats=001"}};

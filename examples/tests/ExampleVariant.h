@@ -3,6 +3,7 @@
 // (the settings and run state of a fresh start in the folder's work area),
 // changed, and written as another project of that work area.
 
+#include "core/Files.h"
 #include "core/ProjectFile.h"
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zel::exemples {
 
@@ -44,6 +46,15 @@ inline std::optional<std::filesystem::path> varianteExemple(
     if (!EcrireZEL(copie.string(), projet, reglages, etat))
         return std::nullopt;
     return copie;
+}
+
+// The note a calculation appended to a project file, from its "RESULTATS"
+// line on; empty when there is none.
+inline std::string noteDuProjet(const std::filesystem::path& chemin) {
+    const std::vector<uint8_t> octets = readAllBytes(chemin.string());
+    const std::string texte(octets.begin(), octets.end());
+    const size_t debut = texte.find("\r\nRESULTATS\r\n");
+    return debut == std::string::npos ? std::string{} : texte.substr(debut);
 }
 
 }  // namespace zel::exemples

@@ -1,0 +1,144 @@
+// The load tables of the examples designed again as a user of the tables
+// would: "zel \TABLE" on an example, then the example with the load the
+// table wrote added on its span, calculated by "zel /AUTO:". At that load
+// every check of the note is satisfied; 2 % more fails one.
+
+#include "core/Numbers.h"
+#include "core/TextFile.h"
+#include "core/tests/TestSupport.h"
+#include "driver/TablesFiles.h"
+#include "examples/tests/ExampleVariant.h"
+#include "ui/tests/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace zel::exemples {
+namespace {
+
+struct CasTable {
+    const char* exemple;
+    int code;             // the governing check the table names
+    double qMain = 0;     // the load by hand where the governing ratio is 1, 0 for none
+    double ecartMain = 0; // how far below it the table may stay, relative
+};
+
+std::ostream& operator<<(std::ostream& os, const CasTable& c) { return os << c.exemple; }
+
+// What a line of the result file says: the load, and the load added on the
+// span that it counts (the number after the first " x ").
+struct LigneCharge {
+    double q = 0;
+    double Q = 0;
+};
+LigneCharge lireLigneCharge(const std::string& ligne) {
+    LigneCharge l;
+    l.q = Val(ValeurLigneControle(ligne));
+    const size_t x = ligne.find(" x ");
+    if (x != std::string::npos)
+        l.Q = Val(ligne.substr(x + 3));
+    return l;
+}
+
+bool contient(const std::string& texte, const std::string& morceau) {
+    return texte.find(morceau) != std::string::npos;
+}
+
+// The checks the note marks as failed: a ratio printed "> 1", a verdict
+// "NOT SATISFIED".
+bool echoue(const std::string& note) { return contient(note, "> 1") || contient(note, "NOT SATISFIED"); }
+
+class ExampleTable : public ::testing::TestWithParam<CasTable> {
+protected:
+    // The result file of the table of one example, n = 100, F = 1.4.
+    std::vector<std::string> table(const std::string& exemple) {
+        const fs::path travail = dossier.home / "work";
+        fs::copy_file(dossier.installation / "examples" / exemple, travail / exemple);
+        writeTextLines((travail / "TABLESWQT.INI").string(),
+                       {"RepInstallation=" + dossier.installation.string() + "/",
+                        "Rep=" + travail.string(), "n=100", "F=1.4", "N=1", exemple});
+        EXPECT_EQ(dossier.zel({"\\TABLE", (travail / "TABLESWQT.INI").string()}), 0)
+            << testing::PrintToString(dossier.erreurs());
+        return readTextLines(CheminResultatTable((travail / exemple).string()));
+    }
+
+    // The note of the example with the uniform line load Q on its main span
+    // as the table's trials put it (line load 1 of the first variable case).
+    std::string noteSous(const std::string& exemple, double Q, const std::string& nom) {
+        const auto copie = varianteExemple(dossier, exemple, nom, [Q](ProjectData& p) {
+            // The table's trials combine G and Q with these factors.
+            EXPECT_EQ(p.CombinaisonsELU[1].Facteurs[1], p.Coefficients.GammaGSup);
+            EXPECT_EQ(p.CombinaisonsELU[1].Facteurs[2], p.Coefficients.GammaQ);
+            CasDeCharges& variables = p.Chargements[2];
+            variables.CasActif = -1;
+            variables.XoLineiques(1, 1) = 0;
+            variables.XeLineiques(1, 1) = p.Portees[1];
+            variables.QoLineiques(1, 1) = Q;
+            variables.QeLineiques(1, 1) = Q;
+        });
+        if (!copie)
+            return {};
+        EXPECT_EQ(dossier.zel({"/AUTO:" + copie->string()}), 0)
+            << testing::PrintToString(dossier.erreurs());
+        const std::string texte = noteDuProjet(*copie);
+        EXPECT_FALSE(texte.empty()) << "no note for " << nom;
+        return texte;
+    }
+
+    test::DossierProgramme dossier{{"OptionsResultats=001"}};
+};
+
+TEST_P(ExampleTable, TheLoadWrittenDesignsSatisfiedAndTwoPerCentMoreFails) {
+    const CasTable& c = GetParam();
+    const std::vector<std::string> resultat = table(c.exemple);
+    ASSERT_EQ(resultat.size(), 3u);
+    EXPECT_EQ(resultat[2], "OK");
+    EXPECT_EQ(resultat[1], " Crit = " + FormaterValeur(c.code, "######0"));
+    const LigneCharge charge = lireLigneCharge(resultat[0]);
+    ASSERT_GT(charge.Q, 0) << resultat[0];
+    if (c.qMain > 0) {
+        EXPECT_LE(charge.q, c.qMain * 1.003) << resultat[0];
+        EXPECT_GE(charge.q, c.qMain * (1 - c.ecartMain)) << resultat[0];
+    }
+
+    const std::string note = noteSous(c.exemple, charge.Q, "at-table-load.ZEL");
+    EXPECT_FALSE(echoue(note)) << note;
+    // 2 % more on q, all of it on the added load (gammaQ = 1.5).
+    const std::string plus = noteSous(c.exemple, charge.Q + 0.02 * charge.q / 1.5, "above.ZEL");
+    EXPECT_TRUE(echoue(plus)) << plus;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ExampleTable,
+    ::testing::Values(
+        // Example 1, forks at the supports only: the bending resistance to
+        // lateral-torsional buckling M_b,Rd = 130.6 kN.m (README 1.6) is met
+        // by a uniform q_Ed = 8 x 130.6 / 6.0^2 = 29.02 kN/m; the table's
+        // load replaces the offices' line load and counts the steel's
+        // 1.35 x 0.560: 29.02 - 1.35 x 6.56 + 1.35 x 0.560 = 20.92 kN/m.
+        // Code 4, lateral-torsional buckling of a steel beam.
+        CasTable{"Steel_LTB_supports.ZEL", 4, 20.92, 0.01},
+        CasTable{"Steel_third_point_restraints.ZEL", 4},
+        CasTable{"Composite_deck_unpropped.ZEL", CodeCritere::Flexion},
+        CasTable{"SlimFloor_GWX_internal.ZEL", CodeCritere::Flexion},
+        // Example 8, the edge beam: Q on the span goes wholly to the floor
+        // side, P = 37.395 + 1.5 Q per metre. At mid-span (README 8.7)
+        // sigma_x = (40.727 + 1.5 Q) x 6.0^2 / 8 x (-8.187) / 16 490 and
+        // sigma = P (6 x 10.0 / 1.05^2 - 1 / 1.05) (daN, cm), and
+        // sqrt(sigma_x^2 + sigma^2 - sigma_x sigma) = fy = 3450 daN/cm2 at
+        // Q = 8.619 daN/cm: q = 1.5 Q + 1.35 (0.901 + 0.049 x 600 / 2)
+        // = 33.99 kN/m. Code 7, the edge-beam check.
+        CasTable{"SlimFloor_YLM_edge.ZEL", CodeCritere::PoutreDeRive, 33.99, 0.01}),
+    [](const ::testing::TestParamInfo<CasTable>& info) {
+        std::string nom = info.param.exemple;
+        return nom.substr(0, nom.find('.'));
+    });
+
+}  // namespace
+}  // namespace zel::exemples
