@@ -8,6 +8,7 @@
 #include "core/SettingsUpdates.h"
 #include "core/Text.h"
 #include "core/Units.h"
+#include "driver/RunTexts.h"
 #include "mechanics/DeckGeometry.h"
 #include "mechanics/Materials.h"
 #include "mechanics/ShearConnectors.h"
@@ -48,6 +49,9 @@ bool classeBeton(const std::string& classe) {
     return !Trim(classe).empty() && fck >= 200 && fck <= 600;
 }
 
+// The status text of a refusal of the tables mode that has no words of its own.
+constexpr const char* TexteDonneesInvalides = "Invalid data";
+
 class Controle {
 public:
     Controle(const ProjectData& projet, const Settings& reglages, RunState& etat)
@@ -67,8 +71,11 @@ private:
     void refuser(const std::string& cle, const std::string& detail, const char* texteTable,
                  bool tousModes = false) {
         if (etat.ModeTables != 0) {
+            // The bare text names nothing: the box's text says what and where.
             if (texteTable)
-                etat.MessageTable = texteTable;
+                etat.MessageTable = std::string(texteTable) == TexteDonneesInvalides
+                                        ? std::string(texteTable) + " - " + TexteMessage(cle, detail)
+                                        : texteTable;
             if (!tousModes)
                 return;
         }
