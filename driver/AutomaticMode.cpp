@@ -167,15 +167,17 @@ std::string refusRelecture(const Application& app, const std::string& chemin) {
 bool enregistrerNonCalcule(Application& app, const std::string& qui, const std::string& raison,
                            bool projetComplet) {
     const std::string& chemin = app.run.FichierProjet;
+    bool sauve = false;
     std::string suite = "no project saved, as the record makes no whole beam";
     if (projetComplet) {
         if (!EcrireZEL(chemin, app.project, app.settings, app.run))
             return false;
         const std::string refus = refusRelecture(app, chemin);
-        suite = refus.empty() ? "its data saved without a note as " + chemin
-                              : "no project saved, as the file would not open again (" + refus + ")";
+        sauve = refus.empty();
+        suite = sauve ? "its data saved without a note as " + chemin
+                      : "no project saved, as the file would not open again (" + refus + ")";
     }
-    if (suite.starts_with("no project"))
+    if (!sauve)
         SupprimerFichier(chemin);
     boite(qui + " not designed (status -2): " + raison + "; " + suite);
     return true;

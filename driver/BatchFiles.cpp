@@ -65,6 +65,9 @@ std::string nomNormalise(const std::string& s) {
     return prefixe + " " + Trim(replaceFirst(reste, lettre, "")) + " " + lettre;
 }
 
+// A value of the project in a message, with the digits of its Single.
+std::string chiffre(double x) { return plainText(static_cast<float>(x)); }
+
 // A record no beam can be made of, and why.
 class NonCalculable : public std::runtime_error {
 public:
@@ -236,10 +239,10 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
     const IssueCatalogue issue =
         ChoisirGoujon(etat.RepCatalogues, c, p.EpaisseurDalle, couverture);
     if (issue == IssueCatalogue::Absent)
-        throw NonCalculable("No stud of " + plainText(10 * c.DiametreConnecteur) + " mm in " +
+        throw NonCalculable("No stud of " + chiffre(10 * c.DiametreConnecteur) + " mm in " +
                             etat.RepCatalogues + NomCatalogueGoujons + " fits a slab of " +
-                            plainText(p.EpaisseurDalle) + " cm under a cover of " +
-                            plainText(10 * couverture) + " mm");
+                            chiffre(p.EpaisseurDalle) + " cm under a cover of " +
+                            chiffre(10 * couverture) + " mm");
     // A damaged catalogue line still gives the zone its studs' spacing, so
     // that the record refused is written and saved whole.
     if (issue != IssueCatalogue::Trouve && issue != IssueCatalogue::Endommage)
@@ -253,11 +256,12 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
                "Stud spacing");
     if (!(e > 0))
         throw NonCalculable("Studs \"" + Trim(champs.goujons) + "\": a spacing of " +
-                            plainText(e) + " cm, not above 0");
+                            chiffre(e) + " cm, not above 0");
     const double n = Int(p.Portees[1] / e - 0.51) + 1;
     if (n > 32767)
-        throw NonCalculable("Studs \"" + Trim(champs.goujons) + "\": " + plainText(n) +
-                            " studs a row over the span, more than the 32767 a project holds");
+        throw NonCalculable("Studs \"" + Trim(champs.goujons) + "\" every " + chiffre(e) +
+                            " cm over a span of " + chiffre(p.Portees[1] / 100) + " m: " +
+                            plainText(n) + " a row, more than the 32767 a project holds");
     zone.EspacementsZones[1] = e;
     zone.NombresConnecteurs[1] = entier(n, "Stud count");
     zone.NombresConnecteurs[2] = zone.NombresConnecteurs[3] = 0;
@@ -367,8 +371,11 @@ void valeursFixes(ProjectData& p) {
     p.PositionArmatures = 4;
 }
 
-// The worse of two catalogue lookups of a record.
+// The worse of two catalogue lookups of a record: a catalogue that cannot be
+// read outweighs a damaged value.
 IssueCatalogue pire(IssueCatalogue a, IssueCatalogue b) {
+    if (a == IssueCatalogue::Illisible || b == IssueCatalogue::Illisible)
+        return IssueCatalogue::Illisible;
     return a == IssueCatalogue::Trouve ? b : a;
 }
 
@@ -404,10 +411,13 @@ LectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState&
     ChampsVDX champs;
     try {
         champs = lireChamps(in);
-    } catch (const std::exception& e) {
-        const std::string ou = in.finDeFichier() ? "the file ends inside the record, after line "
-                                                 : "line ";
+    } catch (const RuntimeError& e) {
+        const std::string ou = e.number() == ErrorNumber::InputPastEndOfFile
+                                   ? "the file ends inside the record, after line "
+                                   : "line ";
         return {IssueLectureVDX::Illisible, ou + std::to_string(in.ligneLue()) + ": " + e.what()};
+    } catch (const std::exception& e) {
+        return {IssueLectureVDX::Illisible, "line " + std::to_string(in.ligneLue()) + ": " + e.what()};
     }
     try {
         switch (construire(champs, p, etat)) {

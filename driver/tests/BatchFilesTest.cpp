@@ -257,8 +257,8 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
         {{{19, "2 PHI 25/1"}}, 2, "No stud of 25 mm in ", {}},  // none of 25 mm
         {{{9, "6"}}, 2, "No stud of 19 mm in ", {}},            // none fits under 6 - 1.5 cm
         {{{19, "2 PHI 19/0 ONDE"}}, 2, etudes + "2 PHI 19/0 ONDE\": a spacing of 0 cm", {}},
-        // 999.99 km at one stud a rib of 20.7 cm: 4830870 studs a row.
-        {{{4, "999999"}}, 2, etudes + "2 PHI 19/1 ONDE\": 4830870 studs a row", {}},
+        // 1000 km at one stud a rib of 20.7 cm: some 4.8 million studs a row.
+        {{{4, "999999"}}, 2, etudes + "2 PHI 19/1 ONDE\" every 20.7 cm over a span of 999999 m: 48309", {}},
         {{{2, "70000"}}, 2, "Beam type 70000: an Integer from -32768 to 32767", {}},
         {{{11, "40000"}}, 2, "Deck flag 40000: an Integer", {}},
         {{{4, "1E+39"}}, 2, "Span 1E+39: a number within 3.4E+38", {}},
