@@ -91,25 +91,37 @@ struct ChampsVDX {
     std::array<double, 7> gammas{};
 };
 
+// The next item; a number beyond the range of a Double is read as infinite,
+// for its field to refuse: the file is read on after it.
+double nombre(LectureSequentielle& in) {
+    try {
+        return in.nombre();
+    } catch (const RuntimeError& e) {
+        if (e.number() != ErrorNumber::Overflow)
+            throw;
+        return std::numeric_limits<double>::infinity();
+    }
+}
+
 ChampsVDX lireChamps(LectureSequentielle& in) {
     ChampsVDX c;
     for (double* v : {&c.typePoutre, &c.enrobage, &c.portee, &c.largeurDisponible,
                       &c.largeurParticipante})
-        *v = in.nombre();
+        *v = nombre(in);
     c.nuance = in.ligne();
     c.profil = in.ligne();
-    c.dalle = in.nombre();
+    c.dalle = nombre(in);
     c.beton = in.ligne();
-    c.drapeauBac = in.nombre();
+    c.drapeauBac = nombre(in);
     c.nomBac = in.ligne();
     for (double* v : {&c.prePerce, &c.b1, &c.b2, &c.entraxe, &c.hauteurBac, &c.orientation})
-        *v = in.nombre();
+        *v = nombre(in);
     c.goujons = in.ligne();
     for (double* v : {&c.couverture, &c.etaiement, &c.deversement, &c.G1, &c.G2, &c.Q,
                       &c.construction})
-        *v = in.nombre();
+        *v = nombre(in);
     for (double& g : c.gammas)
-        g = in.nombre();
+        g = nombre(in);
     return c;
 }
 
@@ -117,7 +129,8 @@ ChampsVDX lireChamps(LectureSequentielle& in) {
 // naming the field.
 double simple(double x, const char* champ) {
     if (!(std::fabs(x) <= std::numeric_limits<float>::max()))
-        throw NonCalculable(std::string(champ) + " " + plainText(x) +
+        throw NonCalculable(std::string(champ) + " " +
+                            (std::isfinite(x) ? plainText(x) : "beyond the range of a number") +
                             ": a number within 3.4E+38 was expected");
     return toSingle(x);
 }

@@ -370,8 +370,10 @@ TEST_F(BatchMode, EveryRecordGoesThroughTheDataCheckAndARefusedOneGetsMinusTwo) 
     EXPECT_TRUE(fs::exists(installation / nomProjet(4)));
     int refus = 0;
     for (const std::string& ligne : erreurs())
-        refus += ligne.find("Main span out of range") != std::string::npos;
+        refus += ligne.starts_with("Orvelle: Main span out of range");
     EXPECT_EQ(refus, 3);
+    EXPECT_TRUE(ligneNonCalcule(2, "Long").starts_with("Main span out of range"))
+        << ligneNonCalcule(2, "Long");
 }
 
 // The general-parameters dialog and the project reader admit available
@@ -464,8 +466,11 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
                             [](const std::string& l) { return l.starts_with("Orvelle: Incorrect value"); }),
               3)
         << testing::PrintToString(e);
-    EXPECT_EQ(e.back(), "Orvelle: The global analysis of the construction stage failed. The "
-                        "calculation is stopped.");
+    EXPECT_NE(std::find(e.begin(), e.end(),
+                        "Orvelle: The global analysis of the construction stage failed. The "
+                        "calculation is stopped."),
+              e.end())
+        << testing::PrintToString(e);
 }
 
 // The design moment of the final stage in the note of a project file.
