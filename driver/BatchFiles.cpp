@@ -91,37 +91,25 @@ struct ChampsVDX {
     std::array<double, 7> gammas{};
 };
 
-// The next item; a number beyond the range of a Double is read as infinite,
-// for its field to refuse: the file is read on after it.
-double nombre(LectureSequentielle& in) {
-    try {
-        return in.nombre();
-    } catch (const RuntimeError& e) {
-        if (e.number() != ErrorNumber::Overflow)
-            throw;
-        return std::numeric_limits<double>::infinity();
-    }
-}
-
 ChampsVDX lireChamps(LectureSequentielle& in) {
     ChampsVDX c;
     for (double* v : {&c.typePoutre, &c.enrobage, &c.portee, &c.largeurDisponible,
                       &c.largeurParticipante})
-        *v = nombre(in);
+        *v = in.nombre();
     c.nuance = in.ligne();
     c.profil = in.ligne();
-    c.dalle = nombre(in);
+    c.dalle = in.nombre();
     c.beton = in.ligne();
-    c.drapeauBac = nombre(in);
+    c.drapeauBac = in.nombre();
     c.nomBac = in.ligne();
     for (double* v : {&c.prePerce, &c.b1, &c.b2, &c.entraxe, &c.hauteurBac, &c.orientation})
-        *v = nombre(in);
+        *v = in.nombre();
     c.goujons = in.ligne();
     for (double* v : {&c.couverture, &c.etaiement, &c.deversement, &c.G1, &c.G2, &c.Q,
                       &c.construction})
-        *v = nombre(in);
+        *v = in.nombre();
     for (double& g : c.gammas)
-        g = nombre(in);
+        g = in.nombre();
     return c;
 }
 
@@ -129,8 +117,7 @@ ChampsVDX lireChamps(LectureSequentielle& in) {
 // naming the field.
 double simple(double x, const char* champ) {
     if (!(std::fabs(x) <= std::numeric_limits<float>::max()))
-        throw NonCalculable(std::string(champ) + " " +
-                            (std::isfinite(x) ? plainText(x) : "beyond the range of a number") +
+        throw NonCalculable(std::string(champ) + " " + plainText(x) +
                             ": a number within 3.4E+38 was expected");
     return toSingle(x);
 }

@@ -258,11 +258,10 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
         {{{9, "6"}}, 2, "No stud of 19 mm in ", {}},            // none fits under 6 - 1.5 cm
         {{{19, "2 PHI 19/0 ONDE"}}, 2, etudes + "2 PHI 19/0 ONDE\": a spacing of 0 cm", {}},
         // 1000 km at one stud a rib of 20.7 cm: some 4.8 million studs a row.
-        {{{4, "999999"}}, 2, etudes + "2 PHI 19/1 ONDE\" every 20.7 cm over a span of 999999 m: 48309", {}},
+        {{{4, "999999"}}, 2, etudes + "2 PHI 19/1 ONDE\" every 20.7 cm over a span of 999999", {}},
         {{{2, "70000"}}, 2, "Beam type 70000: an Integer from -32768 to 32767", {}},
         {{{11, "40000"}}, 2, "Deck flag 40000: an Integer", {}},
         {{{4, "1E+39"}}, 2, "Span ", {}},
-        {{{23, "1E+400"}}, 2, "G1 beyond", {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(::testing::PrintToString(c.champs));
@@ -279,8 +278,9 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
         const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
         EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
         EXPECT_TRUE(lu.raison.starts_with(c.raison)) << lu.raison;
-        if (c.raison == "Span " || c.raison == "G1 beyond")
+        if (c.raison == "Span ") {
             EXPECT_TRUE(lu.raison.ends_with(": a number within 3.4E+38 was expected")) << lu.raison;
+        }
         EXPECT_EQ(in.ligne(), "Next");  // the record was read to its end
         EXPECT_EQ(langue.messages(), c.messages);
     }

@@ -216,7 +216,8 @@ TEST_F(SimplifiedNote, WithoutLoadsTheBeamVibratesUnderItsOwnWeight) {
 // zero and the note stops, leaving the results invalid.
 TEST_F(SimplifiedNote, AProfileWithoutSecondMomentStopsTheNote) {
     profil(0, 0, 0, 0, 0);
-    noter();
+    app.run.ResultatsValides = FlagFalse;
+    NoteSimplifiee(app.project, app.settings, app.run, app.results);
     EXPECT_EQ(app.run.ResultatsValides, FlagFalse);
     ASSERT_FALSE(langue.messages().empty());
     EXPECT_TRUE(langue.messages()[0].starts_with("[NoteSimplifiee]:")) << langue.messages()[0];

@@ -266,7 +266,7 @@ TEST_F(TablesMode, ControlFileThatCannotBeReadEndsTheModeWithAFailure) {
                                    "was expected after the last line");
     // An empty control file names its first line.
     const std::string vide = projets.fichier("empty.INI");
-    writeTextLines(vide, {});
+    writeTextLines(vide, std::vector<std::string>{});
     EXPECT_EQ(lancer(vide), StatutSortie::Echec);
     EXPECT_EQ(langue.messages().back(), "[TraitementTables]:Input past end of file: " + vide +
                                             ", line 1: the installation folder was expected "
