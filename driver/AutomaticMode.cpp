@@ -17,6 +17,9 @@
 #include "platform/Platform.h"
 
 #include <ctime>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 #include <unistd.h>
 
@@ -91,10 +94,50 @@ std::string dateHeure() {
     return texte;
 }
 
+// The message boxes shown while it is installed, passed on to the platform
+// it replaced or, when `muet`, kept from it: the first one is why a record
+// was not designed, or why a saved project would not open.
+class TemoinMessages : public Platform {
+public:
+    explicit TemoinMessages(bool muet = false) : suivante_(platform()), muet_(muet) {}
+
+    int messageBox(const std::string& texte, int style, const std::string& titre) override {
+        if (premier.empty())
+            premier = texte;
+        // Kept quiet, a question is declined.
+        return muet_ ? Answer::Cancel : suivante_.messageBox(texte, style, titre);
+    }
+    void beep() override {
+        if (!muet_)
+            suivante_.beep();
+    }
+    void processEvents() override { suivante_.processEvents(); }
+    void setProgress(int percent) override { suivante_.setProgress(percent); }
+    void setCaption(const std::string& text) override { suivante_.setCaption(text); }
+    void setBusyPointer(bool busy) override { suivante_.setBusyPointer(busy); }
+    bool openDocument(const std::string& path) override { return suivante_.openDocument(path); }
+    std::optional<std::string> inputValue(const std::string& caption, const std::string& label,
+                                          const std::string& comment, const std::string& initial,
+                                          int maxLength) override {
+        return suivante_.inputValue(caption, label, comment, initial, maxLength);
+    }
+    bool showTermsOfUse(std::string& langue) override { return suivante_.showTermsOfUse(langue); }
+    bool askFirstRunFolders(FirstRunFolders& folders,
+                            const std::function<bool(FirstRunFolders&)>& check) override {
+        return suivante_.askFirstRunFolders(folders, check);
+    }
+
+    std::string premier;
+
+private:
+    Platform& suivante_;
+    bool muet_;
+    ScopedPlatform installee_{*this};
+};
+
 // One record: a composite beam by the full run, a steel beam by the short
 // note. Both go through the data check first (the full run makes its own): a
-// refused record is reported with status -2 and the batch goes on, as is a
-// record that takes a damaged catalogue value, which is never computed.
+// refused record is reported with status -2 and the batch goes on.
 IssueCalcul calculerEnregistrement(Application& app, const ServicesCalcul& services) {
     app.run.ResultatsValides = FlagFalse;
     if (app.project.TypePoutre == 2)
@@ -103,6 +146,46 @@ IssueCalcul calculerEnregistrement(Application& app, const ServicesCalcul& servi
         return IssueCalcul::Refuse;
     NoteSimplifiee(app.project, app.settings, app.run, app.results);
     return app.run.ResultatsValides == FlagTrue ? IssueCalcul::Valide : IssueCalcul::Echec;
+}
+
+// Why the project file at `chemin` would not open again; "" when it opens.
+// Read quietly into a copy: nothing of the batch changes.
+std::string refusRelecture(const Application& app, const std::string& chemin) {
+    Application copie = app;
+    Application neuf = app;
+    projetDeDepart(neuf.project, neuf.run, neuf.settings);
+    TemoinMessages temoin(true);
+    if (LireZEL(chemin, copie.project, copie.settings, copie.run, neuf.project))
+        return "";
+    return temoin.premier.empty() ? "the file is not a project" : temoin.premier;
+}
+
+// A record not designed: its project, without a note, is saved only when it
+// opens again (no file the program writes may be one it refuses to read),
+// and an older file of its name is removed when none is; a line names the
+// record, the reason and which. False when the project cannot be written.
+bool enregistrerNonCalcule(Application& app, const std::string& qui, const std::string& raison,
+                           bool projetComplet) {
+    const std::string& chemin = app.run.FichierProjet;
+    bool sauve = false;
+    std::string suite = "no project saved, as the record makes no whole beam";
+    if (projetComplet) {
+        if (!EcrireZEL(chemin, app.project, app.settings, app.run))
+            return false;
+        const std::string refus = refusRelecture(app, chemin);
+        sauve = refus.empty();
+        suite = sauve ? "its data saved without a note as " + chemin
+                      : "no project saved, as the file would not open again (" + refus + ")";
+    }
+    if (!sauve)
+        SupprimerFichier(chemin);
+    boite(qui + " not designed (status -2): " + raison + "; " + suite);
+    return true;
+}
+
+// "Record 3 (title)".
+std::string nommer(int k, const std::string& titre) {
+    return "Record " + std::to_string(k) + " (" + titre + ")";
 }
 
 int lot(Application& app, const ServicesCalcul& services) {
@@ -128,23 +211,34 @@ int lot(Application& app, const ServicesCalcul& services) {
         projetDeDepart(app.project, etat, app.settings);
         app.results = Results{};
         std::string titre;
-        const IssueLectureVDX lu = LireVDX(entree, app.project, etat, titre);
-        if (lu == IssueLectureVDX::Rejete) {
+        TemoinMessages temoin;
+        const LectureVDX lu = LireVDX(entree, app.project, etat, titre);
+        if (lu.issue == IssueLectureVDX::Illisible) {
+            showProcedureError("LireVDX", std::runtime_error(nommer(k, titre) + " of " +
+                                                             cheminEntree + ", " + lu.raison));
             Message("!", 0, "PBLECTUREDONNEES", "VDX");
             return StatutSortie::Echec;
         }
         // The catalogue reader has named the file and the reason.
-        if (lu == IssueLectureVDX::CatalogueIllisible)
+        if (lu.issue == IssueLectureVDX::CatalogueIllisible)
             return StatutSortie::Echec;
         etat.ResultatsValides = FlagFalse;
-        bilan.noter(etat, lu == IssueLectureVDX::Accepte ? calculerEnregistrement(app, services)
-                                                         : IssueCalcul::Refuse);
+        bilan.noter(etat, lu.issue == IssueLectureVDX::Accepte ? calculerEnregistrement(app, services)
+                                                               : IssueCalcul::Refuse);
         if (!EcrireVDX(sortie, titre, app.project, etat, app.results)) {
             boite("Erreur rencontrée lors de l'écriture du fichier VDX_OUT.TXT");
             return StatutSortie::Echec;
         }
         etat.FichierProjet = dossier + "VDX_OUT_" + Trim(FormaterValeur(k, "0000")) + ".ZEL";
-        if (!EcrireZEL(etat.FichierProjet, app.project, app.settings, etat)) {
+        const bool ecrit =
+            etat.ResultatsValides == FlagTrue
+                ? EcrireZEL(etat.FichierProjet, app.project, app.settings, etat)
+                : enregistrerNonCalcule(app, nommer(k, titre),
+                                        !lu.raison.empty()    ? lu.raison
+                                        : !temoin.premier.empty() ? temoin.premier
+                                                                  : "the calculation failed",
+                                        lu.issue != IssueLectureVDX::NonCalculable);
+        if (!ecrit) {
             boite("Erreur rencontrée lors de l'écriture du fichier VDX_OUT.ZEL");
             return StatutSortie::Echec;
         }

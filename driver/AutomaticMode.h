@@ -9,8 +9,13 @@
 // project (driver/BatchFiles.h), calculated (a composite beam by the full run,
 // a steel beam by the short note of driver/SimplifiedNote.h), reported in
 // "VDX_OUT.TXT" and saved as "VDX_OUT_nnnn.ZEL" (nnnn the record number, four
-// digits at least). The three kinds of file are in the installation folder
-// when the program may write there, else in the per-user folder.
+// digits at least). A record that is not designed gets the status -2 and a
+// line naming it, the reason and whether its data were saved: only a project
+// that opens again is, and none of a record that makes no whole beam; the
+// batch goes on. It stops where the file cannot be read on (naming the
+// record and the line) or a catalogue cannot be read at all. The three kinds
+// of file are in the installation folder when the program may write there,
+// else in the per-user folder.
 
 #include "core/Application.h"
 #include "driver/CalculationRun.h"

@@ -101,16 +101,29 @@ Recherche chercherDansSerie(BinaryReader& in, int32_t n, ProfilAcier& section,
     return {};
 }
 
+// The end of the sequence: a catalogue that holds no series cannot be read
+// at all, whatever profile is asked.
+Recherche finDesSeries(int series) {
+    if (series == 0)
+        throw std::runtime_error("byte 1: a series block was expected, the catalogue holds none");
+    return {};
+}
+
 Recherche chercherSection(const std::string& chemin, ProfilAcier& section) {
     BinaryReader in = BinaryReader::fromFile(chemin);
-    for (;;) {
+    for (int series = 0;; ++series) {
         // The end of the file closes the sequence as a blank series name does.
         if (in.atEnd())
-            return {};
+            return finDesSeries(series);
         const std::string serie = Trim(texteFixe(in, LongueurSerie));
         if (serie.empty())
-            return {};
+            return finDesSeries(series);
+        const int64_t octet = in.position();
         const int32_t n = in.readLong();
+        if (n < 0)
+            throw std::runtime_error("series \"" + serie + "\" at byte " + std::to_string(octet) +
+                                     ": a profile count from 0 was expected, not " +
+                                     std::to_string(n));
         if (serie == section.Serie)
             return chercherDansSerie(in, n, section, chemin);
         sauter(in, static_cast<int64_t>(n) * LongueurEntree);
@@ -153,9 +166,34 @@ CotesGoujon cotesLues(std::string_view ligne) {
 // its diameter matches and its height fits and is the tallest (a field that
 // cannot be read may hold any value, so it matches). A damaged line of
 // another stud leaves the choice as the good lines make it.
+// The refusal of a listed line that gives no stud.
+std::string ligneRefusee(const TextLines& lignes, size_t i) {
+    return "line " + std::to_string(i + 1) + ": " + goujonAttendu() + ", not \"" +
+           std::string(lignes[i]) + "\"";
+}
+
+// A catalogue of which no line gives a stud cannot be read at all: raises
+// its first damaged line, or says that it lists none.
+void exigerUnGoujon(const TextLines& lignes, size_t bonnes, size_t premierDommage) {
+    if (bonnes > 0)
+        return;
+    if (premierDommage > 0)
+        throw std::runtime_error(ligneRefusee(lignes, premierDommage));
+    throw std::runtime_error(lignes.size() == 0
+                                 ? std::string("line 1: a header line, then one stud a line, was "
+                                               "expected in a file that is empty")
+                                 : "line " + std::to_string(lignes.size()) +
+                                       ": no stud is listed after the header line");
+}
+
 ChoixGoujon hauteurGoujon(const TextLines& lignes, const std::string& chemin, double diametre,
                           double e, double c) {
     ChoixGoujon choix;
+    size_t bonnes = 0, premierDommage = 0;
+    // A damaged line of the diameter asked: the reason of a record that
+    // finds no stud of the good lines.
+    std::string dommageDuDiametre;
+    bool fige = false;  // a height that cannot be read is taken: the choice is made
     for (size_t i = 1; i < lignes.size(); ++i) {
         if (!LigneConnecteurListee(lignes[i]))
             continue;
@@ -163,20 +201,28 @@ ChoixGoujon hauteurGoujon(const TextLines& lignes, const std::string& chemin, do
         const CotesGoujon lu = goujon ? CotesGoujon{goujon->HauteurConnecteur,
                                                     goujon->DiametreConnecteur}
                                       : cotesLues(lignes[i]);
+        if (goujon)
+            ++bonnes;
+        else if (premierDommage == 0)
+            premierDommage = i;
+        if (fige)
+            continue;
         // The diameter tolerance includes its bound (18.5 and 19.5 mm both
         // match 19 mm), which the Single difference alone would miss by 1e-7.
-        const bool convient = (!lu.d || std::fabs(toSingle(diametre) - *lu.d) <= 0.05 + 1e-6) &&
-                              (!lu.h || *lu.h <= toSingle(e - c) + 0.11);
+        const bool diametreAdmis = !lu.d || std::fabs(toSingle(diametre) - *lu.d) <= 0.05 + 1e-6;
+        if (diametreAdmis && !goujon && dommageDuDiametre.empty())
+            dommageDuDiametre = chemin + ", " + ligneRefusee(lignes, i);
+        const bool convient = diametreAdmis && (!lu.h || *lu.h <= toSingle(e - c) + 0.11);
         if (!convient || (lu.h && *lu.h <= choix.hauteur))
             continue;
         choix.hauteur = lu.h.value_or(0);
-        choix.refus = goujon ? "" : chemin + ", line " + std::to_string(i + 1) + ": " +
-                                        goujonAttendu() + ", not \"" +
-                                        std::string(lignes[i]) + "\"";
+        choix.refus = goujon ? "" : chemin + ", " + ligneRefusee(lignes, i);
         // A height that cannot be read could be the tallest of all.
-        if (!lu.h)
-            break;
+        fige = !lu.h;
     }
+    exigerUnGoujon(lignes, bonnes, premierDommage);
+    if (choix.hauteur <= 0 && choix.refus.empty())
+        choix.refus = dommageDuDiametre;
     if (!choix.refus.empty())
         choix.hauteur = 0;
     return choix;

@@ -10,9 +10,13 @@
 #include "core/Units.h"
 #include "driver/BatchCatalogues.h"
 #include "mechanics/EffectiveWidth.h"
+#include "mechanics/SelfWeights.h"
 #include "platform/Platform.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace zel {
 
@@ -61,101 +65,184 @@ std::string nomNormalise(const std::string& s) {
     return prefixe + " " + Trim(replaceFirst(reste, lettre, "")) + " " + lettre;
 }
 
+// A value of the project in a message, with the digits of its Single.
+std::string chiffre(double x) { return plainText(static_cast<float>(x)); }
+
+// A record no beam can be made of, and why.
+class NonCalculable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The fields of a record as read (driver/BatchFiles.h lists them): the lines
+// as text, the items as the numbers they write, before any narrowing.
+struct ChampsVDX {
+    double typePoutre = 0, enrobage = 0, portee = 0, largeurDisponible = 0,
+           largeurParticipante = 0;
+    std::string nuance, profil;
+    double dalle = 0;
+    std::string beton;
+    double drapeauBac = 0;
+    std::string nomBac;
+    double prePerce = 0, b1 = 0, b2 = 0, entraxe = 0, hauteurBac = 0, orientation = 0;
+    std::string goujons;
+    double couverture = 0, etaiement = 0, deversement = 0;
+    double G1 = 0, G2 = 0, Q = 0, construction = 0;
+    std::array<double, 7> gammas{};
+};
+
+ChampsVDX lireChamps(LectureSequentielle& in) {
+    ChampsVDX c;
+    for (double* v : {&c.typePoutre, &c.enrobage, &c.portee, &c.largeurDisponible,
+                      &c.largeurParticipante})
+        *v = in.nombre();
+    c.nuance = in.ligne();
+    c.profil = in.ligne();
+    c.dalle = in.nombre();
+    c.beton = in.ligne();
+    c.drapeauBac = in.nombre();
+    c.nomBac = in.ligne();
+    for (double* v : {&c.prePerce, &c.b1, &c.b2, &c.entraxe, &c.hauteurBac, &c.orientation})
+        *v = in.nombre();
+    c.goujons = in.ligne();
+    for (double* v : {&c.couverture, &c.etaiement, &c.deversement, &c.G1, &c.G2, &c.Q,
+                      &c.construction})
+        *v = in.nombre();
+    for (double& g : c.gammas)
+        g = in.nombre();
+    return c;
+}
+
+// A field as the Single the project holds; beyond it, the record is refused
+// naming the field.
+double simple(double x, const char* champ) {
+    if (!(std::fabs(x) <= std::numeric_limits<float>::max()))
+        throw NonCalculable(std::string(champ) + " " + plainText(x) +
+                            ": a number within 3.4E+38 was expected");
+    return toSingle(x);
+}
+
 // A value of the record kept as the Single the project holds.
 double simple(double x) { return toSingle(x); }
 
-// Fields 2 and 3. False refuses the record.
-bool lireTypePoutre(LectureSequentielle& in, ProjectData& p) {
-    p.TypePoutre = in.entier();
-    if (p.TypePoutre != 1 && p.TypePoutre != 2)
-        return false;
-    const int enrobage = in.entier();
+// A field as the Integer the project holds (rounded half to even).
+int entier(double x, const char* champ) {
+    const double arrondi = roundHalfEven(simple(x, champ));
+    if (arrondi < -32768 || arrondi > 32767)
+        throw NonCalculable(std::string(champ) + " " + plainText(x) +
+                            ": an Integer from -32768 to 32767 was expected");
+    return static_cast<int>(arrondi);
+}
+
+// Fields 2 and 3.
+void typePoutre(const ChampsVDX& c, ProjectData& p) {
+    const int type = entier(c.typePoutre, "Beam type");
+    if (type != 1 && type != 2)
+        throw NonCalculable("Beam type " + std::to_string(type) +
+                            ": 1 (steel) or 2 (composite) was expected");
+    p.TypePoutre = type;
+    const int enrobage = entier(c.enrobage, "Encasement");
     if (enrobage != 1 && enrobage != 2)
-        return false;
+        throw NonCalculable("Encasement " + std::to_string(enrobage) +
+                            ": 1 (none) or 2 (partially encased) was expected");
     p.PoutreEnrobee = toFlag(enrobage == 2 && p.TypePoutre == 2);
     if (p.PoutreEnrobee) {
-        platform().messageBox("Poutre partiellement enrobée - Hors domaine d'application",
-                              MessageStyle::Ok, ProductTitle);
-        return false;
+        const std::string texte = "Poutre partiellement enrobée - Hors domaine d'application";
+        platform().messageBox(texte, MessageStyle::Ok, ProductTitle);
+        throw NonCalculable(texte);
     }
-    return true;
 }
 
 // Fields 4 to 6: one simply supported span.
-void lireGeometrie(LectureSequentielle& in, ProjectData& p) {
+void geometrie(const ChampsVDX& c, ProjectData& p) {
     p.NombreTravees = 1;
     p.Portees[0] = 0;
-    p.Portees[1] = simple(100 * in.reel());
+    p.Portees[1] = simple(100 * simple(c.portee, "Span"), "Span");
     p.Portees[2] = 0;
     p.AbscisseCoupe = p.Portees[1] / 2 + p.Portees[0];
     p.PoutreDeRive = FlagFalse;
-    const double disponible = simple(100 * in.reel());
+    const double disponible = simple(100 * simple(c.largeurDisponible, "Available width"),
+                                     "Available width");
     p.LargeursDisponibles[0] = p.LargeursDisponibles[1] = disponible;
-    const double participante = ValeurMin(ValeurMin(simple(100 * in.reel() / 2), disponible / 2),
-                                          disponible / 2);
-    p.LargeursParticipantes[0] = p.LargeursParticipantes[1] = simple(participante);
+    const double participante = simple(100 * simple(c.largeurParticipante, "Effective width"),
+                                       "Effective width");
+    p.LargeursParticipantes[0] = p.LargeursParticipantes[1] =
+        simple(ValeurMin(ValeurMin(participante / 2, disponible / 2), disponible / 2));
 }
 
 // Fields 7 and 8. The grade takes the thickness steps of EN 1993-1-1 Table 3.1
 // that older project files get, so that fy and fu follow the grade read.
-IssueCatalogue lireProfil(LectureSequentielle& in, ProjectData& p, const RunState& etat) {
+IssueCatalogue profil(const ChampsVDX& c, ProjectData& p, const RunState& etat) {
     ProfilAcier& s = p.Profil;
-    s.Nuance = Trim(in.ligne());
+    s.Nuance = Trim(c.nuance);
     ConvertirNuanceAcier(s);
     if (s.Courbe.Paliers[1].fy <= 0)
-        return IssueCatalogue::Absent;
-    const std::string nom = NormaliserNomProfil(UCase(in.ligne()));
+        throw NonCalculable("Steel grade \"" + s.Nuance +
+                            "\" not known: S235, S275, S355 or S460 was expected");
+    const std::string nom = NormaliserNomProfil(UCase(c.profil));
     const size_t blanc = position(nom, " ");
     if (blanc == 0)
-        raiseError(ErrorNumber::InvalidCall);  // a designation without a blank
+        throw NonCalculable("Profile \"" + Trim(c.profil) +
+                            "\": a series and a size separated by a blank were expected");
     s.Serie = Trim(nom.substr(0, blanc - 1));
     s.Nom = nom;
     const IssueCatalogue issue = LireBDSections(etat.RepInstallation, s);
     s.LargeurSemelleSuperieure = s.Largeur;
+    if (issue == IssueCatalogue::Absent)
+        throw NonCalculable("Profile " + nom + " not found in " + etat.RepInstallation +
+                            NomCatalogueSections);
     return issue;
 }
 
 // Fields 9 to 18: the slab, always on a steel deck.
-void lireDalle(LectureSequentielle& in, ProjectData& p) {
-    p.EpaisseurDalle = in.reel();
-    p.BetonDalle = Trim(in.ligne());
-    in.entier();
+void dalle(const ChampsVDX& c, ProjectData& p) {
+    p.EpaisseurDalle = simple(c.dalle, "Slab thickness");
+    p.BetonDalle = Trim(c.beton);
+    entier(c.drapeauBac, "Deck flag");
     BacAcier& bac = p.Bac;
-    bac.Nom = Trim(in.ligne());
-    bac.PrePerce = toFlag(in.entier() != 0);
-    bac.LargeurB1 = simple(in.reel() / 10);
-    bac.LargeurB2 = simple(in.reel() / 10);
-    bac.Entraxe = simple(in.reel() / 10);
-    bac.Hauteur = simple(in.reel() / 10);
-    p.OrientationBac = in.entier();
+    bac.Nom = Trim(c.nomBac);
+    bac.PrePerce = toFlag(entier(c.prePerce, "Pre-punched deck") != 0);
+    bac.LargeurB1 = simple(simple(c.b1, "Deck b1") / 10);
+    bac.LargeurB2 = simple(simple(c.b2, "Deck b2") / 10);
+    bac.Entraxe = simple(simple(c.entraxe, "Rib pitch") / 10);
+    bac.Hauteur = simple(simple(c.hauteurBac, "Deck height") / 10);
+    p.OrientationBac = entier(c.orientation, "Deck orientation");
 }
 
-// Field 19 with the cover of field 20: one zone of studs over the span. A
-// description that cannot be read gives Absent.
-IssueCatalogue connexion(const std::string& description, double enrobage, ProjectData& p,
-                         const RunState& etat) {
+// Field 19 with the cover of field 20: one zone of studs over the span.
+IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState& etat) {
     ConnexionTravee& zone = p.Connexions[1];
     zone.NombreZones = 1;
     zone.LongueursZones[1] = p.Portees[1];
 
-    const std::string texte = UCase(description);
+    const std::string texte = UCase(champs.goujons);
+    const NonCalculable illisible("Studs \"" + Trim(champs.goujons) +
+                                  "\": rows PHI diameter/factor ONDE was expected "
+                                  "(2 PHI 19/1 ONDE)");
     size_t at = position(texte, "PHI");
     if (at <= 1)
-        return IssueCatalogue::Absent;
+        throw illisible;
     const double rangees = Val(texte.substr(0, at - 1));
     if (rangees <= 0)
-        return IssueCatalogue::Absent;
-    zone.NombresRangees[1] = CInt(rangees);
+        throw illisible;
+    zone.NombresRangees[1] = entier(rangees, "Stud rows");
 
     std::string reste = Trim(texte.substr(at + 2));
     at = position(reste, "/");
     if (at <= 1)
-        return IssueCatalogue::Absent;
+        throw illisible;
     ConnecteurCisaillement& c = p.Connecteur;
-    c.DiametreConnecteur = simple(Val(reste.substr(0, at - 1)) / 10);
+    c.DiametreConnecteur = simple(simple(Val(reste.substr(0, at - 1)), "Stud diameter") / 10);
     c.FyConnecteur = 3500;
     c.FuConnecteur = 4500;
-    const IssueCatalogue issue = ChoisirGoujon(etat.RepCatalogues, c, p.EpaisseurDalle, enrobage);
+    const double couverture = simple(simple(champs.couverture, "Cover") / 10);
+    const IssueCatalogue issue =
+        ChoisirGoujon(etat.RepCatalogues, c, p.EpaisseurDalle, couverture);
+    if (issue == IssueCatalogue::Absent)
+        throw NonCalculable("No stud of " + chiffre(10 * c.DiametreConnecteur) + " mm in " +
+                            etat.RepCatalogues + NomCatalogueGoujons + " fits a slab of " +
+                            chiffre(p.EpaisseurDalle) + " cm under a cover of " +
+                            chiffre(10 * couverture) + " mm");
     // A damaged catalogue line still gives the zone its studs' spacing, so
     // that the record refused is written and saved whole.
     if (issue != IssueCatalogue::Trouve && issue != IssueCatalogue::Endommage)
@@ -164,9 +251,19 @@ IssueCatalogue connexion(const std::string& description, double enrobage, Projec
     reste = Trim(reste.substr(at));
     at = position(reste, "ONDE");
     const double facteur = at > 1 ? Val(reste.substr(0, at - 1)) : 1;
-    const double e = simple(facteur * (p.Bac.Entraxe > 0 ? p.Bac.Entraxe : p.EpaisseurDalle));
+    const double e =
+        simple(simple(facteur, "Stud spacing") * (p.Bac.Entraxe > 0 ? p.Bac.Entraxe : p.EpaisseurDalle),
+               "Stud spacing");
+    if (!(e > 0))
+        throw NonCalculable("Studs \"" + Trim(champs.goujons) + "\": a spacing of " +
+                            chiffre(e) + " cm, not above 0");
+    const double n = Int(p.Portees[1] / e - 0.51) + 1;
+    if (n > 32767)
+        throw NonCalculable("Studs \"" + Trim(champs.goujons) + "\" every " + chiffre(e) +
+                            " cm over a span of " + chiffre(p.Portees[1] / 100) + " m: " +
+                            plainText(n) + " a row, more than the 32767 a project holds");
     zone.EspacementsZones[1] = e;
-    zone.NombresConnecteurs[1] = toInteger(Int(checkedDivide(p.Portees[1], e) - 0.51) + 1);
+    zone.NombresConnecteurs[1] = entier(n, "Stud count");
     zone.NombresConnecteurs[2] = zone.NombresConnecteurs[3] = 0;
     return issue;
 }
@@ -178,10 +275,7 @@ void chargeLineique(CasDeCharges& cas, int k, double q, double portee) {
     cas.QoLineiques(1, k) = cas.QeLineiques(1, k) = q;
 }
 
-// Fields 23 to 25 (daN/m). Load 1 of case 1 is the slot the final analysis
-// takes the self weights from: G1 acts there as the slab weight of a
-// composite beam, hence its surface load over the mean available width.
-void lireCharges(LectureSequentielle& in, ProjectData& p) {
+void effacerCharges(ProjectData& p) {
     for (int i = 1; i <= 3; ++i) {
         CasDeCharges& cas = p.Chargements[i];
         cas.CasActif = FlagFalse;
@@ -198,35 +292,57 @@ void lireCharges(LectureSequentielle& in, ProjectData& p) {
                 cas.XConcentrees(j, k) = cas.FConcentrees(j, k) = 0;
         }
     }
+}
+
+// Fields 23 to 25 (daN/m), where the full design applies them and its note
+// shows them. Surface load 1 and line load 1 of the permanent case are the
+// slots of the slab weight and of the beam's own weight, which the analysis
+// carries in a case of its own: G1 of a composite beam is its slab weight,
+// spread over the mean available width; line load 1 holds the beam's own
+// weight, as a project of the dialogs does; the other permanent loads are
+// line loads 2 and 3 (driver/SimplifiedNote.h reads them there).
+void charges(const ChampsVDX& c, ProjectData& p) {
+    effacerCharges(p);
     const double L = p.Portees[1];
     CasDeCharges& permanentes = p.Chargements[1];
     permanentes.CasActif = FlagTrue;
-    const double G1 = simple(in.reel() / 100);
-    chargeLineique(permanentes, 1, G1, L);
-    // An available width of 0 spreads nothing: the record is read whole and
-    // the data check refuses it, so it gets its status -2 and the batch goes on.
-    const double largeurMoyenne = (p.LargeursDisponibles[0] + p.LargeursDisponibles[1]) / 2;
-    if (p.TypePoutre == 2 && largeurMoyenne > 0)
-        permanentes.ChargesSurfaciques(1, 1) = simple(G1 / largeurMoyenne);
-    chargeLineique(permanentes, 2, simple(in.reel() / 100), L);
+    const double g = PoidsPropreEnrobage(p) + PoidsPropreProfil(p);
+    for (int j = 0; j <= 2; ++j) {
+        permanentes.QoLineiques(j, 1) = permanentes.QeLineiques(j, 1) = g;
+        permanentes.XeLineiques(j, 1) = p.Portees[j];
+    }
+    const double G1 = simple(simple(c.G1, "G1") / 100);
+    const double G2 = simple(simple(c.G2, "G2") / 100);
+    if (p.TypePoutre == 2) {
+        // An available width of 0 spreads nothing: the record is read whole
+        // and the data check refuses it, so it gets -2 and the batch goes on.
+        const double largeurMoyenne = (p.LargeursDisponibles[0] + p.LargeursDisponibles[1]) / 2;
+        if (largeurMoyenne > 0)
+            permanentes.ChargesSurfaciques(1, 1) = simple(G1 / largeurMoyenne);
+        chargeLineique(permanentes, 2, G2, L);
+    } else {
+        chargeLineique(permanentes, 2, G1, L);
+        chargeLineique(permanentes, 3, G2, L);
+    }
     CasDeCharges& variables = p.Chargements[2];
     variables.CasActif = FlagTrue;
     variables.Psi0 = 0.7;
-    chargeLineique(variables, 1, simple(in.reel() / 100), L);
+    chargeLineique(variables, 1, simple(simple(c.Q, "Q") / 100), L);
 }
 
 // Field 26, daN/m, spread over the mean available width (composite beams).
-void lireChargeConstruction(LectureSequentielle& in, ProjectData& p) {
-    const double q = in.reel() / 100;
+void chargeConstruction(const ChampsVDX& c, ProjectData& p) {
+    const double q = simple(c.construction, "Construction load") / 100;
     const double largeurMoyenne = (p.LargeursDisponibles[0] + p.LargeursDisponibles[1]) / 2;
     if (p.TypePoutre == 2 && largeurMoyenne > 0)
         p.ChargeConstruction = simple(q / largeurMoyenne);
 }
 
-void lireCoefficients(LectureSequentielle& in, CoefficientsPartiels& c) {
-    for (double* gamma : {&c.GammaGSup, &c.GammaQ, &c.GammaM0, &c.GammaM1, &c.GammaC,
-                          &c.GammaV1, &c.GammaAP})
-        *gamma = in.reel();
+void coefficients(const ChampsVDX& champs, CoefficientsPartiels& c) {
+    double* gammas[] = {&c.GammaGSup, &c.GammaQ, &c.GammaM0, &c.GammaM1,
+                        &c.GammaC,    &c.GammaV1, &c.GammaAP};
+    for (size_t i = 0; i < champs.gammas.size(); ++i)
+        *gammas[i] = simple(champs.gammas[i], "Partial factor");
 }
 
 // One construction combination and one ultimate combination, both G + Q.
@@ -255,46 +371,65 @@ void valeursFixes(ProjectData& p) {
     p.PositionArmatures = 4;
 }
 
-// A catalogue that cannot be read, or a record it rejects, ends the reading;
-// a damaged catalogue value lets the record be read whole, for its status -2.
-IssueLectureVDX issueLecture(IssueCatalogue issue) {
-    switch (issue) {
-    case IssueCatalogue::Trouve: return IssueLectureVDX::Accepte;
-    case IssueCatalogue::Absent: return IssueLectureVDX::Rejete;
-    case IssueCatalogue::Endommage: return IssueLectureVDX::ValeurCatalogue;
-    case IssueCatalogue::Illisible: return IssueLectureVDX::CatalogueIllisible;
-    }
-    return IssueLectureVDX::Rejete;
+// The worse of two catalogue lookups of a record: a catalogue that cannot be
+// read outweighs a damaged value.
+IssueCatalogue pire(IssueCatalogue a, IssueCatalogue b) {
+    if (a == IssueCatalogue::Illisible || b == IssueCatalogue::Illisible)
+        return IssueCatalogue::Illisible;
+    return a == IssueCatalogue::Trouve ? b : a;
 }
 
-IssueLectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState& etat) {
-    if (!lireTypePoutre(in, p))
-        return IssueLectureVDX::Rejete;
-    lireGeometrie(in, p);
-    IssueLectureVDX issue = issueLecture(lireProfil(in, p, etat));
-    if (issue != IssueLectureVDX::Accepte && issue != IssueLectureVDX::ValeurCatalogue)
+// The beam of a record read whole. A damaged catalogue value still lets the
+// record be made whole, for its status -2; a catalogue that cannot be read
+// ends the making.
+IssueCatalogue construire(const ChampsVDX& c, ProjectData& p, RunState& etat) {
+    typePoutre(c, p);
+    geometrie(c, p);
+    IssueCatalogue issue = profil(c, p, etat);
+    if (issue == IssueCatalogue::Illisible)
         return issue;
-    lireDalle(in, p);
-    const std::string goujons = in.ligne();
-    const double enrobage = simple(in.reel() / 10);
+    dalle(c, p);
     // The stud of a record whose profile is damaged is still chosen: its
     // catalogue is consulted, and reported, as for any other record.
     if (p.TypePoutre == 2) {
-        const IssueLectureVDX goujon = issueLecture(connexion(goujons, enrobage, p, etat));
-        if (goujon != IssueLectureVDX::Accepte && goujon != IssueLectureVDX::ValeurCatalogue)
-            return goujon;
-        if (goujon == IssueLectureVDX::ValeurCatalogue)
-            issue = goujon;
+        issue = pire(issue, connexion(c, p, etat));
+        if (issue == IssueCatalogue::Illisible)
+            return issue;
     }
-    p.Etaiement.TypeEtaiement = in.entier();
+    p.Etaiement.TypeEtaiement = entier(c.etaiement, "Propping kind");
     p.Etaiement.NombreEtais[1] = 0;
-    etat.CalculDeversementSimplifie = toFlag(in.entier() == 1);
-    lireCharges(in, p);
-    lireChargeConstruction(in, p);
-    lireCoefficients(in, p.Coefficients);
+    etat.CalculDeversementSimplifie = toFlag(entier(c.deversement, "Buckling check") == 1);
+    charges(c, p);
+    chargeConstruction(c, p);
+    coefficients(c, p.Coefficients);
     combinaisons(p);
     valeursFixes(p);
     return issue;
+}
+
+LectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState& etat) {
+    ChampsVDX champs;
+    try {
+        champs = lireChamps(in);
+    } catch (const RuntimeError& e) {
+        const std::string ou = e.number() == ErrorNumber::InputPastEndOfFile
+                                   ? "the file ends inside the record, after line "
+                                   : "line ";
+        return {IssueLectureVDX::Illisible, ou + std::to_string(in.ligneLue()) + ": " + e.what()};
+    } catch (const std::exception& e) {
+        return {IssueLectureVDX::Illisible, "line " + std::to_string(in.ligneLue()) + ": " + e.what()};
+    }
+    try {
+        switch (construire(champs, p, etat)) {
+        case IssueCatalogue::Trouve: return {};
+        case IssueCatalogue::Endommage: return {IssueLectureVDX::ValeurCatalogue, ""};
+        case IssueCatalogue::Illisible: return {IssueLectureVDX::CatalogueIllisible, ""};
+        case IssueCatalogue::Absent: break;
+        }
+        return {IssueLectureVDX::NonCalculable, "no catalogue entry"};
+    } catch (const std::exception& e) {
+        return {IssueLectureVDX::NonCalculable, e.what()};
+    }
 }
 
 // Two values side by side.
@@ -355,12 +490,10 @@ std::string NormaliserNomProfil(const std::string& texte) {
     return blancsSimples(nomNormalise(UCase(Trim(texte))));
 }
 
-IssueLectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
-                        std::string& titre) {
-    return guarded("LireVDX", IssueLectureVDX::Rejete, [&] {
-        titre = entree.ligne();
-        return lireEnregistrement(entree, projet, etat);
-    });
+LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
+                   std::string& titre) {
+    titre = entree.ligne();
+    return lireEnregistrement(entree, projet, etat);
 }
 
 bool EcrireVDX(TextWriter& sortie, const std::string& titre, const ProjectData& projet,

@@ -36,25 +36,36 @@ namespace zel {
 // gives "IPE A 300"); every run of blanks reduced to one.
 std::string NormaliserNomProfil(const std::string& texte);
 
-// What reading a record came to.
+// What reading a record came to. Every record is read to its end, so that
+// the batch can go on after one it cannot design.
 enum class IssueLectureVDX {
-    Accepte,           // read whole and accepted: the record is computed
-    Rejete,            // refused by its own fields, or a field unreadable: the batch stops
-    ValeurCatalogue,   // read whole, but a catalogue value it takes is damaged:
-                       // the record gets -2 and the batch goes on
+    Accepte,             // read whole and accepted: the record is checked and computed
+    ValeurCatalogue,     // read whole, but a catalogue value it takes is damaged
+                         // (the catalogue reader has said which): the record gets -2
+    NonCalculable,       // read whole, but no beam can be made of it (a code out of
+                         // its list, a grade or a profile the catalogues do not hold,
+                         // no stud that fits, a number beyond its Integer or Single):
+                         // the record gets -2 and nothing of it is saved
+    Illisible,           // the file cannot be read on from this record: the batch stops
     CatalogueIllisible,  // a catalogue cannot be read: the batch stops
 };
 
+struct LectureVDX {
+    IssueLectureVDX issue = IssueLectureVDX::Accepte;
+    // Why the record cannot be designed (NonCalculable), or where and why the
+    // file cannot be read on (Illisible: "line 57: Type mismatch").
+    std::string raison;
+};
+
 // Reads the next record into the project, which the caller has set to the
-// defaults of a new project. A rejected record (a code out of its list, a
-// composite beam partially encased, a grade or a profile the catalogues do not
-// know, a stud description that cannot be read, no stud that fits) is left
-// unread after the field that rejects it; only the encased composite beam has
-// its own box. A field that cannot be read, or the end of the file inside the
-// record, shows "[LireVDX]:" with the error text. The catalogue readers show
-// their own boxes (driver/BatchCatalogues.h).
-IssueLectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
-                        std::string& titre);
+// defaults of a new project. The fields are read first, whatever they hold:
+// an item that is not a number, or the end of the file inside the record,
+// gives Illisible. Then the record is made a beam; of a record NonCalculable
+// the project holds what could be made and must not be saved. Only the
+// encased composite beam has its own box; the catalogue readers show their
+// own (driver/BatchCatalogues.h).
+LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
+                   std::string& titre);
 
 // Appends the output record of the project and its results (the status -2
 // when etat.ResultatsValides is not set) and saves the output file whole. A

@@ -9,6 +9,7 @@
 #include "core/SettingsUpdates.h"
 #include "core/Text.h"
 #include "core/Units.h"
+#include "driver/RunTexts.h"
 #include "mechanics/DeckGeometry.h"
 #include "mechanics/Materials.h"
 #include "mechanics/ShearConnectors.h"
@@ -55,6 +56,9 @@ std::string classeAdmise(const std::string& classe) {
     return "'" + Trim(classe) + "' (C20/25 - C60/75)";
 }
 
+// The status text of a refusal of the tables mode that has no words of its own.
+constexpr const char* TexteDonneesInvalides = "Invalid data";
+
 class Controle {
 public:
     Controle(const ProjectData& projet, const Settings& reglages, RunState& etat)
@@ -74,8 +78,11 @@ private:
     void refuser(const std::string& cle, const std::string& detail, const char* texteTable,
                  bool tousModes = false) {
         if (etat.ModeTables != 0) {
+            // The bare text names nothing: the box's text says what and where.
             if (texteTable)
-                etat.MessageTable = texteTable;
+                etat.MessageTable = std::string(texteTable) == TexteDonneesInvalides
+                                        ? std::string(texteTable) + " - " + TexteMessage(cle, detail)
+                                        : texteTable;
             if (!tousModes)
                 return;
         }

@@ -34,7 +34,7 @@ bool LectureSequentielle::resteVide() const {
 std::string LectureSequentielle::ligne() {
     exiger();
     std::string reste = lignes_[ligne_].substr(colonne_);
-    ++ligne_;
+    ligneLue_ = ++ligne_;
     colonne_ = 0;
     return reste;
 }
@@ -53,6 +53,7 @@ void LectureSequentielle::finElement() {
 
 std::string LectureSequentielle::texte() {
     exiger();
+    ligneLue_ = ligne_ + 1;
     const std::string& s = lignes_[ligne_];
     while (colonne_ < s.size() && s[colonne_] == ' ')
         ++colonne_;
@@ -71,7 +72,7 @@ std::string LectureSequentielle::texte() {
     return element;
 }
 
-double LectureSequentielle::reel() {
+double LectureSequentielle::nombre() {
     // A number may stand after any number of empty lines.
     for (;;) {
         exiger();
@@ -83,6 +84,7 @@ double LectureSequentielle::reel() {
         ++ligne_;
         colonne_ = 0;
     }
+    ligneLue_ = ligne_ + 1;
     const std::string& s = lignes_[ligne_];
     const size_t debut = colonne_;
     while (colonne_ < s.size() && s[colonne_] != ' ' && s[colonne_] != ',')
@@ -94,8 +96,10 @@ double LectureSequentielle::reel() {
     const NumberReading n = readLeadingNumber(element);
     if (!n.whole)
         raiseError(ErrorNumber::TypeMismatch);
-    return toSingle(n.value);
+    return n.value;
 }
+
+double LectureSequentielle::reel() { return toSingle(nombre()); }
 
 int LectureSequentielle::entier() { return toInteger(reel()); }
 

@@ -34,6 +34,11 @@ public:
     // to even, "Overflow" out of its range). An empty item reads 0.
     double reel();
     int entier();
+    // The next item as the number it writes, before any narrowing: a value
+    // no Single or Integer holds is read, for the caller to refuse.
+    double nombre();
+    // The line (from 1) of the last line or item read; 0 before any.
+    size_t ligneLue() const { return ligneLue_; }
 
 private:
     void exiger() const;
@@ -43,6 +48,7 @@ private:
     std::vector<std::string> lignes_;
     size_t ligne_ = 0;
     size_t colonne_ = 0;
+    size_t ligneLue_ = 0;
 };
 
 }  // namespace zel

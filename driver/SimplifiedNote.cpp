@@ -34,12 +34,14 @@ double flecheUnitaire(double L, double I) {
     return checkedDivide(5 * L * L * L * L, 8.064e8 * I);
 }
 
-// The uniform loads of the record, daN/cm.
+// The uniform loads of the record, daN/cm: the permanent line loads 2 and 3
+// (line load 1 is the slot of the beam's own weight, which the note derives
+// from the profile) and the imposed line load 1.
 struct Charges {
     double G1 = 0, G2 = 0, Q = 0;
 };
 Charges charges(const ProjectData& p) {
-    return {p.Chargements[1].QoLineiques(1, 1), p.Chargements[1].QoLineiques(1, 2),
+    return {p.Chargements[1].QoLineiques(1, 2), p.Chargements[1].QoLineiques(1, 3),
             p.Chargements[2].QoLineiques(1, 1)};
 }
 
@@ -89,7 +91,7 @@ private:
     // EN 1990 6.10 with every permanent load unfavourable.
     void actions() {
         const CoefficientsPartiels& k = p.Coefficients;
-        const double g = PoidsPropreProfil(p);
+        g = PoidsPropreProfil(p);
         qd = k.GammaGSup * g + k.GammaGSup * c.G1 + k.GammaGSup * c.G2 + k.GammaQ * c.Q;
         L = p.Portees[1];
         MEd = qd * L * L / 8;
@@ -174,7 +176,9 @@ private:
         ligne(note, "\\G" + TexteMessage("NSCALCULFLECHES", "") + "\\g");
         ligne(note);
         const double k = flecheUnitaire(L, s.InertieY);
-        r.FlechesResultats(1, 0) = c.G1 * k;
+        // The beam's own weight with G1: the permanent deflection, and the
+        // mass of every frequency below.
+        r.FlechesResultats(1, 0) = (g + c.G1) * k;
         r.FlechesResultats(1, 1) = c.G2 * k;
         r.FlechesResultats(1, 2) = c.Q * k;
         ligneFleche("NSFLECHEPOIDSPROPRE", r.FlechesResultats(1, 0));
@@ -183,7 +187,8 @@ private:
         ligne(note);
     }
 
-    // f = 18 / sqrt(delta), delta in mm under G + k/10 Q: the first row stands
+    // f = 18 / sqrt(delta), delta in mm under g + G1 + G2 + k/10 Q (the
+    // deflections above): the first row stands
     // on the heading's line.
     void frequences() {
         note << "\\G" << TexteMessage("NSFREQUENCESPROPRES", "") << "\\g";
@@ -216,7 +221,7 @@ private:
     const Charges c;
     TextesNote textes;
     std::ofstream note;
-    double fy = 0, qd = 0, L = 0, MEd = 0, VEd = 0, VRd = 0;
+    double fy = 0, g = 0, qd = 0, L = 0, MEd = 0, VEd = 0, VRd = 0;
 };
 
 }  // namespace

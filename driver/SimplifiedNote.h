@@ -19,9 +19,10 @@ namespace zel {
 
 // Writes the note file of the per-user folder and fills TauxTravail at (1, 1),
 // (1, 2), (1, 3) and, with the buckling check, (1, 6); FlechesResultats at
-// (1, 0), (1, 1), (1, 2) (cm) from G1, G2 and Q (the start intensities of line
-// loads 1 and 2 of case 1 and line load 1 of case 2); FrequencesPropres(0, 0 To
-// 10) for G + k/10 Q. Sets etat.ResultatsValides only when the whole note was
+// (1, 0), (1, 1), (1, 2) (cm) under g + G1, G2 and Q (G1 and G2 the start
+// intensities of line loads 2 and 3 of case 1, where the full design applies
+// them, and Q that of line load 1 of case 2); FrequencesPropres(0, 0 To 10)
+// for g + G1 + G2 + k/10 Q. Sets etat.ResultatsValides only when the whole note was
 // written; a run-time error (a profile without a web, loads that give no
 // deflection) closes the note and shows "[NoteSimplifiee]:" with the error.
 void NoteSimplifiee(ProjectData& projet, const Settings& reglages, RunState& etat,

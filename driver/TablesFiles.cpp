@@ -56,8 +56,8 @@ namespace {
 // factor of 0 or below turns the deflection load round, a negative count
 // ends the run with nothing done, and 1E+308 is no value at all.
 double valeurBornee(TextReader& controle, const std::string& fichier, const PlagePhysique& plage,
-                    bool entier) {
-    const std::string ligne = controle.readLine();
+                    bool entier, const char* quoi) {
+    const std::string ligne = LireLigneControle(controle, fichier, quoi);
     const double v = Val(ValeurLigneControle(ligne));
     if (!plage.admet(entier ? roundHalfEven(v) : v))
         raiseError(ErrorNumber::InvalidCall,
@@ -68,13 +68,27 @@ double valeurBornee(TextReader& controle, const std::string& fichier, const Plag
 
 }  // namespace
 
+std::string LireLigneControle(TextReader& controle, const std::string& fichier,
+                              const std::string& attendu) {
+    if (controle.atEnd())
+        raiseError(ErrorNumber::InputPastEndOfFile,
+                   fichier + ", line " + std::to_string(controle.linesRead() + 1) + ": " +
+                       attendu + " was expected after the last line");
+    return controle.readLine();
+}
+
 EnteteControle LireEnteteControle(TextReader& controle, const std::string& fichier) {
     EnteteControle e;
-    e.RepInstallation = avecSeparateurFinal(ValeurLigneControle(controle.readLine()));
-    e.RepProjets = avecSeparateurFinal(ValeurLigneControle(controle.readLine()));
-    e.LimiteFleche = CInt(valeurBornee(controle, fichier, Plages::LimiteFleche, true));
-    e.FacteurCharge = valeurBornee(controle, fichier, Plages::FacteurCharge, false);
-    e.NombreFichiers = CInt(valeurBornee(controle, fichier, Plages::NombreFichiers, true));
+    e.RepInstallation = avecSeparateurFinal(
+        ValeurLigneControle(LireLigneControle(controle, fichier, "the installation folder")));
+    e.RepProjets = avecSeparateurFinal(
+        ValeurLigneControle(LireLigneControle(controle, fichier, "the folder of the projects")));
+    e.LimiteFleche = CInt(valeurBornee(controle, fichier, Plages::LimiteFleche, true,
+                                       "n of the deflection limit L / n"));
+    e.FacteurCharge =
+        valeurBornee(controle, fichier, Plages::FacteurCharge, false, "the load factor F");
+    e.NombreFichiers = CInt(valeurBornee(controle, fichier, Plages::NombreFichiers, true,
+                                         "the number of project files"));
     return e;
 }
 

@@ -54,11 +54,16 @@ struct EnteteControle {
 // trimmed when it has none).
 std::string ValeurLigneControle(const std::string& ligne);
 
+// The next line of the control file; past its last line, raises "Input past
+// end of file" naming `fichier`, the line and what it should have held.
+std::string LireLigneControle(TextReader& controle, const std::string& fichier,
+                              const std::string& attendu);
+
 // Reads lines 1 to 5. The numbers are the leading numbers of their values;
 // n and N are rounded to whole numbers, halves to the even one. A value
 // outside its range (n from 1, F above 0, N from 0) raises "Invalid procedure
 // call or argument" naming `fichier` and the line; a short file raises
-// "Input past end of file".
+// "Input past end of file" naming them too.
 EnteteControle LireEnteteControle(TextReader& controle,
                                   const std::string& fichier = NomFichierControleTables);
 

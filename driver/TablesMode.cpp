@@ -285,7 +285,10 @@ public:
             cadre.installation(entete.RepInstallation);
             for (int u = 1; u <= entete.NombreFichiers; ++u) {
                 progression(static_cast<int>(std::lround(100.0 * u / entete.NombreFichiers)));
-                const std::string nom = Trim(controle.readLine());
+                const std::string nom = Trim(LireLigneControle(
+                    controle, fichierControle,
+                    "the name of project " + std::to_string(u) + " of the " +
+                        std::to_string(entete.NombreFichiers) + " announced on line 5"));
                 projet(entete, nom, cadre.dossier());
             }
         } catch (const std::exception& e) {
@@ -350,8 +353,8 @@ private:
         }
         const std::string chemin = entete.RepProjets + nom;
         etat.FichierProjet = chemin;
+        // No result file: its name is made from the ".ZEL" of the project's.
         if (UCase(nom).find(".ZEL") == std::string::npos) {
-            ecrire(chemin, 0, CodeCritere::ErreurExecution, TexteErreurTables);
             echec("'" + nom + "' is not a project file (.ZEL)");
             return;
         }

@@ -14,7 +14,9 @@ using namespace zel;
 
 namespace {
 
-// The projects of the records read, up to the first refused one.
+// The projects of the records read, up to the first from which the file
+// cannot be read on (a record no beam is made of is read to its end, and
+// the next one follows it).
 std::vector<ProjectData> lire(const std::vector<std::string>& lignes, RunState& etat) {
     LectureSequentielle entree(lignes);
     std::vector<ProjectData> projets;
@@ -25,8 +27,8 @@ std::vector<ProjectData> lire(const std::vector<std::string>& lignes, RunState& 
             fuzz::failed("a batch record was read without moving on through the file");
         ProjectData p;
         std::string titre;
-        const IssueLectureVDX lu = LireVDX(entree, p, etat, titre);
-        if (lu != IssueLectureVDX::Accepte && lu != IssueLectureVDX::ValeurCatalogue)
+        const IssueLectureVDX lu = LireVDX(entree, p, etat, titre).issue;
+        if (lu == IssueLectureVDX::Illisible || lu == IssueLectureVDX::CatalogueIllisible)
             break;
         projets.push_back(std::move(p));
     }

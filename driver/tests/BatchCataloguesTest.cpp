@@ -136,6 +136,30 @@ TEST_F(SectionCatalogue, ACatalogueCutShortOrMissingIsReportedAndFindsNothing) {
                                        dossier.file("absent/") + NomCatalogueSections + ")"});
 }
 
+// A catalogue without any series, or with a negative profile count (which
+// once skipped backwards, or ended the search as "not found"), cannot be
+// read at all, whatever profile is asked: the batch stops naming it.
+TEST_F(SectionCatalogue, ACatalogueWithoutSeriesOrWithANegativeCountCannotBeRead) {
+    const std::string chemin = dossier.file(NomCatalogueSections);
+    EXPECT_FALSE(lire(BinaryWriter{}, "IPE", "IPE 300"));
+    EXPECT_EQ(issue, IssueCatalogue::Illisible);
+    EXPECT_FALSE(lire(catalogue({}), "IPE", "IPE 300"));
+    EXPECT_EQ(issue, IssueCatalogue::Illisible);
+    BinaryWriter negatif;
+    negatif.writeString("IPE", 16);
+    negatif.writeLong(-5);
+    for (const char* serie : {"IPE", "HE"}) {
+        EXPECT_FALSE(lire(negatif, serie, "IPE 300")) << serie;
+        EXPECT_EQ(issue, IssueCatalogue::Illisible) << serie;
+    }
+    const std::string vide =
+        "[LireBDSections]:byte 1: a series block was expected, the catalogue holds none (" +
+        chemin + ")";
+    const std::string compte = "[LireBDSections]:series \"IPE\" at byte 17: a profile count "
+                               "from 0 was expected, not -5 (" + chemin + ")";
+    EXPECT_EQ(langue.messages(), (std::vector<std::string>{vide, vide, compte, compte}));
+}
+
 // An entry with a value no rolled section has (the bounds of the profile
 // catalogue of the dialogs, which the project file holds too: depth and
 // width up to 500 cm, thicknesses and root radius up to 50 cm) gives no
@@ -301,6 +325,50 @@ TEST_F(StudCatalogue, ADamagedLineRefusesOnlyTheRecordsThatWouldTakeIt) {
         EXPECT_EQ(langue.messages(),
                   std::vector<std::string>{"[ChoisirGoujon]:" + chemin + ", line 3: " + attendu +
                                            "\"" + c.ligne + "\""});
+    }
+}
+
+// A record whose diameter the catalogue lists only on damaged lines (a
+// height of -100 mm) is refused with the first of them: no stud fits.
+TEST_F(StudCatalogue, ADamagedLineOfTheDiameterIsWhyNoStudFits) {
+    const std::string chemin = dossier.file(NomCatalogueGoujons);
+    writeTextLines(chemin, {"header", "Stud 22x100,100,22,0,0,350,450",
+                            "Stud 19x100,-100,19,0,0,350,450"});
+    goujon = essai::goujon19();
+    EXPECT_EQ(ChoisirGoujon(dossier.folder(), goujon, 16, 2), IssueCatalogue::Endommage);
+    EXPECT_EQ(goujon.HauteurConnecteur, 0);
+    const std::vector<std::string> messages = langue.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("[ChoisirGoujon]:" + chemin + ", line 3: a stud of seven"))
+        << messages[0];
+    goujon.DiametreConnecteur = 2.2;  // the other diameter is chosen as ever
+    EXPECT_EQ(ChoisirGoujon(dossier.folder(), goujon, 16, 2), IssueCatalogue::Trouve);
+    EXPECT_FLOAT_EQ(goujon.HauteurConnecteur, 10);
+}
+
+// A catalogue none of whose lines gives a stud (empty, its header alone,
+// every stud with a negative height) cannot be read at all: the batch stops,
+// naming the file, the line and why.
+TEST_F(StudCatalogue, ACatalogueThatGivesNoStudCannotBeRead) {
+    const std::string chemin = dossier.file(NomCatalogueGoujons);
+    const struct {
+        std::vector<std::string> lignes;
+        std::string pourquoi;
+    } cas[] = {
+        {{}, "line 1: a header line, then one stud a line, was expected in a file that is empty"},
+        {{"Name,Height,Diameter,n1,n2,fy,fu"}, "line 1: no stud is listed after the header line"},
+        {{"header", "Stud 19x100,-100,19,0,0,350,450", "Stud 22x100,-100,22,0,0,350,450"},
+         "line 2: a stud of seven fields"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.pourquoi);
+        writeTextLines(chemin, c.lignes);
+        goujon = essai::goujon19();
+        EXPECT_EQ(ChoisirGoujon(dossier.folder(), goujon, 16, 2), IssueCatalogue::Illisible);
+        const std::vector<std::string> messages = langue.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].starts_with("[ChoisirGoujon]:" + c.pourquoi)) << messages[0];
+        EXPECT_TRUE(messages[0].ends_with(" (" + chemin + ")")) << messages[0];
     }
 }
 

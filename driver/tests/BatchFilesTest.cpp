@@ -71,21 +71,27 @@ protected:
         app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
     }
 
-    bool lire(const std::vector<std::string>& texte) {
+    LectureVDX lecture(const std::vector<std::string>& texte) {
         LectureSequentielle in(texte);
-        return LireVDX(in, app.project, app.run, titre) == IssueLectureVDX::Accepte;
+        return LireVDX(in, app.project, app.run, titre);
+    }
+    bool lire(const std::vector<std::string>& texte) {
+        return lecture(texte).issue == IssueLectureVDX::Accepte;
     }
     bool lire(const std::map<int, std::string>& champs) { return lire(lignes(champs)); }
 
     // The composite record with some of its fields replaced.
-    bool lireAvec(std::map<int, std::string> changes, int typePoutre = 2) {
+    LectureVDX lectureAvec(std::map<int, std::string> changes, int typePoutre = 2) {
         app = essai::projetMixte();
         app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
         std::map<int, std::string> champs = enregistrementMixte();
         champs[2] = std::to_string(typePoutre);
         for (const auto& [i, v] : changes)
             champs[i] = v;
-        return lire(champs);
+        return lecture(lignes(champs));
+    }
+    bool lireAvec(std::map<int, std::string> changes, int typePoutre = 2) {
+        return lectureAvec(std::move(changes), typePoutre).issue == IssueLectureVDX::Accepte;
     }
 
     essai::LangueEssai langue;
@@ -152,11 +158,14 @@ TEST_F(BatchRecord, ACompositeRecordSetsTheBeamOfItsFields) {
     EXPECT_EQ(p.Etaiement.NombreEtais[1], 0);
     EXPECT_EQ(app.run.CalculDeversementSimplifie, FlagFalse);
 
-    // Loads in daN/cm (daN/m / 100); G1 also over the mean width of 150 cm.
+    // Loads in daN/cm (daN/m / 100). G1 is the slab weight, over the mean
+    // width of 150 cm; line load 1 holds the beam's own weight, as the
+    // dialogs leave it: IPE 300 of (30 - 2 x 1.07) 0.71 + 2 x 15 x 1.07 +
+    // 0.8584 x 1.5^2 = 53.81 cm2, 42.24 kg/m x 0.981 = 41.4 daN/m.
     const CasDeCharges& g = p.Chargements[1];
     EXPECT_EQ(g.CasActif, FlagTrue);
-    EXPECT_FLOAT_EQ(g.QoLineiques(1, 1), 5);
-    EXPECT_FLOAT_EQ(g.QeLineiques(1, 1), 5);
+    EXPECT_NEAR(g.QoLineiques(1, 1), 0.414, 1e-6);
+    EXPECT_NEAR(g.QeLineiques(1, 1), 0.414, 1e-6);
     EXPECT_EQ(g.XoLineiques(1, 1), 0);
     EXPECT_EQ(g.XeLineiques(1, 1), 600);
     EXPECT_FLOAT_EQ(g.ChargesSurfaciques(1, 1), 5.0 / 150);
@@ -197,10 +206,16 @@ TEST_F(BatchRecord, FieldsThatChangeTheBeamWithinTheirRules) {
     ASSERT_TRUE(lireAvec({{16, "0"}, {19, "2 phi 19 / 2 onde"}}));
     EXPECT_EQ(app.project.Connexions[1].EspacementsZones[1], 24);
     EXPECT_EQ(app.project.Connexions[1].NombresConnecteurs[1], 25);
-    // A steel beam: encasement 2 is stored not encased, the studs are not read.
+    // A steel beam: encasement 2 is stored not encased, the studs are not
+    // read; G1 and G2 are permanent line loads 2 and 3, which the full design
+    // applies as such (line load 1 holds the beam's own weight).
     ASSERT_TRUE(lireAvec({{3, "2"}, {19, "any text"}, {22, "1"}}, 1));
     EXPECT_EQ(app.project.PoutreEnrobee, FlagFalse);
     EXPECT_EQ(app.project.Chargements[1].ChargesSurfaciques(1, 1), 0);
+    EXPECT_NEAR(app.project.Chargements[1].QoLineiques(1, 1), 0.414, 1e-6);
+    EXPECT_FLOAT_EQ(app.project.Chargements[1].QoLineiques(1, 2), 5);
+    EXPECT_FLOAT_EQ(app.project.Chargements[1].QeLineiques(1, 3), 3);
+    EXPECT_EQ(app.project.Chargements[1].XeLineiques(1, 3), 600);
     EXPECT_EQ(app.project.ChargeConstruction, essai::projetMixte().project.ChargeConstruction);
     EXPECT_EQ(app.run.CalculDeversementSimplifie, FlagTrue);
     // No available width: G1 is spread over nothing, and the record is read
@@ -216,39 +231,69 @@ TEST_F(BatchRecord, FieldsThatChangeTheBeamWithinTheirRules) {
     EXPECT_TRUE(langue.messages().empty());
 }
 
-TEST_F(BatchRecord, ARecordOutsideItsRulesIsRefused) {
+// A record no beam can be made of is read to its end (the next record
+// follows it) and says why; an item that is no number, or the end of the
+// file inside the record, leaves the file unreadable from that line on.
+TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
     struct Cas {
         std::map<int, std::string> champs;
         int typePoutre;
+        std::string raison;  // how it begins
         std::vector<std::string> messages;
     };
-    const std::string erreur = "[LireVDX]:";
+    const std::string etudes = "Studs \"";
     const Cas cas[] = {
-        {{}, 3, {}},
-        {{{3, "0"}}, 2, {}},
-        {{{3, "2"}}, 2, {"Poutre partiellement enrobée - Hors domaine d'application"}},
-        {{{7, "S999"}}, 2, {}},
-        {{{8, "IPE 600"}}, 2, {}},
-        {{{8, "IPE300"}}, 2, {erreur + "Invalid procedure call or argument"}},
-        {{{19, "PHI 19/1"}}, 2, {}},
-        {{{19, "0 PHI 19/1"}}, 2, {}},
-        {{{19, "2 PHI 19"}}, 2, {}},
-        {{{19, "2 PHI /1"}}, 2, {}},
-        {{{19, "2 PHI 16/1"}}, 2, {}},    // no stud of 16 mm
-        {{{9, "6"}}, 2, {}},              // no stud fits under 6 - 1.5 cm
-        {{{19, "2 PHI 19/0 ONDE"}}, 2, {erreur + "Division by zero"}},
-        {{{9, "twelve"}}, 2, {erreur + "Type mismatch"}},
-        {{{2, "70000"}}, 2, {erreur + "Overflow"}},
+        {{}, 3, "Beam type 3: 1 (steel) or 2 (composite) was expected", {}},
+        {{{3, "0"}}, 2, "Encasement 0: 1 (none) or 2", {}},
+        {{{3, "2"}}, 2, "Poutre partiellement enrobée - Hors domaine d'application",
+         {"Poutre partiellement enrobée - Hors domaine d'application"}},
+        {{{7, "S690"}}, 2, "Steel grade \"S690\" not known", {}},
+        {{{8, "IPE 600"}}, 2, "Profile IPE 600 not found in ", {}},
+        {{{8, "IPE300"}}, 2, "Profile \"IPE300\": a series and a size separated by a blank", {}},
+        {{{19, "PHI 19/1"}}, 2, etudes + "PHI 19/1\": rows PHI diameter/factor ONDE", {}},
+        {{{19, "0 PHI 19/1"}}, 2, etudes + "0 PHI 19/1\"", {}},
+        {{{19, "2 PHI 19"}}, 2, etudes + "2 PHI 19\"", {}},
+        {{{19, "2 PHI /1"}}, 2, etudes + "2 PHI /1\"", {}},
+        {{{19, "2 PHI 25/1"}}, 2, "No stud of 25 mm in ", {}},  // none of 25 mm
+        {{{9, "6"}}, 2, "No stud of 19 mm in ", {}},            // none fits under 6 - 1.5 cm
+        {{{19, "2 PHI 19/0 ONDE"}}, 2, etudes + "2 PHI 19/0 ONDE\": a spacing of 0 cm", {}},
+        // 1000 km at one stud a rib of 20.7 cm: some 4.8 million studs a row.
+        {{{4, "999999"}}, 2, etudes + "2 PHI 19/1 ONDE\" every 20.7 cm over a span of 999999", {}},
+        {{{2, "70000"}}, 2, "Beam type 70000: an Integer from -32768 to 32767", {}},
+        {{{11, "40000"}}, 2, "Deck flag 40000: an Integer", {}},
+        {{{4, "1E+39"}}, 2, "Span ", {}},
     };
     for (const Cas& c : cas) {
-        EXPECT_FALSE(lireAvec(c.champs, c.typePoutre)) << ::testing::PrintToString(c.champs);
-        EXPECT_EQ(langue.messages(), c.messages) << ::testing::PrintToString(c.champs);
+        SCOPED_TRACE(::testing::PrintToString(c.champs));
+        std::vector<std::string> texte = lignes(enregistrementMixte());
+        std::map<int, std::string> champs = enregistrementMixte();
+        champs[2] = std::to_string(c.typePoutre);
+        for (const auto& [i, v] : c.champs)
+            champs[i] = v;
+        texte = lignes(champs);
+        texte.push_back("Next");
+        app = essai::projetMixte();
+        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+        LectureSequentielle in(texte);
+        const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+        EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+        EXPECT_TRUE(lu.raison.starts_with(c.raison)) << lu.raison;
+        if (c.raison == "Span ") {
+            EXPECT_TRUE(lu.raison.ends_with(": a number within 3.4E+38 was expected")) << lu.raison;
+        }
+        EXPECT_EQ(in.ligne(), "Next");  // the record was read to its end
+        EXPECT_EQ(langue.messages(), c.messages);
     }
-    // The end of the file inside a record.
+    // Where the file cannot be read on: the line of the item, or the end.
+    const LectureVDX mot = lectureAvec({{9, "twelve"}});
+    EXPECT_EQ(mot.issue, IssueLectureVDX::Illisible);
+    EXPECT_EQ(mot.raison, "line 9: Type mismatch");
     std::vector<std::string> coupe = lignes(enregistrementMixte());
     coupe.resize(20);
-    EXPECT_FALSE(lire(coupe));
-    EXPECT_EQ(langue.messages(), std::vector<std::string>{erreur + "Input past end of file"});
+    const LectureVDX fin = lecture(coupe);
+    EXPECT_EQ(fin.issue, IssueLectureVDX::Illisible);
+    EXPECT_EQ(fin.raison, "the file ends inside the record, after line 20: Input past end of file");
+    EXPECT_TRUE(langue.messages().empty());
 }
 
 class BatchOutput : public BatchRecord {

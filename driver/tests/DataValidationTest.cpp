@@ -51,7 +51,15 @@ void verifierRefus(const std::vector<Refus>& refus) {
             const std::vector<std::string> attendus =
                 tables && !r.tousModes ? std::vector<std::string>{} : r.messages;
             EXPECT_EQ(c.messages, attendus) << r.nom << " mode " << static_cast<int>(mode);
-            EXPECT_EQ(c.messageTable, tables && r.texteTable ? r.texteTable : "OK")
+            // The bare "Invalid data" is followed by the text of the last box.
+            const std::string texte = r.texteTable ? r.texteTable : "";
+            // (The box shows the "$" of a key without detail; the text drops it.)
+            std::string derniere = r.messages.empty() ? "" : r.messages.back();
+            if (derniere.ends_with("|$"))
+                derniere.pop_back();
+            const std::string table =
+                texte == "Invalid data" && !r.messages.empty() ? texte + " - " + derniere : texte;
+            EXPECT_EQ(c.messageTable, tables && r.texteTable ? table : "OK")
                 << r.nom << " mode " << static_cast<int>(mode);
         }
     }

@@ -9,8 +9,9 @@
 //   M_c,Rd = 628.4 x 2350 = 1476740 daN.cm (6.2.5), ratio 0.711805;
 //   hw / tw = 39.2 <= 72 eps / 1.2: no shear buckling; V_pl,Rd = 25.68 x 2350
 //   / sqrt(3) = 34841.9 daN (6.2.6), ratio 0.201127 < 0.5: no interaction;
-//   5 L^4 / (384 E I) = 0.0961670 cm per daN/cm: 0.480835, 0.288501 and
-//   0.769336 cm; f = 18 / sqrt(delta mm): 6.4895 Hz under G, 4.5888 under G + Q.
+//   5 L^4 / (384 E I) = 0.0961670 cm per daN/cm: 0.520648 cm under g + G1,
+//   0.288501 under G2 and 0.769336 under Q; f = 18 / sqrt(delta mm) with the
+//   mass of g + G1 + G2: 6.3279 Hz under G, 4.5306 under G + Q.
 
 #include "driver/SimplifiedNote.h"
 
@@ -58,8 +59,11 @@ protected:
 
     void charges(double G1, double G2, double Q) {
         ProjectData& p = app.project;
-        p.Chargements[1].QoLineiques(1, 1) = G1;
-        p.Chargements[1].QoLineiques(1, 2) = G2;
+        // Line load 1 of the permanent case is the slot of the beam's own
+        // weight, which the note takes from the profile: 99 is never read.
+        p.Chargements[1].QoLineiques(1, 1) = 99;
+        p.Chargements[1].QoLineiques(1, 2) = G1;
+        p.Chargements[1].QoLineiques(1, 3) = G2;
         p.Chargements[2].QoLineiques(1, 1) = Q;
     }
 
@@ -98,11 +102,11 @@ TEST_F(SimplifiedNote, ChecksASimplySupportedBeamByTheClosedFormulas) {
     EXPECT_NEAR(r.TauxTravail(1, 2), 0.201127, 0.201127 * 2e-3);
     EXPECT_EQ(r.TauxTravail(1, 3), r.TauxTravail(1, 1));
     EXPECT_EQ(r.TauxTravail(1, 6), 0);  // no closed-form buckling check asked
-    EXPECT_NEAR(r.FlechesResultats(1, 0), 0.480835, 0.480835 * 1e-3);
+    EXPECT_NEAR(r.FlechesResultats(1, 0), 0.520648, 0.520648 * 1e-3);
     EXPECT_NEAR(r.FlechesResultats(1, 1), 0.288501, 0.288501 * 1e-3);
     EXPECT_NEAR(r.FlechesResultats(1, 2), 0.769336, 0.769336 * 1e-3);
-    EXPECT_NEAR(r.FrequencesPropres(0, 0), 6.4895, 6.4895 * 1e-3);
-    EXPECT_NEAR(r.FrequencesPropres(0, 10), 4.5888, 4.5888 * 1e-3);
+    EXPECT_NEAR(r.FrequencesPropres(0, 0), 6.3279, 6.3279 * 1e-3);
+    EXPECT_NEAR(r.FrequencesPropres(0, 10), 4.5306, 4.5306 * 1e-3);
 
     ASSERT_EQ(l.size(), 33u);
     EXPECT_EQ(l[0], "");
@@ -114,12 +118,12 @@ TEST_F(SimplifiedNote, ChecksASimplySupportedBeamByTheClosedFormulas) {
     EXPECT_TRUE(l[9].ends_with("\\t kN\\T60(\\Ph\\p =  1.20)")) << l[9];
     const std::vector<std::string> fleches = {
         "", "", "\\GNSCALCULFLECHES|\\g", "",
-        "NSFLECHEPOIDSPROPRE|\\D40 4.8\\t mm", "",
+        "NSFLECHEPOIDSPROPRE|\\D40 5.2\\t mm", "",
         "NSFLECHEPERMANENTES|\\D40 2.9\\t mm", "",
         "NSFLECHEEXPLOITATION|\\D40 7.7\\t mm", "", "",
-        "\\GNSFREQUENCESPROPRES|\\g\\T40G :  6.5 Hz"};
+        "\\GNSFREQUENCESPROPRES|\\g\\T40G :  6.3 Hz"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + 10, l.begin() + 22), fleches);
-    EXPECT_EQ(l[26], "\\T40G +  0.5 Q :  5.3 Hz");  // 18 / sqrt(4.808 + 2.885 + 3.847 mm)
+    EXPECT_EQ(l[26], "\\T40G +  0.5 Q :  5.2 Hz");  // 18 / sqrt(5.206 + 2.885 + 3.847 mm)
     EXPECT_EQ(l[32], "");
     EXPECT_TRUE(texte.ends_with("\r\n"));
 }
@@ -197,12 +201,26 @@ TEST_F(SimplifiedNote, HighShearNeverBringsTheRatioBelowBending) {
     EXPECT_EQ(r.TauxTravail(1, 3), r.TauxTravail(1, 1));
 }
 
-TEST_F(SimplifiedNote, NoLoadGivesNoDeflectionAndTheFirstFrequencyStopsTheNote) {
+// Without G1, G2 and Q the beam still carries its own weight: 0.414 daN/cm
+// x 0.0961670 = 0.0398131 cm, f = 18 / sqrt(0.398131 mm) = 28.527 Hz.
+TEST_F(SimplifiedNote, WithoutLoadsTheBeamVibratesUnderItsOwnWeight) {
     charges(0, 0, 0);
     noter();
+    EXPECT_EQ(app.run.ResultatsValides, FlagTrue);
+    EXPECT_NEAR(app.results.FlechesResultats(1, 0), 0.0398131, 1e-6);
+    EXPECT_NEAR(app.results.FrequencesPropres(0, 0), 28.527, 0.01);
+    EXPECT_EQ(app.results.FrequencesPropres(0, 10), app.results.FrequencesPropres(0, 0));
+}
+
+// A profile without a web gives no second moment: the deflection divides by
+// zero and the note stops, leaving the results invalid.
+TEST_F(SimplifiedNote, AProfileWithoutSecondMomentStopsTheNote) {
+    profil(0, 0, 0, 0, 0);
+    app.run.ResultatsValides = FlagFalse;
+    NoteSimplifiee(app.project, app.settings, app.run, app.results);
     EXPECT_EQ(app.run.ResultatsValides, FlagFalse);
-    EXPECT_EQ(langue.messages(), std::vector<std::string>{"[NoteSimplifiee]:Division by zero"});
-    EXPECT_TRUE(texte.ends_with("\\GNSFREQUENCESPROPRES|\\g")) << texte;
+    ASSERT_FALSE(langue.messages().empty());
+    EXPECT_TRUE(langue.messages()[0].starts_with("[NoteSimplifiee]:")) << langue.messages()[0];
 }
 
 }  // namespace

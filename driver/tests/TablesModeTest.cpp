@@ -203,9 +203,15 @@ TEST_F(TablesMode, FailedProjectsGetTheirResultFileAndTheNextOnesFollow) {
     for (int i = 1; i <= 4; ++i)
         refuse.project.CombinaisonsELU[i].Active = 0;
     projet("refused.ZEL", refuse);
+    // A refusal without words of its own: the box's text follows.
+    Application beton = mixte9m();
+    beton.project.BetonDalle = "C16/20";
+    projet("concrete.ZEL", beton);
     projet("beam.zel", poutreAcier());
     const std::string fichier = controle(
-        100, 1.4, {"garbage.ZEL", "  refused.ZEL  ", "notes.txt", "../beam.ZEL", "beam.zel"}, false);
+        100, 1.4,
+        {"garbage.ZEL", "  refused.ZEL  ", "concrete.ZEL", "notes.txt", "../beam.ZEL", "beam.zel"},
+        false);
     EXPECT_EQ(lancer(fichier), StatutSortie::Echec);
 
     const std::string erreur = " qELU =        0.000";
@@ -215,9 +221,12 @@ TEST_F(TablesMode, FailedProjectsGetTheirResultFileAndTheNextOnesFollow) {
     EXPECT_EQ(resultat("refused.ZLR"),
               (std::vector<std::string>{erreur, " Crit =      100",
                                         "Invalid data - No ULS combination"}));
-    EXPECT_EQ(resultat("notes.txt.ZLR"), (std::vector<std::string>{
-                                             erreur, " Crit =      100",
-                                             "Error encountered during the treatment of the tables"}));
+    const std::vector<std::string> sansBeton = resultat("concrete.ZLR");
+    ASSERT_EQ(sansBeton.size(), 3u);
+    EXPECT_EQ(sansBeton[2], "Invalid data - BETONDALLEINCORRECT|C16/20");
+    // A name that is no project file has no result file: its name would be
+    // made from the project's ".ZEL".
+    EXPECT_FALSE(std::filesystem::exists(projets.fichier("notes.txt.ZLR")));
     // A name outside the folder is refused: nothing is written beside it.
     EXPECT_FALSE(std::filesystem::exists(projets.dossier() + "../beam.ZLR"));
     // The last project is computed as if alone.
@@ -250,6 +259,18 @@ TEST_F(TablesMode, ControlFileThatCannotBeReadEndsTheModeWithAFailure) {
     writeTextLines(fichier, lignes);
     EXPECT_EQ(lancer(fichier), StatutSortie::Echec);
     EXPECT_EQ(code("beam.ZLR"), CodeCritere::Flexion);
+    messages = langue.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "[TraitementTables]:Input past end of file: " + fichier +
+                                   ", line 7: the name of project 2 of the 3 announced on line 5 "
+                                   "was expected after the last line");
+    // An empty control file names its first line.
+    const std::string vide = projets.fichier("empty.INI");
+    writeTextLines(vide, std::vector<std::string>{});
+    EXPECT_EQ(lancer(vide), StatutSortie::Echec);
+    EXPECT_EQ(langue.messages().back(), "[TraitementTables]:Input past end of file: " + vide +
+                                            ", line 1: the installation folder was expected "
+                                            "after the last line");
 
     // A negative count once ended well, having done nothing: it is refused
     // with the control file and its line.

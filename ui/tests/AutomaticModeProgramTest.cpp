@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -168,16 +169,52 @@ protected:
     std::vector<std::string> sortie() const {
         return readTextLines((installation / "VDX_OUT.TXT").string());
     }
-    // The project the batch saved for record k (from 1) opens again.
-    bool rouvrir(size_t k) {
+    static std::string nomProjet(size_t k) {
+        const std::string numero = std::to_string(k);
+        return "VDX_OUT_" + std::string(4 - numero.size(), '0') + numero + ".ZEL";
+    }
+    // The project the batch saved for record k (from 1) opens again; `lu`
+    // receives it.
+    bool rouvrir(size_t k, ProjectData* lu = nullptr) {
         Application app = essai::projetMixte();
         app.run.VersionProgramme = "3.65";
         // The note a saved project holds is read out into this folder.
         app.run.RepApplicationData = (home / "scratch-").string();
         const ProjectData neuf = app.project;
-        const std::string numero = std::to_string(k);
-        const std::string nom = "VDX_OUT_" + std::string(4 - numero.size(), '0') + numero + ".ZEL";
-        return LireZEL((installation / nom).string(), app.project, app.settings, app.run, neuf);
+        const bool ouvert = LireZEL((installation / nomProjet(k)).string(), app.project,
+                                    app.settings, app.run, neuf);
+        if (lu)
+            *lu = app.project;
+        return ouvert;
+    }
+    // The line of the standard error stream on record k not designed, "" for none.
+    std::string ligneNonCalcule(size_t k, const std::string& titre) const {
+        const std::string debut =
+            "Orvelle: Record " + std::to_string(k) + " (" + titre + ") not designed (status -2): ";
+        for (const std::string& ligne : erreurs())
+            if (ligne.starts_with(debut))
+                return ligne.substr(debut.size());
+        return "";
+    }
+    // Records 1 to n: each project saved opens again, and a record not
+    // designed says whether its data were saved.
+    template <class Cas, size_t N>
+    void verifierProjets(const Cas (&cas)[N]) {
+        for (size_t i = 0; i < N; ++i) {
+            SCOPED_TRACE(cas[i].titre);
+            const bool sauve = fs::exists(installation / nomProjet(i + 1));
+            if (sauve)
+                EXPECT_TRUE(rouvrir(i + 1));
+            if (!cas[i].refuse) {
+                EXPECT_TRUE(sauve);
+                continue;
+            }
+            const std::string ligne = ligneNonCalcule(i + 1, cas[i].titre);
+            EXPECT_NE(ligne.find(sauve ? "; its data saved without a note as "
+                                       : "; no project saved, as "),
+                      std::string::npos)
+                << ligne;
+        }
     }
 };
 
@@ -246,9 +283,12 @@ TEST_F(BatchMode, EveryRecordBeforeAnUnreadableOneIsReportedAndSaved) {
     for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0002.ZEL"})
         EXPECT_TRUE(fs::exists(installation / nom)) << nom;
     EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0003.ZEL"));
+    // Record 3 begins at line 2 x 21 + 1: its beam type on line 44.
     const std::vector<std::string> e = erreurs();
     ASSERT_GE(e.size(), 2u);
-    EXPECT_EQ(e[e.size() - 2], "Orvelle: [LireVDX]:Type mismatch");
+    EXPECT_EQ(e[e.size() - 2], "Orvelle: [LireVDX]:Record 3 (Bad) of " +
+                                   (installation / "VDX_IN.TXT").string() +
+                                   ", line 44: Type mismatch");
     EXPECT_EQ(e.back(), "Orvelle: The project VDX could not be read. A new project is opened.");
 }
 
@@ -317,12 +357,23 @@ TEST_F(BatchMode, EveryRecordGoesThroughTheDataCheckAndARefusedOneGetsMinusTwo) 
             EXPECT_EQ(colonne(s[r * LignesParEnregistrement + i], 0), 0) << s[r * LignesParEnregistrement];
     }
     verifierAcier(std::vector<std::string>(s.begin() + 4 * LignesParEnregistrement, s.end()), "Steel");
-    for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0003.ZEL", "VDX_OUT_0005.ZEL"})
-        EXPECT_TRUE(fs::exists(installation / nom)) << nom;
+    // Spans a project file cannot hold: no project saved; the width of 0 is
+    // one it holds, to be put right in its dialog.
+    const struct {
+        const char* titre;
+        bool refuse;
+    } cas[] = {{"Negative", true}, {"Long", true}, {"Zero", true}, {"No width", true},
+               {"Steel", false}};
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
+    for (size_t k : {1, 2, 3})
+        EXPECT_FALSE(fs::exists(installation / nomProjet(k))) << k;
+    EXPECT_TRUE(fs::exists(installation / nomProjet(4)));
     int refus = 0;
     for (const std::string& ligne : erreurs())
-        refus += ligne.find("Main span out of range") != std::string::npos;
+        refus += ligne.starts_with("Orvelle: Main span out of range");
     EXPECT_EQ(refus, 3);
+    EXPECT_TRUE(ligneNonCalcule(2, "Long").starts_with("Main span out of range"))
+        << ligneNonCalcule(2, "Long");
 }
 
 // The general-parameters dialog and the project reader admit available
@@ -358,8 +409,11 @@ TEST_F(BatchMode, AnAvailableWidthBeyondTwentyMetresGetsMinusTwoAndTheBatchGoesO
     for (const std::string& ligne : erreurs())
         n += ligne == refus;
     EXPECT_EQ(n, 2) << testing::PrintToString(erreurs());
-    for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0004.ZEL"})
-        EXPECT_TRUE(fs::exists(installation / nom)) << nom;
+    // A project file holds available widths up to 20 m: the refused records
+    // save none.
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
+    for (size_t k : {1, 2})
+        EXPECT_FALSE(fs::exists(installation / nomProjet(k))) << k;
 }
 
 // Values a project file cannot hold (the reader's bounds: loads within
@@ -399,11 +453,7 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
     ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
     verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
     // Every record computed is saved as a project that opens again.
-    for (size_t i = 0; i < std::size(cas); ++i) {
-        if (!cas[i].refuse) {
-            EXPECT_TRUE(rouvrir(i + 1)) << cas[i].titre;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
     const std::string charge = " (-10000000 - 10000000 daN - daN/cm - daN/cm2)";
     const std::vector<std::string> attendus = {
         "Orvelle: Incorrect value: 1" + charge, "Orvelle: Incorrect value: 2" + charge,
@@ -418,9 +468,95 @@ TEST_F(BatchMode, ValuesAProjectFileCannotHoldGetMinusTwoAndTheBatchGoesOn) {
                             [](const std::string& l) { return l.starts_with("Orvelle: Incorrect value"); }),
               3)
         << testing::PrintToString(e);
-    EXPECT_EQ(e.back(), "Orvelle: The global analysis of the construction stage failed: a node "
+    EXPECT_NE(std::find(e.begin(), e.end(),
+                        "Orvelle: The global analysis of the construction stage failed: a node "
                         "of the beam turns by more than 1 rad, the section is far too flexible "
-                        "for its span and loads. The calculation is stopped.");
+                        "for its span and loads. The calculation is stopped."),
+              e.end())
+        << testing::PrintToString(e);
+}
+
+// The design moment of the final stage in the note of a project file.
+double momentFinal(const std::string& texte) {
+    const std::string repere = "M\\-Ed,max\\=(+) =\\D23";
+    const size_t at = texte.rfind(repere);
+    if (at == std::string::npos)
+        return std::nan("");
+    return std::stod(texte.substr(at + repere.size()));
+}
+
+// Records of every kind, sound and damaged, through the batch; then every
+// project it saved opened again. A designed one, designed again by "/AUTO:",
+// carries the loads of its record: M_Ed = (1.35 (g + G1 + G2) + 1.5 Q) L^2 / 8
+// (EN 1990 6.10), for record 1 of the shipped file (IPE 360 over 6 m, G1 6 and
+// Q 12 kN/m, g = 72.73 cm2 x 0.785 x 0.981 = 56.0 daN/m) 26.856 x 36 / 8 =
+// 120.85 kN.m, for the IPE 300 records (g 0.414, G1 5, G2 3, Q 8 kN/m)
+// 23.3589 x 36 / 8 = 105.12 kN.m. Its frequency under G in the batch output
+// counts g: 5 L^4 / (384 E I) = 0.049390 mm per N/mm (Iy 16270 cm4), f =
+// 18 / sqrt(6.56 x 0.49390 mm) = 10.00 Hz (10.46 without g). A record not
+// designed gets -2 and a line naming it and why, and its data are saved only
+// where they open again; none of a record that makes no beam.
+TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
+    const std::vector<std::string> livre =
+        readTextLines((installation / "examples" / "VDX_IN.TXT").string());
+    ASSERT_EQ(livre.size(), 2u * 21);
+    struct Cas {
+        std::string titre;
+        std::vector<std::string> lignes;
+        bool refuse;
+        double M;             // kN.m, when designed
+        const char* pourquoi;  // how the reason begins, when refused
+    };
+    auto avec = [](const char* titre, const char* type, size_t champ, const char* valeur) {
+        std::vector<std::string> r = enregistrement(titre, type, type[0] == '1' ? "S235" : "S355");
+        if (champ > 0)
+            r[champ] = valeur;
+        return r;
+    };
+    const Cas cas[] = {
+        {livre[0], {livre.begin(), livre.begin() + 21}, false, 120.85, ""},
+        {"Steel", avec("Steel", "1", 0, ""), false, 105.12, ""},
+        {"Composite", avec("Composite", "2", 0, ""), false, 105.12, ""},
+        {"No concrete", avec("No concrete", "2", 9, ""), true, 0, "Concrete class"},
+        {"Long", avec("Long", "1", 3, "99999"), true, 0, "Main span out of range"},
+        {"Factor", avec("Factor", "2", 20, "0.99,1.5,1.0,1.0,1.5,1.25,1.0"), true, 0,
+         "Partial safety factor out of range"},
+        {"IPE 9999", avec("IPE 9999", "1", 7, "IPE 9999"), true, 0, "Profile IPE 9999 not found"},
+        {"Studs 25", avec("Studs 25", "2", 15, "2 PHI 25/1 ONDE"), true, 0, "No stud of 25 mm"},
+        {"Type 3", avec("Type 3", "3", 0, ""), true, 0, "Beam type 3"},
+        {"Encased", avec("Encased", "2", 2, "2"), true, 0, "Poutre partiellement enrobée"},
+    };
+    std::vector<std::string> lignes;
+    for (const Cas& c : cas)
+        lignes = plus(lignes, c.lignes);
+    // A project of an earlier batch never passes for that of a record
+    // that saves none.
+    writeTextLines((installation / nomProjet(5)).string(), {"an earlier batch"});
+    EXPECT_EQ(lot(lignes), 1);
+    const std::vector<std::string> s = sortie();
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
+    EXPECT_NEAR(colonne(s[19], 0), 10.000, 0.01);
+    // Only the record refused by the data check alone is saved: the project
+    // file holds any concrete class text, to be put right in its dialog, with
+    // the loads of its record.
+    for (size_t i = 3; i < std::size(cas); ++i)
+        EXPECT_EQ(fs::exists(installation / nomProjet(i + 1)), i == 3) << cas[i].titre;
+    ProjectData sansBeton;
+    ASSERT_TRUE(rouvrir(4, &sansBeton));
+    EXPECT_FLOAT_EQ(sansBeton.Chargements[1].ChargesSurfaciques(1, 1) * 150, 5);
+    EXPECT_FLOAT_EQ(sansBeton.Chargements[1].QoLineiques(1, 2), 3);
+    EXPECT_FLOAT_EQ(sansBeton.Chargements[2].QoLineiques(1, 1), 8);
+    for (size_t i = 3; i < std::size(cas); ++i)
+        EXPECT_TRUE(ligneNonCalcule(i + 1, cas[i].titre).starts_with(cas[i].pourquoi))
+            << ligneNonCalcule(i + 1, cas[i].titre);
+
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cas[i].titre);
+        const fs::path projet = installation / nomProjet(i + 1);
+        EXPECT_EQ(zel({"/AUTO:" + projet.string()}), 0) << testing::PrintToString(erreurs());
+        EXPECT_NEAR(momentFinal(contenu(projet)), cas[i].M, 0.011);
+    }
 }
 
 // The section catalogue of a batch test: IPE 300 of EN 10365 and an IPE 330
