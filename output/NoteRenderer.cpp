@@ -79,14 +79,29 @@ private:
     bool bold_, italic_;
 };
 
+// A text without its trailing blanks, which take no room at a line's end.
+std::string_view sansBlancsFinaux(std::string_view text) {
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+// Twips of slack in the comparisons of a position with a measured width.
+constexpr double Tolerance = 1;
+
 // The drawing of one page: the surface, the note lines and the state that
-// lasts for the page (line counter, vertical shift, overline).
+// lasts for the page (line counter, vertical shift, overline). A text that
+// would start left of what the line already holds (its tab stop or aligned
+// position passed by a longer text before it) goes on the next line at its
+// position; a text that would pass the frame's inner side goes on at its
+// column on the next line, cut at a blank. Measuring only follows the same
+// layout without drawing and counts the lines each note line takes.
 class PageDrawing {
 public:
     PageDrawing(DrawTarget& cible, const std::vector<std::string>& lignes, int last,
-                const EnvironnementPage& env)
-        : cible_(cible), lignes_(lignes), last_(last), env_(env),
-          base_(env.run.TaillesPolice[2]), margeX_(env.run.MargeX) {}
+                const ReglagesPage& reglages, bool mesure = false)
+        : cible_(cible), lignes_(lignes), last_(last), reglages_(reglages),
+          base_(reglages.base), margeX_(reglages.margeX), mesure_(mesure),
+          lignesAjoutees_(lignes.size() + 1, 0) {}
 
     // Draws the lines first..last of the page.
     void draw(int first) {
@@ -98,6 +113,9 @@ public:
             drawLine(lignes_[static_cast<size_t>(k_ - 1)]);
         }
     }
+
+    // Lines of the page added to note line n (1-based) by the layout.
+    int lignesAjoutees(int n) const { return lignesAjoutees_[static_cast<size_t>(n)]; }
 
 private:
     // A page that opens inside fitted blocks of an earlier line draws its
@@ -124,8 +142,11 @@ private:
     void drawLine(const std::string& raw) {
         const std::string line = Trim(raw);
         cible_.setCurrentX(2 * margeX_);
+        colonne_ = 2 * margeX_;
+        ecrit_ = false;
+        finBlanc_ = true;
         if (line.empty()) {
-            cible_.print("", true);
+            ecrire("", true);
             return;
         }
         for (const ElementNote& e : elementsNote(line)) {
@@ -138,17 +159,108 @@ private:
             // alone at the end does the same, so that no line is drawn over
             // the next one.
             if (e.caractere != 'B' && e.finDeLigne)
-                cible_.print(" ", true);
+                ecrire(" ", true);
         }
     }
 
-    void drawRun(const std::string& run, bool lineEnd) {
+    // Writes a text at the pen, or, when measuring, only moves the pen as
+    // writing it would.
+    void ecrire(std::string_view text, bool lineEnd) {
+        if (!mesure_) {
+            cible_.print(text, lineEnd);
+            return;
+        }
+        if (lineEnd) {
+            cible_.setCurrentX(0);
+            cible_.setCurrentY(cible_.currentY() + cible_.textHeight(text));
+        } else {
+            cible_.setCurrentX(cible_.currentX() + cible_.textWidth(text));
+        }
+    }
+
+    double limite() const { return cible_.scaleWidth() - margeX_; }
+
+    // The room a text needs after what the line holds: a blank, unless the
+    // line's last text ended with one.
+    double ecart() { return finBlanc_ ? 0 : cible_.textWidth(" "); }
+
+    // Goes on with the note line on the next line of the page, at its column.
+    void nouvelleLigne() {
+        cible_.setCurrentY(cible_.currentY() + cible_.textHeight("X"));
+        cible_.setCurrentX(colonne_);
+        ecrit_ = false;
+        finBlanc_ = true;
+        ++lignesAjoutees_[static_cast<size_t>(k_)];
+    }
+
+    // The pen to x, a tab stop or an aligned position: on the next line when
+    // the line already holds text beyond it.
+    void placer(double x) {
+        if (ecrit_ && x < cible_.currentX() + ecart() - Tolerance)
+            nouvelleLigne();
+        cible_.setCurrentX(x);
+        colonne_ = std::max(x, 2 * margeX_);
+    }
+
+    // The end of the longest piece of the run, cut at a blank, that fits
+    // from x before the frame; npos when not even its first word does.
+    size_t coupure(const std::string& run, double x) {
+        size_t best = std::string::npos;
+        for (size_t blank = run.find(' '); blank != std::string::npos; blank = run.find(' ', blank + 1)) {
+            const std::string_view piece = sansBlancsFinaux(std::string_view(run).substr(0, blank));
+            if (piece.empty())
+                continue;
+            if (x + cible_.textWidth(piece) > limite() + Tolerance)
+                break;
+            best = blank;
+        }
+        return best;
+    }
+
+    void drawRun(const std::string& text, bool lineEnd) {
+        std::string run = text;
+        for (;;) {
+            const double x = cible_.currentX();
+            if (x + cible_.textWidth(sansBlancsFinaux(run)) <= limite() + Tolerance)
+                break;
+            size_t cut = coupure(run, x);
+            if (cut == std::string::npos) {
+                if (ecrit_) {  // the run starts on the next line
+                    nouvelleLigne();
+                    continue;
+                }
+                if (x > 2 * margeX_ + Tolerance) {  // from the line's start
+                    colonne_ = 2 * margeX_;
+                    cible_.setCurrentX(colonne_);
+                    continue;
+                }
+                cut = run.find(' ', run.find_first_not_of(' '));  // a word wider than the page
+                if (cut == std::string::npos)
+                    break;
+            }
+            segment(run.substr(0, cut), false);
+            const size_t next = run.find_first_not_of(' ', cut);
+            if (next == std::string::npos) {
+                run.clear();
+                break;
+            }
+            run.erase(0, next);
+            nouvelleLigne();
+        }
+        segment(run, lineEnd);
+    }
+
+    void segment(const std::string& run, bool lineEnd) {
         const double x = cible_.currentX();
         const double y = cible_.currentY();
         const double width = cible_.textWidth(run);
-        cible_.print(run, lineEnd);
-        if (overline_)
+        ecrire(run, lineEnd);
+        if (overline_ && !mesure_)
             cible_.line(x, y, x + width, y);
+        if (!sansBlancsFinaux(run).empty())
+            ecrit_ = true;
+        if (!run.empty())
+            finBlanc_ = run.back() == ' ';
     }
 
     void shift(double direction) {
@@ -178,9 +290,9 @@ private:
         case 'l': cible_.setFontUnderline(false); break;
         case 'U': overline_ = true; break;
         case 'u': overline_ = false; break;
-        case 'P': cible_.setFontName(env_.settings.PoliceSymbole); break;
+        case 'P': cible_.setFontName(reglages_.policeSymbole); break;
         case 'p':
-            cible_.setFontName(env_.settings.PoliceNormale);
+            cible_.setFontName(reglages_.policeNormale);
             cible_.setFontSize(base_);
             break;
         case '+': shift(-1); break;
@@ -190,18 +302,22 @@ private:
         case 'n':
             cible_.setFontItalic(false);
             cible_.setFontBold(false);
-            cible_.setFontName(env_.settings.PoliceNormale);
+            cible_.setFontName(reglages_.policeNormale);
             endShift();
             break;
-        case 'T': cible_.setCurrentX(atPercent(e.texte)); break;
+        case 'T': placer(atPercent(e.texte)); break;
         case 'D':
         case 'C': {
-            // The run up to \t is measured on the surface it is drawn on.
-            const double w = roundHalfEven(LongChaine(e.suite, cible_, env_.settings.PoliceNormale));
-            cible_.setCurrentX(atPercent(e.texte) - (e.caractere == 'D' ? w : w / 2));
+            // The run up to \t is measured on the surface it is drawn on; an
+            // aligned run never starts left of the line's start.
+            const double w = roundHalfEven(LongChaine(e.suite, cible_, reglages_.policeNormale));
+            placer(std::max(2 * margeX_, atPercent(e.texte) - (e.caractere == 'D' ? w : w / 2)));
             break;
         }
-        case 'B': drawPicture(e); break;
+        case 'B':
+            if (!mesure_)
+                drawPicture(e);
+            break;
         case 'J': readBlock(); break;
         default: break;
         }
@@ -214,7 +330,7 @@ private:
             return;
         const double t = Val(e.texte) / 100;
         const std::string name = Trim(e.suite.substr(1));
-        const std::string path = env_.run.RepInstallation + name + ".BMP";
+        const std::string path = reglages_.repInstallation + name + ".BMP";
         if (!bareFileName(name) || !FichierExiste(path)) {
             cible_.print("<Error: image " + path + " not found.>", true);
             return;
@@ -237,7 +353,8 @@ private:
     // line, when the block goes on over the next page), drawn fitted.
     void readBlock() {
         const int end = std::min(finBloc(lignes_, k_), std::max(last_, k_));
-        drawFitted(k_ + 1, end);
+        if (!mesure_)
+            drawFitted(k_ + 1, end);
         k_ = end;
     }
 
@@ -271,12 +388,17 @@ private:
     DrawTarget& cible_;
     const std::vector<std::string>& lignes_;
     int last_;
-    const EnvironnementPage& env_;
+    const ReglagesPage& reglages_;
     double base_;
     double margeX_;
+    bool mesure_;
+    std::vector<int> lignesAjoutees_;  // by note line, 1-based
     int k_ = 0;
     double d_ = 0;           // vertical shift of a superscript or subscript
     bool overline_ = false;
+    double colonne_ = 0;     // where the note line goes on after a line break
+    bool ecrit_ = false;     // the page line holds text
+    bool finBlanc_ = true;   // the page line's last text ended with a blank
 };
 
 // The surface of the page, framed.
@@ -312,11 +434,31 @@ void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const
         const std::vector<std::string> lignes = lireLignesNote(FichierNote);
         const int first = pages.TablePages(1, NumeroPage);
         const int last = pages.TablePages(2, NumeroPage);
-        PageDrawing(cible, lignes, last, env).draw(first);
+        const ReglagesPage reglages{static_cast<double>(env.run.TaillesPolice[2]), env.run.MargeX, env.settings.PoliceNormale,
+                                    env.settings.PoliceSymbole, env.run.RepInstallation};
+        PageDrawing(cible, lignes, last, reglages).draw(first);
     } catch (const std::exception& error) {
         platform().setBusyPointer(false);
         showProcedureError("AfficherPage", error);
     }
+}
+
+std::vector<int> lignesDessinees(const std::vector<std::string>& lignes, DrawTarget& cible,
+                                 const Settings& settings) {
+    const FontAttributes font = cible.font();
+    const double x = cible.currentX(), y = cible.currentY();
+    const ReglagesPage reglages{font.size, cible.scaleWidth() / 40, settings.PoliceNormale,
+                                settings.PoliceSymbole, {}};
+    const int count = static_cast<int>(lignes.size());
+    PageDrawing mesure(cible, lignes, count, reglages, true);
+    mesure.draw(1);
+    cible.setFont(font);
+    cible.setCurrentX(x);
+    cible.setCurrentY(y);
+    std::vector<int> nombres(lignes.size());
+    for (int n = 1; n <= count; ++n)
+        nombres[static_cast<size_t>(n - 1)] = 1 + mesure.lignesAjoutees(n);
+    return nombres;
 }
 
 double LongChaine(const std::string& texte, DrawTarget& cible, const std::string& PoliceNormale) {

@@ -9,6 +9,7 @@
 #include "output/Pagination.h"
 
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -21,6 +22,16 @@ struct SurfacesNote {
     std::string tagsNote[2];
 };
 
+// What a page drawing reads of the page frame and the settings: the base
+// font size and MargeX of the surface, the note fonts, and the folder of the
+// note's pictures.
+struct ReglagesPage {
+    double base = 9;
+    double margeX = 0;
+    std::string policeNormale, policeSymbole;
+    std::string repInstallation;
+};
+
 // Draws page NumeroPage (1 to NombrePages) of the note file: on the printer
 // when Destination is 1, else into its page box, which is cleared first. The
 // frame shows NombrePages + 2 pages (the note is printed with two drawing
@@ -29,6 +40,14 @@ struct SurfacesNote {
 // the caller.
 void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const PagesNote& pages,
                   const std::string& FichierNote, EnvironnementPage& env);
+
+// The lines of a page each note line takes once laid out on the surface,
+// from its current font (the base size) and a margin of a fortieth of its
+// width: 1, plus one for every text moved on to the next line because it
+// would have been drawn over the text before it or past the frame. The
+// surface's font and pen are left as they were; nothing is drawn.
+std::vector<int> lignesDessinees(const std::vector<std::string>& lignes, DrawTarget& cible,
+                                 const Settings& settings);
 
 // Width of the text up to its first \t code, in the surface's current font,
 // 0 when the text has no \t. Codes of bold, italic and reset change the font

@@ -5,6 +5,7 @@
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "output/NoteMarkup.h"
+#include "output/NoteRenderer.h"
 
 #include <algorithm>
 
@@ -21,17 +22,18 @@ class PageCutter {
 public:
     explicit PageCutter(int lignesParPage) : perPage_(lignesParPage) {}
 
-    // Puts note line `line` on the current page, opening it when empty.
-    void place(int line) {
+    // Puts note line `line`, which takes `height` lines of the page, on the
+    // current page, opening it when empty.
+    void place(int line, int height) {
         if (n_ == 0)
             pages_.back() = {line, line};
-        ++n_;
+        n_ += height;
     }
     // Moves line `line`, just placed, to the top of a new page.
-    void moveToNewPage(int line) {
+    void moveToNewPage(int line, int height) {
         pages_.back().last = line - 1;
         pages_.push_back({line, 0});
-        n_ = 1;
+        n_ = height;
         blank_ = false;
     }
     // Ends the current page after line `line`.
@@ -43,7 +45,7 @@ public:
     }
 
     int n() const { return n_; }
-    bool full() const { return n_ == perPage_; }
+    bool full() const { return n_ >= perPage_; }
     bool pageBlank() const { return blank_; }
     void markNotBlank() { blank_ = false; }
 
@@ -75,26 +77,32 @@ private:
 
 }  // namespace
 
-PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPage) {
+PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPage,
+                        const std::vector<int>& hauteurs) {
     PageCutter cut(lignesParPage);
     const int count = static_cast<int>(lignes.size());
     for (int line = 1; line <= count; ++line) {
         const std::string& text = lignes[static_cast<size_t>(line - 1)];
+        const int height =
+            static_cast<size_t>(line) <= hauteurs.size() ? std::max(1, hauteurs[static_cast<size_t>(line - 1)]) : 1;
         const std::vector<EtendueBloc> blocs = blocsDeLigne(lignes, line);
         const int unitEnd = blocs.empty() ? line : blocs.back().derniere;
         // A page end asked for on a page that holds only blank lines so far
         // is ignored.
         const bool pageEndAsked = holds(text, "\\E") && !cut.pageBlank();
-        cut.place(line);
+        // A line laid out on several lines goes to the next page whole.
+        const bool overflows = cut.n() > 0 && cut.n() + height > lignesParPage;
+        cut.place(line, height);
+        const bool opensPage = cut.n() == height;
         // A heading in the last four lines of a page opens the next one,
         // unless it opens its page already.
-        const bool heading = holds(text, "\\G") && cut.n() >= lignesParPage - 3 && cut.n() > 1;
+        const bool heading = holds(text, "\\G") && cut.n() >= lignesParPage - 3 && !opensPage;
         // A block goes with its line to the next page when it does not fit.
         const bool blockMoves = unitEnd > line && cut.n() + (unitEnd - line) > lignesParPage &&
-                                cut.n() > 1;
-        const bool moved = heading || blockMoves;
+                                !opensPage;
+        const bool moved = heading || blockMoves || overflows;
         if (moved) {
-            cut.moveToNewPage(line);
+            cut.moveToNewPage(line, height);
         } else if (unitEnd == line && (cut.full() || pageEndAsked)) {
             cut.endPageAfter(line);
             continue;
@@ -106,7 +114,7 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
         for (int b = line + 1; b <= unitEnd; ++b) {
             if (cut.full())
                 cut.endPageAfter(b - 1);
-            cut.place(b);
+            cut.place(b, 1);
             cut.markNotBlank();
         }
         if (unitEnd > line && (cut.full() || (pageEndAsked && !moved)))
@@ -137,7 +145,13 @@ bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoi
         const std::vector<std::string> lignes = lireLignesNote(FichierNote);
         if (lignes.empty())
             raiseError(ErrorNumber::SubscriptOutOfRange);  // a table of no page
-        pages = couperEnPages(lignes, lignesParPage);
+        // A note line takes on a page the lines it takes on the screen or on
+        // paper, whichever more.
+        std::vector<int> hauteurs = lignesDessinees(lignes, premiereBoite, settings);
+        const std::vector<int> surPapier = lignesDessinees(lignes, imprimante, settings);
+        for (size_t i = 0; i < hauteurs.size(); ++i)
+            hauteurs[i] = std::max(hauteurs[i], surPapier[i]);
+        pages = couperEnPages(lignes, lignesParPage, hauteurs);
         return true;
     } catch (const std::exception& error) {
         showProcedureError("CalculLignesParPage", error);

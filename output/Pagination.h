@@ -8,7 +8,10 @@
 // stand in the last four lines of a page. A fitted block (\J to \j) stays on
 // the page of its \J line: when it does not fit in the rest of the page it
 // goes to the next page with that line; a block longer than a page is cut into
-// page-long pieces, each page drawing its piece fitted on its own.
+// page-long pieces, each page drawing its piece fitted on its own. A note
+// line that the page layout carries over several lines (a text moved on to the
+// next line rather than drawn over another or past the frame) counts for all
+// of them, on the screen or on paper, whichever takes more.
 
 #include "core/BoundedArray.h"
 #include "core/RunState.h"
@@ -45,7 +48,11 @@ bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoi
 // of (0.85 scale height - 4 MargeY) / height of "X".
 int lignesSurface(DrawTarget& cible, double margeY);
 
-// The cut itself, on note lines already read, with `lignesParPage` lines a page.
-PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPage);
+// The cut itself, on note lines already read, with `lignesParPage` lines a
+// page; note line n takes hauteurs[n - 1] lines of the page once laid out (1
+// where the list is shorter), and one that would pass the page's end opens
+// the next page.
+PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPage,
+                        const std::vector<int>& hauteurs = {});
 
 }  // namespace zel

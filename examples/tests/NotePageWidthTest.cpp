@@ -1,8 +1,10 @@
 // The note of every shipped example, calculated by the built program in each
-// of the four languages, drawn page by page as the note window draws it on a
-// screen page box and on a printed A4 page: no text run may end beyond the
-// page's inner width, inside its frame (a sentence that crosses the frame, or
-// stops in the middle of a word at the page's edge, on screen and on paper).
+// of the four languages, with the note's default parts and with every part,
+// drawn page by page as the note window draws it on a screen page box and on
+// a printed A4 page: every word is measured where it is drawn, and no two
+// words of a line may overlap, nor any word end beyond the inner side of the
+// page frame (a text drawn over another, a figure covered, a sentence that
+// crosses the frame, on screen and on paper).
 
 #include "core/Application.h"
 #include "core/Files.h"
@@ -15,6 +17,8 @@
 #include "output/Pagination.h"
 #include "output/QPainterTarget.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "examples/tests/ExampleVariant.h"
+#include "mechanics/NewProject.h"
 #include "ui/tests/ProgramRun.h"
 
 #include <QApplication>
@@ -27,6 +31,7 @@
 #include <utility>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,30 +67,63 @@ private:
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new QtApplication);
 
-// A page surface that keeps every text run ending beyond its inner width,
-// the inner side of the page frame, which the frame draws a fortieth of the
-// page width from the page's right edge.
+// A page surface that keeps the box of every word drawn on it, in twips.
 class SurfaceMesuree : public QPainterTarget {
 public:
     using QPainterTarget::QPainterTarget;
 
-    struct Depassement {
+    struct Mot {
         int page;
         std::string texte;
-        double fin, largeur;  // twips
+        double x0, x1, y0, y1;
     };
     int page = 0;
-    std::vector<Depassement> depassements;
+    std::vector<Mot> mots;
 
 protected:
     void drawText(double x, double y, std::string_view texte, bool finLigne) override {
-        const double fin = x + textWidth(texte), interieur = scaleWidth() * (1 - 1.0 / 40);
-        // Half a twip for the rounding of the measure.
-        if (fin > interieur + 0.5)
-            depassements.push_back({page, std::string(texte), fin, interieur});
+        const double hauteur = textHeight(texte);
+        for (size_t debut = texte.find_first_not_of(' '); debut != std::string_view::npos;) {
+            const size_t fin = std::min(texte.find(' ', debut), texte.size());
+            const double x0 = x + textWidth(texte.substr(0, debut));
+            mots.push_back({page, std::string(texte.substr(debut, fin - debut)), x0,
+                            x0 + textWidth(texte.substr(debut, fin - debut)), y, y + hauteur});
+            debut = texte.find_first_not_of(' ', fin);
+        }
         QPainterTarget::drawText(x, y, texte, finLigne);
     }
 };
+
+// The words of a surface that end beyond the frame's inner side (a fortieth
+// of the page width from its right edge) or overlap a word of their line: two
+// boxes that share more than half the height of the lower one, and more than
+// half a point of width (the tolerance of a reading of the printed page).
+std::vector<std::string> fautesDeMots(std::vector<SurfaceMesuree::Mot> mots, double interieur,
+                                      const std::string& surface) {
+    constexpr double Tolerance = 10;  // twips
+    std::vector<std::string> fautes;
+    auto ou = [&](const SurfaceMesuree::Mot& m) {
+        return surface + ", page " + std::to_string(m.page) + ": \"" + m.texte + "\" (" +
+               std::to_string(m.x0) + " to " + std::to_string(m.x1) + " twips, y " + std::to_string(m.y0) + ")";
+    };
+    std::sort(mots.begin(), mots.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.page, a.y0, a.x0) < std::tie(b.page, b.y0, b.x0);
+    });
+    for (size_t i = 0; i < mots.size(); ++i) {
+        const SurfaceMesuree::Mot& a = mots[i];
+        if (a.x1 > interieur + 0.5)
+            fautes.push_back(ou(a) + " ends beyond the frame's inner side at " + std::to_string(interieur));
+        for (size_t j = i + 1; j < mots.size() && mots[j].page == a.page && mots[j].y0 < a.y1; ++j) {
+            const SurfaceMesuree::Mot& b = mots[j];
+            const double hauteur = std::min(a.y1 - a.y0, b.y1 - b.y0);
+            const double commune = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            const double largeur = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            if (commune > hauteur / 2 && largeur > Tolerance)
+                fautes.push_back(ou(a) + " overlaps " + ou(b));
+        }
+    }
+    return fautes;
+}
 
 std::vector<std::string> exemples() {
     std::vector<std::string> noms;
@@ -96,39 +134,42 @@ std::vector<std::string> exemples() {
     return noms;
 }
 
-using Cas = std::tuple<std::string, std::string>;  // example, language code
+// A project calculated in a language by the built program, its note written
+// as the note file the note window reads.
+std::string calculer(const test::DossierProgramme& dossier, const fs::path& projet, const std::string& langue) {
+    const fs::path reglages = dossier.parUtilisateur / "WQT365.INI";
+    std::vector<std::string> lignes = readTextLines(reglages.string());
+    for (std::string& l : lignes)
+        if (l == "Langue=UK")
+            l = "Langue=" + langue;
+    writeTextLines(reglages.string(), lignes);
+    EXPECT_EQ(dossier.zel({"/AUTO:" + projet.string()}), 0) << testing::PrintToString(dossier.erreurs());
+    const std::vector<uint8_t> octets = readAllBytes(projet.string());
+    const std::string texte(octets.begin(), octets.end());
+    const std::string repere = "\r\nRESULTATS\r\n";
+    const size_t debut = texte.find(repere);
+    EXPECT_NE(debut, std::string::npos) << "no note in " << projet;
+    const fs::path note = dossier.home / "work" / "RESULTAT.TMP";
+    writeAllBytes(note.string(), debut == std::string::npos ? std::string{} : texte.substr(debut + repere.size()));
+    return note.string();
+}
+
+// The parts of the note, as the note options set them: the default (none of
+// the detailed parts) and every part.
+constexpr const char* PartiesParDefaut = "000";
+constexpr const char* ToutesLesParties = "111";
+
+using Cas = std::tuple<std::string, std::string, std::string>;  // example, language code, note parts
 
 class NotePageWidth : public ::testing::TestWithParam<Cas> {
 protected:
-    // The example calculated in the language, its note written as the note
-    // file the note window reads.
-    std::string calculer(const std::string& exemple, const std::string& langue) {
-        const fs::path reglages = dossier.parUtilisateur / "WQT365.INI";
-        std::vector<std::string> lignes = readTextLines(reglages.string());
-        for (std::string& l : lignes)
-            if (l == "Langue=UK")
-                l = "Langue=" + langue;
-        writeTextLines(reglages.string(), lignes);
-        const fs::path copie = dossier.home / "work" / exemple;
-        fs::copy_file(dossier.installation / "examples" / exemple, copie);
-        EXPECT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 0) << testing::PrintToString(dossier.erreurs());
-        const std::vector<uint8_t> octets = readAllBytes(copie.string());
-        const std::string texte(octets.begin(), octets.end());
-        const std::string repere = "\r\nRESULTATS\r\n";
-        const size_t debut = texte.find(repere);
-        EXPECT_NE(debut, std::string::npos) << "no note in " << exemple;
-        const fs::path note = dossier.home / "work" / "RESULTAT.TMP";
-        writeAllBytes(note.string(), debut == std::string::npos ? std::string{} : texte.substr(debut + repere.size()));
-        return note.string();
-    }
-
-    test::DossierProgramme dossier{{"OptionsResultats=001"}};
+    test::DossierProgramme dossier{{"OptionsResultats=" + std::get<2>(GetParam())}};
 };
 
-// Each text run of a note file that ends beyond the page's inner width, drawn
-// page by page as the note window draws it, on a page box of A4 proportions
-// at 96 dpi on a screen 1280 pixels wide (the note font at 9 points) and on
-// an A4 page printed to PDF.
+// The faults of a note file drawn page by page as the note window draws it,
+// on a page box of A4 proportions as the note window lays it out on a screen
+// 1366 pixels wide (the note font at 9 points, 96 dpi) and on an A4 page
+// printed to PDF.
 std::vector<std::string> depassements(const test::DossierProgramme& dossier, const std::string& note,
                                       const std::string& langue, const std::string& projet) {
     HeadlessPlatform plateforme;
@@ -144,8 +185,11 @@ std::vector<std::string> depassements(const test::DossierProgramme& dossier, con
     PageLogos logos;
     EnvironnementPage env{app.run, app.project, app.settings, logos, [] { return QDate(2026, 1, 5); }};
 
-    QImage images[2] = {pageImage(794, 1123, 96), pageImage(794, 1123, 96)};
-    SurfaceMesuree boite0(images[0], 1280), boite1(images[1], 1280);
+    // The window takes 0.9 of the screen's width; the boxes its frame less
+    // its two 8-pixel margins and the vertical scroll bar.
+    constexpr int Ecran = 1366, Largeur = Ecran * 9 / 10 - 16 - 17, Hauteur = Largeur * 842 / 595;
+    QImage images[2] = {pageImage(Largeur, Hauteur, 96), pageImage(Largeur, Hauteur, 96)};
+    SurfaceMesuree boite0(images[0], Ecran), boite1(images[1], Ecran);
     auto imprimante = pdfPrinterA4(QString::fromStdString((dossier.home / "work" / "note.pdf").string()));
     SurfaceMesuree papier(*imprimante);
     SurfacesNote surfaces;
@@ -158,6 +202,7 @@ std::vector<std::string> depassements(const test::DossierProgramme& dossier, con
     PagesNote pages;
     if (!CalculLignesParPage(note, boite0, papier, app.run, app.settings, pages) || pages.NombrePages <= 0)
         return {"the note could not be paginated: " + testing::PrintToString(plateforme.messages)};
+    boite0.mots.clear();
     for (int page = 1; page <= pages.NombrePages; ++page) {
         boite0.page = boite1.page = papier.page = page;
         AfficherPage(0, page, surfaces, pages, note, env);
@@ -170,19 +215,73 @@ std::vector<std::string> depassements(const test::DossierProgramme& dossier, con
     if (!plateforme.messages.empty())
         fautes.push_back(testing::PrintToString(plateforme.messages));
     for (const SurfaceMesuree* s : {&boite0, &boite1, &papier})
-        for (const SurfaceMesuree::Depassement& d : s->depassements)
-            fautes.push_back((s == &papier ? "paper" : "screen") + std::string(", page ") + std::to_string(d.page) +
-                             ": \"" + d.texte + "\" ends at " + std::to_string(d.fin) + " twips, the frame's inner side at " +
-                             std::to_string(d.largeur));
+        for (std::string& f : fautesDeMots(s->mots, s->scaleWidth() * (1 - 1.0 / 40), s == &papier ? "paper" : "screen"))
+            fautes.push_back(std::move(f));
     return fautes;
 }
 
-TEST_P(NotePageWidth, NoTextRunEndsBeyondThePage) {
-    const auto& [exemple, langue] = GetParam();
-    const std::string note = calculer(exemple, langue);
-    for (const std::string& faute : depassements(dossier, note, langue, (dossier.home / "work" / exemple).string()))
+TEST_P(NotePageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
+    const auto& [exemple, langue, parties] = GetParam();
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    for (const std::string& faute : depassements(dossier, note, langue, copie.string()))
         ADD_FAILURE() << faute;
 }
+
+// Two beams the examples do not reach, with every part of the note: a
+// composite beam whose shear connection is below the minimum degree, whose
+// note says that it takes the elastic route, and a composite beam whose
+// right cantilever is as long as half its span.
+using Variante = std::tuple<std::string, std::string>;  // variant, language code
+
+class NoteVariantPageWidth : public ::testing::TestWithParam<Variante> {
+protected:
+    test::DossierProgramme dossier{{std::string("OptionsResultats=") + ToutesLesParties}};
+};
+
+TEST_P(NoteVariantPageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
+    const auto& [variante, langue] = GetParam();
+    std::optional<fs::path> copie;
+    {
+        HeadlessPlatform plateforme;
+        ScopedPlatform portee{plateforme};
+        if (variante == "ElasticRoute") {
+            // One stud every third rib of the deck: about a third of the
+            // example's connection, below the minimum degree.
+            copie = varianteExemple(dossier, "Composite_deck_unpropped.ZEL", "Elastic.ZEL", [](ProjectData& p) {
+                InitialiserConnexionTravee(p, 1);
+                ConnexionTravee& c = p.Connexions[1];
+                c.EspacementsZones[1] *= 3;
+                c.NombresConnecteurs[1] = static_cast<int>(c.LongueursZones[1] / c.EspacementsZones[1]);
+            });
+        } else {
+            copie = varianteExemple(dossier, "Composite_cantilever.ZEL", "Long_cantilever.ZEL", [](ProjectData& p) {
+                p.Portees[2] = p.Portees[1] / 2;
+                InitialiserConnexionTravee(p, 2);
+            });
+        }
+        ASSERT_TRUE(plateforme.messages.empty()) << testing::PrintToString(plateforme.messages);
+    }
+    ASSERT_TRUE(copie);
+    const std::string note = calculer(dossier, *copie, langue);
+    if (variante == "ElasticRoute") {
+        ScopedLanguageFiles textes{dossier.installation.string() + "/", langue};
+        const std::string phrase = languageText("CONNEXIONVOIEELASTIQUE");
+        const std::vector<uint8_t> octets = readAllBytes(note);
+        EXPECT_NE(std::string(octets.begin(), octets.end()).find(phrase.substr(0, 20)), std::string::npos)
+            << "the beam does not take the elastic route";
+    }
+    for (const std::string& faute : depassements(dossier, note, langue, copie->string()))
+        ADD_FAILURE() << faute;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, NoteVariantPageWidth,
+                         ::testing::Combine(::testing::Values("ElasticRoute", "LongCantilever"),
+                                            ::testing::Values("UK", "F", "D", "E")),
+                         [](const ::testing::TestParamInfo<Variante>& info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+                         });
 
 // Every sentence the slim-floor fire part of the note writes in its italic
 // lines, with an insert as long as it may be, in each language: the examples
@@ -231,10 +330,12 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, FireSentencesPageWidth, ::testing::Value
 
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NotePageWidth,
                          ::testing::Combine(::testing::ValuesIn(exemples()),
-                                            ::testing::Values("UK", "F", "D", "E")),
+                                            ::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values(PartiesParDefaut, ToutesLesParties)),
                          [](const ::testing::TestParamInfo<Cas>& info) {
                              return fs::path(std::get<0>(info.param)).stem().string() + "_" +
-                                    std::get<1>(info.param);
+                                    std::get<1>(info.param) +
+                                    (std::get<2>(info.param) == ToutesLesParties ? "_EveryPart" : "_Default");
                          });
 
 }  // namespace

@@ -154,6 +154,59 @@ TEST_F(NoteRenderer, TabsAndAlignedRuns) {
     }
 }
 
+// A text that would be drawn over the text before it, or past the frame's
+// inner side at 10800 - 270 = 10530, goes on on the next line (180 lower).
+TEST_F(NoteRenderer, TextsMoveOnRatherThanOverlapOrPassTheFrame) {
+    struct Case {
+        std::string line;
+        std::vector<Drawn> drawn;
+    } cases[] = {
+        // "abc" ends at 540 + 270 = 810; a blank more (900) is before 10 % = 1080.
+        {"abc\\T10xyz", {{"abc", 540, 1890, false}, {"xyz", 1080, 1890, true}}},
+        // "abcdefghij" ends at 1440, past 1080: xyz on the next line, at its stop.
+        {"abcdefghij\\T10xyz", {{"abcdefghij", 540, 1890, false}, {"xyz", 1080, 2070, true}}},
+        // A run ending in a blank needs no further room: "abcdef " ends at 1170,
+        // past 12 % = 1296 by nothing.
+        {"abcdef \\T12xyz", {{"abcdef ", 540, 1890, false}, {"xyz", 1296, 1890, true}}},
+        // Right-aligned " 12.5" (450 wide) at 20 % = 2160 starts at 1710,
+        // left of where "abcdefghijklmn" ends (1800): the next line.
+        {"abcdefghijklmn\\D20 12.5\\t",
+         {{"abcdefghijklmn", 540, 1890, false}, {" 12.5", 1710, 2070, false}, {" ", 2160, 2070, true}}},
+        // From 80 % = 8640 the frame leaves 1890 twips, 21 characters: the
+        // run is cut at its last blank that fits and goes on at its column.
+        {"\\T80alpha beta gamma delta",
+         {{"alpha beta gamma", 8640, 1890, false}, {"delta", 8640, 2070, true}}},
+        // A word longer than the room from its column, on a line that holds
+        // nothing yet, starts at the line's start.
+        {"\\T90abcdefghijklmnopqrstuvwxyz", {{"abcdefghijklmnopqrstuvwxyz", 540, 1890, true}}},
+        // A run after another that would pass the frame: the next line.
+        {"\\T90ab\\Icdefghijklmnopqrstu",
+         {{"ab", 9720, 1890, false}, {"cdefghijklmnopqrstu", 540, 2070, true}}},
+        // A centred run never starts left of the line's start.
+        {std::string("\\C05") + std::string(20, 'x') + "\\t", {{std::string(20, 'x'), 540, 1890, false}, {" ", 2340, 1890, true}}},
+    };
+    for (const Case& c : cases) {
+        drawOnePage({c.line});
+        expectTexts(noteTexts(box0), c.drawn, c.line);
+    }
+}
+
+TEST_F(NoteRenderer, LinesTakenByEachNoteLineAreCountedWithoutDrawing) {
+    const std::vector<std::string> lines = {"abc\\T10xyz", "abcdefghij\\T10xyz", "",
+                                            "\\T80alpha beta gamma delta \\T90x \\D95 1\\t"};
+    const FontAttributes font = box0.font();
+    box0.setCurrentX(12);
+    box0.setCurrentY(34);
+    // The last line: "alpha beta gamma" on its first line, "delta " on the
+    // second from 8640 to 9180, before 90 % = 9720, where "x " ends at 9900,
+    // before " 1" right-aligned at 95 % = 10260 from 10080: two lines.
+    EXPECT_EQ(lignesDessinees(lines, box0, app.settings), (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_TRUE(box0.operations().empty());
+    EXPECT_EQ(box0.font(), font);
+    EXPECT_DOUBLE_EQ(box0.currentX(), 12);
+    EXPECT_DOUBLE_EQ(box0.currentY(), 34);
+}
+
 TEST_F(NoteRenderer, SymbolLetterWithItsOverlineThenBackToTheNoteFont) {
     drawOnePage({"\\P\\Ul\\u\\p"});
     auto texts = noteTexts(box0);

@@ -112,6 +112,34 @@ TEST(CouperEnPages, FittedBlocksStayOnTheirPage) {
     }
 }
 
+// Note lines laid out on several lines of the page count for all of them.
+TEST(CouperEnPages, LinesTakingSeveralLinesOfThePage) {
+    struct Case {
+        const char* what;
+        std::vector<int> heights;
+        Pages pages;
+    } cases[] = {
+        {"one line each, as without heights", std::vector<int>(12, 1), {{1, 10}, {11, 12}}},
+        // 1 + 2 + 2 + 2 + 2 = 9; line 6 takes 2 more: 11 > 10, it opens page 2.
+        {"a line that would pass the page's end opens the next",
+         {1, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1}, {{1, 5}, {6, 12}}},
+        // 1 + 2 + 2 + 2 + 2 + 1 = 10: the page is full after line 6.
+        {"a page filled by taller lines ends", {1, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1}, {{1, 6}, {7, 12}}},
+        // A line taller than a page stands alone on its page.
+        {"a line taller than a page", {1, 12, 1}, {{1, 1}, {2, 2}, {3, 3}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = note(static_cast<int>(c.heights.size()));
+        PagesNote table = couperEnPages(lines, 10, c.heights);
+        EXPECT_EQ(pagesOf(table), c.pages) << c.what;
+    }
+    // A heading counted with its height: after lines 1 to 5, line 6 (\G),
+    // two lines high, ends on line 7 >= 10 - 3 of the page: it opens the
+    // next page (one line high, it would stay).
+    const std::vector<std::string> withHeading = note(8, {{6, "\\GTitle"}});
+    EXPECT_EQ(pagesOf(couperEnPages(withHeading, 10, {1, 1, 1, 1, 1, 2, 1, 1})), (Pages{{1, 5}, {6, 8}}));
+}
+
 TEST(NoteMarkup, BlockEndsAtItsFirstCloseAtAHundredLinesOrAtTheEnd) {
     std::vector<std::string> lines = note(150, {{1, "\\J"}, {30, "x\\jy"}, {40, "\\j"}});
     EXPECT_EQ(finBloc(lines, 1), 30);
