@@ -12,7 +12,7 @@ namespace {
 
 // "(x : lo mm - hi mm)", the range a failing dimension must lie in.
 std::string Plage(const std::string& grandeur, float mini, float maxi) {
-    return "(" + grandeur + " : " + FormaterNombre(mini) + " mm - " + FormaterNombre(maxi) + " mm)";
+    return "(" + grandeur + " : " + textePlage(FormaterNombre(mini), FormaterNombre(maxi), "mm").substr(1);
 }
 
 std::string Majuscules(std::string texte) {

@@ -46,6 +46,10 @@ constexpr double ToleranceArmatures = 0.005;
 constexpr double ToleranceProduit = 0.01;        // cm
 constexpr double TolerancePoidsProduit = 0.00001;  // daN/cm2
 
+// A value read that differs from the one stored by more than the change
+// test lets pass.
+bool ecart(double lu, double stocke, double tolerance) { return std::abs(lu - stocke) > tolerance; }
+
 // A typed value within the range a refusal names in the unit its box shows;
 // a bound typed as the refusal shows it is taken as the bound itself.
 bool dansPlage(const DisplayUnits& u, double& v, double min, double max, float pF, float pL) {
@@ -341,6 +345,7 @@ void Frm_Dalle::AfficherDonnees() {
                    [&](double v) { return p.TypeDalle == 1 ? longueur(v) : std::string("0"); });
     afficherValeur(Txt_Renformis, p.TypeDalle == 3 ? p.HauteurRenformis : 0, longueur);
 
+    produitLibre_.reset();
     {
         const QSignalBlocker bloque(Ldr_BacsIntegres);
         Ldr_BacsIntegres->clear();
@@ -354,7 +359,8 @@ void Frm_Dalle::AfficherDonnees() {
 }
 
 // The project's precast product: its catalogue entry, else free input with
-// its own values.
+// its own values, and with its name when it has one ("Free input - Hollow-core
+// unit 200"), which OK keeps while the values stay its own.
 void Frm_Dalle::afficherProduit() {
     const ProduitBacIntegre& b = copie().BacIntegre;
     const std::string nom = UCase(Trim(b.Nom));
@@ -363,6 +369,11 @@ void Frm_Dalle::afficherProduit() {
             Ldr_BacsIntegres->setCurrentIndex(k);
             return;
         }
+    if (!nom.empty()) {
+        produitLibre_ = b;
+        const std::string t = texteSaisieLibre_.empty() ? Trim(b.Nom) : texteSaisieLibre_ + " - " + Trim(b.Nom);
+        Ldr_BacsIntegres->setItemText(0, qtexte(t));
+    }
     Ldr_BacsIntegres->setCurrentIndex(0);
     const DisplayUnits& u = application().settings.Unites;
     afficherValeur(Txt_EpaisseurBacIntegre, b.Epaisseur,
@@ -428,6 +439,18 @@ void Frm_Dalle::Ldr_BacsIntegres_Click() {
     Txt_PoidsBacIntegre->setText(qtexte(ConvertirUnites(u, produit.Poids, 1, -2)));
 }
 
+// The name stored with a product: a catalogue entry's; on free input, the
+// name of the project's product while the boxes hold its values (within the
+// change test's tolerances), else none: a product of the user's.
+std::string Frm_Dalle::nomProduit(const ProduitBacIntegre& lu) const {
+    if (Ldr_BacsIntegres->currentIndex() > 0)
+        return texteChoisi(Ldr_BacsIntegres);
+    if (produitLibre_ && !ecart(lu.Epaisseur, produitLibre_->Epaisseur, ToleranceProduit) &&
+        !ecart(lu.Poids, produitLibre_->Poids, TolerancePoidsProduit))
+        return produitLibre_->Nom;
+    return "";
+}
+
 // OK step 1: the first box of the chosen slab that holds no number.
 QLineEdit* Frm_Dalle::boiteNonNumerique() const {
     std::vector<QLineEdit*> boites = {Txt_EpaisseurDalle};
@@ -469,9 +492,9 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
     s.position = longueur(Txt_Armatures[1]);
     s.predalle = longueur(Txt_EpaisseurPredalle);
     s.renformis = longueur(Txt_Renformis);
-    s.produit.Nom = Ldr_BacsIntegres->currentIndex() > 0 ? texteChoisi(Ldr_BacsIntegres) : "";
     s.produit.Epaisseur = longueur(Txt_EpaisseurBacIntegre);
     s.produit.Poids = lire(Txt_PoidsBacIntegre, 1, -2);
+    s.produit.Nom = nomProduit(s.produit);
     if (option == 2)
         s.bac = panneau_->lire();
     if (!dalle)
@@ -481,8 +504,9 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
     if (!dansPlage(u, s.epaisseur, EpaisseurMin, EpaisseurMax, 0, 1))
         return signaler(Txt_EpaisseurDalle, "EPAISSEURDALLEINCORRECTE",
                         textePlage(u, EpaisseurMin, EpaisseurMax, 0, 1));
-    // A precast product needs the slab depth of its range.
-    const std::string produit = UCase(texte(Ldr_BacsIntegres->currentText()));
+    // A catalogue product needs the slab depth of its range.
+    const std::string produit =
+        Ldr_BacsIntegres->currentIndex() > 0 ? UCase(texte(Ldr_BacsIntegres->currentText())) : "";
     if (option == 4 && produit.find("NIVOMAT") != std::string::npos) {
         const double emin = produit.find("200") != std::string::npos   ? 20
                             : produit.find("230") != std::string::npos ? 23
@@ -548,7 +572,6 @@ bool Frm_Dalle::comparer(const Saisie& s, Changement& c) {
     const ProjectData& p = copie();
     const bool dalle = CCh_Dalle->isChecked();
     const int option = optionChoisie();
-    const auto ecart = [](double a, double b, double tolerance) { return std::abs(a - b) > tolerance; };
     const auto modifie = [&c](bool poids) {
         c.donnees = true;
         c.poids = c.poids || poids;
@@ -577,8 +600,7 @@ bool Frm_Dalle::comparer(const Saisie& s, Changement& c) {
         c.poids = c.poids || bac.poids;
     }
     if (dalle && option == 4) {
-        // A free-input product is stored without a name.
-        if (UCase(Trim(p.BacIntegre.Nom)) != UCase(s.produit.Nom))
+        if (UCase(Trim(p.BacIntegre.Nom)) != UCase(Trim(s.produit.Nom)))
             modifie(false);
         if (ecart(s.produit.Epaisseur, p.BacIntegre.Epaisseur, ToleranceProduit) ||
             ecart(s.produit.Poids, p.BacIntegre.Poids, TolerancePoidsProduit))
