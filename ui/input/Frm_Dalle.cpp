@@ -46,9 +46,10 @@ constexpr double ToleranceArmatures = 0.005;
 constexpr double ToleranceProduit = 0.01;        // cm
 constexpr double TolerancePoidsProduit = 0.00001;  // daN/cm2
 
-// A value read that differs from the one stored by more than the change
-// test lets pass.
-bool ecart(double lu, double stocke, double tolerance) { return std::abs(lu - stocke) > tolerance; }
+// The value of a box in internal units; NaN when its text is no number.
+double valeurOuNaN(const QLineEdit* boite, const DisplayUnits& u, float pF, float pL) {
+    return EstNumerique(boite) ? valeurBoite(boite, u, pF, pL) : std::numeric_limits<double>::quiet_NaN();
+}
 
 // A typed value within the range a refusal names in the unit its box shows;
 // a bound typed as the refusal shows it is taken as the bound itself.
@@ -174,6 +175,8 @@ void Frm_Dalle::construire() {
             [this] { proteger("CCh_Dalle_Click", [this] { CCh_Dalle_Click(); }); });
     connect(Ldr_BacsIntegres, &QComboBox::currentIndexChanged, this,
             [this] { proteger("Ldr_BacsIntegres_Click", [this] { Ldr_BacsIntegres_Click(); }); });
+    for (QLineEdit* boite : {Txt_EpaisseurBacIntegre, Txt_PoidsBacIntegre})
+        connect(boite, &QLineEdit::textEdited, this, [this] { nommerSaisieLibre(); });
     connect(Cmd_OK, &QPushButton::clicked, this,
             [this] { proteger("Cmd_OK_Click", [this] { Cmd_OK_Click(); }); });
     connect(Cmd_Annuler, &QPushButton::clicked, this, &QDialog::reject);
@@ -369,16 +372,34 @@ void Frm_Dalle::afficherProduit() {
             Ldr_BacsIntegres->setCurrentIndex(k);
             return;
         }
-    if (!nom.empty()) {
+    if (!nom.empty())
         produitLibre_ = b;
-        const std::string t = texteSaisieLibre_.empty() ? Trim(b.Nom) : texteSaisieLibre_ + " - " + Trim(b.Nom);
-        Ldr_BacsIntegres->setItemText(0, qtexte(t));
-    }
     Ldr_BacsIntegres->setCurrentIndex(0);
     const DisplayUnits& u = application().settings.Unites;
     afficherValeur(Txt_EpaisseurBacIntegre, b.Epaisseur,
                    [&u](double v) { return ConvertirUnites(u, v, 0, 1); });
     afficherValeur(Txt_PoidsBacIntegre, b.Poids, [&u](double v) { return ConvertirUnites(u, v, 1, -2); });
+    nommerSaisieLibre();
+}
+
+// The free-input entry names the project's product while it is chosen and
+// the boxes hold that product's values, as the deck list does.
+void Frm_Dalle::nommerSaisieLibre() {
+    std::string t = texteSaisieLibre_;
+    if (Ldr_BacsIntegres->currentIndex() == 0) {
+        if (const std::string nom = Trim(nomProduit(produitLu())); !nom.empty())
+            t = t.empty() ? nom : t + " - " + nom;
+    }
+    Ldr_BacsIntegres->setItemText(0, qtexte(t));
+}
+
+// The product the boxes hold, in internal units; NaN for a box that holds no number.
+ProduitBacIntegre Frm_Dalle::produitLu() const {
+    const DisplayUnits& u = application().settings.Unites;
+    ProduitBacIntegre p;
+    p.Epaisseur = valeurOuNaN(Txt_EpaisseurBacIntegre, u, 0, 1);
+    p.Poids = valeurOuNaN(Txt_PoidsBacIntegre, u, 1, -2);
+    return p;
 }
 
 void Frm_Dalle::Opt_TypeDalle_Click(int option) {
@@ -431,12 +452,13 @@ void Frm_Dalle::Ldr_BacsIntegres_Click() {
         return;
     verrouillerBoite(Txt_EpaisseurBacIntegre, k > 0);
     verrouillerBoite(Txt_PoidsBacIntegre, k > 0);
-    if (k == 0)
-        return;
-    const DisplayUnits& u = application().settings.Unites;
-    const ProduitBacIntegre& produit = BDNivomat()[static_cast<size_t>(k)];
-    Txt_EpaisseurBacIntegre->setText(qtexte(ConvertirUnites(u, produit.Epaisseur, 0, 1)));
-    Txt_PoidsBacIntegre->setText(qtexte(ConvertirUnites(u, produit.Poids, 1, -2)));
+    if (k > 0) {
+        const DisplayUnits& u = application().settings.Unites;
+        const ProduitBacIntegre& produit = BDNivomat()[static_cast<size_t>(k)];
+        Txt_EpaisseurBacIntegre->setText(qtexte(ConvertirUnites(u, produit.Epaisseur, 0, 1)));
+        Txt_PoidsBacIntegre->setText(qtexte(ConvertirUnites(u, produit.Poids, 1, -2)));
+    }
+    nommerSaisieLibre();
 }
 
 // The name stored with a product: a catalogue entry's; on free input, the
@@ -445,8 +467,10 @@ void Frm_Dalle::Ldr_BacsIntegres_Click() {
 std::string Frm_Dalle::nomProduit(const ProduitBacIntegre& lu) const {
     if (Ldr_BacsIntegres->currentIndex() > 0)
         return texteChoisi(Ldr_BacsIntegres);
-    if (produitLibre_ && !ecart(lu.Epaisseur, produitLibre_->Epaisseur, ToleranceProduit) &&
-        !ecart(lu.Poids, produitLibre_->Poids, TolerancePoidsProduit))
+    // A box that holds no number (NaN) holds no value of the product.
+    const auto proche = [](double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; };
+    if (produitLibre_ && proche(lu.Epaisseur, produitLibre_->Epaisseur, ToleranceProduit) &&
+        proche(lu.Poids, produitLibre_->Poids, TolerancePoidsProduit))
         return produitLibre_->Nom;
     return "";
 }
@@ -483,8 +507,7 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
         return signaler(Ldr_BacsIntegres, "PRODUITNONCHOISI");
     const DisplayUnits& u = application().settings.Unites;
     const auto lire = [&u](const QLineEdit* boite, float pF, float pL) {
-        return EstNumerique(boite) ? valeurBoite(boite, u, pF, pL)
-                                   : std::numeric_limits<double>::quiet_NaN();
+        return valeurOuNaN(boite, u, pF, pL);
     };
     const auto longueur = [&lire](const QLineEdit* boite) { return lire(boite, 0, 1); };
     s.epaisseur = dalle ? longueur(Txt_EpaisseurDalle) : 0;
@@ -492,8 +515,7 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
     s.position = longueur(Txt_Armatures[1]);
     s.predalle = longueur(Txt_EpaisseurPredalle);
     s.renformis = longueur(Txt_Renformis);
-    s.produit.Epaisseur = longueur(Txt_EpaisseurBacIntegre);
-    s.produit.Poids = lire(Txt_PoidsBacIntegre, 1, -2);
+    s.produit = produitLu();
     s.produit.Nom = nomProduit(s.produit);
     if (option == 2)
         s.bac = panneau_->lire();
@@ -572,6 +594,7 @@ bool Frm_Dalle::comparer(const Saisie& s, Changement& c) {
     const ProjectData& p = copie();
     const bool dalle = CCh_Dalle->isChecked();
     const int option = optionChoisie();
+    const auto ecart = [](double a, double b, double tolerance) { return std::abs(a - b) > tolerance; };
     const auto modifie = [&c](bool poids) {
         c.donnees = true;
         c.poids = c.poids || poids;

@@ -68,7 +68,9 @@ private:
     void montrerImage(const char* nom);
     bool armaturesActives() const;
     QLineEdit* boiteNonNumerique() const;
+    ProduitBacIntegre produitLu() const;
     std::string nomProduit(const ProduitBacIntegre& lu) const;
+    void nommerSaisieLibre();
     bool lireEtVerifier(Saisie& s);
     bool verifierType(int option, Saisie& s);
     bool comparer(const Saisie& s, Changement& c);

@@ -399,7 +399,9 @@ TEST(Dalle, APrecastProductTheListDoesNotHoldKeepsItsName) {
         EXPECT_EQ(empreinte(h), avant);
     }
     Dalle f(h);
-    f.taper("Txt_EpaisseurBacIntegre", "210");  // mm
+    f.boite("Txt_EpaisseurBacIntegre")->selectAll();
+    QTest::keyClicks(f.boite("Txt_EpaisseurBacIntegre"), "210");  // mm
+    EXPECT_EQ(f.liste("Ldr_BacsIntegres")->currentText(), "Saisie libre");
     EXPECT_TRUE(f.ok()) << testing::PrintToString(h.messages());
     EXPECT_EQ(h.app.project.BacIntegre.Nom, "");
     EXPECT_FLOAT_EQ(h.app.project.BacIntegre.Epaisseur, 21);
