@@ -144,6 +144,8 @@ std::string builtInText(const std::string& key) {
         {"VALEURPARAMETREHORSLIMITES", "The settings file holds values out of range; "
                                        "their defaults are used: $"},
         {"PBLECTUREDONNEES", "The project $ could not be read. A new project is opened."},
+        {"PROJETSANSNOTE", "The project $ holds no calculation note yet: open it in the program "
+                           "and run the calculation."},
     };
     for (const auto& [k, text] : texts)
         if (key == k)

@@ -18,6 +18,7 @@
 #include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "core/SettingsUpdates.h"
+#include "core/SteelGradeCatalogue.h"
 
 #include <algorithm>
 #include <cassert>
@@ -430,7 +431,7 @@ void section(Reading& r) {
         ConvertirNuanceAcier(s);
     } else {
         CourbeReduction& c = s.Courbe;
-        s.Qualite = r.in.line();
+        s.Qualite = QualiteNormalisee(r.in.line());
         s.Norme = r.in.line();
         c.Nom = r.in.line();
         c.CodeDisponibilite = r.in.integer();
@@ -930,9 +931,9 @@ void ConvertirNuanceAcier(ProfilAcier& profil) {
         double fy1, fu1, fy2, fu2;  // N/mm2, steps from 0.3 cm and from 4.0 cm
     };
     static const Grade grades[] = {
-        {"S235", "JR/JO/J2", 235, 360, 215, 360},
-        {"S275", "JR/JO/J2", 275, 430, 255, 410},
-        {"S355", "JR/JO/J2/K2", 355, 510, 335, 470},
+        {"S235", "JR/J0/J2", 235, 360, 215, 360},
+        {"S275", "JR/J0/J2", 275, 430, 255, 410},
+        {"S355", "JR/J0/J2/K2", 355, 510, 335, 470},
         {"S460", "M/ML", 460, 540, 430, 530},
     };
     const Grade* grade = nullptr;

@@ -103,6 +103,12 @@ int demarrer(const LigneDeCommande& ligne, Application& app, const RoutesDemarra
         Message("!", MessageStyle::Ok, "PBLECTUREDONNEES", run.FichierProjet);
         suivre(routes, routes.InitialiserDonnees, "new-project defaults", app);
     } else if (run.ModeEdition) {
+        // A project never calculated holds no note: the viewer would have
+        // nothing to page, so the user is told why nothing opens.
+        if (run.ResultatsValides == 0) {
+            Message("!", MessageStyle::Ok, "PROJETSANSNOTE", run.FichierProjet);
+            return StatutSortie::Echec;
+        }
         if (routes.AfficherEdition)
             return routes.AfficherEdition(app);
         suivre(routes, routes.AfficherEdition, "note viewer", app);

@@ -71,7 +71,7 @@ CourbeLue lireCourbe(BinaryReader& in, int64_t r, int64_t longueurEnregistrement
                      const Largeurs& l) {
     CourbeLue lue;
     lue.nuance = FileGetString(in, r, l.nuance);
-    lue.qualite = FileGetString(in, r + l.nuance, l.qualite);
+    lue.qualite = QualiteNormalisee(FileGetString(in, r + l.nuance, l.qualite));
     CourbeReduction& c = lue.courbe;
     c.Nom = FileGetString(in, r + l.nuance + l.qualite, l.norme);
     const int64_t q = r + l.noms();
@@ -160,6 +160,18 @@ int IndiceDeNorme(int IndStdSteel, const BoundedArray<int>& TableauCorrespondanc
         if (TableauCorrespondance[i] == IndStdSteel)
             return i + 1;
     return 0;
+}
+
+std::string QualiteNormalisee(std::string qualite) {
+    for (size_t debut = 0; debut <= qualite.size();) {
+        size_t fin = qualite.find('/', debut);
+        if (fin == std::string::npos)
+            fin = qualite.size();
+        if (qualite.compare(debut, fin - debut, "JO") == 0)
+            qualite[debut + 1] = '0';
+        debut = fin + 1;
+    }
+    return qualite;
 }
 
 const CourbeReduction* chercherCourbe(const BaseAciers& base, const std::string& nuance,

@@ -75,6 +75,12 @@ void NuanceDisponible(double epaisseur, const BoundedArray<int>& iStandard,
                       const std::string& nuance, const std::string& qualite,
                       const std::string& norme, int mode, int& profil, int& resultat);
 
+// The quality as EN 10025-2 names its sub-grades: J0 with a zero. Earlier
+// versions wrote the letter O ("JR/JO/J2", "JR/JO/J2/K2"); read as J0, such a
+// project and such a catalogue name one quality, as the standard writes it.
+// Only a whole "JO" between slashes changes.
+std::string QualiteNormalisee(std::string qualite);
+
 // The first curve named (grade, quality, standard) in the tree, nullptr when none.
 const CourbeReduction* chercherCourbe(const BaseAciers& base, const std::string& nuance,
                                       const std::string& qualite, const std::string& norme);

@@ -182,6 +182,9 @@ std::string textePlage(const DisplayUnits& unites, double min, double max, float
 std::string textePlage(const std::string& min, const std::string& max, const std::string& unite,
                        bool minExclu) {
     const std::string u = unite.empty() ? "" : " " + unite;
+    // A range that admits one value names it once: "(40 mm)".
+    if (min == max && !minExclu)
+        return "(" + min + u + ")";
     return std::string(minExclu ? "(> " : "(") + min + u + " - " + max + u + ")";
 }
 

@@ -87,7 +87,8 @@ std::string nomUnite(const DisplayUnits& unites, float pF, float pL);
 // sheet thickness in mm) passes those units. Every bound a refusal names is
 // admitted, or marked excluded: a lower bound the value must lie above reads
 // "(> 0 mm - 5 mm)". An infinite max gives a range with no upper bound:
-// "(>= 0 kN/m2)", "(> 0 kN/m2)".
+// "(>= 0 kN/m2)", "(> 0 kN/m2)". Bounds that read the same name the one
+// value admitted: "(40 mm)".
 std::string textePlage(const DisplayUnits& unites, double min, double max, float pF, float pL,
                        bool minExclu = false);
 // The same with bounds already written: "(0.2 % - 5 %)".

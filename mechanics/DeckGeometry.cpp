@@ -23,7 +23,7 @@ std::string Borne(float mm) {
 
 // "(x : lo mm - hi mm)", the range a failing dimension must lie in.
 std::string Plage(const std::string& grandeur, float mini, float maxi) {
-    return "(" + grandeur + " : " + Borne(mini) + " mm - " + Borne(maxi) + " mm)";
+    return "(" + grandeur + " : " + textePlage(Borne(mini), Borne(maxi), "mm").substr(1);
 }
 
 std::string Majuscules(std::string texte) {

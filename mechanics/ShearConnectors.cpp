@@ -85,8 +85,10 @@ bool VerifierConnecteur(const ProjectData& projet, const ConnecteurCisaillement&
     }
 
     bool valide = true;
+    // The slab is the bound: the text names its thickness as the most the
+    // connector may stand, never a figure it must stand above.
     if (h > e + 0.1) {
-        Message("!", 0, "HAUTEURGOUJONINCORRECTE", "( > " + FormaterValeur(10 * e, "0") + " mm !)");
+        Message("!", 0, "GOUJONPLUSHAUTQUEDALLE", FormaterValeur(10 * e, "0"));
         valide = false;
     }
 
@@ -179,8 +181,9 @@ bool VerifierRepartitionConnecteurs(const ProjectData& projet, const Settings& r
         const double s = connexion.EspacementsZones[j];
         if (s < eMin || s > eMax) {
             Message("!", 0, "ESPACEMENTGOUJONSINCORRECT",
-                    "(e : " + ConvertirUnites(reglages.Unites, eMin, 0, 1) + " " + unite + " - " +
-                        ConvertirUnites(reglages.Unites, eMax, 0, 1) + " " + unite + ")");
+                    "(e : " + textePlage(ConvertirUnites(reglages.Unites, eMin, 0, 1),
+                                         ConvertirUnites(reglages.Unites, eMax, 0, 1), unite)
+                                  .substr(1));
             espacementsCorrects = false;
         }
     }

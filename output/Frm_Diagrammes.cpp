@@ -8,6 +8,7 @@
 #include "output/QPainterTarget.h"
 #include "platform/Platform.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,6 +38,31 @@ int px(double twips) { return static_cast<int>(twips / TwipsParPixel + 0.5); }
 
 void placer(QWidget* w, double left, double top, double width, double height) {
     w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+// Picture1 and the maximum labels in it, twips. A label runs from its place
+// to the panel's edge, less the margin the buttons keep on the other side.
+constexpr double LargeurPanneau = 3135;
+constexpr double GaucheMaximum = 720;
+constexpr double MargePanneau = 120;
+
+// A maximum in the widest display units ("Mmax = 1.26401E+06 daN.cm") may be
+// wider than the label: its text is drawn smaller until the whole of it, the
+// unit included, fits, down to 6 points.
+void ajusterAuTexte(QLabel* etiquette) {
+    const int largeur = etiquette->contentsRect().width();
+    QFont police = etiquette->parentWidget()->font();
+    const auto largeurTexte = [&] { return QFontMetrics(police).horizontalAdvance(etiquette->text()); };
+    const bool enPoints = police.pointSizeF() > 0;
+    for (int pas = 0; largeurTexte() > largeur && pas < 40; ++pas) {
+        if (enPoints && police.pointSizeF() > 6)
+            police.setPointSizeF(police.pointSizeF() - 0.25);
+        else if (!enPoints && police.pixelSize() > 8)
+            police.setPixelSize(police.pixelSize() - 1);
+        else
+            break;
+    }
+    etiquette->setFont(police);
 }
 
 int largeurEcran() {
@@ -128,7 +154,7 @@ void Frm_Diagrammes::construireControles() {
 
     Picture1_ = new QWidget(this);
     Picture1_->setObjectName("Picture1");
-    placer(Picture1_, 7200, 2400, 3135, 1095);
+    placer(Picture1_, 7200, 2400, LargeurPanneau, 1095);
     const char* titres[] = {"M", "V"};
     const QColor couleurs[] = {CouleurMoment, CouleurEffortTranchant};
     for (int i = 0; i <= 1; ++i) {
@@ -149,10 +175,10 @@ void Frm_Diagrammes::construireControles() {
     CCh_Efforts_[0]->setChecked(true);
     Etq_Mmax_ = new QLabel("Mmax =", Picture1_);
     Etq_Mmax_->setObjectName("Etq_Mmax");
-    placer(Etq_Mmax_, 720, 240, 2175, 255);
+    placer(Etq_Mmax_, GaucheMaximum, 240, LargeurPanneau - GaucheMaximum - MargePanneau, 255);
     Etq_Vmax_ = new QLabel("Vmax =", Picture1_);
     Etq_Vmax_->setObjectName("Etq_Vmax");
-    placer(Etq_Vmax_, 720, 600, 2175, 255);
+    placer(Etq_Vmax_, GaucheMaximum, 600, LargeurPanneau - GaucheMaximum - MargePanneau, 255);
 
     DFH_Agrandir_ = new QScrollBar(Qt::Horizontal, this);
     DFH_Agrandir_->setObjectName("DFH_Agrandir");
@@ -241,11 +267,15 @@ void Frm_Diagrammes::DessinerDiagrammes() {
 void Frm_Diagrammes::afficherMaxima(DiagrammesMontres montres) {
     const DisplayUnits& unites = app_.settings.Unites;
     Etq_Mmax_->setVisible(montres.moment);
-    if (montres.moment)
+    if (montres.moment) {
         Etq_Mmax_->setText(QString::fromStdString(texteMmax(unites, trace_.maxM)));
+        ajusterAuTexte(Etq_Mmax_);
+    }
     Etq_Vmax_->setVisible(montres.effortTranchant);
-    if (montres.effortTranchant)
+    if (montres.effortTranchant) {
         Etq_Vmax_->setText(QString::fromStdString(texteVmax(unites, trace_.maxV)));
+        ajusterAuTexte(Etq_Vmax_);
+    }
 }
 
 void Frm_Diagrammes::CCh_Efforts_Click(int index) {

@@ -114,6 +114,9 @@ TEST_F(MessageFixture, StartUpMessagesWithoutALanguageFileAreToldInEnglish) {
         {"PBINITIALISATION", "",
          header + "The program settings could not be read. The program will close."},
         {"CREERREPERTOIRE", "/home/u/Projets", header + "The folder /home/u/Projets does not exist. Create it?"},
+        {"PROJETSANSNOTE", "/p/x.ZEL",
+         header + "The project /p/x.ZEL holds no calculation note yet: open it in the program and "
+                  "run the calculation."},
         {"CONFIRMERQUITTER", "x.ZEL", header + "CONFIRMERQUITTER : x.ZEL"},
     };
     for (const auto& c : cases) {

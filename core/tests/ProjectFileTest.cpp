@@ -902,7 +902,7 @@ TEST(ProjectFile, OlderVersionsAreReadAtEachThreshold) {
         EXPECT_EQ(s.Nom, "IPE 300");
         // Up to 3.19 the grade data are completed from the grade name: S235
         // gives 235/360 N/mm2 from 0.3 cm and 215/360 from 4 cm, up to 8 cm.
-        EXPECT_EQ(s.Qualite, after("3.19") ? "JR" : "JR/JO/J2");
+        EXPECT_EQ(s.Qualite, after("3.19") ? "JR" : "JR/J0/J2");
         EXPECT_EQ(s.Norme, after("3.19") ? "EN 10025-2" : "EC3");
         ASSERT_EQ(s.Courbe.NombrePaliers, 2);
         EXPECT_EQ(s.Courbe.Paliers[1], (PalierEpaisseur{0.3, 235, 360}));
@@ -1432,16 +1432,17 @@ TEST(ProjectFile, CompanionOnlyBesideAProjectFile) {
     EXPECT_EQ(readBytes(program.dir.file("beam.RST")), "diagrams");
 }
 
-// Grade data of files before 3.19, from the grade name alone.
+// Grade data of files before 3.19, from the grade name alone; the sub-grade
+// J0 of EN 10025-2 with a zero.
 TEST(ProjectFile, GradeDataOfOldFiles) {
     struct Case {
         const char* nuance;
         const char* qualite;
         PalierEpaisseur step1, step2;
     } cases[] = {
-        {"S235", "JR/JO/J2", {0.3, 235, 360}, {4.0, 215, 360}},
-        {"S275", "JR/JO/J2", {0.3, 275, 430}, {4.0, 255, 410}},
-        {"S355", "JR/JO/J2/K2", {0.3, 355, 510}, {4.0, 335, 470}},
+        {"S235", "JR/J0/J2", {0.3, 235, 360}, {4.0, 215, 360}},
+        {"S275", "JR/J0/J2", {0.3, 275, 430}, {4.0, 255, 410}},
+        {"S355", "JR/J0/J2/K2", {0.3, 355, 510}, {4.0, 335, 470}},
         {"S460", "M/ML", {0.3, 460, 540}, {4.0, 430, 530}},
         {"S420", "keeps", {0, 0, 0}, {0, 0, 0}},
     };
@@ -1464,6 +1465,20 @@ TEST(ProjectFile, GradeDataOfOldFiles) {
         EXPECT_EQ(s.Courbe.Paliers[2], c.step2);
         EXPECT_DOUBLE_EQ(s.Courbe.EpaisseurMax, 8.0);
     }
+}
+
+// A project saved by an earlier version with the letter O in its quality
+// ("JR/JO/J2/K2") reads with the sub-grade J0 of EN 10025-2, as the grade
+// catalogue names it.
+TEST(ProjectFile, TheSubGradeJ0OfAnEarlierVersionIsReadWithAZero) {
+    Program program;
+    ProjectData p = everyBlock(program);
+    p.Profil.Qualite = "JR/JO/J2/K2";
+    ProjectData lu = program.newProject();
+    ASSERT_TRUE(LireZEL(writeFile(program, p, "jo.ZEL"), lu, program.settings, program.state,
+                        program.newProject()));
+    EXPECT_EQ(lu.Profil.Qualite, "JR/J0/J2/K2");
+    EXPECT_TRUE(program.ui.messages.empty());
 }
 
 // A nailed connector has no shank: its diameter and strengths read as 0.

@@ -1,4 +1,5 @@
 #include "core/Files.h"
+#include "core/Flag.h"
 #include "core/Folders.h"
 #include "core/SettingsFile.h"
 #include "core/StartUp.h"
@@ -448,8 +449,9 @@ TEST_F(StartUpTest, ReadableProjectGoesToTheNoteViewerInEditMode) {
     writeTextLines(project, {"ok"});
     std::string read;
     int viewers = 0;
-    routes.LireZEL = [&](Application&, const std::string& path) {
+    routes.LireZEL = [&](Application& a, const std::string& path) {
         read = path;
+        a.run.ResultatsValides = FlagTrue;  // the file holds its note
         return true;
     };
     routes.AfficherEdition = [&](Application&) {
@@ -460,6 +462,32 @@ TEST_F(StartUpTest, ReadableProjectGoesToTheNoteViewerInEditMode) {
     EXPECT_EQ(read, project);
     EXPECT_EQ(viewers, 1);
     EXPECT_EQ(mainWindows, 0);
+}
+
+// A project never calculated holds no note: the viewer does not open on an
+// empty note; the user is told why, naming the project, and the program ends
+// with a failure.
+TEST_F(StartUpTest, EditOfAProjectWithoutANoteSaysSoAndOpensNothing) {
+    writeSettings(ValidSettings);
+    std::string project = (home / "new.ZEL").string();
+    writeTextLines(project, {"ok"});
+    int viewers = 0;
+    routes.LireZEL = [](Application& a, const std::string&) {
+        a.run.ResultatsValides = FlagFalse;
+        return true;
+    };
+    routes.AfficherEdition = [&](Application&) {
+        ++viewers;
+        return StatutSortie::Succes;
+    };
+    EXPECT_EQ(run({"/EDIT", project}), StatutSortie::Echec);
+    EXPECT_EQ(viewers, 0);
+    EXPECT_EQ(mainWindows, 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The project " + project +
+                                       " holds no calculation note yet: open it in the program "
+                                       "and run the calculation.");
+    EXPECT_EQ(ui.messages[0].style, MessageStyle::Exclamation);
 }
 
 TEST_F(StartUpTest, LowerCaseSwitchStaysPartOfThePath) {

@@ -99,6 +99,26 @@ TEST(SteelGradeCatalogue, BuildsTheTreeInOrderOfFirstOccurrence) {
     EXPECT_EQ(c->Paliers[2], (PalierEpaisseur{1.6, 345, 470}));
 }
 
+// EN 10025-2 names the sub-grade J0 with a zero; a catalogue of an earlier
+// version wrote the letter O on some rows. Read as J0, a grade's rows stand
+// under one quality, as the standard writes it, and a project of that
+// version finds its row.
+TEST(SteelGradeCatalogue, TheSubGradeJ0IsReadWithAZero) {
+    Reading r(contentsOf({curve("S235", "JR/J0/J2", "EN 10025-2"), curve("S235", "JR/JO/J2", "EC3"),
+                          curve("S355", "JR/JO/J2/K2", "EC3"), curve("S355", "JOB/NJO", "EN 10025-2")}));
+    EXPECT_TRUE(r.headless.messages.empty());
+    EXPECT_EQ(namesOf(r.base), (std::vector<std::string>{"S235|JR/J0/J2|EN 10025-2", "S235|JR/J0/J2|EC3",
+                                                          "S355|JR/J0/J2/K2|EC3",
+                                                          "S355|JOB/NJO|EN 10025-2"}));
+    const struct {
+        const char *lue, *normalisee;
+    } cas[] = {{"JR/JO/J2", "JR/J0/J2"}, {"JO", "J0"},        {"JR/J0/J2/K2", "JR/J0/J2/K2"},
+               {"JR/JO/J2/K2", "JR/J0/J2/K2"}, {"M/ML", "M/ML"}, {"JOB/NJO", "JOB/NJO"},
+               {"jo", "jo"},             {"", ""}};
+    for (const auto& c : cas)
+        EXPECT_EQ(QualiteNormalisee(c.lue), c.normalisee) << c.lue;
+}
+
 TEST(SteelGradeCatalogue, ADuplicateCurveIsReportedAndTheFirstStays) {
     SteelCurveRecord second = curve("S355", "J0", "EN 10025-2");
     second.steps = {{3, 350, 999}};  // strengths of S355, not the first curve's

@@ -211,6 +211,9 @@ TEST(Units, ARangeMarksTheBoundItExcludes) {
     EXPECT_EQ(textePlage(mm, 0, infini, 1, -2), "(>= 0 kN/mm2)");
     EXPECT_EQ(textePlage(mm, 0, infini, 1, -2, true), "(> 0 kN/mm2)");
     EXPECT_EQ(textePlage("0", "1", ""), "(0 - 1)");
+    // One value admitted: named once.
+    EXPECT_EQ(textePlage(mm, 4, 4, 0, 1), "(40 mm)");
+    EXPECT_EQ(textePlage("2", "2", ""), "(2)");
     EXPECT_EQ(textePlage("0", "1000", "daN/m2", true), "(> 0 daN/m2 - 1000 daN/m2)");
 }
 

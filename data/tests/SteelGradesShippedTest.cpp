@@ -113,7 +113,7 @@ TEST(SteelGradesShipped, ValuesOfTheStandardsTables) {
         {"S355", "JR/J0/J2/K2", "EN 10025-2", 2.5, 345, 470, "EN 10025-2 Table 7, 16 < t <= 40"},
         {"S235", "JR/J0/J2", "EN 10025-2", 12.0, 195, 350, "EN 10025-2 Table 7, 100 < t <= 150"},
         {"S275", "JR/J0/J2", "EN 10025-2", 7.0, 245, 410, "EN 10025-2 Table 7, 63 < t <= 80"},
-        {"S355", "JR/JO/J2/K2", "EC3", 4.0, 355, 510, "EN 1993-1-1 Table 3.1, t <= 40 mm"},
+        {"S355", "JR/J0/J2/K2", "EC3", 4.0, 355, 510, "EN 1993-1-1 Table 3.1, t <= 40 mm"},
         {"S355", "M/ML", "EC3", 4.5, 335, 450, "EN 1993-1-1 Table 3.1, 40 < t <= 80"},
         {"S460", "N/NL", "EC3", 1.0, 460, 540, "EN 1993-1-1 Table 3.1, t <= 40 mm"},
         {"S275", "N/NL", "EC3", 5.0, 255, 370, "EN 1993-1-1 Table 3.1, 40 < t <= 80"},
@@ -125,6 +125,19 @@ TEST(SteelGradesShipped, ValuesOfTheStandardsTables) {
         EXPECT_EQ(LimiteElastiqueNuance(profil, c.t, 0), 10 * c.fy);
         EXPECT_EQ(ResistanceUltimeNuance(profil, c.t, 0), 10 * c.fu);
     }
+}
+
+// The grade list names the sub-grade J0 of EN 10025-2 with a zero on every
+// row: S235 stands under one quality, holding its product-standard curve and
+// its EN 1993-1-1 curve.
+TEST(SteelGradesShipped, EveryRowWritesTheSubGradeJ0WithAZero) {
+    Shipped s;
+    for (const SteelCurveRecord& row : s.source.curves)
+        EXPECT_EQ(row.qualite, QualiteNormalisee(row.qualite)) << row.nuance << " " << row.norme;
+    ASSERT_EQ(s.base.Nuances[1].Nom, "S235");
+    ASSERT_EQ(s.base.Nuances[1].NombreQualites, 1);
+    EXPECT_EQ(s.base.Nuances[1].Qualites[1].Nom, "JR/J0/J2");
+    EXPECT_EQ(s.base.Nuances[1].Qualites[1].NombreCourbes, 2);
 }
 
 // Projects converted from files before version 3.19 hold an "EC3" curve per

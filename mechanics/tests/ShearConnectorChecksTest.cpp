@@ -25,7 +25,7 @@ const std::vector<std::string> Cles = {
     "HILTIEPAISSEURTROPFAIBLE", "DEPASSEMENTCONNECTEURINSUFFISANT",
     "REPARTITIONCONNECTEURSINCORRECTE", "ESPACEMENTGOUJONSINCORRECT",
     "NFILESCONNECTEURSLIMITE2", "ORIENTATIONCONNECTEURNONRECONNUE",
-    "ESPACEMENTTRANSVERSALGOUJONS",
+    "ESPACEMENTTRANSVERSALGOUJONS", "GOUJONPLUSHAUTQUEDALLE",
 };
 
 // A 16 cm slab on the deck of a new project (b0 = 8.15, hp = 5.8) laid across
@@ -82,13 +82,14 @@ TEST(VerifierConnecteur, StudRules) {
         {"no fy", sansFy, Rien, bac, false, {"GOUJONNONDEFINI|$"}},
         {"no fu", sansFu, Rien, bac, false, {"GOUJONNONDEFINI|$"}},
         {"maker's word in small letters", minuscules, Rien, bac, false, {"GOUJONNONDEFINI|$"}},
-        // e + 0.1 = 16.1 cm: the slab thickness 10 x 16 = 160 mm in the detail.
+        // e + 0.1 = 16.1 cm: the slab thickness 10 x 16 = 160 mm in the detail,
+        // the most the connector may stand.
         {"higher than the slab", Goujon(1.9, 16.2), DallePleine, bac, false,
-         {"HAUTEURGOUJONINCORRECTE|( >  160 mm !)"}},
+         {"GOUJONPLUSHAUTQUEDALLE|160"}},
         {"exactly 1 mm higher than the slab", Goujon(1.9, 16.1), DallePleine, bac, true, {}},
         // The height failure does not stop the checks.
         {"higher than the slab and too thin", Goujon(1.5, 16.2), DallePleine, bac, false,
-         {"HAUTEURGOUJONINCORRECTE|( >  160 mm !)", "DIAMETREGOUJONINCORRECT|(15.5 mm - 22.5 mm)"}},
+         {"GOUJONPLUSHAUTQUEDALLE|160", "DIAMETREGOUJONINCORRECT|(15.5 mm - 22.5 mm)"}},
         {"d 15.5 mm", Goujon(1.55, 12.5), DallePleine, bac, true, {}},
         {"d 22.5 mm", Goujon(2.25, 12.5), DallePleine, bac, true, {}},
         {"d 22.6 mm", Goujon(2.26, 12.5), DallePleine, bac, false,
@@ -147,13 +148,13 @@ TEST(VerifierConnecteur, NailedConnectorRules) {
         // Higher than a 10 cm slab: both messages, though the projection passes.
         {"higher than the slab on the deck", Cloue(10.5), [](ProjectData& p) { p.EpaisseurDalle = 10; },
          bac, false,
-         {"HAUTEURGOUJONINCORRECTE|( >  100 mm !)", "DEPASSEMENTCONNECTEURINSUFFISANT|$"}},
+         {"GOUJONPLUSHAUTQUEDALLE|100", "DEPASSEMENTCONNECTEURINSUFFISANT|$"}},
         {"higher than a solid slab", Cloue(10.5),
          [](ProjectData& p) {
              p.TypeDalle = 0;
              p.EpaisseurDalle = 10;
          },
-         bac, false, {"HAUTEURGOUJONINCORRECTE|( >  100 mm !)"}},
+         bac, false, {"GOUJONPLUSHAUTQUEDALLE|100"}},
     };
     VerifierTous(std::begin(cas), std::end(cas));
 }

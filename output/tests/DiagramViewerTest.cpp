@@ -17,6 +17,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -187,6 +189,46 @@ TEST_F(Diagrammes, ListsEveryBlockAndShowsTheLargestValuesInTheDisplayUnits) {
         EXPECT_TRUE(controle<QLabel>(*f, "Etq_Vmax")->isVisibleTo(f.get()));
     }
     EXPECT_TRUE(headless.messages.empty());
+}
+
+// A maximum shows whole, its unit included, in every display unit: the
+// moments of the span scaled to 479018 daN.cm (47901.8 kN.mm) and 1264010
+// daN.cm (1.26401E+06 daN.cm), the widest texts the units give, fit their
+// labels, which stay inside the panel.
+TEST_F(Diagrammes, AMaximumShowsWholeWithItsUnit) {
+    struct Cas {
+        int force, longueur;
+        double M;  // daN.cm
+        const char* mmax;
+    } cas[] = {
+        {2, 0, 479018, "Mmax = 47901.8 kN.mm"},
+        {1, 1, 1264010, "Mmax = 1.26401E+06 daN.cm"},
+        {0, 0, 900000, "Mmax = 9.E+07 N.mm"},
+        {2, 2, 900000, "Mmax = 90. kN.m"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mmax);
+        std::vector<Point> points = travee();
+        for (Point& p : points) {
+            p.M = static_cast<float>(p.M * (c.M / 900000));
+            p.V = static_cast<float>(p.V * (c.M / 900000));
+        }
+        ecrire(fichier({{"Permanent loads", points}}));
+        app.settings.Unites.UniteForce = c.force;
+        app.settings.Unites.UniteLongueur = c.longueur;
+        auto f = ouvrir();
+        controle<QAbstractButton>(*f, "CCh_Efforts(1)")->click();
+        EXPECT_EQ(texte(*f, "Etq_Mmax"), c.mmax);
+        const QWidget* panneau = controle(*f, "Picture1");
+        for (const char* nom : {"Etq_Mmax", "Etq_Vmax"}) {
+            SCOPED_TRACE(nom);
+            const QLabel* etiquette = controle<QLabel>(*f, nom);
+            EXPECT_LE(QFontMetrics(etiquette->font()).horizontalAdvance(etiquette->text()),
+                      etiquette->contentsRect().width());
+            EXPECT_LE(etiquette->geometry().right(), panneau->width() - 1);
+            EXPECT_GE(QFontInfo(etiquette->font()).pixelSize(), 8);  // 6 points at 96 dpi
+        }
+    }
 }
 
 // Values computed in single precision leave noise where the value is zero:

@@ -46,6 +46,11 @@ constexpr double ToleranceArmatures = 0.005;
 constexpr double ToleranceProduit = 0.01;        // cm
 constexpr double TolerancePoidsProduit = 0.00001;  // daN/cm2
 
+// The value of a box in internal units; NaN when its text is no number.
+double valeurOuNaN(const QLineEdit* boite, const DisplayUnits& u, float pF, float pL) {
+    return EstNumerique(boite) ? valeurBoite(boite, u, pF, pL) : std::numeric_limits<double>::quiet_NaN();
+}
+
 // A typed value within the range a refusal names in the unit its box shows;
 // a bound typed as the refusal shows it is taken as the bound itself.
 bool dansPlage(const DisplayUnits& u, double& v, double min, double max, float pF, float pL) {
@@ -170,6 +175,8 @@ void Frm_Dalle::construire() {
             [this] { proteger("CCh_Dalle_Click", [this] { CCh_Dalle_Click(); }); });
     connect(Ldr_BacsIntegres, &QComboBox::currentIndexChanged, this,
             [this] { proteger("Ldr_BacsIntegres_Click", [this] { Ldr_BacsIntegres_Click(); }); });
+    for (QLineEdit* boite : {Txt_EpaisseurBacIntegre, Txt_PoidsBacIntegre})
+        connect(boite, &QLineEdit::textEdited, this, [this] { nommerSaisieLibre(); });
     connect(Cmd_OK, &QPushButton::clicked, this,
             [this] { proteger("Cmd_OK_Click", [this] { Cmd_OK_Click(); }); });
     connect(Cmd_Annuler, &QPushButton::clicked, this, &QDialog::reject);
@@ -341,6 +348,7 @@ void Frm_Dalle::AfficherDonnees() {
                    [&](double v) { return p.TypeDalle == 1 ? longueur(v) : std::string("0"); });
     afficherValeur(Txt_Renformis, p.TypeDalle == 3 ? p.HauteurRenformis : 0, longueur);
 
+    produitLibre_.reset();
     {
         const QSignalBlocker bloque(Ldr_BacsIntegres);
         Ldr_BacsIntegres->clear();
@@ -354,7 +362,8 @@ void Frm_Dalle::AfficherDonnees() {
 }
 
 // The project's precast product: its catalogue entry, else free input with
-// its own values.
+// its own values, and with its name when it has one ("Free input - Hollow-core
+// unit 200"), which OK keeps while the values stay its own.
 void Frm_Dalle::afficherProduit() {
     const ProduitBacIntegre& b = copie().BacIntegre;
     const std::string nom = UCase(Trim(b.Nom));
@@ -363,11 +372,34 @@ void Frm_Dalle::afficherProduit() {
             Ldr_BacsIntegres->setCurrentIndex(k);
             return;
         }
+    if (!nom.empty())
+        produitLibre_ = b;
     Ldr_BacsIntegres->setCurrentIndex(0);
     const DisplayUnits& u = application().settings.Unites;
     afficherValeur(Txt_EpaisseurBacIntegre, b.Epaisseur,
                    [&u](double v) { return ConvertirUnites(u, v, 0, 1); });
     afficherValeur(Txt_PoidsBacIntegre, b.Poids, [&u](double v) { return ConvertirUnites(u, v, 1, -2); });
+    nommerSaisieLibre();
+}
+
+// The free-input entry names the project's product while it is chosen and
+// the boxes hold that product's values, as the deck list does.
+void Frm_Dalle::nommerSaisieLibre() {
+    std::string t = texteSaisieLibre_;
+    if (Ldr_BacsIntegres->currentIndex() == 0) {
+        if (const std::string nom = Trim(nomProduit(produitLu())); !nom.empty())
+            t = t.empty() ? nom : t + " - " + nom;
+    }
+    Ldr_BacsIntegres->setItemText(0, qtexte(t));
+}
+
+// The product the boxes hold, in internal units; NaN for a box that holds no number.
+ProduitBacIntegre Frm_Dalle::produitLu() const {
+    const DisplayUnits& u = application().settings.Unites;
+    ProduitBacIntegre p;
+    p.Epaisseur = valeurOuNaN(Txt_EpaisseurBacIntegre, u, 0, 1);
+    p.Poids = valeurOuNaN(Txt_PoidsBacIntegre, u, 1, -2);
+    return p;
 }
 
 void Frm_Dalle::Opt_TypeDalle_Click(int option) {
@@ -420,12 +452,27 @@ void Frm_Dalle::Ldr_BacsIntegres_Click() {
         return;
     verrouillerBoite(Txt_EpaisseurBacIntegre, k > 0);
     verrouillerBoite(Txt_PoidsBacIntegre, k > 0);
-    if (k == 0)
-        return;
-    const DisplayUnits& u = application().settings.Unites;
-    const ProduitBacIntegre& produit = BDNivomat()[static_cast<size_t>(k)];
-    Txt_EpaisseurBacIntegre->setText(qtexte(ConvertirUnites(u, produit.Epaisseur, 0, 1)));
-    Txt_PoidsBacIntegre->setText(qtexte(ConvertirUnites(u, produit.Poids, 1, -2)));
+    if (k > 0) {
+        const DisplayUnits& u = application().settings.Unites;
+        const ProduitBacIntegre& produit = BDNivomat()[static_cast<size_t>(k)];
+        Txt_EpaisseurBacIntegre->setText(qtexte(ConvertirUnites(u, produit.Epaisseur, 0, 1)));
+        Txt_PoidsBacIntegre->setText(qtexte(ConvertirUnites(u, produit.Poids, 1, -2)));
+    }
+    nommerSaisieLibre();
+}
+
+// The name stored with a product: a catalogue entry's; on free input, the
+// name of the project's product while the boxes hold its values (within the
+// change test's tolerances), else none: a product of the user's.
+std::string Frm_Dalle::nomProduit(const ProduitBacIntegre& lu) const {
+    if (Ldr_BacsIntegres->currentIndex() > 0)
+        return texteChoisi(Ldr_BacsIntegres);
+    // A box that holds no number (NaN) holds no value of the product.
+    const auto proche = [](double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; };
+    if (produitLibre_ && proche(lu.Epaisseur, produitLibre_->Epaisseur, ToleranceProduit) &&
+        proche(lu.Poids, produitLibre_->Poids, TolerancePoidsProduit))
+        return produitLibre_->Nom;
+    return "";
 }
 
 // OK step 1: the first box of the chosen slab that holds no number.
@@ -460,8 +507,7 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
         return signaler(Ldr_BacsIntegres, "PRODUITNONCHOISI");
     const DisplayUnits& u = application().settings.Unites;
     const auto lire = [&u](const QLineEdit* boite, float pF, float pL) {
-        return EstNumerique(boite) ? valeurBoite(boite, u, pF, pL)
-                                   : std::numeric_limits<double>::quiet_NaN();
+        return valeurOuNaN(boite, u, pF, pL);
     };
     const auto longueur = [&lire](const QLineEdit* boite) { return lire(boite, 0, 1); };
     s.epaisseur = dalle ? longueur(Txt_EpaisseurDalle) : 0;
@@ -469,9 +515,8 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
     s.position = longueur(Txt_Armatures[1]);
     s.predalle = longueur(Txt_EpaisseurPredalle);
     s.renformis = longueur(Txt_Renformis);
-    s.produit.Nom = Ldr_BacsIntegres->currentIndex() > 0 ? texteChoisi(Ldr_BacsIntegres) : "";
-    s.produit.Epaisseur = longueur(Txt_EpaisseurBacIntegre);
-    s.produit.Poids = lire(Txt_PoidsBacIntegre, 1, -2);
+    s.produit = produitLu();
+    s.produit.Nom = nomProduit(s.produit);
     if (option == 2)
         s.bac = panneau_->lire();
     if (!dalle)
@@ -481,8 +526,9 @@ bool Frm_Dalle::lireEtVerifier(Saisie& s) {
     if (!dansPlage(u, s.epaisseur, EpaisseurMin, EpaisseurMax, 0, 1))
         return signaler(Txt_EpaisseurDalle, "EPAISSEURDALLEINCORRECTE",
                         textePlage(u, EpaisseurMin, EpaisseurMax, 0, 1));
-    // A precast product needs the slab depth of its range.
-    const std::string produit = UCase(texte(Ldr_BacsIntegres->currentText()));
+    // A catalogue product needs the slab depth of its range.
+    const std::string produit =
+        Ldr_BacsIntegres->currentIndex() > 0 ? UCase(texte(Ldr_BacsIntegres->currentText())) : "";
     if (option == 4 && produit.find("NIVOMAT") != std::string::npos) {
         const double emin = produit.find("200") != std::string::npos   ? 20
                             : produit.find("230") != std::string::npos ? 23
@@ -577,8 +623,7 @@ bool Frm_Dalle::comparer(const Saisie& s, Changement& c) {
         c.poids = c.poids || bac.poids;
     }
     if (dalle && option == 4) {
-        // A free-input product is stored without a name.
-        if (UCase(Trim(p.BacIntegre.Nom)) != UCase(s.produit.Nom))
+        if (UCase(Trim(p.BacIntegre.Nom)) != UCase(Trim(s.produit.Nom)))
             modifie(false);
         if (ecart(s.produit.Epaisseur, p.BacIntegre.Epaisseur, ToleranceProduit) ||
             ecart(s.produit.Poids, p.BacIntegre.Poids, TolerancePoidsProduit))

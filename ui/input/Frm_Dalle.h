@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -67,6 +68,9 @@ private:
     void montrerImage(const char* nom);
     bool armaturesActives() const;
     QLineEdit* boiteNonNumerique() const;
+    ProduitBacIntegre produitLu() const;
+    std::string nomProduit(const ProduitBacIntegre& lu) const;
+    void nommerSaisieLibre();
     bool lireEtVerifier(Saisie& s);
     bool verifierType(int option, Saisie& s);
     bool comparer(const Saisie& s, Changement& c);
@@ -74,6 +78,8 @@ private:
 
     std::unique_ptr<PanneauBac> panneau_;
     std::string texteSaisieLibre_;
+    // The project's precast product when the list does not hold its name.
+    std::optional<ProduitBacIntegre> produitLibre_;
     std::string imageDalle_;
     bool armatures_ = false;  // decided once, when the data are shown
 

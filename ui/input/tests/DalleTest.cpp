@@ -376,6 +376,39 @@ TEST(DalleBac, AFreeDeckShowsTheNameItIsStoredWith) {
     EXPECT_EQ(rouvert.liste("Ldr_Bacs")->currentText(), "Saisie libre");
 }
 
+// Every slim-floor example names its precast unit ("Hollow-core unit 200"),
+// which the product list does not hold. Free input shows it with that name,
+// as the deck list does, and an unchanged OK keeps it: it was erased, and the
+// note then printed "Precast floor product" with no name. A thickness typed
+// over makes it a product of the user's, stored without a name.
+TEST(Dalle, APrecastProductTheListDoesNotHoldKeepsItsName) {
+    DialogHarness h;
+    ASSERT_TRUE(h.lireProjet(std::string(ZEL_SOURCE_DIR) + "/examples/projects/SlimFloor_GWX_fire.ZEL"))
+        << testing::PrintToString(h.messages());
+    ASSERT_EQ(h.app.project.BacIntegre.Nom, "Hollow-core unit 200");
+    const Empreinte avant = empreinte(h);
+    {
+        Dalle f(h);
+        EXPECT_EQ(f.liste("Ldr_BacsIntegres")->currentIndex(), 0);
+        EXPECT_EQ(f.liste("Ldr_BacsIntegres")->currentText().toStdString(),
+                  "Saisie libre - Hollow-core unit 200");
+        EXPECT_FALSE(f.boite("Txt_EpaisseurBacIntegre")->isReadOnly());
+        EXPECT_TRUE(f.ok());
+        EXPECT_EQ(h.messages(), std::vector<std::string>{});
+        EXPECT_EQ(h.app.project.BacIntegre.Nom, "Hollow-core unit 200");
+        EXPECT_EQ(empreinte(h), avant);
+    }
+    Dalle f(h);
+    f.boite("Txt_EpaisseurBacIntegre")->selectAll();
+    QTest::keyClicks(f.boite("Txt_EpaisseurBacIntegre"), "210");  // mm
+    EXPECT_EQ(f.liste("Ldr_BacsIntegres")->currentText(), "Saisie libre");
+    EXPECT_TRUE(f.ok()) << testing::PrintToString(h.messages());
+    EXPECT_EQ(h.app.project.BacIntegre.Nom, "");
+    EXPECT_FLOAT_EQ(h.app.project.BacIntegre.Epaisseur, 21);
+    Dalle rouvert(h);
+    EXPECT_EQ(rouvert.liste("Ldr_BacsIntegres")->currentText(), "Saisie libre");
+}
+
 // The sheet thickness and the yield strength of a deck as makers give them,
 // whatever the display units: mm and N/mm2.
 TEST(DalleBac, SheetThicknessInMmAndYieldStrengthInNPerMm2) {
@@ -538,6 +571,13 @@ TEST(Dalle, CancelAndAnUnchangedOkLeaveTheProjectAsItWas) {
              p.TypeDalle = 4;
              p.EpaisseurDalle = 30;
              p.BacIntegre = {"", 15, 0.02};
+         }},
+        {"GWX on a named product the list does not hold",
+         [](ProjectData& p) {
+             p.TypePoutre = 3;
+             p.TypeDalle = 4;
+             p.EpaisseurDalle = 26;
+             p.BacIntegre = {"Hollow-core unit 200", 20, 0.029f};
          }},
         {"GWX on a catalogue product",
          [](ProjectData& p) {

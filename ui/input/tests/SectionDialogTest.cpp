@@ -371,12 +371,15 @@ TEST(SectionDialog, OkRefusesANonNumberANonPositiveDimensionAndAFalseGeometry) {
 // 10 to 60 cm wider than the flange, 0.6 cm to 3 tf thick, and the slab
 // units bear 4 cm to (br - b - 2) / 2. A value out of its range, letters or
 // a number too large to convert are each refused naming the box and the
-// range in mm, with the focus on it, and nothing is stored.
+// range in mm, with the focus on it, and nothing is stored. A plate 10 cm
+// wider than the flange leaves the units one bearing, (400 - 300 - 20) / 2 =
+// 40 mm, named once.
 TEST(SectionDialog, ASlimFloorBoxOutOfRangeIsNamedWithItsRange) {
     struct Cas {
         const char* boite;
         const char* texte;
         const char* detail;
+        const char* plat = "500";
     } cas[] = {
         {"Txt_Plat(0)", "390", "b (400 mm - 900 mm)"},
         {"Txt_Plat(0)", "abc", "b (400 mm - 900 mm)"},
@@ -384,6 +387,7 @@ TEST(SectionDialog, ASlimFloorBoxOutOfRangeIsNamedWithItsRange) {
         {"Txt_Plat(1)", "1e40", "t (6 mm - 60 mm)"},
         {"Txt_Plat(3)", "95", "Ls (40 mm - 90 mm)"},  // (500 - 300 - 20) / 2
         {"Txt_Plat(3)", "1e40", "Ls (40 mm - 90 mm)"},
+        {"Txt_Plat(3)", "45", "Ls (40 mm)", "400"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.boite) + " = " + c.texte);
@@ -395,9 +399,9 @@ TEST(SectionDialog, ASlimFloorBoxOutOfRangeIsNamedWithItsRange) {
         projetEnregistre(h.app);
         const ProjectData avant = h.app.project;
         Dialogue d(h);
-        d.saisir("Txt_Plat(0)", "500");
+        d.saisir("Txt_Plat(0)", c.plat);
         d.saisir("Txt_Plat(1)", "20");
-        d.saisir("Txt_Plat(3)", "60");
+        d.saisir("Txt_Plat(3)", "40");
         d.saisir(c.boite, c.texte);
         d.ok();
         EXPECT_TRUE(d.ouvert());
