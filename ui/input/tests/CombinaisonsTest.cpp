@@ -147,7 +147,7 @@ TEST(Combinaisons, FactorsLieBetweenZeroAndTwoAndTheFactorOfGFromHalf) {
         const std::string nom = "Txt_CombELU(" + std::to_string(c.boite) + ")";
         const double stocke = h.app.project.CombinaisonsELU[1].Facteurs[c.boite];
         onglets(f)->setCurrentIndex(1);
-        f.taper(nom, c.texte);
+        f.taper(QString::fromStdString(nom), c.texte);
         EXPECT_EQ(f.ok(), c.accepte);
         const double facteur = h.app.project.CombinaisonsELU[1].Facteurs[c.boite];
         if (c.accepte) {
