@@ -172,10 +172,17 @@ double FacteurPermanentMin() {
     return CoefficientMinimum(IndexCoefficient(&CoefficientsPartiels::GammaGInf));
 }
 
-bool FacteurCombinaisonAdmis(int j, double facteur) {
-    const double min = j == 1 ? FacteurPermanentMin() : 0.0;
-    return facteur >= min && facteur <= FacteurCombinaisonMax;
+namespace {
+double facteurMin(int j, bool permanentRequis) {
+    return j == 1 && permanentRequis ? FacteurPermanentMin() : 0.0;
 }
+}  // namespace
+
+bool FacteurCombinaisonAdmis(int j, double facteur, bool permanentRequis) {
+    return facteur >= facteurMin(j, permanentRequis) && facteur <= FacteurCombinaisonMax;
+}
+
+bool LigneServiceCharge(double g, double q1, double q2) { return g > 0 || q1 > 0 || q2 > 0; }
 
 bool LigneCombinaisonMontree(int ligne, bool q2) { return ligne % 2 == 1 || q2; }
 bool ColonneCombinaisonValidee(int colonne, bool q2) { return colonne <= 2 || q2; }
@@ -213,12 +220,25 @@ std::string terme(bool construction, int f, int j, bool q2) {
     return q1Premier ? "Q2" : "Q1";
 }
 
+// The serviceability tab is the one whose rows may leave G out.
+constexpr int OngletService = 1;
+
+std::string nomLigne(int onglet, const std::string& ligne) {
+    return Combinaisons::titre() + ", " + Combinaisons::onglet(onglet) + ", " + ligne;
+}
+
 SaisieRefusee facteurRefuse(int onglet, const std::string& ligne, const std::string& charge,
                             int j, double v) {
-    const double min = j == 1 ? FacteurPermanentMin() : 0.0;
-    return {Combinaisons::titre() + ", " + Combinaisons::onglet(onglet) + ", " + ligne +
-                ": factor of " + charge,
-            plainText(v), textePlage(plainText(min), plainText(FacteurCombinaisonMax), "")};
+    const double min = facteurMin(j, onglet != OngletService);
+    return {nomLigne(onglet, ligne) + ": factor of " + charge, plainText(v),
+            textePlage(plainText(min), plainText(FacteurCombinaisonMax), "")};
+}
+
+// A serviceability row whose factors are all 0.
+SaisieRefusee ligneVideRefusee(const std::string& ligne, bool q2) {
+    const std::string charges = q2 ? "G, Q1, Q2" : "G, Q1";
+    return {nomLigne(OngletService, ligne) + ": factors of " + charges, q2 ? "0, 0, 0" : "0, 0",
+            "(at least one above 0)"};
 }
 
 std::optional<SaisieRefusee> tableauRefuse(const BoundedArray<Combinaison>& lignes, int onglet,
@@ -228,9 +248,13 @@ std::optional<SaisieRefusee> tableauRefuse(const BoundedArray<Combinaison>& lign
         if (c.Active == 0 || !LigneCombinaisonMontree(f, q2))
             continue;
         for (int j = 1; j <= 3; ++j)
-            if (ColonneCombinaisonValidee(j, q2) && !FacteurCombinaisonAdmis(j, c.Facteurs[j]))
+            if (ColonneCombinaisonValidee(j, q2) &&
+                !FacteurCombinaisonAdmis(j, c.Facteurs[j], onglet != OngletService))
                 return facteurRefuse(onglet, Combinaisons::ligne(onglet, f, q2),
                                      terme(false, f, j, q2), j, c.Facteurs[j]);
+        const double q2Facteur = ColonneCombinaisonValidee(3, q2) ? c.Facteurs[3] : 0.0;
+        if (onglet == OngletService && !LigneServiceCharge(c.Facteurs[1], c.Facteurs[2], q2Facteur))
+            return ligneVideRefusee(Combinaisons::ligne(onglet, f, q2), q2);
     }
     return std::nullopt;
 }
@@ -241,7 +265,7 @@ std::optional<SaisieRefusee> CombinaisonsRefusees(const ProjectData& p) {
     const bool q2 = p.Chargements[3].CasActif != 0;
     if (auto refus = tableauRefuse(p.CombinaisonsELU, 0, q2))
         return refus;
-    if (auto refus = tableauRefuse(p.CombinaisonsELS, 1, q2))
+    if (auto refus = tableauRefuse(p.CombinaisonsELS, OngletService, q2))
         return refus;
     if (p.DonneesFeu.CalculFeu != 0)
         if (auto refus = tableauRefuse(p.CombinaisonsFEU, 3, q2))
@@ -249,7 +273,7 @@ std::optional<SaisieRefusee> CombinaisonsRefusees(const ProjectData& p) {
     if (PhaseConstructionCombinee(p)) {
         const Combinaison& c = p.CombinaisonsConstruction[1];
         for (int j = 1; j <= 2; ++j)
-            if (!FacteurCombinaisonAdmis(j, c.Facteurs[j]))
+            if (!FacteurCombinaisonAdmis(j, c.Facteurs[j], true))
                 return facteurRefuse(2, LegendeDialogue(Combinaisons::Section, 11,
                                                         "Combination of the construction stage "
                                                         "(Ultimate Limit State)"),

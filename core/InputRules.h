@@ -56,13 +56,19 @@ std::optional<SaisieRefusee> ChargesConstructionRefusees(const ProjectData& p,
 
 // Every factor of a row in use lies within [0, 2].
 inline constexpr double FacteurCombinaisonMax = 2.0;
-// Permanent loads act in every combination (EN 1990 6.4.3, 6.5.3): the factor
-// of G of a row in use is no lower than the least gamma G,inf the
+// Permanent loads act in every ultimate combination, the construction and the
+// accidental (fire) ones included (EN 1990 6.4.3.2, 6.4.3.3): the factor of G
+// of such a row in use is no lower than the least gamma G,inf the
 // partial-factors dialog admits. A row of factors 0 designs the beam without
 // its loads.
 double FacteurPermanentMin();
-// The factor j (1 G, 2 and 3 the variable loads) of a row in use.
-bool FacteurCombinaisonAdmis(int j, double facteur);
+// The factor j (1 G, 2 and 3 the variable loads) of a row in use; the
+// permanent loads are required in every row but the serviceability ones.
+bool FacteurCombinaisonAdmis(int j, double facteur, bool permanentRequis);
+// A serviceability row may leave G out, for the deflection under the variable
+// loads alone (w3 of EN 1990 A1.4.3), but it must load something: one of its
+// validated factors above 0.
+bool LigneServiceCharge(double g, double q1, double q2);
 
 // The rows the combination editor shows and validates: rows 1 and 3 always
 // (fire rows 1 and 3), rows 2 and 4 (fire row 2) only when variable case n°2

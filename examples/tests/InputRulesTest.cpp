@@ -110,10 +110,11 @@ std::vector<RegleCassee> reglesDesCharges() {
 }
 
 // The combination editor's words: its tabs, the row's check box, the load
-// the factor multiplies. A factor lies in [0, 2]; that of the permanent
-// loads is at least the least gamma G,inf the partial-factors dialog admits
-// (0.5): permanent loads act in every combination (EN 1990 6.4.3.2,
-// 6.4.3.3, 6.5.3).
+// the factor multiplies. A factor lies in [0, 2]; in the ULS, construction
+// and fire rows that of the permanent loads is at least the least gamma
+// G,inf the partial-factors dialog admits (0.5): permanent loads act in every
+// ultimate and accidental combination (EN 1990 6.4.3.2, 6.4.3.3). An SLS row
+// may leave G out but must load something.
 std::vector<RegleCassee> reglesDesCombinaisons() {
     const std::string refus =
         "A factor of a combination in use lies outside what the combination editor admits: "
@@ -137,12 +138,22 @@ std::vector<RegleCassee> reglesDesCombinaisons() {
                  zero(p.CombinaisonsFEU[f]);
          },
          Unites::kNm, refus + "Fire, Comb. n°1: factor of G = 0 (0.5 - 2)"},
+        // The accidental combination takes G at 1.0 (EN 1990 6.4.3.3): G
+        // left out with the variable loads kept is refused too.
+        {"Composite_fire_spray.ZEL", "a fire row without G",
+         [](ProjectData& p) { p.CombinaisonsFEU[1].Facteurs[1] = 0.49; }, Unites::kNm,
+         refus + "Fire, Comb. n°1: factor of G = 0.49 (0.5 - 2)"},
         {"SlimFloor_GWX_internal.ZEL", "a slim-floor beam's SLS row at 0",
          [zero](ProjectData& p) {
              for (int f = 1; f <= 4; ++f)
                  zero(p.CombinaisonsELS[f]);
          },
-         Unites::kNm, refus + "Serviceability Limit States, Comb. no.1: factor of G = 0 (0.5 - 2)"},
+         Unites::kNm,
+         refus + "Serviceability Limit States, Comb. no.1: factors of G, Q1 = 0, 0 (at least one "
+                 "above 0)"},
+        {"SlimFloor_GWX_internal.ZEL", "an SLS factor below 0",
+         [](ProjectData& p) { p.CombinaisonsELS[1].Facteurs[1] = -0.1; }, Unites::kNm,
+         refus + "Serviceability Limit States, Comb. no.1: factor of G = -0.1 (0 - 2)"},
         {"Steel_LTB_supports.ZEL", "a steel beam's ULS row at 0, 0, 0",
          [zero](ProjectData& p) { zero(p.CombinaisonsELU[1]); }, Unites::kNm,
          refus + "Ultimate Limit States, Comb. no.1: factor of G = 0 (0.5 - 2)"},
@@ -237,6 +248,21 @@ TEST(InputRules, UpwardCastingAndConstructionLoadsAreRefusedNamingTheirCell) {
 
 TEST(InputRules, CombinationRowsThatLeaveOutThePermanentLoadsAreRefused) {
     verifier(reglesDesCombinaisons());
+}
+
+// The deflection under the variable loads alone (w3 of EN 1990 A1.4.3) is
+// an SLS row with G at 0: the data check lets it through.
+TEST(InputRules, AServiceabilityRowWithoutThePermanentLoadsIsAdmitted) {
+    for (const char* fichier : {"SlimFloor_GWX_internal.ZEL", "Composite_deck_unpropped.ZEL"}) {
+        SCOPED_TRACE(fichier);
+        Application app = exemple(fichier);
+        for (int f = 1; f <= 4; ++f) {
+            app.project.CombinaisonsELS[f].Facteurs[1] = 0;
+            app.project.CombinaisonsELS[f].Facteurs[2] = 1;
+        }
+        const Controle c = controler(app, Unites::kNm);
+        EXPECT_TRUE(c.valide) << (c.messages.empty() ? "" : c.messages.front());
+    }
 }
 
 TEST(InputRules, GradeStepsBeyondTheGradesCoveredAreRefusedWhateverTheName) {

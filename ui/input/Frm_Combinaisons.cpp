@@ -383,13 +383,17 @@ void Frm_Combinaisons::CCh_Comb_Click(Tableau& t, int f) {
         t.psi1[f]->setEnabled(coche);
 }
 
-// A ticked row shown on a tab that can be chosen: its factors must be numbers in [0, 2].
+// A ticked row shown on a tab that can be chosen: its factors must be numbers
+// in [0, 2], that of G from gamma G,inf up but on the serviceability tab,
+// where the row must load something instead.
 bool Frm_Combinaisons::verifierTableau(const Tableau& t) {
     if (!accessible(t))
         return true;
+    const bool service = t.donnees == &ProjectData::CombinaisonsELS;
     for (int f = 1; f <= t.lignes; ++f) {
         if (!ligneMontree(f) || !t.cases[f]->isChecked())
             continue;
+        std::array<double, 4> facteurs{};
         for (int j = 1; j <= 3; ++j) {
             if (!colonneValidee(j))
                 continue;
@@ -399,10 +403,16 @@ bool Frm_Combinaisons::verifierTableau(const Tableau& t) {
                 return refuser(b);
             }
             const double v = lireFacteur(b);
-            if (!FacteurCombinaisonAdmis(j, v)) {
+            if (!FacteurCombinaisonAdmis(j, v, !service)) {
                 SST_Combinaisons->setCurrentIndex(t.onglet);
                 return signaler(b, "COEFFICIENTINCORRECT", facteurLocal(v));
             }
+            facteurs[j] = v;
+        }
+        if (service && !LigneServiceCharge(facteurs[1], facteurs[2], facteurs[3])) {
+            SST_Combinaisons->setCurrentIndex(t.onglet);
+            QLineEdit* g = t.boites[3 * (f - 1) + 1];
+            return signaler(g, "COEFFICIENTINCORRECT", facteurLocal(facteurs[1]));
         }
     }
     return true;
@@ -419,7 +429,7 @@ bool Frm_Combinaisons::verifierPhaseConstruction() {
     for (int j = 1; j <= 2; ++j) {
         QLineEdit* b = Txt_CombELUCoulage[j - 1];
         const double v = lireFacteur(b);
-        if (!FacteurCombinaisonAdmis(j, v)) {
+        if (!FacteurCombinaisonAdmis(j, v, true)) {
             SST_Combinaisons->setCurrentIndex(2);
             return signaler(b, "COEFFICIENTINCORRECT");
         }

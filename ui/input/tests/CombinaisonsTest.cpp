@@ -147,7 +147,7 @@ TEST(Combinaisons, FactorsLieBetweenZeroAndTwoAndTheFactorOfGFromHalf) {
         const std::string nom = "Txt_CombELU(" + std::to_string(c.boite) + ")";
         const double stocke = h.app.project.CombinaisonsELU[1].Facteurs[c.boite];
         onglets(f)->setCurrentIndex(1);
-        f.taper(nom, c.texte);
+        f.taper(QString::fromStdString(nom), c.texte);
         EXPECT_EQ(f.ok(), c.accepte);
         const double facteur = h.app.project.CombinaisonsELU[1].Facteurs[c.boite];
         if (c.accepte) {
@@ -158,6 +158,43 @@ TEST(Combinaisons, FactorsLieBetweenZeroAndTwoAndTheFactorOfGFromHalf) {
             EXPECT_EQ(onglets(f)->currentIndex(), 0);
             EXPECT_EQ(f.focus(), nom);
             EXPECT_DOUBLE_EQ(facteur, stocke);
+        }
+    }
+}
+
+// A serviceability row may leave G out (the deflection under the variable
+// loads alone, w3 of EN 1990 A1.4.3), but a row of zeros loads nothing: the
+// focus goes to its G box.
+TEST(Combinaisons, AServiceabilityRowMayLeaveOutGButMustLoadSomething) {
+    ScopedLocale francais("fr_FR.UTF-8");
+    ASSERT_TRUE(francais.active());
+    struct Cas {
+        const char* g;
+        const char* q1;
+        bool accepte;
+    };
+    const Cas cas[] = {{"0", "1", true}, {"0,3", "0", true}, {"0", "0", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.g) + " G + " + c.q1 + " Q1");
+        DialogHarness h;
+        h.app.project.Chargements[3].CasActif = 0;
+        const Combinaison avant = h.app.project.CombinaisonsELS[1];
+        Combinaisons f(h);
+        ligne(f, "CCh_CombELS", 1)->setChecked(true);
+        f.taper("Txt_CombELS(1)", c.g);
+        f.taper("Txt_CombELS(2)", c.q1);
+        EXPECT_EQ(f.ok(), c.accepte);
+        const Combinaison& apres = h.app.project.CombinaisonsELS[1];
+        if (c.accepte) {
+            EXPECT_TRUE(h.messages().empty());
+            EXPECT_DOUBLE_EQ(apres.Facteurs[1], LireValeur(std::string(c.g)));
+            EXPECT_DOUBLE_EQ(apres.Facteurs[2], LireValeur(std::string(c.q1)));
+        } else {
+            EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("COEFFICIENTINCORRECT", "0,00")});
+            EXPECT_EQ(onglets(f)->currentIndex(), 1);
+            EXPECT_EQ(f.focus(), "Txt_CombELS(1)");
+            EXPECT_DOUBLE_EQ(apres.Facteurs[1], avant.Facteurs[1]);
+            EXPECT_DOUBLE_EQ(apres.Facteurs[2], avant.Facteurs[2]);
         }
     }
 }
