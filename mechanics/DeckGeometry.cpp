@@ -82,7 +82,7 @@ bool VerifierGeometrieBac(const ProjectData& projet, int mode, const std::string
         valide = false;
         detail = Plage("h", 20, 10 * hMax);
     } else if (h + hpg > e - BetonAuDessusBac) {
-        // EN 1994-1-1 9.2.1(2): 4 cm of concrete above the deck, whose
+        // EN 1994-1-1 9.2.1(1): 4 cm of concrete above the deck, whose
         // extra height hpg is deducted with h from the concrete above it.
         valide = false;
         hpgTropHaut = true;

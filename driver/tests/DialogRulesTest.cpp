@@ -69,7 +69,7 @@ struct Cas {
 // HE 240 B (EN 10365: h = b = 240, tw = 10, tf = 17 mm), D = 2: X 3 to
 // (24 - 1 - 2)/2 = 10.5, Y 3 to (24 - 3.4)/2 = 10.3.
 // HE 280 B (h = b = 280, tw = 10.5, tf = 18 mm), D = 2: Y 3 to (28 - 3.6)/2 = 12.2.
-// Deck: 4 cm of concrete above the deck and hpg (EN 1994-1-1 9.2.1(2)):
+// Deck: 4 cm of concrete above the deck and hpg (EN 1994-1-1 9.2.1(1)):
 // hpg up to 13 - 4 - 5.8 = 3.2 cm.
 const std::vector<Cas> Regles = {
     {"the GWX example", Gwx, [](ProjectData&) {}, "", nullptr},

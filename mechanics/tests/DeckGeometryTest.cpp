@@ -87,7 +87,7 @@ const Cas Tous[] = {
      {"GEOMETRIEBACINCORRECTE|(h : 20 mm - 85 mm)"}},
     {"flat deck raised by hpg", 2, Autre(6, 10, 20, 1.5f, 0.5f), 16, true, {}},
     // hpg does not count in h <= h_max, but the deck and hpg leave 4 cm of
-    // concrete above them (EN 1994-1-1 9.2.1(2)): hpg <= e - 4 - h.
+    // concrete above them (EN 1994-1-1 9.2.1(1)): hpg <= e - 4 - h.
     // 13 - 4 - 5.8 = 3.2 cm; 5 cm left 2.2 cm of concrete.
     {"hpg leaving 4 cm of concrete", 2, Autre(6, 10, 20, 5.8f, 3.2f), 13, true, {}},
     {"hpg leaving 2.2 cm of concrete", 2, Autre(6, 10, 20, 5.8f, 5), 13, false,

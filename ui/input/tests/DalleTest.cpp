@@ -806,7 +806,7 @@ TEST(DalleBac, ATooHighCatalogueDeckWarnsUntilAnotherDeckIsChosen) {
 }
 
 // The deck of a composite beam leaves 4 cm of concrete above its height and
-// its hpg (EN 1994-1-1 9.2.1(2)), the rule the data check of a calculation
+// its hpg (EN 1994-1-1 9.2.1(1)), the rule the data check of a calculation
 // holds too: in a 13 cm slab the new project's deck, 5.8 cm high, takes hpg
 // up to 13 - 4 - 5.8 = 3.2 cm; 5 cm, which left 2.2 cm, is refused naming
 // hpg and its range in mm, with the focus on the deck list.
