@@ -132,13 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
         // sigma_x = (40.727 + 1.5 Q) x 6.0^2 / 8 x (-8.187) / 16 490 and
         // sigma = P (6 x 10.0 / 1.05^2 - 1 / 1.05) (daN, cm), and
         // sqrt(sigma_x^2 + sigma^2 - sigma_x sigma) = fy = 3450 daN/cm2 at
-        // Q = 8.619 daN/cm. The table counts P = G_line + W: the self-weight
-        // line load of the permanent case as the run finds it, 0.354 (a new
-        // project's IPE 270, not this beam's 0.901: the slim-floor analysis
-        // carries its own weight), and the slab 0.049 x 600 / 2:
-        // q = 1.5 x 8.619 + 1.35 x (0.354 + 14.7) = 33.25 kN/m. Code 7, the
+        // Q = 8.619 daN/cm. The table counts P = g + W: the steel, 0.901,
+        // and the slab 0.049 x 600 / 2:
+        // q = 1.5 x 8.619 + 1.35 x (0.901 + 14.7) = 33.99 kN/m. Code 7, the
         // edge-beam check.
-        CasTable{"SlimFloor_YLM_edge.ZEL", CodeCritere::PoutreDeRive, 33.25, 0.01}),
+        CasTable{"SlimFloor_YLM_edge.ZEL", CodeCritere::PoutreDeRive, 33.99, 0.01}),
     [](const ::testing::TestParamInfo<CasTable>& info) {
         std::string nom = info.param.exemple;
         return nom.substr(0, nom.find('.'));
