@@ -151,12 +151,18 @@ private:
     float limiteElastique(double epaisseur) const {
         return toSingle(LimiteElastiqueNuance(p.Profil, epaisseur, etat.ModeExpert));
     }
-    // The slab weight per length over the mean available width.
+    // The slab weight per length over the mean available width, and P of the
+    // trials: the steel section's weight from its area and the slab weight,
+    // the G of the bracket, so that q_ELU at its top is q_M. Not the
+    // self-weight line load the permanent case holds: the analysis does not
+    // apply it (it carries the beam's own weight itself) and a file keeps none
+    // for a cantilever it does not have, so it can be a new project's default
+    // for another profile.
     void poidsDalle() {
         const auto& d = p.LargeursDisponibles;
         b_.W = toSingle(p.Chargements[1].ChargesSurfaciques(1, 1) * (d[0] + d[1]) / 2);
         b_.G = b_.W + b_.g;
-        b_.GLigne = toSingle(p.Chargements[1].QoLineiques(0, 1));
+        permanenteEssai_ = b_.G;
     }
 
     // The steel profile alone: its self weight from the area becomes the
@@ -173,7 +179,6 @@ private:
         permanentes.XeLineiques(0, 1) = L();
         permanentes.QoLineiques(0, 1) = b_.g;
         permanentes.QeLineiques(0, 1) = b_.g;
-        b_.GLigne = b_.g;
         permanenteEssai_ = b_.g;
     }
 
@@ -212,7 +217,6 @@ private:
         double zel = 0, I = 0;
         InertieMixte(p.Profil, plat, dalle, p.ArmaturesPoutre, nEnc, 1, zel, I);
         b_.qf = chargeFleche(I);
-        permanenteEssai_ = b_.GLigne + b_.W;
     }
 
     void bornesIntegree() {
@@ -225,7 +229,6 @@ private:
         const float fy = limiteElastique(ValeurMax(p.Profil.EpaisseurSemelle, p.Renfort.EpaisseurRenfort));
         b_.qM = toSingle(checkedDivide(8 * p.PoutreIntegree.ModulePlastiqueY * fy, L() * L()));
         b_.qf = chargeFleche(p.PoutreIntegree.InertieY);
-        permanenteEssai_ = b_.GLigne + b_.W;
     }
 
     // One trial: the imposed load Q over the main span as line load 1 of the

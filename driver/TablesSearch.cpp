@@ -121,8 +121,8 @@ ResultatRecherche RechercheMixte(const BornesRecherche& b, const EssaiCharge& es
             return Suite::Construction;
         if (i.hi - i.lo < 0.001f * i.mid)
             return Suite::Epuise;
-        // The imposed load below 1 % of the self weight.
-        if (b.W + 1.01f * b.GLigne > t.qSLS)
+        // The imposed load below 1 % of the self weight (q_SLS = g + W + Q).
+        if (b.W + 1.01f * b.g > t.qSLS)
             return Suite::Aucune;
         return pas(t, false);
     });

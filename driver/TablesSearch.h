@@ -44,7 +44,6 @@ struct BornesRecherche {
     float g = 0;       // self weight of the steel section from its area
     float G = 0;       // permanent line load of the bracket: g, or g + W with a slab
     float W = 0;       // slab weight per length
-    float GLigne = 0;  // the self-weight line load of the permanent load case
     float gammaG = 0;  // GammaGSup
     float gammaQ = 0;
 };
@@ -60,10 +59,10 @@ struct ResultatRecherche {
 
 // Steel beam (type 1): P = g.
 ResultatRecherche RechercheAcier(const BornesRecherche& b, const EssaiCharge& essai);
-// Composite beam (type 2): P = G_line + W; a construction phase that fails
+// Composite beam (type 2): P = G = g + W; a construction phase that fails
 // at a trial ends the search with its code (21 to 24).
 ResultatRecherche RechercheMixte(const BornesRecherche& b, const EssaiCharge& essai);
-// Slim-floor beam (types 3 to 6): P = G_line + W; the interval is exhausted
+// Slim-floor beam (types 3 to 6): P = G = g + W; the interval is exhausted
 // at g / 1000.
 ResultatRecherche RechercheIntegree(const BornesRecherche& b, const EssaiCharge& essai);
 

@@ -327,10 +327,8 @@ TEST_F(TablesMode, SlimFloorBeamIsSearched) {
 //   outstand moment P (32 - 1.2) / 2; stress blocks as in the slim-floor
 //   KZT A test, axis in the stem) at Q = 30.403 daN/cm: P = 22.802,
 //   M_pl,Rd = 3 906 483 daN.cm.
-//   The tables write q = 1.5 Q + 1.35 P, P the self-weight line load of the
-//   permanent case as the run finds it (0.354 daN/cm, a new project's
-//   IPE 270, not this beam's weight; the slim-floor analysis carries the
-//   beam's own weight itself and does not apply it) and no slab weight: 45.605 + 0.478 = 46.083 daN/cm,
+//   The tables write q = 1.5 Q + 1.35 P, P the steel's 1.007 daN/cm and no
+//   slab weight (the infill acts besides): 45.6045 + 1.3597 = 46.964 daN/cm,
 //   the added load Q = 30.403 daN/cm. At that load shear is 0.28, the
 //   plate's local bending 0.27, the SLS stresses 0.80, the bearing edge
 //   deflects 4 (Q / 2) (15.4 / 1.5)^3 / E, 0.21 of 1.5 mm, and the beam under
@@ -358,8 +356,8 @@ TEST_F(TablesMode, SlimFloorLoadWhereBendingGoverns) {
         << testing::PrintToString(langue.messages());
     // At most the hand values, where M_Ed / M_pl,Rd = 1, and within the band
     // of 0.5 % below them.
-    EXPECT_LE(q("kzt.ZLR"), 46.083 * 1.0005);
-    EXPECT_GE(q("kzt.ZLR"), 46.083 * 0.994);
+    EXPECT_LE(q("kzt.ZLR"), 46.964 * 1.0005);
+    EXPECT_GE(q("kzt.ZLR"), 46.964 * 0.994);
     const std::string ligne = resultat("kzt.ZLR").at(0);
     const size_t x = ligne.find(" x ");
     ASSERT_NE(x, std::string::npos) << ligne;

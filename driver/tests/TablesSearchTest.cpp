@@ -19,7 +19,6 @@ BornesRecherche bornes(float qM, float qf, bool dalle) {
     b.g = 0.5f;
     b.W = dalle ? 30 : 0;
     b.G = b.W + b.g;
-    b.GLigne = 0.5f;
     b.gammaG = 1.35f;
     b.gammaQ = 1.5f;
     return b;

@@ -132,8 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         // sigma_x = (40.727 + 1.5 Q) x 6.0^2 / 8 x (-8.187) / 16 490 and
         // sigma = P (6 x 10.0 / 1.05^2 - 1 / 1.05) (daN, cm), and
         // sqrt(sigma_x^2 + sigma^2 - sigma_x sigma) = fy = 3450 daN/cm2 at
-        // Q = 8.619 daN/cm: q = 1.5 Q + 1.35 (0.901 + 0.049 x 600 / 2)
-        // = 33.99 kN/m. Code 7, the edge-beam check.
+        // Q = 8.619 daN/cm. The table counts P = g + W: the steel, 0.901,
+        // and the slab 0.049 x 600 / 2:
+        // q = 1.5 x 8.619 + 1.35 x (0.901 + 14.7) = 33.99 kN/m. Code 7, the
+        // edge-beam check.
         CasTable{"SlimFloor_YLM_edge.ZEL", CodeCritere::PoutreDeRive, 33.99, 0.01}),
     [](const ::testing::TestParamInfo<CasTable>& info) {
         std::string nom = info.param.exemple;
