@@ -56,7 +56,7 @@ void ajusterAuTexte(QLabel* etiquette) {
     const bool enPoints = police.pointSizeF() > 0;
     for (int pas = 0; largeurTexte() > largeur && pas < 40; ++pas) {
         if (enPoints && police.pointSizeF() > 6)
-            police.setPointSizeF(police.pointSizeF() - 0.25);
+            police.setPointSizeF(std::max(6.0, police.pointSizeF() - 0.25));
         else if (!enPoints && police.pixelSize() > 8)
             police.setPixelSize(police.pixelSize() - 1);
         else

@@ -398,6 +398,13 @@ TEST(Dalle, APrecastProductTheListDoesNotHoldKeepsItsName) {
         EXPECT_EQ(h.app.project.BacIntegre.Nom, "Hollow-core unit 200");
         EXPECT_EQ(empreinte(h), avant);
     }
+    {
+        // In an English run the entry reads as the deck list's "Free input - <name>".
+        ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+        Dalle f(h);
+        EXPECT_EQ(f.liste("Ldr_BacsIntegres")->currentText().toStdString(),
+                  "Free input - Hollow-core unit 200");
+    }
     Dalle f(h);
     f.boite("Txt_EpaisseurBacIntegre")->selectAll();
     QTest::keyClicks(f.boite("Txt_EpaisseurBacIntegre"), "210");  // mm
