@@ -410,21 +410,45 @@ double sommetMoment(const ProjectData& projet, const Results& r, int phase,
     return x;
 }
 
+// Studs shorter than 4 d are allowed with full connection only
+// (EN 1994-1-1 6.6.1.2(1)); nailed connectors are not studs.
+bool goujonsCourts(const ConnecteurCisaillement& c) {
+    return !EstConnecteurHILTI(c) &&
+           toSingle(checkedDivide(c.HauteurConnecteur, c.DiametreConnecteur)) < 4;
+}
+
+// The degree a section must reach for the plastic route: full connection
+// with short studs or where Af,inf / Af,sup reaches 3, else eta_min of
+// EN 1994-1-1 6.6.1.2(1) for the flange ratio there.
+double degreRequis(const ProjectData& projet, double x, double le, double fy) {
+    const double r = rapportSemelles(projet, x);
+    if (goujonsCourts(projet.Connecteur) || auMoins(r, 3.01))
+        return 1;
+    return toSingle(DegreConnexionMinimal(le, fy, r));
+}
+
 // The section that sets the degree of shear connection: of the sections
-// where the moment peaks, the one with the smallest degree, the first found
-// on a tie.
+// where the moment peaks, the one whose degree stands least above (or most
+// below) what it must reach there, the first found on a tie. Without a
+// flange plate ending between two peaks that is the smallest degree; with
+// one, the minimum differs from section to section, and the plastic route
+// needs every section to reach its own.
 struct SectionDeterminante {
     double x;  // cm from the left support
     DegreSection degre;
 };
 
 SectionDeterminante sectionDeterminante(const ProjectData& projet, const Results& r, int phase,
-                                        double fy, double fyPlat, double fck) {
+                                        double le, double fy, double fyPlat, double fck) {
     std::optional<SectionDeterminante> determinante;
+    double margeMin = 0;
     for (double x : SectionsMomentMaximal(projet, r, phase)) {
         const DegreSection d = degreSection(projet, r, x, fy, fyPlat, fck);
-        if (!determinante || d.eta < determinante->degre.eta)
+        const double marge = static_cast<double>(d.eta) - degreRequis(projet, x, le, fy);
+        if (!determinante || marge < margeMin) {
             determinante = SectionDeterminante{x, d};
+            margeMin = marge;
+        }
     }
     assert(determinante);  // mid-span at least
     return *determinante;
@@ -523,20 +547,17 @@ bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fy
     const double le = LongueurEquivalente(p, 1);
 
     // The studs are counted up to each section where the sagging moment of a
-    // combination and pattern really peaks, and the smallest degree governs
-    // (EN 1994-1-1 6.6.1.2(1)).
-    const SectionDeterminante s = sectionDeterminante(p, env.resultats, phase, fy, fyPlat, fck);
+    // combination and pattern really peaks, each section to reach its degree
+    // (EN 1994-1-1 6.6.1.2(1)); the one least above it governs.
+    const SectionDeterminante s =
+        sectionDeterminante(p, env.resultats, phase, le, fy, fyPlat, fck);
     const double x = s.x;
     const EffortsSection& f = s.degre.f;
     const float eta = s.degre.eta;
     const double r = rapportSemelles(p, x);
     env.resultats.EtaConnexion = eta;
 
-    // Studs shorter than 4 d are allowed with full connection only
-    // (EN 1994-1-1 6.6.1.2(1)); nailed connectors are not studs.
-    const ConnecteurCisaillement& c = p.Connecteur;
-    if (eta < 1 && !EstConnecteurHILTI(c) &&
-        toSingle(checkedDivide(c.HauteurConnecteur, c.DiametreConnecteur)) < 4) {
+    if (eta < 1 && goujonsCourts(p.Connecteur)) {
         noteRefus(note, t, eta);
         ligne(note, "\\T45\\G" + t[222] + " EN 1994-1-1 §6.6.1.2(1)\\g");
         ligne(note, "");

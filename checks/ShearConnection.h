@@ -28,7 +28,9 @@ struct EnvironnementConnexion {
 // Decides whether the plastic route may be used: fills ResistancesConnecteurs
 // and EtaConnexion, writes the connection part of the note and returns true
 // when eta reaches the minimum degree. eta counts the connectors up to each
-// section SectionsMomentMaximal gives, the smallest governing. `phase` is the
+// section SectionsMomentMaximal gives; the section whose eta stands least
+// above the degree it must reach there governs (the smallest eta unless a
+// flange plate covers some of the sections only). `phase` is the
 // combination kind of the moments searched (1, the ULS combinations); fy,
 // fyPlat (0 without plate), fck and ecm in daN/cm2. A full-connection force
 // N_c,f of 0 or less raises "Division by zero" with its cause.

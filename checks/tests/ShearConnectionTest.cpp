@@ -753,6 +753,44 @@ TEST(DegreConnexion, TheSmallestDegreeOfThePeaksOfEveryCombinationGoverns) {
     EXPECT_EQ(l[12], "\\T30\\GT221\\g");
 }
 
+// The two combinations of the beam above, studs every 165 mm, and a flange
+// plate 15 x 200 mm, 100 cm long, centred on the span (335 to 435 cm): it
+// covers combination 1's peak at 385 cm, not combination 2's at 300. By hand
+// (P_Rd = 81.66 kN, Le = 7.7 m, eta_min = 0.481 without the plate):
+// - at 300, Int(300 / 16.5 - 0.51) + 1 = 18 studs, eta = 18 x 81.66 /
+//   2998.47 = 0.490 >= 0.481;
+// - at 385, 23 studs; N_pl,a = (84.464 + 30) x 355 = 4063.47 kN above N_c,slab
+//   = 3272.5 kN, eta = 23 x 81.66 / 3272.5 = 0.574; Af,inf / Af,sup = (30 +
+//   24.3) / 24.3 = 2.2346, eta_min = 0.481 + (0.8155 - 0.481) x 1.2346 / 2 =
+//   0.687 (EN 1994-1-1 (6.13)), so 0.574 < 0.687.
+// The smaller degree, 0.490, passes its minimum; the section under the plate
+// does not reach its own and refuses the plastic route.
+TEST(DegreConnexion, ASectionUnderAFlangePlateFailingItsOwnMinimumGoverns) {
+    PoutreIPE400 b(16.5, {});
+    DegreMiTravee& d = b.d;
+    Combinaison& deux = d.p.CombinaisonsELU[2];
+    deux.Active = FlagTrue;
+    deux.Facteurs[1] = 1.35;
+    deux.Facteurs[2] = 1.5;
+    b.charger(3, 0, {{300, 3400}});
+    d.p.Renfort.RenfortPresent = FlagTrue;
+    d.p.Renfort.LongueurRenfort = 100;
+    d.p.Renfort.EpaisseurRenfort = 1.5;
+    d.p.Renfort.LargeurRenfort = 20;
+    ASSERT_EQ(SectionsMomentMaximal(d.p, d.r, 1), (std::vector<double>{385, 300}));
+
+    EXPECT_FALSE(d.calculer(3550, 3550));
+    EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 300), 18 * 8166, 1e-6);
+    EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 385), 23 * 8166, 1e-6);
+    EXPECT_NEAR(d.r.EtaConnexion, 23 * 8166 / 327250.0, 1e-4);
+    const std::vector<std::string> l = d.suite();
+    ASSERT_GT(l.size(), 12u);
+    EXPECT_EQ(l[2], "\\T30T213 =  0.687");
+    EXPECT_EQ(l[4], "\\T30F\\-T214\\= \\T40=\\D55 4063.47\\t kN");
+    EXPECT_EQ(l[8], "\\T30T217 =  0.574   <  0.687");
+    EXPECT_EQ(l[12], "\\T30\\GT221\\g");
+}
+
 // The two-load beam with a flange plate 5 x 80 mm, 152 cm long, centred on
 // the span: its ends at 309 and 461 cm. The left end stands between the
 // first load (308.4) and the peak (310.508), with the 18th stud (309.225)

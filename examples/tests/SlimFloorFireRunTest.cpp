@@ -114,14 +114,18 @@ TEST_F(SlimFloorFireRun, UnderASolidSlabTheFireBlockIsWritten) {
 // A KZT type A edge beam: the T of an HE 400 B (h 40, b 30, tw 1.35, tf 2.4,
 // r 2.7; T 20 cm high) on a bottom plate 500 x 20 mm in S355, a solid slab
 // 26 cm deep cast with it, span 6.0 m, the floor on one side only, spanning
-// 3.0 m; R120, bare steel. The edge beam has no floor on its free side, so
-// the fire bending resistance counts the concrete only from the free end of
-// the plate to the model's end on the slab side: 1.5 x 50 = 75 cm of the
-// 100 cm model. M_fi,Rd = 138.66 kN.m by an independent fibre integration
-// over the program's own temperature field at 120 minutes (EN 1993-1-2
-// Table 3.1, EN 1994-1-2 Table 3.3), worked outside the program; counting the
-// whole model, as before, gave 153.39 and passed the beam (145.39 / 153.39
-// = 0.948).
+// 3.0 m; R120, bare steel. The edge beam has no floor on its free side and
+// its plate is flush with the free tip of the T's flange, so the fire
+// bending resistance counts the concrete only from that tip, 50 - 30 / 2 =
+// 35 cm in the 100 cm model (which centres the plate), to the model's end
+// on the slab side: 65 cm. By an independent fibre integration over the
+// program's own temperature field at 120 minutes (EN 1993-1-2 Table 3.1, EN
+// 1994-1-2 Table 3.3), worked outside the program, M_fi,Rd = 138.66 kN.m
+// from the plate's free end (75 cm) and 153.39 over the whole model: 14.73
+// over those 25 cm, 0.589 a cm of the cool slab top. The 10 cm less of the
+// same slab top give about 138.66 - 5.89 = 132.77, the figure held to 0.5
+// (an estimate, linear in the width, until a fibre integration over 65 cm
+// is worked).
 // The loads (kN/m): the slab, 25 x 0.26 = 6.5 kN/m2, from the mid-span of
 // the floor to the ends of the bearings, 1.50 - 0.25 + 0.07 = 1.32 m: 8.580;
 // the infill over w0 = 0.50 - 0.07 = 0.43 m less the T's 98.889 cm2 in it,
@@ -167,14 +171,13 @@ TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
     const std::string bloc =
         partie(n, "FIRE RESISTANCE AT THE REQUIRED DURATION", "\\T08\\GThe fire resistance");
     const double MRd = chiffreApres(bloc, "M\\-fi,Rd,max\\=(+) =");
-    // The note prints 138.65, within the rounding of the two figures; a band
-    // one centimetre off moves it by about 0.6 (153.39 - 138.66 = 14.73 over
-    // the 25 cm left out).
-    EXPECT_NEAR(MRd, 138.66, 0.05);
-    EXPECT_NEAR(chiffreApres(bloc, "\\PG\\p\\-M,fi\\= ="), 145.39 / 138.66, 0.001);
+    // Below the 75 cm figure; a band one centimetre off moves it by about 0.6.
+    EXPECT_LT(MRd, 138.66 - 0.05);
+    EXPECT_NEAR(MRd, 138.66 - 10 * 14.73 / 25, 0.5);
+    EXPECT_NEAR(chiffreApres(bloc, "\\PG\\p\\-M,fi\\= ="), 145.39 / MRd, 0.001);
     // The note names the width counted, and the beam fails at R120; the
     // search of the duration follows.
-    EXPECT_NE(n.find("(75.0 cm of the thermal model;"), std::string::npos) << n;
+    EXPECT_NE(n.find("(65.0 cm of the thermal model;"), std::string::npos) << n;
     EXPECT_EQ(n.find("over the width of the thermal model"), std::string::npos);
     EXPECT_NE(n.find("The fire resistance is NOT satisfied"), std::string::npos);
     EXPECT_NE(n.find("Fire resistance: CHECK NOT SATISFIED."), std::string::npos);
