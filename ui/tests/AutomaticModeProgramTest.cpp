@@ -203,8 +203,9 @@ protected:
         for (size_t i = 0; i < N; ++i) {
             SCOPED_TRACE(cas[i].titre);
             const bool sauve = fs::exists(installation / nomProjet(i + 1));
-            if (sauve)
+            if (sauve) {
                 EXPECT_TRUE(rouvrir(i + 1));
+            }
             if (!cas[i].refuse) {
                 EXPECT_TRUE(sauve);
                 continue;
