@@ -237,8 +237,9 @@ void verifierStatuts(const std::vector<std::string>& s, const Cas (&cas)[N]) {
 
 // The steel record checked by the short note, against the hand values of the
 // IPE 300 in S235 over 6 m (driver/tests/SimplifiedNoteTest.cpp): ratios
-// 0.7118 in bending and 0.2011 in shear, deflections 4.808, 2.885 and 7.693
-// mm, frequencies 18 / sqrt(delta mm) from 6.490 Hz under G to 4.589 under G + Q.
+// 0.7118 in bending and 0.2011 in shear, deflections 5.206 (g + G1), 2.885
+// and 7.693 mm, frequencies 18 / sqrt(delta mm) from 6.328 Hz under G to
+// 4.531 under G + Q.
 void verifierAcier(const std::vector<std::string>& s, const std::string& titre) {
     ASSERT_GE(s.size(), 30u);
     EXPECT_EQ(s[0], titre);
@@ -255,11 +256,11 @@ void verifierAcier(const std::vector<std::string>& s, const std::string& titre) 
         EXPECT_EQ(colonne(s[8 + i], 0), 0);
         EXPECT_NEAR(colonne(s[8 + i], 1), taux[i], 0.0015);
     }
-    const double fleches[5] = {0, 0, 4.808, 2.885, 7.693};
+    const double fleches[5] = {0, 0, 5.206, 2.885, 7.693};
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(colonne(s[14 + i], 0), fleches[i], 0.006);
-    EXPECT_NEAR(colonne(s[19], 0), 6.490, 0.005);
-    EXPECT_NEAR(colonne(s[29], 0), 4.589, 0.005);
+    EXPECT_NEAR(colonne(s[19], 0), 6.328, 0.005);
+    EXPECT_NEAR(colonne(s[29], 0), 4.531, 0.005);
 }
 
 TEST_F(BatchMode, EveryRecordBeforeAnUnreadableOneIsReportedAndSaved) {
