@@ -543,7 +543,8 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
         EXPECT_EQ(fs::exists(installation / nomProjet(i + 1)), i == 3) << cas[i].titre;
     ProjectData sansBeton;
     ASSERT_TRUE(rouvrir(4, &sansBeton));
-    EXPECT_FLOAT_EQ(sansBeton.Chargements[1].ChargesSurfaciques(1, 1) * 150, 5);
+    // The file writes the surface load to 1E-06 daN/cm2 (0.033333).
+    EXPECT_NEAR(sansBeton.Chargements[1].ChargesSurfaciques(1, 1) * 150, 5, 1e-4);
     EXPECT_FLOAT_EQ(sansBeton.Chargements[1].QoLineiques(1, 2), 3);
     EXPECT_FLOAT_EQ(sansBeton.Chargements[2].QoLineiques(1, 1), 8);
     for (size_t i = 3; i < std::size(cas); ++i)
