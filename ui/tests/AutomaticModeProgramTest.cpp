@@ -491,7 +491,7 @@ double momentFinal(const std::string& texte) {
 // Q 12 kN/m, g = 72.73 cm2 x 0.785 x 0.981 = 56.0 daN/m) 26.856 x 36 / 8 =
 // 120.85 kN.m, for the IPE 300 records (g 0.414, G1 5, G2 3, Q 8 kN/m)
 // 23.3589 x 36 / 8 = 105.12 kN.m. Its frequency under G in the batch output
-// counts g: 5 L^4 / (384 E I) = 0.049390 mm per N/mm (Iy 16270 cm4), f =
+// counts g: 5 L^4 / (384 E I) = 0.49390 mm per kN/m (Iy 16270 cm4), f =
 // 18 / sqrt(6.56 x 0.49390 mm) = 10.00 Hz (10.46 without g). A record not
 // designed gets -2 and a line naming it and why, and its data are saved only
 // where they open again; none of a record that makes no beam.
