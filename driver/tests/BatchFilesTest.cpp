@@ -265,12 +265,11 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(::testing::PrintToString(c.champs));
-        std::vector<std::string> texte = lignes(enregistrementMixte());
         std::map<int, std::string> champs = enregistrementMixte();
         champs[2] = std::to_string(c.typePoutre);
         for (const auto& [i, v] : c.champs)
             champs[i] = v;
-        texte = lignes(champs);
+        std::vector<std::string> texte = lignes(champs);
         texte.push_back("Next");
         app = essai::projetMixte();
         app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();

@@ -219,8 +219,9 @@ TEST_F(SimplifiedNote, AProfileWithoutSecondMomentStopsTheNote) {
     app.run.ResultatsValides = FlagFalse;
     NoteSimplifiee(app.project, app.settings, app.run, app.results);
     EXPECT_EQ(app.run.ResultatsValides, FlagFalse);
-    ASSERT_FALSE(langue.messages().empty());
-    EXPECT_TRUE(langue.messages()[0].starts_with("[NoteSimplifiee]:")) << langue.messages()[0];
+    const std::vector<std::string> messages = langue.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages[0].starts_with("[NoteSimplifiee]:")) << messages[0];
 }
 
 }  // namespace

@@ -203,8 +203,9 @@ protected:
         for (size_t i = 0; i < N; ++i) {
             SCOPED_TRACE(cas[i].titre);
             const bool sauve = fs::exists(installation / nomProjet(i + 1));
-            if (sauve)
+            if (sauve) {
                 EXPECT_TRUE(rouvrir(i + 1));
+            }
             if (!cas[i].refuse) {
                 EXPECT_TRUE(sauve);
                 continue;
@@ -236,8 +237,9 @@ void verifierStatuts(const std::vector<std::string>& s, const Cas (&cas)[N]) {
 
 // The steel record checked by the short note, against the hand values of the
 // IPE 300 in S235 over 6 m (driver/tests/SimplifiedNoteTest.cpp): ratios
-// 0.7118 in bending and 0.2011 in shear, deflections 4.808, 2.885 and 7.693
-// mm, frequencies 18 / sqrt(delta mm) from 6.490 Hz under G to 4.589 under G + Q.
+// 0.7118 in bending and 0.2011 in shear, deflections 5.206 (g + G1), 2.885
+// and 7.693 mm, frequencies 18 / sqrt(delta mm) from 6.328 Hz under G to
+// 4.531 under G + Q.
 void verifierAcier(const std::vector<std::string>& s, const std::string& titre) {
     ASSERT_GE(s.size(), 30u);
     EXPECT_EQ(s[0], titre);
@@ -254,11 +256,11 @@ void verifierAcier(const std::vector<std::string>& s, const std::string& titre) 
         EXPECT_EQ(colonne(s[8 + i], 0), 0);
         EXPECT_NEAR(colonne(s[8 + i], 1), taux[i], 0.0015);
     }
-    const double fleches[5] = {0, 0, 4.808, 2.885, 7.693};
+    const double fleches[5] = {0, 0, 5.206, 2.885, 7.693};
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(colonne(s[14 + i], 0), fleches[i], 0.006);
-    EXPECT_NEAR(colonne(s[19], 0), 6.490, 0.005);
-    EXPECT_NEAR(colonne(s[29], 0), 4.589, 0.005);
+    EXPECT_NEAR(colonne(s[19], 0), 6.328, 0.005);
+    EXPECT_NEAR(colonne(s[29], 0), 4.531, 0.005);
 }
 
 TEST_F(BatchMode, EveryRecordBeforeAnUnreadableOneIsReportedAndSaved) {
@@ -492,7 +494,7 @@ double momentFinal(const std::string& texte) {
 // Q 12 kN/m, g = 72.73 cm2 x 0.785 x 0.981 = 56.0 daN/m) 26.856 x 36 / 8 =
 // 120.85 kN.m, for the IPE 300 records (g 0.414, G1 5, G2 3, Q 8 kN/m)
 // 23.3589 x 36 / 8 = 105.12 kN.m. Its frequency under G in the batch output
-// counts g: 5 L^4 / (384 E I) = 0.049390 mm per N/mm (Iy 16270 cm4), f =
+// counts g: 5 L^4 / (384 E I) = 0.49390 mm per kN/m (Iy 16270 cm4), f =
 // 18 / sqrt(6.56 x 0.49390 mm) = 10.00 Hz (10.46 without g). A record not
 // designed gets -2 and a line naming it and why, and its data are saved only
 // where they open again; none of a record that makes no beam.
@@ -544,7 +546,8 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
         EXPECT_EQ(fs::exists(installation / nomProjet(i + 1)), i == 3) << cas[i].titre;
     ProjectData sansBeton;
     ASSERT_TRUE(rouvrir(4, &sansBeton));
-    EXPECT_FLOAT_EQ(sansBeton.Chargements[1].ChargesSurfaciques(1, 1) * 150, 5);
+    // The file writes the surface load to 1E-06 daN/cm2 (0.033333).
+    EXPECT_NEAR(sansBeton.Chargements[1].ChargesSurfaciques(1, 1) * 150, 5, 1e-4);
     EXPECT_FLOAT_EQ(sansBeton.Chargements[1].QoLineiques(1, 2), 3);
     EXPECT_FLOAT_EQ(sansBeton.Chargements[2].QoLineiques(1, 1), 8);
     for (size_t i = 3; i < std::size(cas); ++i)
