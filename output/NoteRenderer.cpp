@@ -434,8 +434,9 @@ void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const
         const std::vector<std::string> lignes = lireLignesNote(FichierNote);
         const int first = pages.TablePages(1, NumeroPage);
         const int last = pages.TablePages(2, NumeroPage);
-        const ReglagesPage reglages{static_cast<double>(env.run.TaillesPolice[2]), env.run.MargeX, env.settings.PoliceNormale,
-                                    env.settings.PoliceSymbole, env.run.RepInstallation};
+        const ReglagesPage reglages{static_cast<double>(env.run.TaillesPolice[2]), env.run.MargeX,
+                                    env.settings.PoliceNormale, env.settings.PoliceSymbole,
+                                    env.run.RepInstallation};
         PageDrawing(cible, lignes, last, reglages).draw(first);
     } catch (const std::exception& error) {
         platform().setBusyPointer(false);

@@ -83,8 +83,8 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
     const int count = static_cast<int>(lignes.size());
     for (int line = 1; line <= count; ++line) {
         const std::string& text = lignes[static_cast<size_t>(line - 1)];
-        const int height =
-            static_cast<size_t>(line) <= hauteurs.size() ? std::max(1, hauteurs[static_cast<size_t>(line - 1)]) : 1;
+        const size_t i = static_cast<size_t>(line - 1);
+        const int height = i < hauteurs.size() ? std::max(1, hauteurs[i]) : 1;
         const std::vector<EtendueBloc> blocs = blocsDeLigne(lignes, line);
         const int unitEnd = blocs.empty() ? line : blocs.back().derniere;
         // A page end asked for on a page that holds only blank lines so far

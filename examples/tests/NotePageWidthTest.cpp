@@ -232,7 +232,7 @@ TEST_P(NotePageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
 // Two beams the examples do not reach, with every part of the note: a
 // composite beam whose shear connection is below the minimum degree, whose
 // note says that it takes the elastic route, and a composite beam whose
-// right cantilever is as long as half its span.
+// right cantilever is as long as the program admits (2.25 m).
 using Variante = std::tuple<std::string, std::string>;  // variant, language code
 
 class NoteVariantPageWidth : public ::testing::TestWithParam<Variante> {
@@ -257,7 +257,7 @@ TEST_P(NoteVariantPageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
             });
         } else {
             copie = varianteExemple(dossier, "Composite_cantilever.ZEL", "Long_cantilever.ZEL", [](ProjectData& p) {
-                p.Portees[2] = p.Portees[1] / 2;
+                p.Portees[2] = 225;  // the longest cantilever the project reader admits
                 InitialiserConnexionTravee(p, 2);
             });
         }

@@ -183,7 +183,8 @@ TEST_F(NoteRenderer, TextsMoveOnRatherThanOverlapOrPassTheFrame) {
         {"\\T90ab\\Icdefghijklmnopqrstu",
          {{"ab", 9720, 1890, false}, {"cdefghijklmnopqrstu", 540, 2070, true}}},
         // A centred run never starts left of the line's start.
-        {std::string("\\C05") + std::string(20, 'x') + "\\t", {{std::string(20, 'x'), 540, 1890, false}, {" ", 2340, 1890, true}}},
+        {std::string("\\C05") + std::string(20, 'x') + "\\t",
+         {{std::string(20, 'x'), 540, 1890, false}, {" ", 2340, 1890, true}}},
     };
     for (const Case& c : cases) {
         drawOnePage({c.line});
