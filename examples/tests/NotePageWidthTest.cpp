@@ -104,7 +104,8 @@ std::vector<std::string> fautesDeMots(std::vector<SurfaceMesuree::Mot> mots, dou
     std::vector<std::string> fautes;
     auto ou = [&](const SurfaceMesuree::Mot& m) {
         return surface + ", page " + std::to_string(m.page) + ": \"" + m.texte + "\" (" +
-               std::to_string(m.x0) + " to " + std::to_string(m.x1) + " twips, y " + std::to_string(m.y0) + ")";
+               std::to_string(m.x0) + " to " + std::to_string(m.x1) + " twips, y " +
+               std::to_string(m.y0) + ")";
     };
     std::sort(mots.begin(), mots.end(), [](const auto& a, const auto& b) {
         return std::tie(a.page, a.y0, a.x0) < std::tie(b.page, b.y0, b.x0);
@@ -136,7 +137,8 @@ std::vector<std::string> exemples() {
 
 // A project calculated in a language by the built program, its note written
 // as the note file the note window reads.
-std::string calculer(const test::DossierProgramme& dossier, const fs::path& projet, const std::string& langue) {
+std::string calculer(const test::DossierProgramme& dossier, const fs::path& projet,
+                     const std::string& langue) {
     const fs::path reglages = dossier.parUtilisateur / "WQT365.INI";
     std::vector<std::string> lignes = readTextLines(reglages.string());
     for (std::string& l : lignes)
@@ -150,8 +152,17 @@ std::string calculer(const test::DossierProgramme& dossier, const fs::path& proj
     const size_t debut = texte.find(repere);
     EXPECT_NE(debut, std::string::npos) << "no note in " << projet;
     const fs::path note = dossier.home / "work" / "RESULTAT.TMP";
-    writeAllBytes(note.string(), debut == std::string::npos ? std::string{} : texte.substr(debut + repere.size()));
+    writeAllBytes(note.string(),
+                  debut == std::string::npos ? std::string{} : texte.substr(debut + repere.size()));
     return note.string();
+}
+
+// The surfaces a case draws its pages on. The longest notes draw the screen
+// and the paper in two tests, each well inside the time a test is given.
+enum class Surfaces { Ecran, Papier, LesDeux };
+
+std::string nomSurfaces(Surfaces s) {
+    return s == Surfaces::Ecran ? "_Screen" : s == Surfaces::Papier ? "_Paper" : "";
 }
 
 // The parts of the note, as the note options set them: the default (none of
@@ -159,7 +170,7 @@ std::string calculer(const test::DossierProgramme& dossier, const fs::path& proj
 constexpr const char* PartiesParDefaut = "000";
 constexpr const char* ToutesLesParties = "111";
 
-using Cas = std::tuple<std::string, std::string, std::string>;  // example, language code, note parts
+using Cas = std::tuple<std::string, std::string, std::string, Surfaces>;  // example, language, parts
 
 class NotePageWidth : public ::testing::TestWithParam<Cas> {
 protected:
@@ -168,10 +179,11 @@ protected:
 
 // The faults of a note file drawn page by page as the note window draws it,
 // on a page box of A4 proportions as the note window lays it out on a screen
-// 1366 pixels wide (the note font at 9 points, 96 dpi) and on an A4 page
-// printed to PDF.
+// 1366 pixels wide (the note font at 9 points, 96 dpi), on an A4 page printed
+// to PDF, or both. The pages are cut as the window cuts them, from both.
 std::vector<std::string> depassements(const test::DossierProgramme& dossier, const std::string& note,
-                                      const std::string& langue, const std::string& projet) {
+                                      const std::string& langue, const std::string& projet,
+                                      Surfaces dessinees = Surfaces::LesDeux) {
     HeadlessPlatform plateforme;
     ScopedPlatform portee{plateforme};
     ScopedLanguageFiles textes{dossier.installation.string() + "/", langue};
@@ -203,9 +215,13 @@ std::vector<std::string> depassements(const test::DossierProgramme& dossier, con
     if (!CalculLignesParPage(note, boite0, papier, app.run, app.settings, pages) || pages.NombrePages <= 0)
         return {"the note could not be paginated: " + testing::PrintToString(plateforme.messages)};
     boite0.mots.clear();
+    const bool ecran = dessinees != Surfaces::Papier, surPapier = dessinees != Surfaces::Ecran;
     for (int page = 1; page <= pages.NombrePages; ++page) {
         boite0.page = boite1.page = papier.page = page;
-        AfficherPage(0, page, surfaces, pages, note, env);
+        if (ecran)
+            AfficherPage(0, page, surfaces, pages, note, env);
+        if (!surPapier)
+            continue;
         if (page > 1)
             papier.newPage();
         AfficherPage(1, page, surfaces, pages, note, env);
@@ -214,18 +230,20 @@ std::vector<std::string> depassements(const test::DossierProgramme& dossier, con
         fautes.push_back("the PDF page was not written");
     if (!plateforme.messages.empty())
         fautes.push_back(testing::PrintToString(plateforme.messages));
-    for (const SurfaceMesuree* s : {&boite0, &boite1, &papier})
-        for (std::string& f : fautesDeMots(s->mots, s->scaleWidth() * (1 - 1.0 / 40), s == &papier ? "paper" : "screen"))
+    for (const SurfaceMesuree* s : {&boite0, &boite1, &papier}) {
+        const double interieur = s->scaleWidth() * (1 - 1.0 / 40);
+        for (std::string& f : fautesDeMots(s->mots, interieur, s == &papier ? "paper" : "screen"))
             fautes.push_back(std::move(f));
+    }
     return fautes;
 }
 
 TEST_P(NotePageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
-    const auto& [exemple, langue, parties] = GetParam();
+    const auto& [exemple, langue, parties, dessinees] = GetParam();
     const fs::path copie = dossier.home / "work" / exemple;
     fs::copy_file(dossier.installation / "examples" / exemple, copie);
     const std::string note = calculer(dossier, copie, langue);
-    for (const std::string& faute : depassements(dossier, note, langue, copie.string()))
+    for (const std::string& faute : depassements(dossier, note, langue, copie.string(), dessinees))
         ADD_FAILURE() << faute;
 }
 
@@ -233,7 +251,7 @@ TEST_P(NotePageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
 // composite beam whose shear connection is below the minimum degree, whose
 // note says that it takes the elastic route, and a composite beam whose
 // right cantilever is as long as the program admits (2.25 m).
-using Variante = std::tuple<std::string, std::string>;  // variant, language code
+using Variante = std::tuple<std::string, std::string, Surfaces>;  // variant, language code
 
 class NoteVariantPageWidth : public ::testing::TestWithParam<Variante> {
 protected:
@@ -241,7 +259,7 @@ protected:
 };
 
 TEST_P(NoteVariantPageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
-    const auto& [variante, langue] = GetParam();
+    const auto& [variante, langue, dessinees] = GetParam();
     std::optional<fs::path> copie;
     {
         HeadlessPlatform plateforme;
@@ -249,17 +267,20 @@ TEST_P(NoteVariantPageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
         if (variante == "ElasticRoute") {
             // One stud every third rib of the deck: about a third of the
             // example's connection, below the minimum degree.
-            copie = varianteExemple(dossier, "Composite_deck_unpropped.ZEL", "Elastic.ZEL", [](ProjectData& p) {
-                InitialiserConnexionTravee(p, 1);
-                ConnexionTravee& c = p.Connexions[1];
-                c.EspacementsZones[1] *= 3;
-                c.NombresConnecteurs[1] = static_cast<int>(c.LongueursZones[1] / c.EspacementsZones[1]);
-            });
+            copie = varianteExemple(dossier, "Composite_deck_unpropped.ZEL", "Elastic.ZEL",
+                                    [](ProjectData& p) {
+                                        InitialiserConnexionTravee(p, 1);
+                                        ConnexionTravee& c = p.Connexions[1];
+                                        c.EspacementsZones[1] *= 3;
+                                        c.NombresConnecteurs[1] =
+                                            static_cast<int>(c.LongueursZones[1] / c.EspacementsZones[1]);
+                                    });
         } else {
-            copie = varianteExemple(dossier, "Composite_cantilever.ZEL", "Long_cantilever.ZEL", [](ProjectData& p) {
-                p.Portees[2] = 225;  // the longest cantilever the project reader admits
-                InitialiserConnexionTravee(p, 2);
-            });
+            copie = varianteExemple(dossier, "Composite_cantilever.ZEL", "Long_cantilever.ZEL",
+                                    [](ProjectData& p) {
+                                        p.Portees[2] = 225;  // the longest cantilever the reader admits
+                                        InitialiserConnexionTravee(p, 2);
+                                    });
         }
         ASSERT_TRUE(plateforme.messages.empty()) << testing::PrintToString(plateforme.messages);
     }
@@ -272,15 +293,17 @@ TEST_P(NoteVariantPageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
         EXPECT_NE(std::string(octets.begin(), octets.end()).find(phrase.substr(0, 20)), std::string::npos)
             << "the beam does not take the elastic route";
     }
-    for (const std::string& faute : depassements(dossier, note, langue, copie->string()))
+    for (const std::string& faute : depassements(dossier, note, langue, copie->string(), dessinees))
         ADD_FAILURE() << faute;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, NoteVariantPageWidth,
                          ::testing::Combine(::testing::Values("ElasticRoute", "LongCantilever"),
-                                            ::testing::Values("UK", "F", "D", "E")),
+                                            ::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values(Surfaces::Ecran, Surfaces::Papier)),
                          [](const ::testing::TestParamInfo<Variante>& info) {
-                             return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param) +
+                                    nomSurfaces(std::get<2>(info.param));
                          });
 
 // Every sentence the slim-floor fire part of the note writes in its italic
@@ -296,7 +319,8 @@ TEST_P(FireSentencesPageWidth, EachLineFitsThePage) {
     std::string note = "\r\n#DEBUTRESULTATS\r\n";
     {
         ScopedLanguageFiles textes{dossier.installation.string() + "/", langue};
-        const std::string dossierTravail = "/home/Wilhelm.Mommsen-Wawrzyniak/.local/share/ZEL/Work folder of the MEWP "
+        const std::string dossierTravail = "/home/Wilhelm.Mommsen-Wawrzyniak/.local/share/ZEL/"
+                                           "Work folder of the MEWP "
                                            "Warehouse W-M extension/thermal model";
         const std::string partie = languageText("PARTIEARMATURESFEU");
         const std::pair<const char*, std::string> phrases[] = {
@@ -322,20 +346,32 @@ TEST_P(FireSentencesPageWidth, EachLineFitsThePage) {
     }
     const std::string fichier = (dossier.home / "work" / "RESULTAT.TMP").string();
     writeAllBytes(fichier, note);
-    for (const std::string& faute : depassements(dossier, fichier, langue, (dossier.home / "work" / "x.ZEL").string()))
+    const std::string projet = (dossier.home / "work" / "x.ZEL").string();
+    for (const std::string& faute : depassements(dossier, fichier, langue, projet))
         ADD_FAILURE() << faute;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, FireSentencesPageWidth, ::testing::Values("UK", "F", "D", "E"));
 
-INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NotePageWidth,
-                         ::testing::Combine(::testing::ValuesIn(exemples()),
-                                            ::testing::Values("UK", "F", "D", "E"),
-                                            ::testing::Values(PartiesParDefaut, ToutesLesParties)),
+// Every example in every language: the default note on both surfaces, the
+// note with every part on the screen and on paper apart.
+std::vector<Cas> casExemples() {
+    std::vector<Cas> cas;
+    for (const std::string& exemple : exemples())
+        for (const char* langue : {"UK", "F", "D", "E"}) {
+            cas.emplace_back(exemple, langue, PartiesParDefaut, Surfaces::LesDeux);
+            for (Surfaces s : {Surfaces::Ecran, Surfaces::Papier})
+                cas.emplace_back(exemple, langue, ToutesLesParties, s);
+        }
+    return cas;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NotePageWidth, ::testing::ValuesIn(casExemples()),
                          [](const ::testing::TestParamInfo<Cas>& info) {
+                             const bool toutes = std::get<2>(info.param) == ToutesLesParties;
                              return fs::path(std::get<0>(info.param)).stem().string() + "_" +
-                                    std::get<1>(info.param) +
-                                    (std::get<2>(info.param) == ToutesLesParties ? "_EveryPart" : "_Default");
+                                    std::get<1>(info.param) + (toutes ? "_EveryPart" : "_Default") +
+                                    nomSurfaces(std::get<3>(info.param));
                          });
 
 }  // namespace
