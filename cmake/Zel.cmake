@@ -52,14 +52,15 @@ if(ZEL_TESTS)
   target_include_directories(zel_test_paths PUBLIC ${PROJECT_SOURCE_DIR})
 endif()
 
-# zel_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])
+# zel_add_test(<name> SOURCES <files...> [DEPENDS <targets...>] [TIMEOUT <s>])
 # A GoogleTest executable registered with CTest. Tests find the source tree
 # and the laid-out data folder through ZEL_SOURCE_DIR and ZEL_TEST_SHARE_DIR.
+# TIMEOUT replaces the run's default time limit for each of its tests.
 function(zel_add_test name)
   if(NOT ZEL_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ZEL_WARNINGS}
     -include ${PROJECT_SOURCE_DIR}/cmake/TestPaths.h)
@@ -67,6 +68,10 @@ function(zel_add_test name)
   if(TARGET zel_data)
     add_dependencies(${name} zel_data)
   endif()
+  set(timeout "")
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${timeout})
 endfunction()
