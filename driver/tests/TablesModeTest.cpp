@@ -223,7 +223,7 @@ TEST_F(TablesMode, FailedProjectsGetTheirResultFileAndTheNextOnesFollow) {
                                         "Invalid data - No ULS combination"}));
     const std::vector<std::string> sansBeton = resultat("concrete.ZLR");
     ASSERT_EQ(sansBeton.size(), 3u);
-    EXPECT_EQ(sansBeton[2], "Invalid data - BETONDALLEINCORRECT|C16/20");
+    EXPECT_EQ(sansBeton[2], "Invalid data - BETONDALLEINCORRECT|'C16/20' (C20/25 - C60/75)");
     // A name that is no project file has no result file: its name would be
     // made from the project's ".ZEL".
     EXPECT_FALSE(std::filesystem::exists(projets.fichier("notes.txt.ZLR")));

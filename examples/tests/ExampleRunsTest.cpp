@@ -549,11 +549,14 @@ TEST_F(ExampleRun, BatchOfASteelAndACompositeRecord) {
     rangee(9, {0, 0.112});       // V_Ed / V_pl,Rd: 80.57 / 720.2
     rangee(10, {0, 0.334});      // V_Ed below V_pl,Rd / 2: the bending ratio
     rangee(13, {0, 1.065});      // EN 1993-1-1 6.3.2.2, curve b
-    rangee(16, {2.963});         // 5 G L^4 / (384 E I), G = 6.0 kN/m
+    // 5 q L^4 / (384 E I) = 0.49390 mm per kN/m (6 m, Iy 16270 cm4, E 210000
+    // N/mm2), under the beam's own weight and G1: g = 72.73 cm2 x 7850 kg/m3 x
+    // 9.81 = 0.560 kN/m, 6.56 x 0.49390 = 3.240 mm.
+    rangee(16, {3.240});
     rangee(17, {0});
     rangee(18, {5.927});         // Q = 12.0 kN/m
-    for (int k = 0; k <= 10; ++k)  // 18 / sqrt(delta mm) under G + k Q / 10
-        rangee(19 + k, {18 / std::sqrt(2.963 + k * 5.927 / 10)});
+    for (int k = 0; k <= 10; ++k)  // 18 / sqrt(delta mm) under g + G + k Q / 10
+        rangee(19 + k, {18 / std::sqrt(3.240 + k * 5.927 / 10)});
 
     // 6.2, the composite record (example 3's beam).
     EXPECT_EQ(s[31], "        1");  // the casting buckles between forks
