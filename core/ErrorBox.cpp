@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <stdexcept>
+
 namespace zel {
 
 void showProcedureError(const std::string& procedure, const std::exception& error,
@@ -9,6 +11,11 @@ void showProcedureError(const std::string& procedure, const std::exception& erro
     if (beepFirst)
         platform().beep();
     platform().messageBox("[" + procedure + "]:" + error.what(), MessageStyle::Ok, ProductTitle);
+}
+
+void showFileError(const std::string& procedure, const std::exception& error,
+                   const std::string& path) {
+    showProcedureError(procedure, std::runtime_error(std::string(error.what()) + " (" + path + ")"));
 }
 
 }  // namespace zel

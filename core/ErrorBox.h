@@ -13,6 +13,11 @@ constexpr const char* ProductTitle = "Orvelle";
 void showProcedureError(const std::string& procedure, const std::exception& error,
                         bool beepFirst = true);
 
+// The same box for an error met in reading a file, the file's path after the
+// error text: "[procedure]:File not found (/share/zel/x.DB)".
+void showFileError(const std::string& procedure, const std::exception& error,
+                   const std::string& path);
+
 // Runs body(); on any error shows the procedure's box and returns neutral.
 template <class T, class Body>
 T guarded(const std::string& procedure, T neutral, Body&& body, bool beepFirst = true) {

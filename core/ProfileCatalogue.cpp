@@ -214,7 +214,7 @@ void InitialiseNewCatalogue(const std::string& repCatalogues, CatalogueProfils& 
     try {
         lireCatalogue(repCatalogues + NomCatalogueProfils, catalogue);
     } catch (const std::exception& e) {
-        showProcedureError("InitialiseNewCatalogue", e);
+        showFileError("InitialiseNewCatalogue", e, repCatalogues + NomCatalogueProfils);
     }
 }
 

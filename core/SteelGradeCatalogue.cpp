@@ -151,7 +151,7 @@ void InitialiseBaseAciers(const std::string& repCatalogues, BaseAciers& base) {
     try {
         lireBaseAciers(repCatalogues + NomCatalogueAciers, base);
     } catch (const std::exception& e) {
-        showProcedureError("InitialiseBaseAciers", e);
+        showFileError("InitialiseBaseAciers", e, repCatalogues + NomCatalogueAciers);
     }
 }
 

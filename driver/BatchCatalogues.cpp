@@ -228,13 +228,6 @@ ChoixGoujon hauteurGoujon(const TextLines& lignes, const std::string& chemin, do
     return choix;
 }
 
-// An error of a catalogue that cannot be read, with the catalogue's path.
-void catalogueIllisible(const char* procedure, const std::exception& erreur,
-                        const std::string& chemin) {
-    showProcedureError(procedure,
-                       std::runtime_error(std::string(erreur.what()) + " (" + chemin + ")"));
-}
-
 // A value of the catalogue refused, with where it stands and the range.
 void valeurRefusee(const char* procedure, const std::string& refus) {
     showProcedureError(procedure, std::runtime_error(refus));
@@ -250,7 +243,7 @@ IssueCatalogue LireBDSections(const std::string& repInstallation, ProfilAcier& s
             valeurRefusee("LireBDSections", r.refus);
         return r.issue;
     } catch (const std::exception& erreur) {
-        catalogueIllisible("LireBDSections", erreur, chemin);
+        showFileError("LireBDSections", erreur, chemin);
         return IssueCatalogue::Illisible;
     }
 }
@@ -263,7 +256,7 @@ IssueCatalogue ChoisirGoujon(const std::string& repCatalogues, ConnecteurCisaill
     try {
         choix = hauteurGoujon(readTextFile(chemin), chemin, connecteur.DiametreConnecteur, e, c);
     } catch (const std::exception& erreur) {
-        catalogueIllisible("ChoisirGoujon", erreur, chemin);
+        showFileError("ChoisirGoujon", erreur, chemin);
         return IssueCatalogue::Illisible;
     }
     if (!choix.refus.empty()) {

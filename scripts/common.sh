@@ -4,7 +4,7 @@
 ZEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 ZEL_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-              liblapack-dev libeigen3-dev qt6-base-dev fonts-liberation locales clang libclang-rt-dev
+              liblapack-dev libeigen3-dev qt6-base-dev qt6-translations-l10n fonts-liberation locales clang libclang-rt-dev
               ccache)
 
 # Installs the Debian packages that are not there yet; does nothing on a second call.

@@ -219,7 +219,9 @@ TEST(ProfileCatalogue, FailuresOfTheListsKeepWhatWasRead) {
         Scratch scratch(c.bytes);
         const CatalogueProfils read = scratch.initialise();
         ASSERT_EQ(scratch.headless.messages.size(), 1u);
-        EXPECT_EQ(scratch.headless.messages[0].text, "[InitialiseNewCatalogue]:" + c.error);
+        // The box names the catalogue read.
+        EXPECT_EQ(scratch.headless.messages[0].text, "[InitialiseNewCatalogue]:" + c.error + " (" +
+                                                         scratch.scratch.file(NomCatalogueProfils) + ")");
         EXPECT_EQ(scratch.headless.beeps, 1);
         EXPECT_EQ(read.ListeSeries, c.series);
         EXPECT_EQ(read.NombreConditions, c.conditions);

@@ -70,9 +70,12 @@ std::vector<std::string> namesOf(const BaseAciers& base) {
     return names;
 }
 
-void expectOneErrorBox(const HeadlessPlatform& headless, const std::string& text) {
+// The box names the catalogue read.
+void expectOneErrorBox(const HeadlessPlatform& headless, const std::string& text,
+                       const test::ScratchFolder& scratch) {
     ASSERT_EQ(headless.messages.size(), 1u);
-    EXPECT_EQ(headless.messages[0].text, "[InitialiseBaseAciers]:" + text);
+    EXPECT_EQ(headless.messages[0].text,
+              "[InitialiseBaseAciers]:" + text + " (" + scratch.file(NomCatalogueAciers) + ")");
     EXPECT_EQ(headless.beeps, 1);
 }
 
@@ -205,7 +208,7 @@ TEST(SteelGradeCatalogue, AFailureKeepsTheCurvesReadBeforeIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reading read(c.bytes);
-        expectOneErrorBox(read.headless, c.error);
+        expectOneErrorBox(read.headless, c.error, read.scratch);
         EXPECT_EQ(namesOf(read.base), c.kept);
     }
 }
@@ -217,7 +220,7 @@ TEST(SteelGradeCatalogue, AMissingCatalogueIsReportedAndNotCreated) {
     BaseAciers base;
     base.NombreNuances = 3;  // a tree from an earlier reading is emptied
     InitialiseBaseAciers(scratch.folder(), base);
-    expectOneErrorBox(headless, "File not found");
+    expectOneErrorBox(headless, "File not found", scratch);
     EXPECT_EQ(base.NombreNuances, 0);
     EXPECT_FALSE(FichierExiste(scratch.file(NomCatalogueAciers)));
 }

@@ -431,7 +431,7 @@ bool Frm_Combinaisons::verifierPhaseConstruction() {
         const double v = lireFacteur(b);
         if (!FacteurCombinaisonAdmis(j, v, true)) {
             SST_Combinaisons->setCurrentIndex(2);
-            return signaler(b, "COEFFICIENTINCORRECT");
+            return signaler(b, "COEFFICIENTINCORRECT", facteurLocal(v));
         }
     }
     return true;

@@ -218,8 +218,7 @@ void Frm_SelProfilAcier::charger() {
         }
     }
     if (!trouve)
-        platform().messageBox(recu.Nom + " : profilé non trouvé dans la base de données",
-                              MessageStyle::Ok, ProductTitle);
+        Message("", 0, "PROFILNONTROUVEBASE", recu.Nom);
 
     // The grade handed in: the last row of its grade, quality and standard.
     for (int n = 0; n < MSH_Aciers->rowCount(); ++n) {

@@ -12,6 +12,7 @@
 #include "ui/main/Frm_ZEL.h"
 #include "ui/main/ProgramPlatform.h"
 #include "ui/main/ProgramRoutes.h"
+#include "ui/main/TraductionsQt.h"
 #include "ui/main/VuesImprimees.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     zel::Application app;
     zel::RoutesDemarrage routes = zel::routesDuProgramme();
     QApplication application(argc, argv);
+    zel::TraductionsQt traductions;
+    QApplication::installTranslator(&traductions);
     zel::ProgramPlatform qt;
     zel::ScopedPlatform scope(qt);
     // The splash closes itself by its timer; it is destroyed before the

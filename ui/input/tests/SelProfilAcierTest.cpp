@@ -335,6 +335,13 @@ TEST(SelProfilAcier, AProfileNotInTheCatalogueIsReportedAndNothingIsChosen) {
     EXPECT_TRUE(c.ok()->isEnabled());
 }
 
+TEST(SelProfilAcier, AProfileNotInTheCatalogueIsReportedInTheProgramsLanguage) {
+    DialogHarness h("UK");
+    remettre(h.app.project.ProfilEchange, "IPE", "IPE 999", "S355", "JR/J0/J2/K2", "EN 10025-2");
+    Chooser c(h);
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"IPE 999: profile not found in the section catalogue."});
+}
+
 // A missing or damaged catalogue: the dialog opens with what could be read.
 TEST(SelProfilAcier, ACatalogueThatCannotBeReadLeavesTheDialogUsable) {
     const auto lire = [](const char* nom) {
@@ -365,6 +372,12 @@ TEST(SelProfilAcier, ACatalogueThatCannotBeReadLeavesTheDialogUsable) {
         const ProjectData avant = h.app.project;
         Chooser c(h);
         EXPECT_TRUE(h.aMontre("[InitialiseNewCatalogue]:") || h.aMontre("[InitialiseBaseAciers]:"));
+        // A box names the catalogue it could not read.
+        const std::string nomme = k.profils != profils ? NomCatalogueProfils : NomCatalogueAciers;
+        const std::vector<std::string> boites = h.messages();
+        EXPECT_TRUE(std::any_of(boites.begin(), boites.end(), [&](const std::string& m) {
+            return m.find(" (" + dossier.file(nomme) + ")") != std::string::npos;
+        })) << testing::PrintToString(boites);
         // Whatever was listed, OK waits for a profile and a grade row.
         EXPECT_EQ(c.ok()->isEnabled(), c.profilChoisi() != "" && c.ligneChoisie() != "none");
         c.forme().reject();
