@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "core/Units.h"
 #include "mechanics/SectionConstants.h"
 
@@ -63,6 +64,17 @@ bool DiametreGoujonCouvert(double d) {
     return d >= DiametreGoujonMin - ArrondiSingle && d <= DiametreGoujonMax + ArrondiSingle;
 }
 
+namespace {
+
+// "h = 56 mm < 3 d = 57 mm (clause)": the height found against the least the
+// clause asks, both in mm.
+std::string hauteurTropFaible(double h, const char* borne, double minimum, const char* clause) {
+    const auto mm = [](double cm) { return Trim(FormaterValeur(10 * cm, "0")) + " mm"; };
+    return "h = " + mm(h) + " < " + borne + " = " + mm(minimum) + " (" + clause + ")";
+}
+
+}  // namespace
+
 bool VerifierConnecteur(const ProjectData& projet, const ConnecteurCisaillement& connecteur,
                         const BacAcier& bac) {
     const bool cloue = EstConnecteurHILTI(connecteur);
@@ -101,8 +113,7 @@ bool VerifierConnecteur(const ProjectData& projet, const ConnecteurCisaillement&
         }
         if (h < 3 * d) {  // EN 1994-1-1 6.6.5.7(1)
             Message("!", 0, "HAUTEURGOUJONINCORRECTE",
-                    "( < 3 d = " + FormaterValeur(30 * d, "0") +
-                        " mm ! EN 1994-1-1 § 6.6.5.7 (1))");
+                    hauteurTropFaible(h, "3 d", 3 * d, "EN 1994-1-1 6.6.5.7(1)"));
             return false;
         }
         if (projet.TypeDalle != 2)
@@ -115,8 +126,7 @@ bool VerifierConnecteur(const ProjectData& projet, const ConnecteurCisaillement&
         }
         if (h < 2 * d + hp) {  // EN 1994-1-1 6.6.5.8(1)
             Message("!", 0, "HAUTEURGOUJONINCORRECTE",
-                    "( < " + FormaterValeur(10 * (2 * d + hp), "0") +
-                        " mm ! EN 1994-1-1 § 6.6.5.8(1))");
+                    hauteurTropFaible(h, "2 d + hp", 2 * d + hp, "EN 1994-1-1 6.6.5.8(1)"));
             return false;
         }
         return valide;

@@ -98,12 +98,12 @@ TEST(VerifierConnecteur, StudRules) {
          {"DIAMETREGOUJONINCORRECT|(15.5 mm - 22.5 mm)"}},
         // 19 x 56 mm: 3 d = 57 mm.
         {"shorter than 3 d", Goujon(1.9, 5.6), DallePleine, bac, false,
-         {"HAUTEURGOUJONINCORRECTE|( < 3 d =  57 mm ! EN 1994-1-1 § 6.6.5.7 (1))"}},
+         {"HAUTEURGOUJONINCORRECTE|h = 56 mm < 3 d = 57 mm (EN 1994-1-1 6.6.5.7(1))"}},
         // Off a deck the height over the deck is not asked: 19 x 75 in a solid slab.
         {"short stud in a solid slab", Goujon(1.9, 7.5), DallePleine, bac, true, {}},
         // On the deck h >= 2 d + hp = 3.8 + 5.8 = 9.6 cm, 96 mm.
         {"too short over the deck", Goujon(1.9, 9.5), Rien, bac, false,
-         {"HAUTEURGOUJONINCORRECTE|( <  96 mm ! EN 1994-1-1 § 6.6.5.8(1))"}},
+         {"HAUTEURGOUJONINCORRECTE|h = 95 mm < 2 d + hp = 96 mm (EN 1994-1-1 6.6.5.8(1))"}},
         {"hp taken from the deck given", Goujon(1.9, 9.5), Rien, Bac(6.2, 10.1, 5.0), true, {}},
         // Welded through a perpendicular deck: d <= 20 mm; the checks go on, here
         // with 2 d + hp = 4.4 + 5.8 = 10.2 cm, 102 mm.
@@ -111,7 +111,7 @@ TEST(VerifierConnecteur, StudRules) {
          {"DGOUJONBACPERPENDICULAIRE|$"}},
         {"22 mm through the deck and too short", Goujon(2.2, 10), Rien, bac, false,
          {"DGOUJONBACPERPENDICULAIRE|$",
-          "HAUTEURGOUJONINCORRECTE|( <  102 mm ! EN 1994-1-1 § 6.6.5.8(1))"}},
+          "HAUTEURGOUJONINCORRECTE|h = 100 mm < 2 d + hp = 102 mm (EN 1994-1-1 6.6.5.8(1))"}},
         {"22 mm, deck interrupted", Goujon(2.2, 12.5), [](ProjectData& p) { p.BacInterrompu = -1; },
          bac, true, {}},
         {"22 mm, deck pre-punched", Goujon(2.2, 12.5), [](ProjectData& p) { p.Bac.PrePerce = -1; },

@@ -499,7 +499,12 @@ void Frm_ParametresGeneraux::Cmd_OK_Click() {
     SaisieParametresGeneraux s = lireSaisie();
     if (auto refus = ControlerParametresGeneraux(s, copie().Profil.Largeur,
                                                  application().settings.Unites)) {
-        Message("!", 0, refus->cle, refus->insertion);
+        // A cantilever is named by its tick box's caption, in the program's language.
+        std::string insertion = refus->insertion;
+        for (int c = 0; c <= 1; ++c)
+            if (qtexte(refus->boite) == nomElement("Txt_Portee", 2 * c))
+                insertion = CCh_Console[c]->text().toStdString() + " " + insertion;
+        Message("!", 0, refus->cle, insertion);
         if (auto* b = findChild<QLineEdit*>(qtexte(refus->boite)))
             b->setFocus();
         return;

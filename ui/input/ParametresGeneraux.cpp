@@ -56,6 +56,11 @@ std::string intervalle(const std::string& bas, const std::string& haut, const Di
     return textePlage(bas, haut, u.NomsUnitesLongueur[u.UniteLongueur]);
 }
 
+// The width refused as the dialog's picture names it ("L1", "L'2") before its range.
+std::string largeur(const char* symbole, int i, const std::string& plage) {
+    return std::string(symbole) + std::to_string(i + 1) + " " + plage;
+}
+
 // A box that held no number reads NaN, which lies outside every range; a
 // bound typed as the insert shows it lies inside.
 bool dehors(double valeur, double bas, double haut, const DisplayUnits& u) {
@@ -90,12 +95,13 @@ std::optional<RefusSaisie> controlerLargeursDisponibles(const SaisieParametresGe
         const double bas = s.PoutreDeRive ? b / 2 : 2 * b;
         if (dehors(L1, bas, LargeurDisponibleMax, u))
             return RefusSaisie{"Txt_LargeurDisponible(0)", "LDISPOINCORRECTE",
-                               intervalle(enUnite(bas, u), enUnite(LargeurDisponibleMax, u), u)};
+                               largeur("L", 0, intervalle(enUnite(bas, u),
+                                                          enUnite(LargeurDisponibleMax, u), u))};
     }
     if (dehors(L2, 2 * b, LargeurDisponibleMax, u))
         return RefusSaisie{"Txt_LargeurDisponible(1)", "LDISPOINCORRECTE",
-                           intervalle(avecMasque(2 * b, "0", u),
-                                      avecMasque(LargeurDisponibleMax, "0", u), u)};
+                           largeur("L", 1, intervalle(avecMasque(2 * b, "0", u),
+                                                      avecMasque(LargeurDisponibleMax, "0", u), u))};
     return std::nullopt;
 }
 
@@ -115,7 +121,7 @@ std::optional<RefusSaisie> controlerLargeursParticipantes(SaisieParametresGenera
     for (int i = 0; i <= 1; ++i)
         if (dehors(s.LargeursParticipantes[i], b / 2, haut[i], u))
             return RefusSaisie{element("Txt_LParticipante", i), "LPARTICIPANTEINCORRECTE",
-                               intervalle(enUnite(b / 2, u), enUnite(haut[i], u), u)};
+                               largeur("L'", i, intervalle(enUnite(b / 2, u), enUnite(haut[i], u), u))};
     return std::nullopt;
 }
 

@@ -30,16 +30,6 @@ QTabWidget* onglets(Combinaisons& f) { return f.controle<QTabWidget>("SST_Combin
 
 void avecQ2(DialogHarness& h) { h.app.project.Chargements[3].CasActif = -1; }
 
-// Line n after the marker in the test build's French language file.
-std::string texteLigne(const std::string& marqueur, int n) {
-    const std::vector<std::string> lignes =
-        readTextLines(std::string(ZEL_TEST_SHARE_DIR) + "ZEL_F.MSG");
-    for (size_t i = 0; i + n < lignes.size(); ++i)
-        if (lignes[i].rfind(marqueur, 0) == 0)
-            return lignes[i + n];
-    return "";
-}
-
 }  // namespace
 
 TEST(Combinaisons, RowsWithTheSecondVariableCaseAtTheirPlaces) {

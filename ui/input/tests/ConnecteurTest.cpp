@@ -367,7 +367,7 @@ TEST(Connecteur, OKRefusesWhatTheConnectorCheckRefuses) {
          messageAttendu("DIAMETREGOUJONINCORRECT", "(15.5 mm - 22.5 mm)")},
         // h = 50 mm < 3 d = 57 mm (EN 1994-1-1 6.6.5.7(1)).
         {"stud too short", false, {"19", "50", "0.35", "0.45"},
-         messageAttendu("HAUTEURGOUJONINCORRECTE", "( < 3 d =  57 mm ! EN 1994-1-1 § 6.6.5.7 (1))")},
+         messageAttendu("HAUTEURGOUJONINCORRECTE", "h = 50 mm < 3 d = 57 mm (EN 1994-1-1 6.6.5.7(1))")},
         {"nailed connector not chosen", true, {}, messageAttendu("GOUJONNONDEFINI")},
         // h = 500 mm, the most its box admits, in a slab of 160 mm: the slab
         // is named as the bound, never "> 160 mm" as a height to reach.

@@ -53,6 +53,15 @@ std::string texteCle(const std::string& cle, const std::string& langue) {
                      cle);
 }
 
+std::string texteLigne(const std::string& marqueur, int n) {
+    const std::vector<std::string> lignes =
+        readTextLines(std::string(ZEL_TEST_SHARE_DIR) + "ZEL_F.MSG");
+    for (size_t i = 0; i + n < lignes.size(); ++i)
+        if (lignes[i].rfind(marqueur, 0) == 0)
+            return lignes[i + n];
+    return "";
+}
+
 void laisserPasser() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();

@@ -44,6 +44,8 @@ private:
 
 // The text of the message key in the test build's language file.
 std::string texteCle(const std::string& cle, const std::string& langue = "F");
+// Line n after the section marker in the test build's French language file.
+std::string texteLigne(const std::string& marqueur, int n);
 
 // Lets the form settle (deferred events, layout) before it is looked at.
 void laisserPasser();

@@ -545,10 +545,12 @@ TEST(ParametresGeneraux, OkAcceptsEachBoundAndRefusesJustBeyondIt) {
 }
 
 TEST(ParametresGeneraux, TheInsertGivesTheBoundsInTheDisplayUnit) {
+    const std::string gauche = texteLigne("#PARAMETRESGENERAUX", 6);
+    const std::string droite = texteLigne("#PARAMETRESGENERAUX", 7);
     struct Cas {
         int unite;
         const char* cle;
-        const char* insertion;
+        std::string insertion;
         std::function<void(QWidget&)> saisie;
     };
     // FormaterNombre writes 27 as "27." and 2000 as "2000."; the masks "0" and
@@ -558,14 +560,16 @@ TEST(ParametresGeneraux, TheInsertGivesTheBoundsInTheDisplayUnit) {
         {Cm, "PORTEEINCORRECTE", "(400 cm - 4000 cm)", taper("Txt_Portee(1)", "399.9")},
         {M, "PORTEEINCORRECTE", "(4 m - 40 m)", taper("Txt_Portee(1)", "40.01")},
         {Mm, "PORTEEINCORRECTE", "(4000 mm - 40000 mm)", taper("Txt_Portee(1)", "abc")},
-        {Cm, "LCONSOLEINCORRECTE", "(50.00 cm - 180.00 cm)", console(0, "20")},
-        {Mm, "LCONSOLEINCORRECTE", "(500.00 mm - 1800.00 mm)", console(1, "2000")},
-        {M, "LCONSOLEINCORRECTE", "(0.50 m - 1.80 m)", console(1, "2")},
-        {Cm, "LDISPOINCORRECTE", "(27 cm - 2000 cm)", taper("Txt_LargeurDisponible(0)", "20")},
-        {Mm, "LDISPOINCORRECTE", "(270 mm - 20000 mm)", taper("Txt_LargeurDisponible(0)", "20")},
-        {Cm, "LDISPOINCORRECTE", "(27 cm - 2000 cm)",
+        // A cantilever is named by its tick box's caption, a width by its
+        // symbol on the dialog's picture.
+        {Cm, "LCONSOLEINCORRECTE", gauche + " (50.00 cm - 180.00 cm)", console(0, "20")},
+        {Mm, "LCONSOLEINCORRECTE", droite + " (500.00 mm - 1800.00 mm)", console(1, "2000")},
+        {M, "LCONSOLEINCORRECTE", droite + " (0.50 m - 1.80 m)", console(1, "2")},
+        {Cm, "LDISPOINCORRECTE", "L1 (27 cm - 2000 cm)", taper("Txt_LargeurDisponible(0)", "20")},
+        {Mm, "LDISPOINCORRECTE", "L1 (270 mm - 20000 mm)", taper("Txt_LargeurDisponible(0)", "20")},
+        {Cm, "LDISPOINCORRECTE", "L2 (27 cm - 2000 cm)",
          puis(clic("CCh_PoutreSymetrique"), taper("Txt_LargeurDisponible(1)", "20"))},
-        {Cm, "LPARTICIPANTEINCORRECTE", "(6.75 cm - 100 cm)",
+        {Cm, "LPARTICIPANTEINCORRECTE", "L'2 (6.75 cm - 100 cm)",
          puis(clic("CCh_Tremie"), taper("Txt_LParticipante(1)", "120"))},
     };
     for (const Cas& c : cas) {
@@ -585,19 +589,20 @@ TEST(ParametresGeneraux, TheInsertGivesTheBoundsInTheDisplayUnit) {
 // was "2.63 m" in the mask "0.00"; a bound the mask writes exactly keeps it.
 TEST(ParametresGeneraux, ABoundTheInsertNamesIsAdmittedWhenTypedBack) {
     const auto travee876 = [](ProjectData& p) { p.Portees[1] = 876; };
+    const std::string gauche = texteLigne("#PARAMETRESGENERAUX", 6);
     const struct {
         int unite;
         std::function<void(ProjectData&)> projet;
         const char* cle;
         const char* boite;
         const char* refusee;    // typed first: refused
-        const char* insertion;  // the range the refusal names
+        std::string insertion;  // the range the refusal names
         const char* bornes[2];  // typed back: both admitted
     } cas[] = {
-        {M, {}, "LDISPOINCORRECTE", "Txt_LargeurDisponible(1)", "0.2", "(0.27 m - 20 m)", {"0.27", "20"}},
-        {Mm, {}, "LDISPOINCORRECTE", "Txt_LargeurDisponible(1)", "20", "(270 mm - 20000 mm)", {"270", "20000"}},
-        {M, travee876, "LCONSOLEINCORRECTE", "Txt_Portee(0)", "4", "(0.50 m - 2.628 m)", {"0.5", "2.628"}},
-        {Cm, travee876, "LCONSOLEINCORRECTE", "Txt_Portee(0)", "400", "(50.00 cm - 262.80 cm)", {"50", "262.8"}},
+        {M, {}, "LDISPOINCORRECTE", "Txt_LargeurDisponible(1)", "0.2", "L2 (0.27 m - 20 m)", {"0.27", "20"}},
+        {Mm, {}, "LDISPOINCORRECTE", "Txt_LargeurDisponible(1)", "20", "L2 (270 mm - 20000 mm)", {"270", "20000"}},
+        {M, travee876, "LCONSOLEINCORRECTE", "Txt_Portee(0)", "4", gauche + " (0.50 m - 2.628 m)", {"0.5", "2.628"}},
+        {Cm, travee876, "LCONSOLEINCORRECTE", "Txt_Portee(0)", "400", gauche + " (50.00 cm - 262.80 cm)", {"50", "262.8"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.insertion);
