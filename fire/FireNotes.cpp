@@ -395,7 +395,7 @@ void NoteSyntheseFeu(std::ostream& note, const TextesFeu& t, const PoutreSynthes
             h[k] += " (";
         if (poutre.TypePoutre >= 3) {
             for (int k = 0; k < 3; ++k)
-                h[k] += t[71] + " :" + C(DureeRequiseFeu(f)) + " min)";
+                h[k] += t[71] + " " + C(DureeRequiseFeu(f)) + " min)";  // the text holds its colon
         } else {
             h[3] = t[67] + " (";
             const double durees[] = {s.DureeM, s.DureeV, s.DureeMV, s.DureeLT};

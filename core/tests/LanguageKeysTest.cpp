@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "core/TextWrap.h"
 #include "core/tests/SourceScan.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,29 @@ TEST(LanguageFiles, AreUtf8WithCrLfLineEnds) {
         for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
             ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "LF without CR in ZEL_" << code << ".MSG";
     }
+}
+
+TEST(LanguageFiles, AnInsertIsNeverPartedFromItsUnit) {
+    // "$ cm" lets a wrapped note line end with "55.0" and the next begin with
+    // "cm": the blank between an insert and its unit is a non-breaking one.
+    const char* units[] = {"cm", "mm", "m", "\u00b0C", "min", "kN", "N/mm2"};
+    for (const char* code : Languages) {
+        const std::vector<std::string> lines = zel::readTextLines(languageFile(code));
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (const char* unit : units) {
+                const std::string parted = std::string("$ ") + unit;
+                for (size_t at = lines[i].find(parted); at != std::string::npos;
+                     at = lines[i].find(parted, at + 1)) {
+                    const size_t after = at + parted.size();
+                    const bool word = after < lines[i].size() &&
+                                      std::isalpha(static_cast<unsigned char>(lines[i][after]));
+                    EXPECT_TRUE(word) << "ZEL_" << code << ".MSG line " << i + 1 << ": " << lines[i];
+                }
+            }
+    }
+    // The wrap of the note keeps the two together.
+    for (const std::string& line : zel::wrapText("width of the thermal model (55.0\u00a0cm): the", 32))
+        EXPECT_FALSE(line.starts_with("cm")) << line;
 }
 
 TEST(LanguageFiles, TheScanReadsKeysAcrossLinesButNotInComments) {

@@ -177,7 +177,7 @@ TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
     EXPECT_NEAR(chiffreApres(bloc, "\\PG\\p\\-M,fi\\= ="), 145.39 / MRd, 0.001);
     // The note names the width counted, and the beam fails at R120; the
     // search of the duration follows.
-    EXPECT_NE(n.find("(65.0 cm of the thermal model;"), std::string::npos) << n;
+    EXPECT_NE(n.find("(65.0\u00a0cm of the thermal model;"), std::string::npos) << n;
     EXPECT_EQ(n.find("over the width of the thermal model"), std::string::npos);
     EXPECT_NE(n.find("The fire resistance is NOT satisfied"), std::string::npos);
     EXPECT_NE(n.find("Fire resistance: CHECK NOT SATISFIED."), std::string::npos);

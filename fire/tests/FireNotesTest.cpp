@@ -499,11 +499,11 @@ TEST(NoteSyntheseFeu, HeadingsAndBlocksByCase) {
     const std::vector<std::string> integree = synthese(4, false, f, {0.5, 0, 0, 0.4, 0, 0, 1.2, 0, 0, 0, 0, 0});
     EXPECT_EQ(integree, (std::vector<std::string>{
                             "",
-                            "\\GT64 (T71 :90 min)\\T55\\PG\\p\\-M,fi,max\\= = \\D70 0.500\\t\\g",
+                            "\\GT64 (T71 90 min)\\T55\\PG\\p\\-M,fi,max\\= = \\D70 0.500\\t\\g",
                             "",
-                            "\\GT65 (T71 :90 min)\\T55\\PG\\p\\-V,fi,max\\= = \\D70 0.400\\t\\g",
+                            "\\GT65 (T71 90 min)\\T55\\PG\\p\\-V,fi,max\\= = \\D70 0.400\\t\\g",
                             "",
-                            "\\GT66 (T71 :90 min)\\T55\\PG\\p\\-MV,fi,max\\= = \\D70 1.200\\t\\T72> 1 !\\g",
+                            "\\GT66 (T71 90 min)\\T55\\PG\\p\\-MV,fi,max\\= = \\D70 1.200\\t\\T72> 1 !\\g",
                             "",
                         }));
     // Partially encased: two blocks, no parenthesis.
