@@ -120,13 +120,13 @@ private:
         ligne(note, TexteMessage("NSEFFORTTRANCHANTMAX", "") + "\\T40V\\-Ed\\= = \\D55" +
                         f(VEd / 100, "0.00") + "\\t kN");
         ligne(note);
-        note << textes.TexteResistanceCisaillement();
+        // Each resistance under its own label: shear buckling of the web or plastic shear.
         VRd = ResistanceVoilementCisaillement(p, reglages.Eta, s, fy, p.PoutreEnrobee);
         if (VRd > 0) {
-            note << "\\T40V\\-b.Rd\\= = \\D55";
+            note << textes.TexteResistanceVoilement() << "\\T40V\\-b.Rd\\= = \\D55";
         } else {
             VRd = ResistancePlastiqueCisaillement(p, reglages.Eta, s, p.PoutreIntegree, fy);
-            note << "\\T40V\\-pl.Rd\\= = \\D55";
+            note << textes.TexteResistanceCisaillement() << "\\T40V\\-pl.Rd\\= = \\D55";
         }
         note << f(VRd / 100, "0.00") << "\\t kN";
         ligne(note, "\\T60(\\Ph\\p = " + f(reglages.Eta, "0.00") + ")");

@@ -128,6 +128,17 @@ TEST_F(SimplifiedNote, ChecksASimplySupportedBeamByTheClosedFormulas) {
     EXPECT_TRUE(texte.ends_with("\r\n"));
 }
 
+// A slender web, hw / tw = (60 - 2 x 1.2) / 0.5 = 115 > 72 eps / eta = 72 /
+// 1.2 = 60 (EN 1993-1-5 5.1(2), S235): its shear buckling resistance V_b,Rd
+// stands under the shear-buckling label, never the plastic one.
+TEST_F(SimplifiedNote, AShearBucklingResistanceHasItsOwnLabel) {
+    profil(60, 15, 0.5, 1.2, 1.5);
+    const std::vector<std::string> l = noter();
+    ASSERT_EQ(app.run.ResultatsValides, FlagTrue);
+    ASSERT_GT(l.size(), 9u);
+    EXPECT_TRUE(l[9].starts_with("T171\\T40V\\-b.Rd\\= = \\D55")) << l[9];
+}
+
 TEST_F(SimplifiedNote, TheClosedFormBucklingCheckAddsItsRatio) {
     // M_b,Rd = 640021 daN.cm for this beam (worked in the buckling check's
     // tests): 1051150.5 / 640021 = 1.64237.
