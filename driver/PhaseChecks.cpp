@@ -58,7 +58,9 @@ struct MaximaDisposition {
     int classeMax = 0;
 
     void prendre(const Section& k) {
-        if (std::fabs(k.V) > std::fabs(s.Vmax))
+        // In single precision, so that the equal end shears of a symmetric
+        // beam keep the first one's sign, whatever the last digits.
+        if (plusGrand(std::fabs(k.V), std::fabs(s.Vmax)))
             s.Vmax = k.V;
         s.Mplus = std::max(s.Mplus, k.M);
         s.Mmoins = std::min(s.Mmoins, k.M);

@@ -5,6 +5,7 @@
 #include "checks/NoteLine.h"
 #include "core/Helpers.h"
 #include "core/Messages.h"
+#include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 #include "mechanics/Materials.h"
@@ -190,7 +191,8 @@ void Verification::dispositionUltime(int rangee, int disposition) {
     for (int k = 1; k <= r.NombrePoints; ++k) {
         double V = 0, M = 0;
         EffortsCombines(p_, r, TypeCombinaison::ELU, rangee, disposition, k, V, M);
-        if (std::abs(V) > std::abs(Vmax))
+        // In single precision: equal end shears keep the first one's sign.
+        if (toSingle(std::abs(V)) > toSingle(std::abs(Vmax)))
             Vmax = V;
         Mmax = std::max(Mmax, M);
         Mmin = std::min(Mmin, M);
