@@ -75,6 +75,25 @@ TEST(CalculationRunPhases, SteelBeamNoteInOrderAndItsRatios) {
         EXPECT_EQ(t(1, i), 0) << i;
 }
 
+// The largest shear keeps one sign whatever the last digits: 1e-6 daN at
+// 0.6 L makes the right end's shear larger by 0.2e-6 daN out of 7793.37
+// (3e-11, far below a Single's 6e-8), which the summary compares as the
+// Singles it stores, so the left end's positive value stays, as it does
+// without that load and after a save has rounded the data to Singles.
+TEST(CalculationRunPhases, EqualEndShearsKeepTheFirstEndsSign) {
+    Application app = poutreAcier();
+    CasDeCharges& q = app.project.Chargements[2];
+    q.XConcentrees(1, 1) = 360;
+    q.FConcentrees(1, 1) = 1e-6;
+    Execution e(std::move(app));
+    choisirMode(e.app.run, Mode::Automatique);
+    ASSERT_EQ(e.executer(), IssueCalcul::Valide) << testing::PrintToString(e.langue.messages());
+    const std::string note = e.note();
+    // V_Ed = q L / 2 = 7793.37 daN, 77.93 kN (worked above).
+    EXPECT_NE(note.find("\\T06V\\-Ed,max\\= =\\D23 77.93\\t kN"), std::string::npos);
+    EXPECT_EQ(note.find("-77.93"), std::string::npos);
+}
+
 TEST(CalculationRunPhases, RatiosAreKeptOnlyForTheUnattendedModes) {
     for (Mode mode : {Mode::Interactif, Mode::Tables}) {
         Execution e(poutreAcier());
