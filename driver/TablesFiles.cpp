@@ -115,20 +115,24 @@ std::string chargeParDefaut(double q, const char* masque) {
 }  // namespace
 
 std::string TexteComposition(const CompositionCharge& c) {
-    return " kN/m = " + Trim(FormaterValeur(c.gammaQ, "0.00")) + " x " +
-           Trim(chargeParDefaut(c.Q, "0.000")) + " added on the span + " +
-           Trim(FormaterValeur(c.gammaG, "0.00")) + " x " + Trim(FormaterValeur(c.P, "0.000")) +
-           " self and slab weight; the project's other loads act besides";
+    return " Q = " + Trim(chargeParDefaut(c.Q, "0.000")) + " kN/m added on the span; gammaQ = " +
+           Trim(FormaterValeur(c.gammaQ, "0.00")) + "; gammaG = " + Trim(FormaterValeur(c.gammaG, "0.00")) +
+           "; P = " + Trim(FormaterValeur(c.P, "0.000")) +
+           " kN/m self and slab weight (qELU = gammaQ x Q + gammaG x P; the project's other loads act "
+           "besides)";
 }
 
 void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut,
                          const std::optional<CompositionCharge>& composition) {
     chemin = CheminResultatTable(chemin);
     TextWriter resultat(chemin);
-    resultat.writeLine(" qELU = " + chargeParDefaut(q, "######0.000") +
-                       (composition ? TexteComposition(*composition) : ""));
+    // Lines 1 to 3 keep their fixed form (a reader takes the number after
+    // "="); what the load counts follows them, so that such a reader is unaffected.
+    resultat.writeLine(" qELU = " + chargeParDefaut(q, "######0.000"));
     resultat.writeLine(" Crit = " + FormaterValeur(code, "######0"));
     resultat.writeLine(statut);
+    if (composition)
+        resultat.writeLine(TexteComposition(*composition));
     resultat.commit();
 }
 

@@ -10,12 +10,13 @@
 //   6 .. 5 + N  one project file name a line, a bare name in the folder of line 2
 //
 // Result file of a project ("*.ZLR" beside it), three lines:
-//   " qELU = " and the largest admissible ULS line load, daN/cm (kN/m), then,
-//     when there is one, what it counts: gammaQ Q + gammaG P, Q the uniform
-//     line load the search added on the main span and P the self and slab
-//     weight it counted; the project's other loads act besides, not in q,
+//   " qELU = " and the largest admissible ULS line load, daN/cm (kN/m), alone,
 //   " Crit = " and the code of the governing check,
-//   the status text: "OK", the data check's complaint or the failure.
+//   the status text: "OK", the data check's complaint or the failure;
+// then, when a load was found, a fourth line of what it counts:
+//   " Q = " and the uniform line load the search added on the main span, then
+//   gammaQ, gammaG and P, the self and slab weight counted, with
+//   q = gammaQ Q + gammaG P; the project's other loads act besides, not in q.
 
 #include "core/BoundedArray.h"
 #include "core/TextFile.h"
@@ -84,13 +85,13 @@ struct CompositionCharge {
     float gammaG = 0;
 };
 
-// The words after the load on the first line: its unit and what it counts.
+// The fourth line of the result file: what the load counts.
 std::string TexteComposition(const CompositionCharge& c);
 
 // Writes the result file of the project at `chemin` (it replaces the old one
 // in one step) and sets `chemin` to its path. A load and its added part are
 // written rounded down to 0.001, never above the load that was tried; with a
-// composition the first line says what the load counts. Raises "Path/File
+// composition a fourth line says what the load counts. Raises "Path/File
 // access error" with the file and the reason when it cannot be written.
 void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut,
                          const std::optional<CompositionCharge>& composition = std::nullopt);

@@ -3,6 +3,7 @@
 
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "driver/TablesFiles.h"
 #include "driver/tests/DriverFixtures.h"
@@ -167,7 +168,7 @@ TEST(TablesResultFile, ThreeLinesWithTheirMasksReplacingTheOldFile) {
                                                                 " Crit =      102", "Invalid data"}));
 }
 
-TEST(TablesResultFile, AnAdmissibleLoadSaysWhatItCounts) {
+TEST(TablesResultFile, AnAdmissibleLoadSaysWhatItCountsOnAFourthLine) {
     // q = 1.5 x 12.3456 + 1.35 x 1.827 = 18.5184 + 2.46645 = 20.98485 daN/cm,
     // written 20.984, the added load 12.345: both rounded down.
     essai::DossierEssai dossier;
@@ -176,11 +177,13 @@ TEST(TablesResultFile, AnAdmissibleLoadSaysWhatItCounts) {
     EcrireResultatTable(chemin, c.gammaQ * c.Q + c.gammaG * c.P, 7, "OK", c);
     const std::vector<std::string> lignes = readTextLines(chemin);
     EXPECT_EQ(lignes, (std::vector<std::string>{
-                          " qELU =       20.984 kN/m = 1.50 x 12.345 added on the span + 1.35 x 1.827 "
-                          "self and slab weight; the project's other loads act besides",
-                          " Crit =        7", "OK"}));
-    // A reader of the number alone still finds it.
-    EXPECT_DOUBLE_EQ(Val(ValeurLigneControle(lignes[0])), 20.984);
+                          " qELU =       20.984", " Crit =        7", "OK",
+                          " Q = 12.345 kN/m added on the span; gammaQ = 1.50; gammaG = 1.35; P = 1.827 kN/m "
+                          "self and slab weight (qELU = gammaQ x Q + gammaG x P; the project's other "
+                          "loads act besides)"}));
+    // A reader of three lines takes the whole text after "=" as a number.
+    EXPECT_EQ(Trim(lignes[0].substr(lignes[0].find('=') + 1)), "20.984");
+    EXPECT_DOUBLE_EQ(Val(ValeurLigneControle(lignes[3])), 12.345);
 }
 
 TEST(TablesResultFile, FolderThatCannotBeWrittenRaisesAndKeepsTheOldFile) {

@@ -358,11 +358,10 @@ TEST_F(TablesMode, SlimFloorLoadWhereBendingGoverns) {
     // of 0.5 % below them.
     EXPECT_LE(q("kzt.ZLR"), 46.964 * 1.0005);
     EXPECT_GE(q("kzt.ZLR"), 46.964 * 0.994);
-    const std::string ligne = resultat("kzt.ZLR").at(0);
-    const size_t x = ligne.find(" x ");
-    ASSERT_NE(x, std::string::npos) << ligne;
-    EXPECT_LE(Val(ligne.substr(x + 3)), 30.403 * 1.0005) << ligne;
-    EXPECT_GE(Val(ligne.substr(x + 3)), 30.403 * 0.993) << ligne;
+    // The load added on the span, from the fourth line.
+    const std::string ligne = resultat("kzt.ZLR").at(3);
+    EXPECT_LE(Val(ValeurLigneControle(ligne)), 30.403 * 1.0005) << ligne;
+    EXPECT_GE(Val(ValeurLigneControle(ligne)), 30.403 * 0.993) << ligne;
     EXPECT_EQ(code("kzt.ZLR"), CodeCritere::Flexion);
 }
 

@@ -4,6 +4,7 @@
 // every check of the note is satisfied; 2 % more fails one.
 
 #include "core/Numbers.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/tests/TestSupport.h"
 #include "driver/TablesFiles.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,19 +33,40 @@ struct CasTable {
 
 std::ostream& operator<<(std::ostream& os, const CasTable& c) { return os << c.exemple; }
 
-// What a line of the result file says: the load, and the load added on the
-// span that it counts (the number after the first " x ").
-struct LigneCharge {
+// The result file as a reader of its three lines takes it: the whole text
+// after each "=" is a number; a found load's fourth line gives the load added
+// on the span after its "=".
+struct ResultatTable {
     double q = 0;
+    int code = -1;
+    std::string statut;
     double Q = 0;
 };
-LigneCharge lireLigneCharge(const std::string& ligne) {
-    LigneCharge l;
-    l.q = Val(ValeurLigneControle(ligne));
-    const size_t x = ligne.find(" x ");
-    if (x != std::string::npos)
-        l.Q = Val(ligne.substr(x + 3));
-    return l;
+std::optional<double> nombreApresEgal(const std::string& ligne) {
+    const size_t egal = ligne.find('=');
+    if (egal == std::string::npos)
+        return std::nullopt;
+    const std::string texte = Trim(ligne.substr(egal + 1));
+    char* fin = nullptr;
+    const double valeur = std::strtod(texte.c_str(), &fin);
+    if (texte.empty() || *fin != '\0')
+        return std::nullopt;
+    return valeur;
+}
+ResultatTable lireResultat(const std::vector<std::string>& lignes) {
+    ResultatTable r;
+    EXPECT_GE(lignes.size(), 3u);
+    if (lignes.size() < 3)
+        return r;
+    const auto q = nombreApresEgal(lignes[0]);
+    const auto code = nombreApresEgal(lignes[1]);
+    EXPECT_TRUE(q && code) << lignes[0] << " / " << lignes[1];
+    r.q = q.value_or(0);
+    r.code = static_cast<int>(code.value_or(-1));
+    r.statut = lignes[2];
+    if (lignes.size() > 3)
+        r.Q = Val(ValeurLigneControle(lignes[3]));
+    return r;
 }
 
 bool contient(const std::string& texte, const std::string& morceau) {
@@ -96,15 +119,15 @@ protected:
 
 TEST_P(ExampleTable, TheLoadWrittenDesignsSatisfiedAndTwoPerCentMoreFails) {
     const CasTable& c = GetParam();
-    const std::vector<std::string> resultat = table(c.exemple);
-    ASSERT_EQ(resultat.size(), 3u);
-    EXPECT_EQ(resultat[2], "OK");
-    EXPECT_EQ(resultat[1], " Crit = " + FormaterValeur(c.code, "######0"));
-    const LigneCharge charge = lireLigneCharge(resultat[0]);
-    ASSERT_GT(charge.Q, 0) << resultat[0];
+    const std::vector<std::string> lignes = table(c.exemple);
+    ASSERT_EQ(lignes.size(), 4u);
+    const ResultatTable charge = lireResultat(lignes);
+    EXPECT_EQ(charge.statut, "OK");
+    EXPECT_EQ(charge.code, c.code);
+    ASSERT_GT(charge.Q, 0) << lignes[3];
     if (c.qMain > 0) {
-        EXPECT_LE(charge.q, c.qMain * 1.003) << resultat[0];
-        EXPECT_GE(charge.q, c.qMain * (1 - c.ecartMain)) << resultat[0];
+        EXPECT_LE(charge.q, c.qMain * 1.003) << lignes[0];
+        EXPECT_GE(charge.q, c.qMain * (1 - c.ecartMain)) << lignes[0];
     }
 
     const std::string note = noteSous(c.exemple, charge.Q, "at-table-load.ZEL");

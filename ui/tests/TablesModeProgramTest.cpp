@@ -39,7 +39,8 @@ TEST(TablesModeProgram, ComputesTheListedProjectsWithoutTouchingThePerUserFolder
                                        {"\\TABLE", (tables / "TABLESWQT.INI").string()});
     EXPECT_EQ(statut, 1) << "the missing project is a failure";
     const std::vector<std::string> resultat = readTextLines((tables / "beam.ZLR").string());
-    ASSERT_EQ(resultat.size(), 3u);
+    // Three lines as ever, then what the load counts.
+    ASSERT_EQ(resultat.size(), 4u);
     EXPECT_NEAR(Val(ValeurLigneControle(resultat[0])), 38.182, 0.0056 * 38.182);
     EXPECT_EQ(resultat[1], " Crit =        1");
     EXPECT_EQ(resultat[2], "OK");
