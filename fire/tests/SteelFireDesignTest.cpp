@@ -577,6 +577,7 @@ TEST(CalculIncendieAcier, MethodZeroSummaryGivesTheRatiosUnderTheThicknessRetain
     Conception c(0.5);
     c.projet.DonneesFeu.ChoixMethode = 0;
     c.projet.DonneesFeu.DureeExigee = "R60";
+    c.projet.Chargements[3].CasActif = -1;  // row 2 is led by variable case n°2
     c.projet.CombinaisonsFEU[2].Active = -1;
     c.projet.CombinaisonsFEU[2].Facteurs[1] = 0.9;
     const IssueIncendieAcier issue = c.concevoir();
