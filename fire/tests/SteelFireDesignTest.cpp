@@ -480,6 +480,7 @@ TEST(CalculIncendieAcier, TheVerdictFailsWhenAnyCombinationFails) {
     for (bool inverse : {false, true}) {
         Conception c;
         c.projet.DonneesFeu.ChoixMethode = 2;
+        c.projet.Chargements[3].CasActif = -1;  // row 2 is led by variable case n°2
         c.projet.CombinaisonsFEU[2] = c.projet.CombinaisonsFEU[1];
         c.projet.CombinaisonsFEU[inverse ? 1 : 2].Facteurs[1] = 2.4;
         const IssueIncendieAcier issue = c.concevoir();
