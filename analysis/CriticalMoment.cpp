@@ -5,6 +5,7 @@
 #include "analysis/CriticalMomentModel.h"
 #include "analysis/SectionProperties.h"
 #include "core/ErrorBox.h"
+#include "core/InputRules.h"
 #include "core/Numbers.h"
 #include "core/Units.h"
 #include "platform/Platform.h"
@@ -66,7 +67,7 @@ std::vector<Etape> etapes(const ProjectData& p, const Results& r, TablesCombinai
         return liste;
     const bool console = p.Portees[0] > 0 || p.Portees[2] > 0;
     for (int g = table->lower(); g <= table->upper(); ++g) {
-        if ((*table)[g].Active == 0)
+        if (!LigneCombinaisonUtilisee(p, *table, g))
             continue;
         for (int d = 1; d <= 3; ++d)
             liste.push_back({g, d, g * 100.0 / 4, d == 1 || console});

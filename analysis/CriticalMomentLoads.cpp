@@ -2,6 +2,7 @@
 
 #include "analysis/Combinations.h"
 #include "analysis/LoadCases.h"
+#include "core/InputRules.h"
 
 #include <cmath>
 
@@ -56,6 +57,8 @@ void chargesFinales(const ProjectData& p, int type, int rangee, const Cadre& k,
                 for (int i = 1; i <= 10; ++i)
                     if (cc(j, i, 2) != 0)
                         force(-cc(j, i, 2) * f, x0 + cc(j, i, 1));
+            if (!CasDeChargesUtilise(p, c))
+                continue;
             for (int i = 1; i <= 10; ++i)
                 if (cas.FConcentrees(j, i) != 0)
                     force(-cas.FConcentrees(j, i) * f, x0 + cas.XConcentrees(j, i));

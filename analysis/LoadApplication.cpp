@@ -3,6 +3,7 @@
 #include "analysis/LoadCases.h"
 #include "analysis/SlabWeight.h"
 #include "core/ErrorBox.h"
+#include "core/InputRules.h"
 #include "platform/Platform.h"
 
 #include <cmath>
@@ -280,7 +281,10 @@ int AppliquerCharges(const ProjectData& p, ServicesSections& services, const Tex
 
     // Cases 1 to 3: the records of Chargements. Load 1 of the surface and of
     // the line loads of the permanent record hold the slab and beam weights,
-    // which case 0 carries.
+    // which case 0 carries. A record switched off loads nothing: the data
+    // check has not read its cells.
+    if (!CasDeChargesUtilise(p, cas))
+        return 0;
     const auto& charges = p.Chargements[cas];
     const int premiere = cas == 1 ? 2 : 1;
     auto utilisee = [&](int l) { return p.Portees[l] > 0 && chargees[l]; };

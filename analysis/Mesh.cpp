@@ -1,5 +1,6 @@
 #include "analysis/Mesh.h"
 
+#include "core/InputRules.h"
 #include "core/RuntimeError.h"
 
 #include <algorithm>
@@ -104,9 +105,9 @@ void GenererMaillage(const ProjectData& p, ModeleAnalyse& modele) {
                 InsererNoeud(m, x, debut[k] + cc(k, i, 1), le);
     }
     for (int c = 1; c <= 3; ++c) {
-        const auto& cas = p.Chargements[c];
-        if (cas.CasActif == 0)
+        if (!CasDeChargesUtilise(p, c))
             continue;
+        const auto& cas = p.Chargements[c];
         for (int k = 0; k <= 2; ++k) {
             if (portees[k] <= 0)
                 continue;

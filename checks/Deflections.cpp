@@ -1,6 +1,7 @@
 #include "checks/Deflections.h"
 
 #include "analysis/CombinationNotes.h"
+#include "core/InputRules.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 
@@ -252,7 +253,7 @@ void combinaisonsELS(std::ostream& note, const ProjectData& p, const Results& r,
     ligne(note, "\\G\\L" + t[248] + "\\l\\g");
     ligne(note);
     for (int k = 1; k <= 4; ++k) {
-        if (p.CombinaisonsELS[k].Active == 0)
+        if (!LigneCombinaisonUtilisee(p, p.CombinaisonsELS, k))
             continue;
         note << "\\G" << t.TexteCombinaisonELS() << " '";
         DescriptionCombinaison(note, p, 1, "ELS", k);

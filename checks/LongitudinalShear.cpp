@@ -2,6 +2,7 @@
 
 #include "core/Flag.h"
 #include "core/Helpers.h"
+#include "core/InputRules.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
@@ -312,7 +313,7 @@ void PositionsChargesConcentrees(const ProjectData& projet, int longueur, int& n
     for (int cas = 1; cas <= 3; ++cas) {
         const CasDeCharges& c = projet.Chargements[cas];
         for (int k = 1; k <= 10; ++k)
-            if (c.FConcentrees(longueur, k) != 0)
+            if (CasDeChargesUtilise(projet, cas) && c.FConcentrees(longueur, k) != 0)
                 prendre(c.XConcentrees(longueur, k));
     }
 }

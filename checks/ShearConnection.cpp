@@ -4,6 +4,7 @@
 #include "analysis/LoadApplication.h"
 #include "core/Flag.h"
 #include "core/Helpers.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
@@ -308,6 +309,8 @@ std::vector<ChargeCombinee> chargesCombinaison(const ProjectData& projet, const 
         if (std::fabs(coulage(1, k, 2)) > 0.01)
             charges.push_back({appui + coulage(1, k, 1), facteurG * coulage(1, k, 2)});
     for (int cas = 1; cas <= 3; ++cas) {
+        if (!CasDeChargesUtilise(projet, cas))
+            continue;
         const CasDeCharges& chargement = projet.Chargements[cas];
         const double facteur = FacteurChargement(projet, phase, combinaison, cas);
         for (int k = 1; k <= 10; ++k) {
@@ -460,7 +463,7 @@ std::vector<double> SectionsMomentMaximal(const ProjectData& projet, const Resul
                                           int phase) {
     std::vector<double> sections;
     for (int c = 1; c <= 4; ++c) {
-        if (projet.CombinaisonsELU[c].Active != FlagTrue)
+        if (!LigneCombinaisonUtilisee(projet, projet.CombinaisonsELU, c))
             continue;
         for (int disposition = 1; disposition <= 3; ++disposition) {
             if (DispositionActive(projet, disposition) == FlagFalse)

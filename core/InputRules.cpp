@@ -79,6 +79,8 @@ SaisieRefusee chargeRefusee(const DisplayUnits& u, std::string boite, double v, 
 
 bool ChargeAdmise(double charge) { return charge >= ChargeMin && charge <= Plages::Charge.max; }
 
+bool CasDeChargesUtilise(const ProjectData& p, int cas) { return p.Chargements[cas].CasActif != 0; }
+
 bool PhaseConstructionCombinee(const ProjectData& p) {
     return p.TypePoutre == 2 && p.Etaiement.TypeEtaiement != 1;
 }
@@ -187,6 +189,11 @@ bool LigneServiceCharge(double g, double q1, double q2) { return g > 0 || q1 > 0
 bool LigneCombinaisonMontree(int ligne, bool q2) { return ligne % 2 == 1 || q2; }
 bool ColonneCombinaisonValidee(int colonne, bool q2) { return colonne <= 2 || q2; }
 
+bool LigneCombinaisonUtilisee(const ProjectData& p, const BoundedArray<Combinaison>& table,
+                              int ligne) {
+    return table[ligne].Active != 0 && LigneCombinaisonMontree(ligne, CasDeChargesUtilise(p, 3));
+}
+
 namespace {
 
 namespace Combinaisons {
@@ -207,6 +214,17 @@ std::string ligne(int onglet, int f, bool q2) {
     return tige + std::to_string(n);
 }
 }  // namespace Combinaisons
+
+// The load case column j of a shown row of the final stage multiplies: 1
+// the permanent loads, 2 and 3 the variable cases, the leading one first.
+int casColonne(int f, int j) {
+    if (j == 1)
+        return 1;
+    const bool q1Premier = f % 2 == 1;
+    return (j == 2) == q1Premier ? 2 : 3;
+}
+
+std::string nomCas(int cas) { return cas == 1 ? "G" : cas == 2 ? "Q1" : "Q2"; }
 
 // The load label of column j of a row, as the editor writes it.
 std::string terme(bool construction, int f, int j, bool q2) {
@@ -234,27 +252,45 @@ SaisieRefusee facteurRefuse(int onglet, const std::string& ligne, const std::str
             textePlage(plainText(min), plainText(FacteurCombinaisonMax), "")};
 }
 
-// A serviceability row whose factors are all 0.
-SaisieRefusee ligneVideRefusee(const std::string& ligne, bool q2) {
-    const std::string charges = q2 ? "G, Q1, Q2" : "G, Q1";
-    return {nomLigne(OngletService, ligne) + ": factors of " + charges, q2 ? "0, 0, 0" : "0, 0",
-            "(at least one above 0)"};
+// A serviceability row that loads nothing: its factors all 0, or those above
+// 0 on a variable case switched off, which holds no load.
+std::optional<SaisieRefusee> ligneVideRefusee(const ProjectData& p, const Combinaison& c, int f) {
+    const bool q2 = CasDeChargesUtilise(p, 3);
+    double facteurs[4] = {0, 0, 0, 0};  // by load case
+    std::string charges, valeurs, eteints;
+    for (int j = 1; j <= 3; ++j) {
+        if (!ColonneCombinaisonValidee(j, q2))
+            continue;
+        const int cas = casColonne(f, j);
+        if (CasDeChargesUtilise(p, cas) || cas == 1)
+            facteurs[cas] = c.Facteurs[j];
+        else if (c.Facteurs[j] > 0)
+            eteints += "; " + nomCas(cas) + " is not in use";
+        charges += (j > 1 ? ", " : "") + terme(false, f, j, q2);
+        valeurs += (j > 1 ? ", " : "") + plainText(c.Facteurs[j]);
+    }
+    if (LigneServiceCharge(facteurs[1], facteurs[2], facteurs[3]))
+        return std::nullopt;
+    return SaisieRefusee{nomLigne(OngletService, Combinaisons::ligne(OngletService, f, q2)) +
+                             ": factors of " + charges,
+                         valeurs, "(at least one above 0" + eteints + ")"};
 }
 
-std::optional<SaisieRefusee> tableauRefuse(const BoundedArray<Combinaison>& lignes, int onglet,
-                                           bool q2) {
+std::optional<SaisieRefusee> tableauRefuse(const ProjectData& p,
+                                           const BoundedArray<Combinaison>& lignes, int onglet) {
+    const bool q2 = CasDeChargesUtilise(p, 3);
     for (int f = lignes.lower(); f <= lignes.upper(); ++f) {
-        const Combinaison& c = lignes[f];
-        if (c.Active == 0 || !LigneCombinaisonMontree(f, q2))
+        if (!LigneCombinaisonUtilisee(p, lignes, f))
             continue;
+        const Combinaison& c = lignes[f];
         for (int j = 1; j <= 3; ++j)
             if (ColonneCombinaisonValidee(j, q2) &&
                 !FacteurCombinaisonAdmis(j, c.Facteurs[j], onglet != OngletService))
                 return facteurRefuse(onglet, Combinaisons::ligne(onglet, f, q2),
                                      terme(false, f, j, q2), j, c.Facteurs[j]);
-        const double q2Facteur = ColonneCombinaisonValidee(3, q2) ? c.Facteurs[3] : 0.0;
-        if (onglet == OngletService && !LigneServiceCharge(c.Facteurs[1], c.Facteurs[2], q2Facteur))
-            return ligneVideRefusee(Combinaisons::ligne(onglet, f, q2), q2);
+        if (onglet == OngletService)
+            if (auto refus = ligneVideRefusee(p, c, f))
+                return refus;
     }
     return std::nullopt;
 }
@@ -262,13 +298,12 @@ std::optional<SaisieRefusee> tableauRefuse(const BoundedArray<Combinaison>& lign
 }  // namespace
 
 std::optional<SaisieRefusee> CombinaisonsRefusees(const ProjectData& p) {
-    const bool q2 = p.Chargements[3].CasActif != 0;
-    if (auto refus = tableauRefuse(p.CombinaisonsELU, 0, q2))
+    if (auto refus = tableauRefuse(p, p.CombinaisonsELU, 0))
         return refus;
-    if (auto refus = tableauRefuse(p.CombinaisonsELS, OngletService, q2))
+    if (auto refus = tableauRefuse(p, p.CombinaisonsELS, OngletService))
         return refus;
     if (p.DonneesFeu.CalculFeu != 0)
-        if (auto refus = tableauRefuse(p.CombinaisonsFEU, 3, q2))
+        if (auto refus = tableauRefuse(p, p.CombinaisonsFEU, 3))
             return refus;
     if (PhaseConstructionCombinee(p)) {
         const Combinaison& c = p.CombinaisonsConstruction[1];

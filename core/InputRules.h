@@ -45,6 +45,11 @@ SaisieRefusee ChampRefuse(const ChampAvecPlage& champ, const DisplayUnits& unite
 inline constexpr double ChargeMin = 0;
 bool ChargeAdmise(double charge);
 
+// A load case switched off (the load dialog switches a case off when it holds
+// no load) loads nothing: the data check does not read its loads and no
+// combination row takes them, whatever a file left in its cells.
+bool CasDeChargesUtilise(const ProjectData& p, int cas);
+
 // The loads of casting the slab: the construction load Qc over the whole
 // beam, and the point loads G (present from casting on, which a steel beam
 // carries in its final stage) and Qc of every existing length. Their
@@ -75,6 +80,13 @@ bool LigneServiceCharge(double g, double q1, double q2);
 // is in use; column 3 only then too.
 bool LigneCombinaisonMontree(int ligne, bool q2);
 bool ColonneCombinaisonValidee(int colonne, bool q2);
+
+// The rows a calculation designs, and the only ones the data check reads: in
+// use and shown by the editor. A row the editor hides is led by variable case
+// n°2 while that case is switched off: it has nothing to lead, whatever its
+// factors and its flag.
+bool LigneCombinaisonUtilisee(const ProjectData& p, const BoundedArray<Combinaison>& table,
+                              int ligne);
 
 // The ULS, SLS, fire (when fire is asked) and construction (when the beam has
 // a construction stage) rows in use, against the two rules above.

@@ -463,7 +463,7 @@ private:
             return chargeHorsLimites(plainText(s(p.ChargeConstruction)) + " daN/cm2");
         for (int c = 1; c <= 3; ++c) {
             const CasDeCharges& cas = p.Chargements[c];
-            if (cas.CasActif == 0)
+            if (!CasDeChargesUtilise(p, c))
                 continue;
             const std::string nom = Trim(cas.NomCas).empty() ? Format(c, "0") : Trim(cas.NomCas);
             for (int i = 0; i <= 2; ++i) {
@@ -562,10 +562,10 @@ private:
         return false;
     }
 
-    // 14. At least one ULS combination.
+    // 14. At least one ULS combination the calculation designs.
     bool combinaisonActive() {
         for (int j = 1; j <= 4; ++j)
-            if (p.CombinaisonsELU[j].Active != 0)
+            if (LigneCombinaisonUtilisee(p, p.CombinaisonsELU, j))
                 return true;
         refuser("AUCUNECOMBINAISONELU", "", "Invalid data - No ULS combination");
         return false;

@@ -3,6 +3,7 @@
 #include "driver/InputEcho.h"
 
 #include "analysis/CombinationNotes.h"
+#include "core/InputRules.h"
 #include "driver/InputEchoLines.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ void facteursConnecteurs(std::ostream& note, const TextesNote& t, const Coeffici
 void lignesCombinaisons(std::ostream& note, const ProjectData& p,
                         const BoundedArray<Combinaison>& rangees, int phase, const char* table) {
     for (int j = rangees.lower(); j <= rangees.upper(); ++j) {
-        if (rangees[j].Active == 0)
+        if (!LigneCombinaisonUtilisee(p, rangees, j))
             continue;
         note << "\\T45";
         DescriptionCombinaison(note, p, phase, table, j);

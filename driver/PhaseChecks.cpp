@@ -13,6 +13,7 @@
 #include "checks/ShearConnection.h"
 #include "checks/ShearResistance.h"
 #include "checks/StageStresses.h"
+#include "core/InputRules.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 #include "driver/SimplifiedBuckling.h"
@@ -206,7 +207,7 @@ public:
 
     SyntheseGenerale executer() {
         for (int j = 1; j <= 4; ++j)
-            if (p.CombinaisonsELU[j].Active != 0)
+            if (LigneCombinaisonUtilisee(p, p.CombinaisonsELU, j))
                 combinaison(j);
         phase.MplMilieu = MplMilieu;
         return phase;

@@ -12,6 +12,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartUp.h"
 #include "core/Text.h"
+#include "driver/DataValidation.h"
 #include "driver/PhaseChecks.h"
 #include "driver/TablesFiles.h"
 #include "driver/TablesSearch.h"
@@ -117,8 +118,16 @@ public:
           env{app.project, app.settings, app.run, app.results, textes_, textesAnalyse_,
               sections_, dossier + "RESULTAT.TMP", "", services} {}
 
-    // The load and the code of the project; essais counts the trials.
+    // The load and the code of the project; essais counts the trials. A
+    // project the data check refuses gets no bound and no trial: its
+    // figures would be computed from what the check has not admitted.
     ResultatRecherche rechercher() {
+        if (!donneesAdmises()) {
+            issue_ = IssueCalcul::Refuse;
+            ResultatRecherche refus;
+            refus.echec = true;
+            return refus;
+        }
         const CoefficientsPartiels& c = p.Coefficients;
         b_.gammaG = toSingle(c.GammaGSup);
         b_.gammaQ = toSingle(c.GammaQ);
@@ -231,16 +240,28 @@ private:
         b_.qf = chargeFleche(p.PoutreIntegree.InertieY);
     }
 
-    // One trial: the imposed load Q over the main span as line load 1 of the
-    // first variable case, a whole calculation, then the deflection ratio at
-    // q_ELU / F against L / n and the governing ratios.
-    std::optional<ResultatEssai> essayer(float Q) {
+    // The imposed load Q over the main span as line load 1 of the first
+    // variable case.
+    void chargeEssai(float Q) {
         CasDeCharges& variables = p.Chargements[2];
         variables.CasActif = FlagTrue;
         variables.XoLineiques(1, 1) = 0;
         variables.XeLineiques(1, 1) = L();
         variables.QoLineiques(1, 1) = Q;
         variables.QeLineiques(1, 1) = Q;
+    }
+
+    // The data check of the project as its trials load it; a refusal leaves
+    // its text in MessageTable.
+    bool donneesAdmises() {
+        chargeEssai(0);
+        return ControlerDonnees(p, env.reglages, etat);
+    }
+
+    // One trial: the imposed load Q, a whole calculation, then the deflection
+    // ratio at q_ELU / F against L / n and the governing ratios.
+    std::optional<ResultatEssai> essayer(float Q) {
+        chargeEssai(Q);
         etat.ResultatsValides = FlagFalse;
         issue_ = ExecuterCalculs(env);
         if (etat.ResultatsValides != FlagTrue)

@@ -4,6 +4,7 @@
 #include "analysis/Combinations.h"
 #include "checks/NoteLine.h"
 #include "core/ErrorBox.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
@@ -326,7 +327,7 @@ bool ConceptionMixte::prePasseProduit() {
     const BoundedArray<int>& durees = e_.DureesProduit;
     const int n = durees.upper();
     for (int c = 1; c <= 3; ++c) {
-        if (p_.CombinaisonsFEU[c].Active == 0)
+        if (!LigneCombinaisonUtilisee(p_, p_.CombinaisonsFEU, c))
             continue;
         for (int d = 1; d <= (console(p_) ? 3 : 1); ++d) {
             if (VerificationFeuDuree(e_, poutre_, donnees_, c, d, treq_) != 0)
@@ -459,7 +460,7 @@ void ConceptionMixte::executer(bool& verdict) {
     }
     bool active = false;
     for (int c = 1; c <= 3; ++c) {
-        if (p_.CombinaisonsFEU[c].Active == 0)
+        if (!LigneCombinaisonUtilisee(p_, p_.CombinaisonsFEU, c))
             continue;
         active = true;
         combinaison(c);

@@ -4,6 +4,7 @@
 #include "analysis/Combinations.h"
 #include "checks/NoteLine.h"
 #include "core/ErrorBox.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/Units.h"
@@ -240,7 +241,7 @@ void CalculIncendieEnrobee(EnvironnementFeu& env, bool& verdict) {
     Verification v(env, d, verdict);
     bool active = false;
     for (int k = 1; k <= 3; ++k) {
-        if (p.CombinaisonsFEU[k].Active == 0)
+        if (!LigneCombinaisonUtilisee(p, p.CombinaisonsFEU, k))
             continue;
         active = true;
         v.combinaison(k);

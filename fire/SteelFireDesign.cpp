@@ -3,6 +3,7 @@
 #include "analysis/CombinationNotes.h"
 #include "analysis/Combinations.h"
 #include "checks/NoteLine.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
@@ -192,7 +193,7 @@ bool ConceptionAcierFeu::dureeHorsProduit() {
     if (couverte && dureeRequise_ >= durees[std::max(durees.lower(), 1)])
         return false;
     for (int c = 1; c <= 3; ++c) {
-        if (p_.CombinaisonsFEU[c].Active != -1)
+        if (!LigneCombinaisonUtilisee(p_, p_.CombinaisonsFEU, c))
             continue;
         for (int d = 1; d <= 3; ++d)
             if (DispositionActive(p_, d) != 0 &&
@@ -573,7 +574,7 @@ IssueIncendieAcier ConceptionAcierFeu::executer() {
     }
     bool verdict = true, actives = false, reussies = false;
     for (int c = 1; c <= 3; ++c) {
-        if (p_.CombinaisonsFEU[c].Active != -1)
+        if (!LigneCombinaisonUtilisee(p_, p_.CombinaisonsFEU, c))
             continue;
         actives = true;
         e_.EchecFeu = 0;

@@ -1,6 +1,7 @@
 #include "slimfloor/SlabLineLoads.h"
 
 #include "analysis/Combinations.h"
+#include "core/InputRules.h"
 #include "core/RuntimeError.h"
 
 #include <cmath>
@@ -51,7 +52,7 @@ ChargesCotes ChargesLineiquesAbscisse(const ProjectData& p, const std::string& g
     const double L1 = p.LargeursDisponibles[0], L2 = p.LargeursDisponibles[1];
     for (int b = 1; b <= 3; ++b) {
         const CasDeCharges& cas = p.Chargements[b];
-        if (cas.CasActif != -1)
+        if (!CasDeChargesUtilise(p, b))
             continue;
         const double f = FacteurChargement(p, type, rangee, b);
         for (int k = 1; k <= 2; ++k) {

@@ -4,6 +4,7 @@
 #include "analysis/Combinations.h"
 #include "checks/NoteLine.h"
 #include "core/Helpers.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
@@ -55,7 +56,7 @@ IssuePoutreIntegree Verification::executer() {
         noteCisaillement();
         classer();
         for (int i = 1; i <= 4; ++i)
-            if (p_.CombinaisonsELU[i].Active == -1)
+            if (LigneCombinaisonUtilisee(p_, p_.CombinaisonsELU, i))
                 combinaisonUltime(i);
     } catch (const ArretClasse4&) {
         issue.arret = true;

@@ -5,6 +5,7 @@
 #include "analysis/Combinations.h"
 #include "checks/NoteLine.h"
 #include "core/Helpers.h"
+#include "core/InputRules.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 #include "mechanics/SectionConstants.h"
@@ -35,7 +36,7 @@ void Verification::service() {
     ligne();
     ligne();
     for (int i = 1; i <= 4; ++i) {
-        if (p_.CombinaisonsELS[i].Active != -1)
+        if (!LigneCombinaisonUtilisee(p_, p_.CombinaisonsELS, i))
             continue;
         note_ << "\\G" << t_.TexteCombinaisonELS() << " : ";
         DescriptionCombinaison(note_, p_, 1, "ELS", i);

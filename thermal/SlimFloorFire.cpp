@@ -3,6 +3,7 @@
 #include "analysis/CombinationNotes.h"
 #include "analysis/Combinations.h"
 #include "analysis/SlabWeight.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RunLeftovers.h"
@@ -212,7 +213,7 @@ IssueIncendieIntegre CalculFeuIntegre::etapes(bool& verdict) {
         // there is nothing to check; the reason goes into the note.
         bool active = false;
         for (int c = 1; c <= 3; ++c)
-            active = active || p_.CombinaisonsFEU[c].Active != 0;
+            active = active || LigneCombinaisonUtilisee(p_, p_.CombinaisonsFEU, c);
         if (!active || R_ == 0) {
             raison(!active ? "FEUSANSCOMBINAISON" : "FEUCLASSEHORSLIMITES");
             verdict = false;
@@ -332,7 +333,7 @@ void CalculFeuIntegre::noteCeQuiEstCompte() {
 void CalculFeuIntegre::combinaisons(bool& verdict) {
     bool toutes = true, une = false;
     for (int c = 1; c <= 3; ++c) {
-        if (p_.CombinaisonsFEU[c].Active == 0)
+        if (!LigneCombinaisonUtilisee(p_, p_.CombinaisonsFEU, c))
             continue;
         une = true;
         n_ << "\\G" << t_.TexteCombinaisonFeu() << " :";

@@ -73,6 +73,7 @@ TEST(ChargesDeversement, FinalPhaseMergesLoadsOfOneStretchAndOnePoint) {
     p.Chargements[2].ChargesSurfaciques(1, 1) = 0.03;
     p.Chargements[2].XConcentrees(1, 1) = 300;
     p.Chargements[2].FConcentrees(1, 1) = 1000;
+    p.Chargements[3].CasActif = -1;
     p.Chargements[3].XConcentrees(1, 4) = 300;
     p.Chargements[3].FConcentrees(1, 4) = 400;
     for (int k : {1, 2}) {

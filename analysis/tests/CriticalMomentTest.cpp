@@ -166,6 +166,7 @@ TEST(MomentCritique, AFactorIsThisRunsOrZero) {
     // and is not now reads 0, not the first project's factor.
     ProjectData p = poutreIPE();
     chargeVariable(p);
+    p.Chargements[3].CasActif = -1;  // row 2 is led by variable case n°2
     p.CombinaisonsELU[2].Active = -1;
     CalculDeversement c(p);
     ASSERT_EQ(c.analyserPhase(1), ResultatAnalyse::Succes);
@@ -225,6 +226,7 @@ TEST(MomentCritique, UnwritableFolderWarnsOnceAndComputes) {
     std::ofstream(bloque) << "x";
     ProjectData p = poutreIPE();
     chargeVariable(p);
+    p.Chargements[3].CasActif = -1;  // row 2 is led by variable case n°2
     p.CombinaisonsELU[2].Active = -1;
     CalculDeversement c(p);
     c.reglages.Dump = -1;

@@ -172,6 +172,7 @@ TEST(PositionsChargesConcentrees, DistinctPositionsInsideTheLengthInTheOrderFoun
     construction(1, 2, 1) = 150;  // construction load only: not read
     construction(1, 2, 3) = 100;
     auto charge = [&](int cas, int k, double x, double f) {
+        p.Chargements[cas].CasActif = -1;  // a case holding loads is in use
         p.Chargements[cas].XConcentrees(1, k) = x;
         p.Chargements[cas].FConcentrees(1, k) = f;
     };
@@ -286,6 +287,7 @@ TEST(VerificationPlastiqueDalle, RequirementAndGoverningCaseCarryOverTheCombinat
 // load: 20 x 10000 (left) < 213000; 0.5 x 200000 / (12 x 400) = 20.833 again.
 TEST(VerificationPlastiqueDalle, PointLoadIsTheForceIntroductionPoint) {
     RoutePlastique route(10000);
+    route.p.Chargements[2].CasActif = -1;
     route.p.Chargements[2].XConcentrees(1, 1) = 400;
     route.p.Chargements[2].FConcentrees(1, 1) = 1000;
     EXPECT_NEAR(route.verifier(1), 0.57225, 1e-5);

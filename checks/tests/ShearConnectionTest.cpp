@@ -81,6 +81,7 @@ TEST(SectionsMomentMaximal, ThePeakOfEachActiveCombinationAndPattern) {
         ProjectData p = poutreMixte(1200, 100);
         if (c.deuxiemeSeule) {
             p.CombinaisonsELU[1].Active = FlagFalse;
+            p.Chargements[3].CasActif = FlagTrue;  // row 2 is led by variable case n°2
             p.CombinaisonsELU[2].Active = FlagTrue;
             p.CombinaisonsELU[2].Facteurs[1] = 1;
         }

@@ -225,6 +225,7 @@ TEST(CalculIncendieMixte, VerdictFalseWhenAnyCombinationFails) {
     Mixte m(8);
     m.p.DonneesFeu.ChoixMethode = 2;
     m.p.CombinaisonsFEU[1].Facteurs[1] = 8;  // 800 kN.m: fails at every duration
+    m.p.Chargements[3].CasActif = -1;  // row 2 is led by variable case n°2
     m.p.CombinaisonsFEU[2].Active = -1;
     m.p.CombinaisonsFEU[2].Facteurs[1] = 1;
     EXPECT_FALSE(m.concevoir());

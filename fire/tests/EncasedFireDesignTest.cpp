@@ -143,6 +143,7 @@ TEST(CalculIncendieEnrobee, Verdicts) {
     {
         Enrobee e(8);
         e.p.CombinaisonsFEU[1].Facteurs[1] = 10;
+        e.p.Chargements[3].CasActif = -1;  // row 2 is led by variable case n°2
         e.p.CombinaisonsFEU[2].Active = -1;
         e.p.CombinaisonsFEU[2].Facteurs[1] = 0.5;
         EXPECT_FALSE(e.concevoir());

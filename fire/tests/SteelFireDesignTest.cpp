@@ -480,6 +480,7 @@ TEST(CalculIncendieAcier, TheVerdictFailsWhenAnyCombinationFails) {
     for (bool inverse : {false, true}) {
         Conception c;
         c.projet.DonneesFeu.ChoixMethode = 2;
+        c.projet.Chargements[3].CasActif = -1;  // row 2 is led by variable case n°2
         c.projet.CombinaisonsFEU[2] = c.projet.CombinaisonsFEU[1];
         c.projet.CombinaisonsFEU[inverse ? 1 : 2].Facteurs[1] = 2.4;
         const IssueIncendieAcier issue = c.concevoir();
@@ -577,6 +578,7 @@ TEST(CalculIncendieAcier, MethodZeroSummaryGivesTheRatiosUnderTheThicknessRetain
     Conception c(0.5);
     c.projet.DonneesFeu.ChoixMethode = 0;
     c.projet.DonneesFeu.DureeExigee = "R60";
+    c.projet.Chargements[3].CasActif = -1;  // row 2 is led by variable case n°2
     c.projet.CombinaisonsFEU[2].Active = -1;
     c.projet.CombinaisonsFEU[2].Facteurs[1] = 0.9;
     const IssueIncendieAcier issue = c.concevoir();
