@@ -127,7 +127,9 @@ namespace {
 
 // A typed value within [min, max], a Single's rounding beyond a bound allowed.
 bool dansArrondi(float v, double min, double max) {
-    const auto arrondi = [v](double borne) { return ArrondiSingle(std::max(std::abs(double{v}), std::abs(borne))); };
+    const auto arrondi = [v](double borne) {
+        return ArrondiSingle(std::max(std::abs(double{v}), std::abs(borne)));
+    };
     return v >= min - arrondi(min) && v <= max + arrondi(max);
 }
 
@@ -162,10 +164,17 @@ std::string boitePosition(const DisplayUnits& u, const std::string& page, int l,
            " " + std::to_string(k) + ": " + cellule + " (" + nomUnite(u, 0, 1) + ")";
 }
 
+// Only the loads the analysis places are held to their positions: a slot
+// without a load keeps whatever position it had (the ends of an empty line
+// load stay on the span it was typed on when the span changes). Line load 1
+// of the permanent case is the self-weight row, which the analysis builds
+// from the section over the whole length.
 std::optional<SaisieRefusee> positionsCasRefusees(const CasDeCharges& cas, int c, int l, double L,
                                                   const DisplayUnits& u) {
     const bool principale = l == 1;
-    for (int k = 1; k <= 3; ++k)
+    for (int k = c == 1 ? 2 : 1; k <= 3; ++k) {
+        if (std::abs(cas.QoLineiques(l, k)) + std::abs(cas.QeLineiques(l, k)) == 0)
+            continue;
         for (const auto& [x, cellule] : {std::pair{cas.XoLineiques(l, k), "xo"},
                                          std::pair{cas.XeLineiques(l, k), "xe"}})
             if (!AbscisseLineiqueAdmise(static_cast<float>(x), L))
@@ -173,9 +182,11 @@ std::optional<SaisieRefusee> positionsCasRefusees(const CasDeCharges& cas, int c
                     boitePosition(u, Chargement::cas(c), l, Chargement::lineiques(), k, cellule),
                     texteHorsPlage(u, x, 0, L, 0, 1) + " " + nomUnite(u, 0, 1),
                     textePlage(u, 0, L, 0, 1)};
+    }
     for (int k = 1; k <= 10; ++k) {
         const double x = cas.XConcentrees(l, k);
-        if (!PositionConcentreeAdmise(static_cast<float>(x), L, principale))
+        if (std::abs(cas.FConcentrees(l, k)) > 0.01 &&
+            !PositionConcentreeAdmise(static_cast<float>(x), L, principale))
             return positionRefusee(
                 u, boitePosition(u, Chargement::cas(c), l, Chargement::concentrees(), k, "x"), x, L,
                 principale);
@@ -423,12 +434,13 @@ std::optional<SaisieRefusee> PaliersNuanceRefuses(const ProjectData& p, const Di
     const ProfilAcier& s = p.Profil;
     const CourbeReduction& c = s.Courbe;
     constexpr const char* Section = "#SELPROF";
-    const std::string aciers = LegendeDialogue(Section, 1, "Choice of the rolled profile and its steel") +
-                               ", " + LegendeDialogue(Section, 8, "Steels") + ": " +
-                               LegendeDialogue(Section, 9, "Grade");
+    const std::string aciers =
+        LegendeDialogue(Section, 1, "Choice of the rolled profile and its steel") + ", " +
+        LegendeDialogue(Section, 8, "Steels") + ": " + LegendeDialogue(Section, 9, "Grade");
     if (!NuanceAdmise(s.Nuance))
-        return SaisieRefusee{aciers, "'" + s.Nuance + "'",
-                             textePlage("S" + plainText(FyNuanceMin), "S" + plainText(FyNuanceMax), "")};
+        return SaisieRefusee{
+            aciers, "'" + s.Nuance + "'",
+            textePlage("S" + plainText(FyNuanceMin), "S" + plainText(FyNuanceMax), "")};
     for (int i = 1; i <= c.NombrePaliers; ++i) {
         const PalierEpaisseur& palier = c.Paliers[i];
         if (FyPalierAdmis(s.Nuance, palier.fy))

@@ -78,7 +78,8 @@ bool AbscisseLineiqueAdmise(float x, double portee);
 // The first load the analysis would place elsewhere than the dialog admits:
 // a point load of an active case, or of casting (g, or Qc when the beam has
 // a construction stage), within dmin of a support of the main span or off
-// its length, or the end of a partial line load off its length. A point load
+// its length, or the end of a partial line load off its length. A slot that
+// carries no load is not looked at. A point load
 // between a support and the next node of the mesh would reach the support
 // without passing through the beam: counted in the reaction, lost in V_Ed.
 std::optional<SaisieRefusee> PositionsChargesRefusees(const ProjectData& p,

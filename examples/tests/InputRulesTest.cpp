@@ -143,7 +143,7 @@ std::vector<RegleCassee> reglesDesPositions() {
     return {
         {"Composite_deck_unpropped.ZEL", "1000 kN 0.5 cm from the left support",
          chargePonctuelle(2, 1, 1, 0.5, 100000), Unites::kNm,
-         q1 + "Main span, Point loads 1: x (m) = 5.E-03 m" + travee3},
+         q1 + "Main span, Point loads 1: x (m) = 0.005 m" + travee3},
         {"Composite_deck_unpropped.ZEL", "1000 kN 2 cm from the right support",
          chargePonctuelle(2, 1, 4, 898, 100000), Unites::kNm,
          q1 + "Main span, Point loads 4: x (m) = 8.98 m" + travee3},
