@@ -55,6 +55,10 @@ std::vector<std::string> ListeConnecteursHILTI(const std::string& chemin) {
     return nomsListes(readTextFile(chemin), LigneConnecteurListee);
 }
 
+bool ResistancesGoujonAdmises(const ConnecteurCisaillement& goujon) {
+    return goujon.FyConnecteur > 0 && goujon.FuConnecteur >= goujon.FyConnecteur;
+}
+
 std::optional<ConnecteurCisaillement> GoujonDeLigne(std::string_view ligne) {
     const std::optional<std::vector<double>> v = nombresDeLigne(ligne, ChampsParGoujon);
     const std::optional<double> fy = v ? simpleConverti((*v)[5], 10) : std::nullopt;
@@ -69,7 +73,7 @@ std::optional<ConnecteurCisaillement> GoujonDeLigne(std::string_view ligne) {
     goujon.DiametreConnecteur = single((*v)[2] / 10);
     goujon.FyConnecteur = *fy;
     goujon.FuConnecteur = *fu;
-    if (nomCloue(goujon.NomConnecteur))
+    if (nomCloue(goujon.NomConnecteur) || !ResistancesGoujonAdmises(goujon))
         return std::nullopt;
     return admis(goujon);
 }

@@ -38,12 +38,17 @@ std::vector<std::string> ListeConnecteursHILTI(const std::string& chemin);
 // first comma. Other lines after the header are no entry and are skipped.
 bool LigneConnecteurListee(std::string_view ligne);
 
+// A stud's steel: a yield strength above 0, and a tensile strength no lower
+// than it, as every steel has.
+bool ResistancesGoujonAdmises(const ConnecteurCisaillement& goujon);
+
 // The connector of one catalogue line (not the header), its name trimmed;
 // nothing when the line does not hold exactly its seven (stud) or six (nailed
 // connector) fields, when a field after the name is not wholly a number or
-// lies outside its physical range, or when the name would make the project
-// file take the connector for the other kind (a stud whose name holds
-// "HILTI", a nailed connector whose name does not).
+// lies outside its physical range, when a stud's strengths are no steel's
+// (ResistancesGoujonAdmises), or when the name would make the project file
+// take the connector for the other kind (a stud whose name holds "HILTI", a
+// nailed connector whose name does not).
 std::optional<ConnecteurCisaillement> GoujonDeLigne(std::string_view ligne);
 std::optional<ConnecteurCisaillement> ConnecteurHILTIDeLigne(std::string_view ligne);
 

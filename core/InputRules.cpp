@@ -48,7 +48,14 @@ constexpr const char* Section = "#CHARGEMENT";
 std::string titre() { return LegendeDialogue(Section, 1, "Loads"); }
 std::string construction() { return LegendeDialogue(Section, 5, "Construction stage"); }
 std::string permanentes() { return LegendeDialogue(Section, 6, "Permanent loads"); }
+std::string lineiques() { return LegendeDialogue(Section, 10, "Line loads"); }
 std::string concentrees() { return LegendeDialogue(Section, 11, "Point loads"); }
+// The page of load case c (1 permanent, 2 and 3 the variable cases).
+std::string cas(int c) {
+    static constexpr const char* defauts[] = {"Permanent loads", "Variable loads (case no. 1)",
+                                              "Variable loads (case no. 2)"};
+    return LegendeDialogue(Section, 5 + c, defauts[c - 1]);
+}
 std::string chargeConstruction() { return LegendeDialogue(Section, 18, "Construction load"); }
 std::string longueur(int l) {
     static constexpr const char* defauts[] = {"Left cantilever", "Main span", "Right cantilever"};
@@ -106,6 +113,130 @@ std::optional<SaisieRefusee> ChargesConstructionRefusees(const ProjectData& p,
                 if (!ChargeAdmise(v))
                     return chargeRefusee(u, boiteChargeCoulage(u, phase, l, k, colonne), v, 1, 0);
             }
+    }
+    return std::nullopt;
+}
+
+// --- Load positions ---------------------------------------------------------
+
+double DistanceMinimaleCharges(double portee) { return std::max(50.0, portee / 25.0); }
+
+double ArrondiSingle(double grandeur) {
+    return 4 * std::numeric_limits<float>::epsilon() * std::abs(grandeur);
+}
+
+namespace {
+
+// A typed value within [min, max], a Single's rounding beyond a bound allowed.
+bool dansArrondi(float v, double min, double max) {
+    const auto arrondi = [v](double borne) {
+        return ArrondiSingle(std::max(std::abs(double{v}), std::abs(borne)));
+    };
+    return v >= min - arrondi(min) && v <= max + arrondi(max);
+}
+
+// A position within 0.01 cm of 0 carries no load.
+bool sansPosition(float x) { return std::abs(x) <= 0.01f; }
+
+// The length a point load lies on, in cm: [dmin, L - dmin] on the main span,
+// [0, L] on a cantilever (the dialog's 0.01 cm either side aside).
+std::pair<double, double> plageConcentree(double L, bool traveePrincipale) {
+    if (!traveePrincipale)
+        return {0, L};
+    const double dmin = DistanceMinimaleCharges(L);
+    return {dmin, L - dmin};
+}
+
+SaisieRefusee positionRefusee(const DisplayUnits& u, std::string boite, double x, double L,
+                              bool traveePrincipale) {
+    const auto [min, max] = plageConcentree(L, traveePrincipale);
+    const std::string unite = nomUnite(u, 0, 1);
+    std::string plage = textePlage(u, min, max, 0, 1);
+    // On the main span 0 is "no position" too: the load stands on the support.
+    if (traveePrincipale)
+        plage = "(" + texteBorne(u, 0, 0, 1) + " " + unite + ", or " + plage.substr(1);
+    return {std::move(boite), texteHorsPlage(u, x, min, max, 0, 1) + " " + unite, plage};
+}
+
+// The position cell of a point-load slot, or an end of a line load, on the
+// page of its case and length.
+std::string boitePosition(const DisplayUnits& u, const std::string& page, int l,
+                          const std::string& grille, int k, const char* cellule) {
+    return Chargement::titre() + ", " + page + ", " + Chargement::longueur(l) + ", " + grille +
+           " " + std::to_string(k) + ": " + cellule + " (" + nomUnite(u, 0, 1) + ")";
+}
+
+// Only the loads the analysis places are held to their positions: a slot
+// without a load keeps whatever position it had (the ends of an empty line
+// load stay on the span it was typed on when the span changes). Line load 1
+// of the permanent case is the self-weight row, which the analysis builds
+// from the section over the whole length.
+std::optional<SaisieRefusee> positionsCasRefusees(const CasDeCharges& cas, int c, int l, double L,
+                                                  const DisplayUnits& u) {
+    const bool principale = l == 1;
+    for (int k = c == 1 ? 2 : 1; k <= 3; ++k) {
+        if (std::abs(cas.QoLineiques(l, k)) + std::abs(cas.QeLineiques(l, k)) == 0)
+            continue;
+        for (const auto& [x, cellule] : {std::pair{cas.XoLineiques(l, k), "xo"},
+                                         std::pair{cas.XeLineiques(l, k), "xe"}})
+            if (!AbscisseLineiqueAdmise(static_cast<float>(x), L))
+                return SaisieRefusee{
+                    boitePosition(u, Chargement::cas(c), l, Chargement::lineiques(), k, cellule),
+                    texteHorsPlage(u, x, 0, L, 0, 1) + " " + nomUnite(u, 0, 1),
+                    textePlage(u, 0, L, 0, 1)};
+    }
+    for (int k = 1; k <= 10; ++k) {
+        const double x = cas.XConcentrees(l, k);
+        if (std::abs(cas.FConcentrees(l, k)) > 0.01 &&
+            !PositionConcentreeAdmise(static_cast<float>(x), L, principale))
+            return positionRefusee(
+                u, boitePosition(u, Chargement::cas(c), l, Chargement::concentrees(), k, "x"), x, L,
+                principale);
+    }
+    return std::nullopt;
+}
+
+// The point loads of casting that load the beam: g always (a steel beam
+// carries it in its final stage), Qc in the construction stage.
+std::optional<SaisieRefusee> positionsCoulageRefusees(const ProjectData& p, int l, double L,
+                                                      const DisplayUnits& u) {
+    const bool phase = PhaseConstructionCombinee(p);
+    for (int k = 1; k <= 10; ++k) {
+        const bool charge = std::abs(p.ChargesConcentreesConstruction(l, k, 2)) > 0.01 ||
+                            (phase && std::abs(p.ChargesConcentreesConstruction(l, k, 3)) > 0.01);
+        const double x = p.ChargesConcentreesConstruction(l, k, 1);
+        if (charge && !PositionConcentreeAdmise(static_cast<float>(x), L, l == 1)) {
+            const std::string page = phase ? Chargement::construction() : Chargement::permanentes();
+            return positionRefusee(
+                u, boitePosition(u, page, l, Chargement::concentrees(), k, "x"), x, L, l == 1);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool PositionConcentreeAdmise(float x, double L, bool traveePrincipale) {
+    if (traveePrincipale && sansPosition(x))
+        return true;
+    const auto [min, max] = plageConcentree(L, traveePrincipale);
+    const double tolerance = traveePrincipale ? 0 : 0.01;
+    return dansArrondi(x, min - tolerance, max + tolerance);
+}
+
+bool AbscisseLineiqueAdmise(float x, double L) { return dansArrondi(x, -0.001, 1.001 * L); }
+
+std::optional<SaisieRefusee> PositionsChargesRefusees(const ProjectData& p, const DisplayUnits& u) {
+    for (int l = 0; l <= 2; ++l) {
+        const double L = p.Portees[l];
+        if (!(L > 0))
+            continue;
+        for (int c = 1; c <= 3; ++c)
+            if (p.Chargements[c].CasActif != 0)
+                if (auto refus = positionsCasRefusees(p.Chargements[c], c, l, L, u))
+                    return refus;
+        if (auto refus = positionsCoulageRefusees(p, l, L, u))
+            return refus;
     }
     return std::nullopt;
 }
@@ -319,28 +450,41 @@ std::optional<SaisieRefusee> CombinaisonsRefusees(const ProjectData& p) {
 
 // --- Steel grade ------------------------------------------------------------
 
+bool NuanceAdmise(const std::string& nuance) {
+    const std::optional<double> nominal = FyNominalNuance(nuance);
+    return nominal && *nominal >= FyNuanceMin && *nominal <= FyNuanceMax;
+}
+
+namespace {
+double fyPalierMax(const std::string& nuance) {
+    return std::min(FyNuanceMax, FyNominalNuance(nuance).value_or(FyNuanceMax));
+}
+}  // namespace
+
 bool FyPalierAdmis(const std::string& nuance, double fy) {
-    const double max = std::min(FyNuanceMax, FyNominalNuance(nuance).value_or(FyNuanceMax));
-    return fy > 0 && fy <= max;
+    return NuanceAdmise(nuance) && fy >= FyPalierMin && fy <= fyPalierMax(nuance);
 }
 
 std::optional<SaisieRefusee> PaliersNuanceRefuses(const ProjectData& p, const DisplayUnits& u) {
     const ProfilAcier& s = p.Profil;
     const CourbeReduction& c = s.Courbe;
+    constexpr const char* Section = "#SELPROF";
+    const std::string aciers =
+        LegendeDialogue(Section, 1, "Choice of the rolled profile and its steel") + ", " +
+        LegendeDialogue(Section, 8, "Steels") + ": " + LegendeDialogue(Section, 9, "Grade");
+    if (!NuanceAdmise(s.Nuance))
+        return SaisieRefusee{
+            aciers, "'" + s.Nuance + "'",
+            textePlage("S" + plainText(FyNuanceMin), "S" + plainText(FyNuanceMax), "")};
     for (int i = 1; i <= c.NombrePaliers; ++i) {
         const PalierEpaisseur& palier = c.Paliers[i];
         if (FyPalierAdmis(s.Nuance, palier.fy))
             continue;
-        constexpr const char* Section = "#SELPROF";
-        const std::string boite =
-            LegendeDialogue(Section, 1, "Choice of the rolled profile and its steel") + ", " +
-            LegendeDialogue(Section, 8, "Steels") + ": " +
-            Trim(LegendeDialogue(Section, 9, "Grade") + " " + s.Nuance + " " + s.Qualite) +
-            ", fy (t > " + valeurAffichee(u, palier.Epaisseur, 0, 1) + ")";
+        const std::string boite = Trim(aciers + " " + s.Nuance + " " + s.Qualite) + ", fy (t > " +
+                                  valeurAffichee(u, palier.Epaisseur, 0, 1) + ")";
         // Steps are held in N/mm2; a box shows stresses from daN/cm2.
-        const double max = std::min(FyNuanceMax, FyNominalNuance(s.Nuance).value_or(FyNuanceMax));
         return SaisieRefusee{boite, valeurAffichee(u, 10 * palier.fy, 1, -2),
-                             textePlage(u, 0, 10 * max, 1, -2, true)};
+                             textePlage(u, 10 * FyPalierMin, 10 * fyPalierMax(s.Nuance), 1, -2)};
     }
     return std::nullopt;
 }

@@ -57,6 +57,39 @@ bool CasDeChargesUtilise(const ProjectData& p, int cas);
 std::optional<SaisieRefusee> ChargesConstructionRefusees(const ProjectData& p,
                                                          const DisplayUnits& unites);
 
+// --- Load positions (load dialog) -------------------------------------------
+
+// The least distance of a point load from a support of the main span, and
+// between two point loads: 50 cm, or L/25 on spans above 1250 cm.
+double DistanceMinimaleCharges(double portee);
+
+// The rounding of a typed Single of magnitude `grandeur`, converted from the
+// display units by a Single factor (0.01 for m is not exact in binary): each
+// conversion is within half a unit of the Single's last place, so a value
+// within a few such units of its bound was typed on the bound.
+double ArrondiSingle(double grandeur);
+
+// A point load's position x (cm from the start of its length) as the load
+// dialog takes it. On the main span a load lies at least dmin from both
+// supports, or at no position (|x| <= 0.01 cm), where it stands on the
+// support and goes into its reaction. On a cantilever it lies on it, from
+// -0.01 to L + 0.01 cm. A position typed on a bound passes.
+bool PositionConcentreeAdmise(float x, double portee, bool traveePrincipale);
+
+// An end of a partial line load, as the load dialog takes it: within
+// [-0.001, 1.001 L] (cm).
+bool AbscisseLineiqueAdmise(float x, double portee);
+
+// The first load the analysis would place elsewhere than the dialog admits:
+// a point load of an active case, or of casting (g, or Qc when the beam has
+// a construction stage), within dmin of a support of the main span or off
+// its length, or the end of a partial line load off its length. A slot that
+// carries no load is not looked at. A point load
+// between a support and the next node of the mesh would reach the support
+// without passing through the beam: counted in the reaction, lost in V_Ed.
+std::optional<SaisieRefusee> PositionsChargesRefusees(const ProjectData& p,
+                                                      const DisplayUnits& unites);
+
 // --- Combinations (combination editor) -------------------------------------
 
 // Every factor of a row in use lies within [0, 2].
@@ -98,15 +131,24 @@ bool PhaseConstructionCombinee(const ProjectData& p);
 
 // --- Steel grade (profile and grade chooser) -------------------------------
 
-// The highest grade the design rules of this program cover: EN 1993-1-1
-// Table 3.1 and EN 1994-1-1 3.3(2) go to S460, and the grade chooser offers
-// no higher (N/mm2).
+// The grades the design rules of this program cover: EN 1993-1-1 Table 3.1
+// and EN 1994-1-1 3.3(2) go from S235 to S460, and the grade chooser offers
+// no other (N/mm2).
+inline constexpr double FyNuanceMin = 235;
 inline constexpr double FyNuanceMax = 460;
-// A thickness step's yield strength: above 0, no higher than the number of
-// the grade's name and than FyNuanceMax, whatever the name (N/mm2).
+// The least yield strength of a step of those grades: S235 from 100 to
+// 150 mm (EN 10025-2 Table 7), the lowest the grade catalogue lists (N/mm2).
+inline constexpr double FyPalierMin = 195;
+// A grade's name that gives its nominal yield strength within those grades:
+// "S355", "S460 M". A name without one ("X355", "S 355") bounds no step, and
+// the weld and plate checks find no factor for it.
+bool NuanceAdmise(const std::string& nuance);
+// A thickness step's yield strength: from FyPalierMin up to the number of
+// the grade's name, within the grades covered (N/mm2).
 bool FyPalierAdmis(const std::string& nuance, double fy);
 
-// The first step of the profile's grade whose fy breaks that rule.
+// The profile's grade whose name gives no grade covered, else the first step
+// whose fy breaks that rule.
 std::optional<SaisieRefusee> PaliersNuanceRefuses(const ProjectData& p, const DisplayUnits& unites);
 
 }  // namespace zel

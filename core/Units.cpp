@@ -155,6 +155,16 @@ std::string texteBorne(const DisplayUnits& unites, double valeur, float pF, floa
     return t;
 }
 
+std::string texteHorsPlage(const DisplayUnits& unites, double valeur, double min, double max,
+                           float pF, float pL) {
+    const std::string texte = texteBorne(unites, valeur, pF, pL);
+    const bool auBas = valeur < min && texte == texteBorne(unites, min, pF, pL);
+    const bool auHaut = valeur > max && texte == texteBorne(unites, max, pF, pL);
+    if (!auBas && !auHaut)
+        return texte;
+    return plainText(toSingle(toSingle(valeur) * conversionFactor(unites, pF, pL)));
+}
+
 std::string nomUnite(const DisplayUnits& unites, float pF, float pL) {
     assert(pF == 0 || pF == 1);
     assert(pL == std::trunc(pL));

@@ -76,6 +76,13 @@ bool EstNumerique(const std::string& text);
 // after a whole number: "200", not "200.".
 std::string texteBorne(const DisplayUnits& unites, double valeur, float pF, float pL);
 
+// The value a refusal names beside its range, as texteBorne writes it; when
+// that text reads as a bound the value lies beyond (20.00001 m shown as
+// "20000" against "(0 mm - 20000 mm)"), with every digit of the Single, so
+// that the value shown is visibly outside: "20000.01".
+std::string texteHorsPlage(const DisplayUnits& unites, double valeur, double min, double max,
+                           float pF, float pL);
+
 // The name of the display unit of the powers of force and length: "mm" for
 // (0, 1), "kN/m2" for (1, -2), "kN" for (1, 0), "kN.m" for (1, 1), "" for a
 // pure number.

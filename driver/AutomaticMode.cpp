@@ -12,6 +12,7 @@
 #include "core/Units.h"
 #include "driver/BatchFiles.h"
 #include "driver/DataValidation.h"
+#include "driver/RunTexts.h"
 #include "driver/SimplifiedNote.h"
 #include "mechanics/NewProject.h"
 #include "platform/Platform.h"
@@ -22,6 +23,8 @@
 #include <stdexcept>
 #include <utility>
 #include <unistd.h>
+
+// message keys: CALCULSABANDONNES
 
 namespace zel {
 
@@ -78,7 +81,7 @@ int projetUnique(Application& app, const std::string& chemin, const ServicesCalc
     Bilan bilan;
     bilan.noter(etat, CalculerProjet(app, services));
     if (etat.ResultatsValides != FlagTrue) {
-        boite("ERREUR : abandon des calculs");
+        boite(TexteMessage("CALCULSABANDONNES", ""));
         return bilan.statut();
     }
     return EcrireZEL(chemin, app.project, app.settings, etat) ? StatutSortie::Succes

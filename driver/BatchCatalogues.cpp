@@ -137,13 +137,14 @@ std::string goujonAttendu() {
     const PlagePhysique& l = Plages::DimensionConnecteur;
     const PlagePhysique& f = Plages::LimiteElastique;
     return "a stud of seven fields (name, h, d, two numbers, fy, fu) with h and d from " +
-           plainText(10 * l.min) + " to " + plainText(10 * l.max) + " mm, fy and fu from " +
-           plainText(f.min / 10) + " to " + plainText(f.max / 10) +
+           plainText(10 * l.min) + " to " + plainText(10 * l.max) + " mm, fy above " +
+           plainText(f.min / 10) + " and fu from fy to " + plainText(f.max / 10) +
            " N/mm2 and a name without \"HILTI\" was expected";
 }
 
 struct ChoixGoujon {
     double hauteur = 0;  // cm, 0 when no stud fits
+    double fy = 0, fu = 0;  // daN/cm2, the strengths of the line chosen
     std::string refus;   // the damaged line the record would take, "" for none
 };
 
@@ -216,6 +217,8 @@ ChoixGoujon hauteurGoujon(const TextLines& lignes, const std::string& chemin, do
         if (!convient || (lu.h && *lu.h <= choix.hauteur))
             continue;
         choix.hauteur = lu.h.value_or(0);
+        choix.fy = goujon ? goujon->FyConnecteur : 0;
+        choix.fu = goujon ? goujon->FuConnecteur : 0;
         choix.refus = goujon ? "" : chemin + ", " + ligneRefusee(lignes, i);
         // A height that cannot be read could be the tallest of all.
         fige = !lu.h;
@@ -263,8 +266,14 @@ IssueCatalogue ChoisirGoujon(const std::string& repCatalogues, ConnecteurCisaill
         valeurRefusee("ChoisirGoujon", choix.refus);
         return IssueCatalogue::Endommage;
     }
+    if (!(choix.hauteur > 0))
+        return IssueCatalogue::Absent;
+    // The stud designed is the one the line describes, its steel as well as
+    // its height.
     connecteur.HauteurConnecteur = choix.hauteur;
-    return choix.hauteur > 0 ? IssueCatalogue::Trouve : IssueCatalogue::Absent;
+    connecteur.FyConnecteur = choix.fy;
+    connecteur.FuConnecteur = choix.fu;
+    return IssueCatalogue::Trouve;
 }
 
 }  // namespace zel

@@ -44,11 +44,12 @@ IssueCatalogue LireBDSections(const std::string& repInstallation, ProfilAcier& s
 
 // Sets connecteur.HauteurConnecteur to the tallest stud of the catalogue whose
 // diameter is within 0.05 cm of DiametreConnecteur and whose height is at most
-// the slab thickness e less the cover c plus 0.11 cm (all cm); the first of
-// equal heights wins; 0 when none fits (Absent). The other fields stay. The
+// the slab thickness e less the cover c plus 0.11 cm (all cm), and its fy
+// and fu to those of that stud's line; the first of equal heights wins;
+// height 0 when none fits (Absent). The other fields stay. The
 // stud lines are read as the stud chooser of the connector dialog reads them
 // (core/ConnectorCatalogues.h): a listed line that gives no stud (a field
-// missing, a height of 600 mm) that this choice would take (its diameter
+// missing, a height of 600 mm, fy 0 or fu below fy) that this choice would take (its diameter
 // matches, its height fits and is the tallest, a field that cannot be read
 // matching anything) sets 0 and shows "[ChoisirGoujon]:" with the catalogue,
 // the line and what was expected (Endommage); a damaged line of another stud

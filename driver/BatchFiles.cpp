@@ -209,6 +209,16 @@ void dalle(const ChampsVDX& c, ProjectData& p) {
     p.OrientationBac = entier(c.orientation, "Deck orientation");
 }
 
+// The stud diameter of the stud text, cm: a number above 0 mm, which "nan"
+// or letters before the "/" are not.
+double diametreGoujon(const std::string& goujons, const std::string& texte) {
+    const double mm = simple(Val(texte), "Stud diameter");
+    if (!(mm > 0))
+        throw NonCalculable("Studs \"" + Trim(goujons) +
+                            "\": a stud diameter above 0 mm was expected before \"/\"");
+    return simple(mm / 10, "Stud diameter");
+}
+
 // Field 19 with the cover of field 20: one zone of studs over the span.
 IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState& etat) {
     ConnexionTravee& zone = p.Connexions[1];
@@ -232,7 +242,9 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
     if (at <= 1)
         throw illisible;
     ConnecteurCisaillement& c = p.Connecteur;
-    c.DiametreConnecteur = simple(simple(Val(reste.substr(0, at - 1)), "Stud diameter") / 10);
+    c.DiametreConnecteur = diametreGoujon(champs.goujons, reste.substr(0, at - 1));
+    // The stud chosen brings its own steel; a record refused for a damaged
+    // line keeps the steel of the standard stud.
     c.FyConnecteur = 3500;
     c.FuConnecteur = 4500;
     const double couverture = simple(simple(champs.couverture, "Cover") / 10);

@@ -19,12 +19,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
 // message keys: CALCULFEUKZTCONSOLE PORTEEINCORRECTE LDISPOINCORRECTE
 // message keys: EPAISSEURDALLEINCORRECTE EPAISSEURPREDALLEINCORRECTE
-// message keys: POURCENTAGEARMATURESINCORRECT POSITIONARMATURESINCORRECTE SECTIONNONDEFINIE
+// message keys: POURCENTAGEARMATURESINCORRECT POSITIONARMATURESINCORRECTE DIMENSIONPROFILNULLE
 // message keys: SECTIONRENFORTINCORRECTE HILTIINCOMPATIBLEINCENDIE COMBINAISONELUINCORRECTE
 // message keys: AUCUNECOMBINAISONELU DUREEFEUNONDEFINIE NUANCERENFORTINCORRECTE
 // message keys: BETONDALLEINCORRECT BETONENROBAGEINCORRECT HUMIDITERETRAITINCORRECTS
@@ -68,7 +69,8 @@ public:
         return methodeFeu() && feuConsole() && portee() && consoles() && coefficients() &&
                largeurs() && dalle() && section() &&
                geometrieSection() && platRenfort() && materiaux() && connecteurs() &&
-               champsEnregistrables() && paliersNuance() && charges() && chargesConstruction() &&
+               champsEnregistrables() && paliersNuance() && charges() && positionsCharges() &&
+               chargesConstruction() &&
                connecteursFeu() && facteursCombinaisons() && combinaisonActive();
     }
 
@@ -154,13 +156,21 @@ private:
             if (CoefficientAdmissible(i, valeur))
                 continue;
             refuser("COEFFICIENTPARTIELINCORRECT",
-                    std::string(NomsCoefficients[i]) + " = " + plainText(valeur) + " (" +
+                    std::string(NomsCoefficients[i]) + " = " + facteurTrouve(valeur) + " (" +
                         Format(CoefficientMinimum(i), "0.0") + " - " +
                         Format(CoefficientMaximum, "0.0") + ")",
                     "Invalid data - Partial factor not valid");
             return false;
         }
         return true;
+    }
+
+    // A partial factor as the file holds it, a Single: 0.99, not the
+    // 0.990000009536743 of its double; a value no Single holds (1E-300, or
+    // 0.99999999, which would read as the bound 1) with its own digits.
+    static std::string facteurTrouve(double valeur) {
+        const float f = s(valeur);
+        return static_cast<double>(f) == valeur ? plainText(f) : plainText(valeur);
     }
 
     // Every field within the range a project file holds it in: a batch
@@ -201,12 +211,14 @@ private:
         return bon;
     }
 
-    // A length found, in the display unit; one no box could show (a batch
-    // record may bring any) in cm as it stands.
-    std::string longueurTrouvee(float cm) const {
+    // A length found outside [min, max], in the display unit and visibly
+    // beyond its bound; one no box could show (a batch record may bring any)
+    // in cm as it stands.
+    std::string longueurTrouvee(float cm, double min, double max) const {
         if (!(std::fabs(cm) < 1e30f))
             return plainText(cm) + " cm";
-        return TexteLongueur(reglages.Unites, cm);
+        return texteHorsPlage(reglages.Unites, cm, min, max, 0, 1) + " " +
+               nomUnite(reglages.Unites, 0, 1);
     }
 
     // Widths within what the general-parameters dialog and the project
@@ -223,7 +235,9 @@ private:
                 if (Plages::LargeurDalle.admet(largeur))
                     continue;
                 refuser("LDISPOINCORRECTE",
-                        std::string(noms[k][side]) + " = " + longueurTrouvee(largeur) + " " +
+                        std::string(noms[k][side]) + " = " + longueurTrouvee(largeur, Plages::LargeurDalle.min,
+                                                                   Plages::LargeurDalle.max) +
+                            " " +
                             textePlage(reglages.Unites, Plages::LargeurDalle.min,
                                        Plages::LargeurDalle.max, 0, 1),
                         nullptr, true);
@@ -313,15 +327,30 @@ private:
         return false;
     }
 
+    // The first dimension of the profile that is not above 0, with its value:
+    // "tf = 0 mm (> 0 mm)". A rolled section has its root radius too.
+    std::optional<std::string> coteNulle(const ProfilAcier& f) const {
+        const std::pair<const char*, double> cotes[] = {{"h", f.Hauteur},
+                                                        {"b", f.Largeur},
+                                                        {"tw", f.EpaisseurAme},
+                                                        {"tf", f.EpaisseurSemelle},
+                                                        {"r", f.RayonRaccord}};
+        for (const auto& [nom, cm] : cotes)
+            if (!(cm > 0))
+                return std::string(nom) + " = " + longueurTrouvee(s(cm), 0, 0) + " " +
+                       textePlage(reglages.Unites, 0, std::numeric_limits<double>::infinity(), 0,
+                                  1, true);
+        return std::nullopt;
+    }
+
     // 6. Every dimension of the profile given, and an I-section that can
     // exist: a file may hold a web wider than its flange, or flanges deeper
     // than the section, which every resistance would take as they stand.
     bool section() {
         const ProfilAcier& f = p.Profil;
         constexpr const char* texteTable = "Invalid data - Section not correctly defined";
-        if (!(f.Hauteur > 0 && f.Largeur > 0 && f.EpaisseurAme > 0 && f.EpaisseurSemelle > 0 &&
-              f.RayonRaccord > 0)) {
-            refuser("SECTIONNONDEFINIE", "", texteTable);
+        if (const std::optional<std::string> cote = coteNulle(f)) {
+            refuser("DIMENSIONPROFILNULLE", *cote, texteTable);
             return false;
         }
         const std::optional<RegleProfil> regle = RegleProfilEnfreinte(f);
@@ -496,6 +525,12 @@ private:
         return regleEnfreinte(PaliersNuanceRefuses(p, reglages.Unites), "Invalid data");
     }
 
+    // Every load where the load dialog places it: one the analysis would put
+    // between a support and its next node would be lost in V_Ed.
+    bool positionsCharges() {
+        return regleEnfreinte(PositionsChargesRefusees(p, reglages.Unites), TexteDonneesInvalides);
+    }
+
     // The loads of casting the slab, downward as the load dialog takes them.
     bool chargesConstruction() {
         return regleEnfreinte(ChargesConstructionRefusees(p, reglages.Unites),
@@ -524,6 +559,7 @@ private:
         return bon;
     }
 
+    // Positions are left to positionsCharges, which names the box.
     bool chargesLongueur(const CasDeCharges& cas, int i) const {
         const float L = s(p.Portees[i]);
         bool bon = s(cas.ChargesSurfaciques(i, 1)) >= -0.0001f &&
@@ -531,14 +567,12 @@ private:
         for (int k = 1; k <= 3; ++k) {
             const float xo = s(cas.XoLineiques(i, k)), xe = s(cas.XeLineiques(i, k));
             const float qo = s(cas.QoLineiques(i, k)), qe = s(cas.QeLineiques(i, k));
-            bon = bon && xo >= 0 && xo <= L && qo >= 0 && xe >= 0 && qe >= 0;
+            bon = bon && qo >= 0 && qe >= 0;
             if (std::fabs(qe) + std::fabs(qo) > 0)
                 bon = bon && xe - xo >= L / 10.0f;
         }
-        for (int k = 1; k <= 10; ++k) {
-            const float x = s(cas.XConcentrees(i, k));
-            bon = bon && x >= 0 && x <= L && s(cas.FConcentrees(i, k)) >= 0;
-        }
+        for (int k = 1; k <= 10; ++k)
+            bon = bon && s(cas.FConcentrees(i, k)) >= 0;
         return bon;
     }
 

@@ -10,8 +10,10 @@ namespace zel {
 
 namespace {
 
-// The least concrete above a deck of a composite beam, cm.
+// The least concrete above a deck, cm (EN 1994-1-1 9.2.1(2)).
 constexpr float BetonAuDessusBac = 4;
+// The highest deck the stud rules cover, cm.
+constexpr float HauteurBacConnecteursMax = 8.5f;
 
 // A bound in mm, without the point FormaterNombre leaves after a whole number.
 std::string Borne(float mm) {
@@ -54,11 +56,14 @@ bool VerifierGeometrieBac(const ProjectData& projet, int mode, const std::string
                     "(hmax : " + Borne(10 * e) + " mm)");
         return false;
     }
-    if (projet.TypePoutre != 2)
+    if (projet.TypePoutre < 2 || projet.TypePoutre > 6)
         return true;
 
-    // Composite beam: the deck geometry the connector rules cover; each failing
-    // rule replaces the detail, the last one is shown.
+    // A composite beam's deck lies within the scope of the connector rules;
+    // a slim-floor beam has no studs, but its slab is still a slab on a deck,
+    // with ribs no wider than their pitch and concrete above them. Each
+    // failing rule replaces the detail, the last one is shown.
+    const bool connecteurs = projet.TypePoutre == 2;
     bool valide = true;
     std::string detail;
     if (b1 < 5 || b1 > 100) {
@@ -76,22 +81,26 @@ bool VerifierGeometrieBac(const ProjectData& projet, int mode, const std::string
         valide = false;
         detail = Plage("e", 10 * largeurMax, 1000);
     }
-    const float hMax = std::min(e - BetonAuDessusBac, 8.5f);
+    // EN 1994-1-1 6.6.4 and 6.6.5.8: the stud rules cover decks up to 85 mm.
+    const float hDalle = e - BetonAuDessusBac;
+    const float hMax = connecteurs ? std::min(hDalle, HauteurBacConnecteursMax) : hDalle;
     bool hpgTropHaut = false;
     if (h + hpg < 2 || h > hMax) {
         valide = false;
         detail = Plage("h", 20, 10 * hMax);
-    } else if (h + hpg > e - BetonAuDessusBac) {
-        // EN 1994-1-1 9.2.1(1): 4 cm of concrete above the deck, whose
+    } else if (h + hpg > hDalle) {
+        // EN 1994-1-1 9.2.1(2): 4 cm of concrete above the deck, whose
         // extra height hpg is deducted with h from the concrete above it.
         valide = false;
         hpgTropHaut = true;
-        detail = Plage("hpg", 0, 10 * (e - BetonAuDessusBac - h));
+        detail = Plage("hpg", 0, 10 * (hDalle - h));
     }
     if (!valide && afficher) {
         // The family's own message names the deck, and hpg when it is hpg
-        // that leaves too little concrete.
-        if (Majuscules(nom).find("PLANKOR") != std::string::npos && h + hpg > hMax)
+        // that leaves too little concrete; it says the deck is too high for
+        // the slab, so only when the slab is what it is too high for: a
+        // deck beyond the 85 mm of the stud rules is told that range.
+        if (Majuscules(nom).find("PLANKOR") != std::string::npos && h + hpg > hDalle)
             Message("!", 0, "PLANKORIMPOSSIBLE", hpgTropHaut ? nom + " " + detail : nom);
         else
             Message("!", 0, "GEOMETRIEBACINCORRECTE", detail);

@@ -261,9 +261,25 @@ TEST_F(StudCatalogue, ChoosesTheTallestStudOfTheDiameterThatFitsUnderTheCover) {
         SCOPED_TRACE(testing::Message() << c.diametre << " under " << c.e << " - " << c.c);
         EXPECT_NEAR(hauteur(c.diametre, c.e, c.c), c.attendue, 1e-6);
     }
-    // Only the height is chosen.
+    // The height and the steel are chosen (350 / 450 N/mm2 in daN/cm2), not the name.
     EXPECT_EQ(goujon.NomConnecteur, essai::goujon19().NomConnecteur);
     EXPECT_EQ(goujon.FyConnecteur, 3500);
+    EXPECT_EQ(goujon.FuConnecteur, 4500);
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// The stud designed is the one of its line: a 19 x 125 of 400 / 520 N/mm2
+// is designed at 4000 / 5200 daN/cm2, whatever the record's stud held.
+TEST_F(StudCatalogue, TheStudChosenBringsTheSteelOfItsLine) {
+    writeTextLines(dossier.file(NomCatalogueGoujons),
+                   {"header", "Stud 19x100,100,19,0,0,350,450", "Stud 19x125,125,19,0,0,400,520"});
+    goujon = essai::goujon19();
+    goujon.FyConnecteur = 3500;
+    goujon.FuConnecteur = 4500;
+    EXPECT_EQ(ChoisirGoujon(dossier.folder(), goujon, 16, 2), IssueCatalogue::Trouve);
+    EXPECT_FLOAT_EQ(goujon.HauteurConnecteur, 12.5);
+    EXPECT_FLOAT_EQ(goujon.FyConnecteur, 4000);
+    EXPECT_FLOAT_EQ(goujon.FuConnecteur, 5200);
     EXPECT_TRUE(langue.messages().empty());
 }
 
@@ -279,7 +295,7 @@ TEST_F(StudCatalogue, ADamagedLineRefusesOnlyTheRecordsThatWouldTakeIt) {
     const std::string chemin = dossier.file(NomCatalogueGoujons);
     const std::string attendu =
         "a stud of seven fields (name, h, d, two numbers, fy, fu) with h and d from 0 to 500 mm, "
-        "fy and fu from 0 to 2000 N/mm2 and a name without \"HILTI\" was expected, not ";
+        "fy above 0 and fu from fy to 2000 N/mm2 and a name without \"HILTI\" was expected, not ";
     constexpr double Refuse = -1;
     const struct {
         const char* ligne;
@@ -303,6 +319,10 @@ TEST_F(StudCatalogue, ADamagedLineRefusesOnlyTheRecordsThatWouldTakeIt) {
         {"Stud 19x100,100,19,0,0,350", 1.9, 16, 2, 10},  // equal height: the first line wins
         {"Stud 19x125,125,19,0,0,350,450,1", 1.9, 16, 2, Refuse},
         {"Stud 19x125,125,19,0,0,3500,450", 1.9, 16, 2, Refuse},  // fy of 3500 N/mm2
+        // No steel: a yield strength of 0, or above the tensile strength.
+        {"Stud 19x125,125,19,0,0,0,450", 1.9, 16, 2, Refuse},
+        {"Stud 19x125,125,19,0,0,460,450", 1.9, 16, 2, Refuse},
+        {"Stud 19x125,125,19,0,0,450,450", 1.9, 16, 2, 12.5},  // fu equal to fy
         {"HILTI X,125,19,0,0,350,450", 1.9, 16, 2, Refuse},
         {"Stud 19x500,500,19,0,0,350,450", 1.9, 60, 2, 50},  // at the bound, and fits
         {"no entry", 1.9, 16, 2, 10},

@@ -254,6 +254,11 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
         {{{19, "0 PHI 19/1"}}, 2, etudes + "0 PHI 19/1\"", {}},
         {{{19, "2 PHI 19"}}, 2, etudes + "2 PHI 19\"", {}},
         {{{19, "2 PHI /1"}}, 2, etudes + "2 PHI /1\"", {}},
+        // A diameter that is no number, or not above 0, is no stud to look for.
+        {{{19, "1 PHI nan/1 ONDE"}}, 2,
+         etudes + "1 PHI nan/1 ONDE\": a stud diameter above 0 mm was expected before \"/\"", {}},
+        {{{19, "1 PHI -19/1 ONDE"}}, 2,
+         etudes + "1 PHI -19/1 ONDE\": a stud diameter above 0 mm was expected before \"/\"", {}},
         {{{19, "2 PHI 25/1"}}, 2, "No stud of 25 mm in ", {}},  // none of 25 mm
         {{{9, "6"}}, 2, "No stud of 19 mm in ", {}},            // none fits under 6 - 1.5 cm
         {{{19, "2 PHI 19/0 ONDE"}}, 2, etudes + "2 PHI 19/0 ONDE\": a spacing of 0 cm", {}},

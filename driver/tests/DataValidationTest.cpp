@@ -95,6 +95,10 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
         // b / 2 - 0.01 = 6.74 with an IPE 270.
         {"available width under half the flange", [](ProjectData& p) { p.LargeursDisponibles[0] = 6.73; },
          {"LDISPOINCORRECTE|.."}, nullptr, true},
+        // 20.00001 m = 20000.01 mm, which the display's rounding shows as the
+        // bound of 20000 mm it lies beyond.
+        {"available width of 20.00001 m", [](ProjectData& p) { p.LargeursDisponibles[0] = 2000.001; },
+         {"LDISPOINCORRECTE|L1 = 20000.01 mm (0 mm - 20000 mm)"}, nullptr, true},
         // An inner beam takes at most half the available width: 200 / 2 + 0.01.
         {"participating width above half the available one",
          [](ProjectData& p) { p.LargeursParticipantes[1] = 100.02; },
@@ -132,8 +136,13 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
         {"haunch above 0.9 e",
          [](ProjectData& p) { p.TypeDalle = 3; p.HauteurRenformis = 14.5; },
          {"HAUTEURRENFORMISINCORRECTE|(0 cm - 14.4 cm)"}, "Invalid data - Haunch not valid", false},
+        // A dimension not above 0 is named with its value (mm).
         {"fillet radius 0", [](ProjectData& p) { p.Profil.RayonRaccord = 0; },
-         {"SECTIONNONDEFINIE|$"}, "Invalid data - Section not correctly defined", false},
+         {"DIMENSIONPROFILNULLE|r = 0 mm (> 0 mm)"}, "Invalid data - Section not correctly defined", false},
+        {"flange thickness 0", [](ProjectData& p) { p.Profil.EpaisseurSemelle = 0; },
+         {"DIMENSIONPROFILNULLE|tf = 0 mm (> 0 mm)"}, "Invalid data - Section not correctly defined", false},
+        {"web thickness -0.1 mm", [](ProjectData& p) { p.Profil.EpaisseurAme = -0.01; },
+         {"DIMENSIONPROFILNULLE|tw = -0.1 mm (> 0 mm)"}, "Invalid data - Section not correctly defined", false},
         {"encased bars with a cover below 1 cm",
          [](ProjectData& p) { p.PoutreEnrobee = -1; p.ArmaturesPoutre.EnrobageParement = 0.99; },
          {"ENROBAGEARMATURESINCORRECT|c = 9.9 mm"}, nullptr, false},
@@ -279,6 +288,14 @@ TEST(DataValidation, PartialFactorsOutsideTheDialogsRangeAreRefusedByName) {
          {"COEFFICIENTPARTIELINCORRECT|gamma G,inf = 0.49 (0.5 - 2.0)"}, table, false},
         {"gamma M,fic of 2.01", [](ProjectData& p) { p.Coefficients.GammaMfic = 2.01; },
          {"COEFFICIENTPARTIELINCORRECT|gamma M,fic = 2.01 (1.0 - 2.0)"}, table, false},
+        // A file holds Singles: 0.99 as read, not 0.990000009536743; a value
+        // a Single would round onto the bound keeps its digits.
+        {"gamma G,sup of 0.99 as a Single",
+         [](ProjectData& p) { p.Coefficients.GammaGSup = static_cast<float>(0.99); },
+         {"COEFFICIENTPARTIELINCORRECT|gamma G,sup = 0.99 (1.0 - 2.0)"}, table, false},
+        {"gamma G,sup of 0.99999999",
+         [](ProjectData& p) { p.Coefficients.GammaGSup = 0.99999999; },
+         {"COEFFICIENTPARTIELINCORRECT|gamma G,sup = 0.99999999 (1.0 - 2.0)"}, table, false},
     });
 }
 

@@ -244,6 +244,24 @@ TEST_F(TablesMode, FailedProjectsGetTheirResultFileAndTheNextOnesFollow) {
     EXPECT_TRUE(dit("'../beam.ZEL'"));
 }
 
+// A point load between a support and the next node of the mesh reached the
+// support without passing through the beam: 1000 kN 1 cm from the support
+// gave a load found on its bending alone. The data check refuses it, naming
+// the load, and no load is searched.
+TEST_F(TablesMode, APointLoadAtASupportIsRefusedNamingIt) {
+    Application app = poutreAcier();
+    app.project.Chargements[1].XConcentrees(1, 1) = 1;
+    app.project.Chargements[1].FConcentrees(1, 1) = 100000;
+    projet("support.ZEL", app);
+    EXPECT_EQ(lancer(controle(100, 1.0, {"support.ZEL"})), StatutSortie::Echec);
+    const std::vector<std::string> r = resultat("support.ZLR");
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0], " qELU =        0.000");
+    EXPECT_EQ(r[1], " Crit =      100");
+    EXPECT_TRUE(r[2].starts_with("Invalid data - VALEURHORSLIMITES|")) << r[2];
+    EXPECT_NE(r[2].find("Point loads 1: x"), std::string::npos) << r[2];
+}
+
 TEST_F(TablesMode, ControlFileThatCannotBeReadEndsTheModeWithAFailure) {
     EXPECT_EQ(lancer(projets.fichier("missing.INI")), StatutSortie::Echec);
     std::vector<std::string> messages = langue.messages();

@@ -514,7 +514,7 @@ TEST_F(ExampleRun, AProjectTheDataCheckRefusesSaysWhyOnTheErrorStream) {
         const std::vector<uint8_t> avant = readAllBytes(copie->string());
         EXPECT_EQ(dossier.zel({"/AUTO:" + copie->string()}), 1);
         EXPECT_EQ(dossier.erreurs(),
-                  (std::vector<std::string>{c.raison, "Orvelle: ERREUR : abandon des calculs"}));
+                  (std::vector<std::string>{c.raison, "Orvelle: ERROR: the calculation is abandoned"}));
         EXPECT_EQ(readAllBytes(copie->string()), avant);
     }
 }

@@ -109,6 +109,81 @@ std::vector<RegleCassee> reglesDesCharges() {
     };
 }
 
+// The load dialog's positions: a point load of the main span lies at least
+// dmin = max(50 cm, L/25) from either support, or at 0 (on the support, into
+// its reaction); on a cantilever from 0 to its length; the ends of a partial
+// line load on their length. A load the mesh puts between a support and its
+// next node reaches the support without passing through the beam: 1000 kN at
+// 0.5 cm gave a reaction of 1625.64 kN and V_Ed 175.64 kN, "satisfied". Hand
+// values in m: the spans of 9 m, dmin = max(50, 900/25 = 36) = 50 cm, so
+// 0.5 m to 8.5 m; the GWX's and the steel beam's 6 m: 0.5 m to 5.5 m;
+// example 5's right cantilever of 2 m: 0 m to 2 m.
+std::function<void(ProjectData&)> chargePonctuelle(int c, int l, int k, double x, double F) {
+    return [=](ProjectData& p) {
+        CasDeCharges& cas = p.Chargements[c];
+        cas.CasActif = -1;
+        cas.XConcentrees(l, k) = x;
+        cas.FConcentrees(l, k) = F;
+    };
+}
+
+// A point load of casting (column 2 g, 3 Qc) of the main span.
+std::function<void(ProjectData&)> chargeCoulage(int k, double x, int colonne, double F) {
+    return [=](ProjectData& p) {
+        p.ChargesConcentreesConstruction(1, k, 1) = x;
+        p.ChargesConcentreesConstruction(1, k, colonne) = F;
+    };
+}
+
+std::vector<RegleCassee> reglesDesPositions() {
+    const std::string q1 = Charge + "Variable loads (case no. 1), ";
+    const std::string g = Charge + "Permanent loads, ";
+    const std::string travee3 = " (0 m, or 0.5 m - 8.5 m)";
+    const std::string travee6 = " (0 m, or 0.5 m - 5.5 m)";
+    return {
+        {"Composite_deck_unpropped.ZEL", "1000 kN 0.5 cm from the left support",
+         chargePonctuelle(2, 1, 1, 0.5, 100000), Unites::kNm,
+         q1 + "Main span, Point loads 1: x (m) = 0.005 m" + travee3},
+        {"Composite_deck_unpropped.ZEL", "1000 kN 2 cm from the right support",
+         chargePonctuelle(2, 1, 4, 898, 100000), Unites::kNm,
+         q1 + "Main span, Point loads 4: x (m) = 8.98 m" + travee3},
+        // Beyond the support the load would be placed on no node.
+        {"Composite_deck_unpropped.ZEL", "a point load beyond the span",
+         chargePonctuelle(2, 1, 1, 905, 100000), Unites::kNm,
+         q1 + "Main span, Point loads 1: x (m) = 9.05 m" + travee3},
+        // The GWX's elements are 25 cm long: at 5 cm the load found no node.
+        {"SlimFloor_GWX_internal.ZEL", "1000 kN 5 cm from the support of a GWX",
+         chargePonctuelle(1, 1, 1, 5, 100000), Unites::kNm,
+         g + "Main span, Point loads 1: x (m) = 0.05 m" + travee6},
+        {"Steel_LTB_supports.ZEL", "2000 kN 1 cm from the support of a steel beam",
+         chargePonctuelle(1, 1, 1, 1, 200000), Unites::kNm,
+         g + "Main span, Point loads 1: x (m) = 0.01 m" + travee6},
+        {"Composite_deck_unpropped.ZEL", "a casting load g of 1000 kN at 1 cm",
+         chargeCoulage(1, 1, 2, 100000), Unites::kNm,
+         Charge + "Construction stage, Main span, Point loads 1: x (m) = 0.01 m" + travee3},
+        {"Composite_deck_unpropped.ZEL", "a construction load Qc at 49.9 cm",
+         chargeCoulage(2, 49.9, 3, 500), Unites::kNm,
+         Charge + "Construction stage, Main span, Point loads 2: x (m) = 0.499 m" + travee3},
+        // A steel beam carries its casting loads, typed on the permanent page.
+        {"Steel_third_point_restraints.ZEL", "a steel beam's casting load at 10 cm",
+         chargeCoulage(3, 10, 2, 3000), Unites::kNm,
+         g + "Main span, Point loads 3: x (m) = 0.1 m" + travee3},
+        // 2.0002 m: 0.02 cm beyond the tip, where the dialog admits 0.01.
+        {"Composite_cantilever.ZEL", "a point load beyond the cantilever's tip",
+         chargePonctuelle(1, 2, 1, 200.02, 1000), Unites::kNm,
+         g + "Right cantilever, Point loads 1: x (m) = 2.0002 m (0 m - 2 m)"},
+        // 1.001 L = 9.009 m.
+        {"Composite_deck_unpropped.ZEL", "a line load ending beyond the span",
+         [](ProjectData& p) {
+             CasDeCharges& c = p.Chargements[2];
+             c.XoLineiques(1, 2) = 450;
+             c.XeLineiques(1, 2) = 910;
+             c.QoLineiques(1, 2) = c.QeLineiques(1, 2) = 0.1;
+         },
+         Unites::kNm, q1 + "Main span, Line loads 2: xe (m) = 9.1 m (0 m - 9 m)"},
+    };
+}
+
 // The combination editor's words: its tabs, the row's check box, the load
 // the factor multiplies. A factor lies in [0, 2]; in the ULS, construction
 // and fire rows that of the permanent loads is at least the least gamma
@@ -164,9 +239,9 @@ std::vector<RegleCassee> reglesDesCombinaisons() {
 }
 
 // The grade chooser's words. EN 1993-1-1 Table 3.1 and EN 1994-1-1 3.3(2)
-// cover grades up to S460, and so does the chooser: every step's fy lies
-// above 0 and at most 460 N/mm2, whatever the grade's name, and no higher
-// than the number of a name that gives one.
+// cover grades from S235 to S460, and so does the chooser: the grade's name
+// gives its number within them, and every step's fy lies from 195 N/mm2 (S235
+// from 100 to 150 mm, EN 10025-2 Table 7) up to that number.
 std::vector<RegleCassee> reglesDeLaNuance() {
     const auto nuance = [](const char* nom, double fy) {
         return [nom, fy](ProjectData& p) {
@@ -176,16 +251,25 @@ std::vector<RegleCassee> reglesDeLaNuance() {
         };
     };
     const std::string choix = "Incorrect value: Choice of the rolled profile and its steel, Steels: Grade ";
+    const std::string nom = "Incorrect value: Choice of the rolled profile and its steel, Steels: "
+                            "Grade = ";
     return {
         {"Steel_LTB_supports.ZEL", "a grade name without a number, fy 2000",
-         nuance("X355", 2000), Unites::Nmm,
-         choix + "X355 JR/J0/J2/K2, fy (t > 3 mm) = 2000 N/mm2 (> 0 N/mm2 - 460 N/mm2)"},
+         nuance("X355", 2000), Unites::Nmm, nom + "'X355' (S235 - S460)"},
+        // Designed at 460 N/mm2 under a name that reads 355 to the eye.
+        {"Steel_LTB_supports.ZEL", "X355 with fy 460", nuance("X355", 460), Unites::Nmm,
+         nom + "'X355' (S235 - S460)"},
         {"Steel_LTB_supports.ZEL", "a grade name with a blank, fy 2000",
-         nuance("S 355", 2000), Unites::Nmm,
-         choix + "S 355 JR/J0/J2/K2, fy (t > 3 mm) = 2000 N/mm2 (> 0 N/mm2 - 460 N/mm2)"},
+         nuance("S 355", 2000), Unites::Nmm, nom + "'S 355' (S235 - S460)"},
         {"Steel_LTB_supports.ZEL", "S1000, beyond the grades covered",
-         nuance("S1000", 1000), Unites::Nmm,
-         choix + "S1000 JR/J0/J2/K2, fy (t > 3 mm) = 1000 N/mm2 (> 0 N/mm2 - 460 N/mm2)"},
+         nuance("S1000", 1000), Unites::Nmm, nom + "'S1000' (S235 - S460)"},
+        {"Steel_LTB_supports.ZEL", "S185, below the grades covered", nuance("S185", 185),
+         Unites::Nmm, nom + "'S185' (S235 - S460)"},
+        {"Steel_LTB_supports.ZEL", "S355 with fy 0.000001 N/mm2", nuance("S355", 1e-6),
+         Unites::Nmm,
+         choix + "S355 JR/J0/J2/K2, fy (t > 3 mm) = 1.E-06 N/mm2 (195 N/mm2 - 355 N/mm2)"},
+        {"Steel_LTB_supports.ZEL", "S235 with fy 194 N/mm2", nuance("S235", 194), Unites::Nmm,
+         choix + "S235 JR/J0/J2/K2, fy (t > 3 mm) = 194 N/mm2 (195 N/mm2 - 235 N/mm2)"},
     };
 }
 
@@ -244,6 +328,40 @@ void verifier(const std::vector<RegleCassee>& regles) {
 
 TEST(InputRules, UpwardCastingAndConstructionLoadsAreRefusedNamingTheirCell) {
     verifier(reglesDesCharges());
+}
+
+TEST(InputRules, PointLoadsTheLoadDialogWouldNotPlaceAreRefusedNamingTheirCell) {
+    verifier(reglesDesPositions());
+}
+
+// Where the dialog admits a load, the data check does: on the support (0),
+// at dmin and L - dmin, 8.5 m typed in m (850.00006 cm as a Single), a
+// cantilever's tip and 0.005 cm beyond it (the dialog admits 0.01 cm), and a
+// casting slot without a load whatever its position.
+TEST(InputRules, PointLoadsWhereTheLoadDialogPlacesThemPass) {
+    const std::vector<std::pair<const char*, std::function<void(ProjectData&)>>> cas = {
+        {"1000 kN on the left support", chargePonctuelle(2, 1, 1, 0, 100000)},
+        {"at dmin and L - dmin", [](ProjectData& p) {
+             chargePonctuelle(2, 1, 1, 50, 1000)(p);
+             chargePonctuelle(2, 1, 2, 850.00006, 1000)(p);
+         }},
+        {"a casting load at dmin", chargeCoulage(1, 50, 2, 1000)},
+        {"an empty casting slot at 10 cm", chargeCoulage(1, 10, 2, 0)},
+    };
+    for (const auto& [quoi, charger] : cas) {
+        SCOPED_TRACE(quoi);
+        Application app = exemple("Composite_deck_unpropped.ZEL");
+        charger(app.project);
+        const Controle c = controler(app, Unites::kNm);
+        EXPECT_TRUE(c.valide) << (c.messages.empty() ? "" : c.messages.front());
+    }
+    for (double x : {200.0, 200.005}) {
+        SCOPED_TRACE(x);
+        Application app = exemple("Composite_cantilever.ZEL");
+        chargePonctuelle(1, 2, 1, x, 1000)(app.project);
+        const Controle c = controler(app, Unites::kNm);
+        EXPECT_TRUE(c.valide) << (c.messages.empty() ? "" : c.messages.front());
+    }
 }
 
 TEST(InputRules, CombinationRowsThatLeaveOutThePermanentLoadsAreRefused) {

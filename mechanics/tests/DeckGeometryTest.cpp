@@ -113,7 +113,23 @@ const Cas Tous[] = {
     {"steel beam, deck and hpg above the slab", 1, AvecHpg(0.5f), 6.2f, false,
      {"GEOMETRIEBACINCORRECTE|(hmax : 62 mm)"}},
     {"steel beam, no rib rule", 1, Autre(4.9f, 200, 300, 5.8f), 16, true, {}},
-    {"slim-floor beam, no rule but completeness", 3, Autre(4.9f, 200, 300, 50), 16, true, {}},
+    // Slim-floor beam: no studs, so no 85 mm limit, but ribs no wider than
+    // their pitch and 4 cm of concrete above the deck (EN 1994-1-1
+    // 9.2.1(2)): h + hpg <= 26 - 4 = 22 cm in a 26 cm slab.
+    {"slim-floor beam, deep deck of 21 cm", 3, Autre(30, 30, 60, 21), 26, true, {}},
+    {"slim-floor beam, deck and hpg of 22 cm", 3, Autre(30, 30, 60, 21, 1), 26, true, {}},
+    {"slim-floor beam, deck 40 cm high in a 26 cm slab", 3, Autre(30, 30, 60, 40), 26, false,
+     {"GEOMETRIEBACINCORRECTE|(h : 20 mm - 220 mm)"}},
+    // 22 - 21 = 1 cm left for hpg.
+    {"slim-floor beam, hpg of 10 cm", 4, Autre(30, 30, 60, 21, 10), 26, false,
+     {"GEOMETRIEBACINCORRECTE|(hpg : 0 mm - 10 mm)"}},
+    {"slim-floor beam, ribs wider than their pitch", 6, Autre(30, 30, 20, 21), 26, false,
+     {"GEOMETRIEBACINCORRECTE|(e : 300 mm - 1000 mm)"}},
+    // The family's message says the deck is too high for the slab: a 9 cm
+    // deck in a 13 cm slab leaves its 4 cm of concrete, and the limit hit is
+    // the 85 mm of the stud rules.
+    {"family deck of 9 cm in a 13 cm slab", 2, Avec(&Deck::h, 9), 13, false,
+     {"GEOMETRIEBACINCORRECTE|(h : 20 mm - 85 mm)"}},
 
     // Completeness, before any other rule and for every beam type.
     {"no pitch", 2, Avec(&Deck::er, 0), 16, false, NonDefini},

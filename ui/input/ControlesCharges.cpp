@@ -1,6 +1,5 @@
 #include "ui/input/ControlesCharges.h"
 
-#include "core/Helpers.h"
 #include "core/InputRules.h"
 #include "core/PhysicalRanges.h"
 
@@ -18,25 +17,15 @@ namespace {
 constexpr const char* ValeurIncorrecte = "VALEURHORSLIMITES";
 constexpr const char* PositionIncorrecte = "POSITIONCHARGEINCORRECTE";
 
-// A typed value reaches the checks as a Single, converted from the display
-// units by a Single factor (0.01 for m is not exact in binary): 1.2 m comes
-// out 120.0000076 cm. Each of these roundings is within half a unit of the
-// Single's last place, so a value or a difference of values within a few such
-// units of its bound was typed on the bound and passes.
-double arrondiSingle(double grandeur) {
-    return 4 * std::numeric_limits<float>::epsilon() * std::abs(grandeur);
-}
-
-// v >= borne, or v <= borne, for a value v worked out from typed values of
-// magnitude `grandeur`.
-bool auMoins(double v, double borne, double grandeur) { return v >= borne - arrondiSingle(grandeur); }
-bool auPlus(double v, double borne, double grandeur) { return v <= borne + arrondiSingle(grandeur); }
+// v >= borne, for a value v worked out from typed values of magnitude
+// `grandeur`: a typed value reaches the checks as a Single converted from the
+// display units (1.2 m comes out 120.0000076 cm), and one within that
+// rounding of its bound was typed on the bound.
+bool auMoins(double v, double borne, double grandeur) { return v >= borne - ArrondiSingle(grandeur); }
 
 // A typed value against a bound.
 double plusGrand(double a, double b) { return std::max(std::abs(a), std::abs(b)); }
 bool auMoins(float v, double borne) { return auMoins(v, borne, plusGrand(v, borne)); }
-bool auPlus(float v, double borne) { return auPlus(v, borne, plusGrand(v, borne)); }
-bool dans(float v, double min, double max) { return auMoins(v, min) && auPlus(v, max); }
 
 // The distance between two typed positions, at least `borne`.
 bool ecartAuMoins(float a, float b, double borne) {
@@ -70,12 +59,6 @@ std::optional<Refus> intensiteRefusee(const CelluleLue& cellule, int ligne, int 
 // A position within 0.01 cm of 0 carries no load.
 bool sansPosition(float x) { return std::abs(x) <= 0.01f; }
 
-bool positionAdmise(float x, double portee, double dmin, bool traveePrincipale) {
-    if (traveePrincipale)
-        return sansPosition(x) || dans(x, dmin, portee - dmin);
-    return dans(x, -0.01, portee + 0.01);
-}
-
 // The positions a point load may take, 0 (no load) aside.
 Refus positionRefusee(int ligne, double portee, double dmin, bool traveePrincipale) {
     return traveePrincipale ? horsPlage(ligne, 1, dmin, portee - dmin) : horsPlage(ligne, 1, 0, portee);
@@ -107,8 +90,6 @@ bool tropProche(const GrilleLue& g, int i, double dmin,
 
 }  // namespace
 
-double DistanceMinimaleCharges(double portee) { return ValeurMax(50.0, portee / 25.0); }
-
 std::optional<Refus> verifierSurfaciques(const GrilleLue& g) {
     assert(g.upper1() == 2 && g.upper2() == 1);
     for (int i = 1; i <= 2; ++i)
@@ -127,13 +108,13 @@ std::optional<Refus> verifierLineiques(const GrilleLue& g, double L) {
             if (!g(i, c).numerique)
                 return horsPlage(i, c, 0, admise(c));
         const float xo = g(i, Xo).valeur, xe = g(i, Xe).valeur;
-        if (!dans(xo, -0.001, 1.001 * L))
+        if (!AbscisseLineiqueAdmise(xo, L))
             return horsPlage(i, Xo, 0, L);
         if (auto refus = intensiteRefusee(g(i, Qo), i, Qo))
             return refus;
         if (auto refus = intensiteRefusee(g(i, Qe), i, Qe))
             return refus;
-        if (!dans(xe, -0.001, 1.001 * L))
+        if (!AbscisseLineiqueAdmise(xe, L))
             return horsPlage(i, Xe, 0, L);
         // A load spread over less than a tenth of the length is a point load.
         if (!auMoins(static_cast<double>(xe) - xo, L / 10, plusGrand(xe, xo)))
@@ -147,7 +128,7 @@ std::optional<Refus> verifierConcentrees(const GrilleLue& g, double L, bool trav
     assert(g.upper1() == 10 && g.upper2() >= 2);
     const double dmin = DistanceMinimaleCharges(L);
     for (int i = 1; i <= 10; ++i) {
-        if (!g(i, 1).numerique || !positionAdmise(g(i, 1).valeur, L, dmin, traveePrincipale))
+        if (!g(i, 1).numerique || !PositionConcentreeAdmise(g(i, 1).valeur, L, traveePrincipale))
             return positionRefusee(i, L, dmin, traveePrincipale);
         if (tropProche(g, i, dmin, autresCas))
             return Refus{i, 1, PositionIncorrecte, Regle::Espacement, dmin};

@@ -9,6 +9,7 @@
 // Single's rounding of its bound was typed on the bound and passes.
 
 #include "core/BoundedArray.h"
+#include "core/InputRules.h"
 
 #include <limits>
 #include <optional>
@@ -42,10 +43,6 @@ struct Refus {
     double min = 0;
     double max = std::numeric_limits<double>::infinity();
 };
-
-// Least distance between two point loads, and from a point load to a support
-// of the main span: 50 cm, or L/25 on spans above 1250 cm.
-double DistanceMinimaleCharges(double portee);
 
 // Surface loads, rows 1-2 of column 1: numbers, at least 0 (downward loads
 // are positive; an uplift cannot be entered).

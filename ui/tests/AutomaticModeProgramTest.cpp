@@ -68,7 +68,7 @@ TEST_F(AutomaticMode, ASingleProjectIsWrittenBackWithItsNote) {
 }
 
 TEST_F(AutomaticMode, ASingleProjectThatFailsLeavesItsFileAsItWas) {
-    const std::string abandon = "Orvelle: ERREUR : abandon des calculs";
+    const std::string abandon = "Orvelle: ERROR: the calculation is abandoned";
     struct Cas {
         std::string nom;
         std::function<void(ProjectData&)> modifier;

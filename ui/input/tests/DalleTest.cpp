@@ -631,7 +631,9 @@ TEST(Dalle, CancelAndAnUnchangedOkLeaveTheProjectAsItWas) {
 // the slab unflagged.
 TEST(Dalle, AnOkStoppedByARunTimeErrorCommitsNothingLater) {
     DialogHarness h;
-    h.app.project.TypePoutre = 3;  // a slim-floor deck is only checked for positive values
+    // A steel beam's deck is only checked for fitting in the slab: ribs of
+    // 0.0001 mm pass it (a slim-floor deck is held to the rib rules too).
+    h.app.project.TypePoutre = 1;
     enregistre(h);
     const Empreinte avant = empreinte(h);
     Dalle f(h);
