@@ -663,8 +663,9 @@ TEST_F(BatchMode, NoProjectOfAnEarlierBatchStaysBesideThisRunsOutput) {
         for (size_t k = 1; k <= 5; ++k) {
             const fs::path f = installation / nomProjet(k);
             EXPECT_EQ(fs::exists(f), k <= c.ecrits) << f;
-            if (k <= c.ecrits)
+            if (k <= c.ecrits) {
                 EXPECT_TRUE(rouvrir(k)) << f;
+            }
         }
         EXPECT_FALSE(fs::exists(fs::symlink_status(installation / "VDX_OUT_0010.ZEL")));
         EXPECT_EQ(readTextLines(dehors.string()), std::vector<std::string>{ancien});
