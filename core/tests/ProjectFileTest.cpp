@@ -376,7 +376,7 @@ TEST(ProjectFile, YlmFireBarsBeyondTheirRangeAreRefusedWithTheirLine) {
         {"2;-32769 ;6 ;4.5",
          outOfRange + "<line>a bar or stirrup diameter from 0 to 5 cm was expected, not \"-32769\""},
         {"2;1.6 ;abc ;4.5", "Type mismatch<line>a number was expected, not \"abc\""},
-        {"2;1.6 ;6 ;4.5 cm", "Type mismatch<line>a number was expected, not \"4.5 cm\""},
+        {"2;1.6 ;6 ;4.5 cm", "Type mismatch<line>a number alone in its field was expected, not \"4.5 cm\""},
         {"two;1.6 ;6 ;4.5", "Type mismatch<line>a number was expected, not \"two\""},
         {"2;1.6 ;1E+30 ;4.5",
          outOfRange + "<line>a cover or bar position in the section from 0 to 500 cm was expected, not \"1E+30\""},
