@@ -66,6 +66,13 @@ public:
     // A number read whole from a piece of a line ("abc" or "4 cm" is
     // refused, with the item's line); an empty piece is 0.
     static double numberIn(const Item& item) { return parse(item, "a number"); }
+    // The same for a field that must be the number alone: a second field
+    // after a blank ("1.6 2") is refused, never read as one number (1.62).
+    static double numberAloneIn(const Item& item) {
+        if (item.text.find_first_of(" \t") != std::string::npos)
+            fail(ErrorNumber::TypeMismatch, item, "a number alone in its field");
+        return numberIn(item);
+    }
 
     // A number with the item it was read from, for a refusal that names it.
     struct NumberAt {
@@ -724,30 +731,32 @@ Items::Item curve(Reading& r, int& count, BoundedArray2<double>& points,
 
 // The fire bars of a YLM beam, from the title line of its Cp curve
 // ("... # Armatures feu : n ; D ; X ; Y"); a title without them leaves the
-// bars as they are. Each is a number, in the range of the bars of the types
-// 3 to 5, or is refused with the title's line.
+// bars as they are. The record holds exactly its four fields, each a number
+// in the range of the bars of the types 3 to 5: anything else is refused
+// with the title's line, never read as a beam without its bars.
 void ylmFireBars(const Items::Item& titleLine, ParametresFeu& f) {
     const std::string& title = titleLine.text;
-    const std::string upper = UCase(title);
-    const size_t at = upper.find("ARMATURES FEU");
+    constexpr std::string_view marker = "ARMATURES FEU";
+    const size_t at = UCase(title).find(marker);
     if (at == std::string::npos)
         return;
     const size_t colon = title.find(':', at);
-    if (colon == std::string::npos)
-        return;
+    const std::string record =
+        Trim(title.substr(colon == std::string::npos ? at + marker.size() : colon + 1));
     std::vector<std::string> v;
-    for (size_t from = colon + 1;;) {
-        const size_t end = title.find(';', from);
-        v.push_back(Trim(title.substr(from, end == std::string::npos ? std::string::npos : end - from)));
+    for (size_t from = 0;;) {
+        const size_t end = record.find(';', from);
+        v.push_back(Trim(record.substr(from, end == std::string::npos ? std::string::npos : end - from)));
         if (end == std::string::npos)
             break;
         from = end + 1;
     }
-    if (v.size() != 4)
-        return;
+    if (colon == std::string::npos || v.size() != 4)
+        Items::refuse(Items::Item{record, titleLine.line},
+                      "the fire bars as four fields \"count ; diameter ; X ; Y\" after a colon");
     auto within = [&titleLine](const std::string& text, const PlagePhysique& plage) {
         const Items::Item item{text, titleLine.line};
-        const Items::NumberAt n{Items::numberIn(item), item};
+        const Items::NumberAt n{Items::numberAloneIn(item), item};
         if (!plage.admet(n.value))
             Items::refuse(n, plage.attendu());
         return n.value;
@@ -818,9 +827,11 @@ void fire(Reading& r) {
     if (slimFloorWithPlate(p.TypePoutre)) {
         const Items::Item bars = r.in.lineAt();
         if (!holds(UCase(Trim(bars.text)), "ARMATURES FEU")) {
-            // The older layout: one bar, its diameter alone on the line.
+            // The older layout: one bar, its diameter alone on the line; a
+            // line holding more is damaged, not a diameter and a remark.
             f.NombreArmaturesFeu = 1;
-            f.DiametreArmaturesFeu = Val(bars.text);
+            f.DiametreArmaturesFeu =
+                Items::numberAloneIn(Items::Item{Trim(bars.text), bars.line, bars.column});
             if (!Plages::DiametreBarre.admet(f.DiametreArmaturesFeu))
                 Items::refuse(bars, Plages::DiametreBarre.attendu());
         } else {

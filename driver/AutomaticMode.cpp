@@ -17,11 +17,15 @@
 #include "mechanics/NewProject.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
+#include <vector>
 #include <unistd.h>
 
 // message keys: CALCULSABANDONNES
@@ -186,6 +190,46 @@ bool enregistrerNonCalcule(Application& app, const std::string& qui, const std::
     return true;
 }
 
+// The project file of batch record k: "VDX_OUT_0003.ZEL", four digits at
+// least.
+std::string nomProjetLot(int k) { return "VDX_OUT_" + Trim(FormaterValeur(k, "0000")) + ".ZEL"; }
+
+// True for a name the batch gives the project of one of its records.
+bool estProjetLot(const std::string& nom) {
+    constexpr std::string_view debut = "VDX_OUT_", fin = ".ZEL";
+    if (!nom.starts_with(debut) || !nom.ends_with(fin))
+        return false;
+    const std::string chiffres = nom.substr(debut.size(), nom.size() - debut.size() - fin.size());
+    if (chiffres.size() < 4 || chiffres.size() > 5 ||
+        !std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int k = std::stoi(chiffres);
+    return k >= 1 && k <= 32767 && nomProjetLot(k) == nom;
+}
+
+// The projects of an earlier batch: the output file that named them has just
+// been replaced, so none of them may stay to pass for one of this run, even
+// when it stops early or has fewer records. Only entries of the folder itself
+// with exactly such a name go, and a link goes as a link: nothing outside the
+// folder is followed or touched. A failure raises, and the batch does not run.
+void effacerProjetsAnterieurs(const std::string& dossier) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> anterieurs;
+    for (const fs::directory_entry& entree : fs::directory_iterator(dossier)) {
+        const fs::file_status etat = entree.symlink_status();
+        if (estProjetLot(entree.path().filename().string()) &&
+            (fs::is_regular_file(etat) || fs::is_symlink(etat)))
+            anterieurs.push_back(entree.path());
+    }
+    for (const fs::path& chemin : anterieurs) {
+        std::error_code erreur;
+        if (!fs::remove(chemin, erreur) && erreur)
+            throw std::runtime_error("The project " + chemin.string() +
+                                     " of an earlier batch could not be removed: " +
+                                     erreur.message());
+    }
+}
+
 // "Record 3 (title)".
 std::string nommer(int k, const std::string& titre) {
     return "Record " + std::to_string(k) + " (" + titre + ")";
@@ -204,6 +248,7 @@ int lot(Application& app, const ServicesCalcul& services) {
     if (etat.ModeDeveloppement)
         sortie.writeLine(dateHeure());
     sortie.commit();
+    effacerProjetsAnterieurs(dossier);
 
     Bilan bilan;
     int16_t k = 0;
@@ -232,7 +277,7 @@ int lot(Application& app, const ServicesCalcul& services) {
             boite("Erreur rencontrée lors de l'écriture du fichier VDX_OUT.TXT");
             return StatutSortie::Echec;
         }
-        etat.FichierProjet = dossier + "VDX_OUT_" + Trim(FormaterValeur(k, "0000")) + ".ZEL";
+        etat.FichierProjet = dossier + nomProjetLot(k);
         const bool ecrit =
             etat.ResultatsValides == FlagTrue
                 ? EcrireZEL(etat.FichierProjet, app.project, app.settings, etat)

@@ -15,7 +15,9 @@
 // batch goes on. It stops where the file cannot be read on (naming the
 // record and the line) or a catalogue cannot be read at all. The three kinds
 // of file are in the installation folder when the program may write there,
-// else in the per-user folder.
+// else in the per-user folder; the projects of an earlier batch there go as
+// soon as the output file that named them is replaced, so that every
+// "VDX_OUT_nnnn.ZEL" after a run is this run's.
 
 #include "core/Application.h"
 #include "driver/CalculationRun.h"

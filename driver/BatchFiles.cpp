@@ -3,15 +3,17 @@
 #include "core/ErrorBox.h"
 #include "core/Flag.h"
 #include "core/Helpers.h"
+#include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
+#include "core/SettingsUpdates.h"
 #include "core/Text.h"
 #include "core/Units.h"
 #include "driver/BatchCatalogues.h"
+#include "driver/RunTexts.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/SelfWeights.h"
-#include "platform/Platform.h"
 
 #include <array>
 #include <cmath>
@@ -74,58 +76,101 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+using Nombre = LectureSequentielle::NombreLu;
+
 // The fields of a record as read (driver/BatchFiles.h lists them): the lines
 // as text, the items as the numbers they write, before any narrowing.
 struct ChampsVDX {
-    double typePoutre = 0, enrobage = 0, portee = 0, largeurDisponible = 0,
-           largeurParticipante = 0;
+    Nombre typePoutre, enrobage, portee, largeurDisponible, largeurParticipante;
     std::string nuance, profil;
-    double dalle = 0;
+    Nombre dalle;
     std::string beton;
-    double drapeauBac = 0;
+    Nombre drapeauBac;
     std::string nomBac;
-    double prePerce = 0, b1 = 0, b2 = 0, entraxe = 0, hauteurBac = 0, orientation = 0;
+    Nombre prePerce, b1, b2, entraxe, hauteurBac, orientation;
     std::string goujons;
-    double couverture = 0, etaiement = 0, deversement = 0;
-    double G1 = 0, G2 = 0, Q = 0, construction = 0;
-    std::array<double, 7> gammas{};
+    Nombre couverture, etaiement, deversement;
+    Nombre G1, G2, Q, construction;
+    std::array<Nombre, 7> gammas{};
 };
+
+// The partial factors of fields 27 to 33, in their order.
+constexpr double CoefficientsPartiels::*ChampsGammas[7] = {
+    &CoefficientsPartiels::GammaGSup, &CoefficientsPartiels::GammaQ,
+    &CoefficientsPartiels::GammaM0,   &CoefficientsPartiels::GammaM1,
+    &CoefficientsPartiels::GammaC,    &CoefficientsPartiels::GammaV1,
+    &CoefficientsPartiels::GammaAP};
 
 ChampsVDX lireChamps(LectureSequentielle& in) {
     ChampsVDX c;
-    for (double* v : {&c.typePoutre, &c.enrobage, &c.portee, &c.largeurDisponible,
+    for (Nombre* v : {&c.typePoutre, &c.enrobage, &c.portee, &c.largeurDisponible,
                       &c.largeurParticipante})
-        *v = in.nombre();
+        *v = in.nombreLu();
     c.nuance = in.ligne();
     c.profil = in.ligne();
-    c.dalle = in.nombre();
+    c.dalle = in.nombreLu();
     c.beton = in.ligne();
-    c.drapeauBac = in.nombre();
+    c.drapeauBac = in.nombreLu();
     c.nomBac = in.ligne();
-    for (double* v : {&c.prePerce, &c.b1, &c.b2, &c.entraxe, &c.hauteurBac, &c.orientation})
-        *v = in.nombre();
+    for (Nombre* v : {&c.prePerce, &c.b1, &c.b2, &c.entraxe, &c.hauteurBac, &c.orientation})
+        *v = in.nombreLu();
     c.goujons = in.ligne();
-    for (double* v : {&c.couverture, &c.etaiement, &c.deversement, &c.G1, &c.G2, &c.Q,
+    for (Nombre* v : {&c.couverture, &c.etaiement, &c.deversement, &c.G1, &c.G2, &c.Q,
                       &c.construction})
-        *v = in.nombre();
-    for (double& g : c.gammas)
-        g = in.nombre();
+        *v = in.nombreLu();
+    for (Nombre& g : c.gammas)
+        g = in.nombreLu();
     return c;
 }
 
-// A field as the Single the project holds; beyond it, the record is refused
+// "Span 1E+400: a number within 3.4E+38 was expected".
+NonCalculable horsSimple(const std::string& champ, const std::string& texte) {
+    return NonCalculable(champ + " " + texte + ": a number within 3.4E+38 was expected");
+}
+
+// A value as the Single the project holds; beyond it, the record is refused
 // naming the field.
 double simple(double x, const char* champ) {
     if (!(std::fabs(x) <= std::numeric_limits<float>::max()))
-        throw NonCalculable(std::string(champ) + " " + plainText(x) +
-                            ": a number within 3.4E+38 was expected");
+        throw horsSimple(champ, plainText(x));
     return toSingle(x);
+}
+
+// A field as read, quoted as written when it is refused.
+double simple(const Nombre& x, const std::string& champ) {
+    if (!(std::fabs(x.valeur) <= std::numeric_limits<float>::max()))
+        throw horsSimple(champ, Trim(x.texte));
+    return toSingle(x.valeur);
+}
+
+// The name of partial factor i of fields 27 to 33 ("Partial factor gamma M0").
+std::string nomGamma(size_t i) {
+    return "Partial factor " + std::string(NomsCoefficients[IndexCoefficient(ChampsGammas[i])]);
+}
+
+// Every number of the record within a Single, whether or not its beam uses
+// it: a field beyond (1E+400 as well as 3.5E+38) is a damaged record,
+// refused naming the first such field.
+void verifierNombres(const ChampsVDX& c) {
+    const std::pair<const Nombre*, const char*> champs[] = {
+        {&c.typePoutre, "Beam type"}, {&c.enrobage, "Encasement"}, {&c.portee, "Span"},
+        {&c.largeurDisponible, "Available width"}, {&c.largeurParticipante, "Effective width"},
+        {&c.dalle, "Slab thickness"}, {&c.drapeauBac, "Deck flag"},
+        {&c.prePerce, "Pre-punched deck"}, {&c.b1, "Deck b1"}, {&c.b2, "Deck b2"},
+        {&c.entraxe, "Rib pitch"}, {&c.hauteurBac, "Deck height"},
+        {&c.orientation, "Deck orientation"}, {&c.couverture, "Cover"},
+        {&c.etaiement, "Propping kind"}, {&c.deversement, "Buckling check"}, {&c.G1, "G1"},
+        {&c.G2, "G2"}, {&c.Q, "Q"}, {&c.construction, "Construction load"}};
+    for (const auto& [v, nom] : champs)
+        simple(*v, nom);
+    for (size_t i = 0; i < c.gammas.size(); ++i)
+        simple(c.gammas[i], nomGamma(i));
 }
 
 // A value of the record kept as the Single the project holds.
 double simple(double x) { return toSingle(x); }
 
-// A field as the Integer the project holds (rounded half to even).
+// A value as the Integer the project holds (rounded half to even).
 int entier(double x, const char* champ) {
     const double arrondi = roundHalfEven(simple(x, champ));
     if (arrondi < -32768 || arrondi > 32767)
@@ -133,6 +178,7 @@ int entier(double x, const char* champ) {
                             ": an Integer from -32768 to 32767 was expected");
     return static_cast<int>(arrondi);
 }
+int entier(const Nombre& x, const char* champ) { return entier(simple(x, champ), champ); }
 
 // Fields 2 and 3.
 void typePoutre(const ChampsVDX& c, ProjectData& p) {
@@ -147,9 +193,9 @@ void typePoutre(const ChampsVDX& c, ProjectData& p) {
                             ": 1 (none) or 2 (partially encased) was expected");
     p.PoutreEnrobee = toFlag(enrobage == 2 && p.TypePoutre == 2);
     if (p.PoutreEnrobee) {
-        const std::string texte = "Poutre partiellement enrobée - Hors domaine d'application";
-        platform().messageBox(texte, MessageStyle::Ok, ProductTitle);
-        throw NonCalculable(texte);
+        // In the language of the run, the box as the reason of the record.
+        Message("", 0, "POUTREENROBEEHORSDOMAINE");
+        throw NonCalculable(TexteMessage("POUTREENROBEEHORSDOMAINE", ""));
     }
 }
 
@@ -209,10 +255,22 @@ void dalle(const ChampsVDX& c, ProjectData& p) {
     p.OrientationBac = entier(c.orientation, "Deck orientation");
 }
 
+// A number of the stud description as Val reads it, as a Single; one
+// beyond refuses the record naming it.
+double nombreGoujons(const std::string& morceau, const char* champ) {
+    try {
+        return simple(Val(morceau), champ);
+    } catch (const RuntimeError& e) {
+        if (e.number() != ErrorNumber::Overflow)
+            throw;
+        throw horsSimple(champ, Trim(morceau));
+    }
+}
+
 // The stud diameter of the stud text, cm: a number above 0 mm, which "nan"
 // or letters before the "/" are not.
 double diametreGoujon(const std::string& goujons, const std::string& texte) {
-    const double mm = simple(Val(texte), "Stud diameter");
+    const double mm = nombreGoujons(texte, "Stud diameter");
     if (!(mm > 0))
         throw NonCalculable("Studs \"" + Trim(goujons) +
                             "\": a stud diameter above 0 mm was expected before \"/\"");
@@ -232,7 +290,7 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
     size_t at = position(texte, "PHI");
     if (at <= 1)
         throw illisible;
-    const double rangees = Val(texte.substr(0, at - 1));
+    const double rangees = nombreGoujons(texte.substr(0, at - 1), "Stud rows");
     if (rangees <= 0)
         throw illisible;
     zone.NombresRangees[1] = entier(rangees, "Stud rows");
@@ -262,7 +320,7 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
 
     reste = Trim(reste.substr(at));
     at = position(reste, "ONDE");
-    const double facteur = at > 1 ? Val(reste.substr(0, at - 1)) : 1;
+    const double facteur = at > 1 ? nombreGoujons(reste.substr(0, at - 1), "Stud spacing") : 1;
     const double e =
         simple(simple(facteur, "Stud spacing") * (p.Bac.Entraxe > 0 ? p.Bac.Entraxe : p.EpaisseurDalle),
                "Stud spacing");
@@ -351,10 +409,8 @@ void chargeConstruction(const ChampsVDX& c, ProjectData& p) {
 }
 
 void coefficients(const ChampsVDX& champs, CoefficientsPartiels& c) {
-    double* gammas[] = {&c.GammaGSup, &c.GammaQ, &c.GammaM0, &c.GammaM1,
-                        &c.GammaC,    &c.GammaV1, &c.GammaAP};
     for (size_t i = 0; i < champs.gammas.size(); ++i)
-        *gammas[i] = simple(champs.gammas[i], "Partial factor");
+        c.*ChampsGammas[i] = simple(champs.gammas[i], nomGamma(i));
 }
 
 // One construction combination and one ultimate combination, both G + Q.
@@ -395,6 +451,7 @@ IssueCatalogue pire(IssueCatalogue a, IssueCatalogue b) {
 // record be made whole, for its status -2; a catalogue that cannot be read
 // ends the making.
 IssueCatalogue construire(const ChampsVDX& c, ProjectData& p, RunState& etat) {
+    verifierNombres(c);
     typePoutre(c, p);
     geometrie(c, p);
     IssueCatalogue issue = profil(c, p, etat);
@@ -431,6 +488,10 @@ LectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState&
     } catch (const std::exception& e) {
         return {IssueLectureVDX::Illisible, "line " + std::to_string(in.ligneLue()) + ": " + e.what()};
     }
+    // A record refused before its profile is looked up names its own
+    // profile in its output record, not the one of the new project.
+    p.Profil.Nom = NormaliserNomProfil(champs.profil);
+    p.Profil.Aire = p.Profil.InertieY = 0;
     try {
         switch (construire(champs, p, etat)) {
         case IssueCatalogue::Trouve: return {};

@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zel {
 
@@ -72,7 +73,7 @@ std::string LectureSequentielle::texte() {
     return element;
 }
 
-double LectureSequentielle::nombre() {
+LectureSequentielle::NombreLu LectureSequentielle::nombreLu() {
     // A number may stand after any number of empty lines.
     for (;;) {
         exiger();
@@ -89,14 +90,24 @@ double LectureSequentielle::nombre() {
     const size_t debut = colonne_;
     while (colonne_ < s.size() && s[colonne_] != ' ' && s[colonne_] != ',')
         ++colonne_;
-    const std::string element = s.substr(debut, colonne_ - debut);
+    NombreLu lu{0, s.substr(debut, colonne_ - debut)};
     finElement();
-    if (element.empty())
-        return 0;
-    const NumberReading n = readLeadingNumber(element);
+    if (lu.texte.empty())
+        return lu;
+    NumberReading n;
+    try {
+        n = readLeadingNumber(lu.texte);
+    } catch (const RuntimeError& e) {
+        // A number all the same: its record is refused, the file read on.
+        if (e.number() != ErrorNumber::Overflow)
+            throw;
+        n.value = lu.texte[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+        n.whole = true;
+    }
     if (!n.whole)
         raiseError(ErrorNumber::TypeMismatch);
-    return n.value;
+    lu.valeur = n.value;
+    return lu;
 }
 
 double LectureSequentielle::reel() { return toSingle(nombre()); }

@@ -35,8 +35,15 @@ public:
     double reel();
     int entier();
     // The next item as the number it writes, before any narrowing: a value
-    // no Single or Integer holds is read, for the caller to refuse.
-    double nombre();
+    // no Single or Integer holds is read, for the caller to refuse; one
+    // beyond a Double reads as the infinity of its sign.
+    double nombre() { return nombreLu().valeur; }
+    // The same with the item as written, for a refusal that quotes it.
+    struct NombreLu {
+        double valeur = 0;
+        std::string texte;
+    };
+    NombreLu nombreLu();
     // The line (from 1) of the last line or item read; 0 before any.
     size_t ligneLue() const { return ligneLue_; }
 

@@ -353,19 +353,30 @@ TEST(ProjectFile, YlmFireBarsSurviveSavingAndReopening) {
 // are: a damaged count, diameter or position is refused with the title's
 // line, and the project is left as it was (a count of 40000 reached the
 // thermal model, one of 1E+40 was converted to an integer it does not fit, a
-// position "abc" was read as 0 and one of 1E+30 failed the mesh).
+// position "abc" was read as 0 and one of 1E+30 failed the mesh). So is a
+// record of more or fewer than its four fields, or without its colon, which
+// was passed over: the beam designed without its bars, and saved so.
 TEST(ProjectFile, YlmFireBarsBeyondTheirRangeAreRefusedWithTheirLine) {
     const std::string outOfRange = "Invalid procedure call or argument";
+    const std::string fourFields =
+        outOfRange + "<line>the fire bars as four fields \"count ; diameter ; X ; Y\" after a "
+                     "colon was expected, not ";
     const struct {
         const char* bars;
         std::string expected;
     } cases[] = {
+        {"2 ; 2.000000 ; 4.000000 ; 5.000000 ; 9", fourFields + "\"2 ; 2.000000 ; 4.000000 ...\""},
+        // Two numbers in one field were read as one: "4 5" as 45 cm.
+        {"2;1.6 ;6 ;4 5", "Type mismatch<line>a number alone in its field was expected, not \"4 5\""},
+        {"2 ; 2.000000 ; 4.000000", fourFields + "\"2 ; 2.000000 ; 4.000000\""},
+        {"", fourFields + "\"\""},
+        {"<no colon>2;1.6 ;6 ;4.5", fourFields + "\"2;1.6 ;6 ;4.5\""},
         {"40000;1.6 ;6 ;4.5", outOfRange + "<line>a bar count from 0 to 100 was expected, not \"40000\""},
         {"1e40;1.6 ;6 ;4.5", "Overflow<line>a number within the range of a Single was expected, not \"1e40\""},
         {"2;-32769 ;6 ;4.5",
          outOfRange + "<line>a bar or stirrup diameter from 0 to 5 cm was expected, not \"-32769\""},
         {"2;1.6 ;abc ;4.5", "Type mismatch<line>a number was expected, not \"abc\""},
-        {"2;1.6 ;6 ;4.5 cm", "Type mismatch<line>a number was expected, not \"4.5 cm\""},
+        {"2;1.6 ;6 ;4.5 cm", "Type mismatch<line>a number alone in its field was expected, not \"4.5 cm\""},
         {"two;1.6 ;6 ;4.5", "Type mismatch<line>a number was expected, not \"two\""},
         {"2;1.6 ;1E+30 ;4.5",
          outOfRange + "<line>a cover or bar position in the section from 0 to 500 cm was expected, not \"1E+30\""},
@@ -380,7 +391,11 @@ TEST(ProjectFile, YlmFireBarsBeyondTheirRangeAreRefusedWithTheirLine) {
             return l.starts_with("Courbe Température-Cp # Armatures feu :");
         });
         ASSERT_NE(title, lines.end());
-        *title = std::string("Courbe Température-Cp # Armatures feu :") + c.bars;
+        const std::string noColon = "<no colon>";
+        const std::string bars = c.bars;
+        *title = bars.starts_with(noColon)
+                     ? "Courbe Température-Cp # Armatures feu " + bars.substr(noColon.size())
+                     : "Courbe Température-Cp # Armatures feu :" + bars;
         const std::string path = program.dir.file("bad.ZEL");
         writeTextLines(path, lines);
         ProjectData lu = program.newProject();
@@ -1679,6 +1694,14 @@ TEST(ProjectFile, ValuesBeyondTheirPhysicalRangeAreRefusedWithTheirLine) {
         {"an old-layout fire bar 1E+30 cm across", true, "Armatures feu", "Armatures feu", "1e30",
          "Invalid procedure call or argument at line <n>: a bar or stirrup diameter from 0 to 5 cm "
          "was expected, not \"1e30\""},
+        // Its diameter alone on the line: a second field is no remark to pass
+        // over (Val read "1.6 ; 2" as 1.6).
+        {"an old-layout fire bar line of two fields", true, "Armatures feu", "Armatures feu",
+         "1.6 ; 2",
+         "Type mismatch at line <n>: a number alone in its field was expected, not \"1.6 ; 2\""},
+        {"an old-layout fire bar line of two numbers", true, "Armatures feu", "Armatures feu",
+         "1.6 2",
+         "Type mismatch at line <n>: a number alone in its field was expected, not \"1.6 2\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -80,15 +80,26 @@ protected:
     }
     bool lire(const std::map<int, std::string>& champs) { return lire(lignes(champs)); }
 
-    // The composite record with some of its fields replaced.
-    LectureVDX lectureAvec(std::map<int, std::string> changes, int typePoutre = 2) {
+    // The composite record with some of its fields replaced, followed by a
+    // line "Next": `suivante` receives the line read after the record.
+    LectureVDX lectureSuivie(const std::map<int, std::string>& changes, int typePoutre,
+                             std::string& suivante) {
         app = essai::projetMixte();
         app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
         std::map<int, std::string> champs = enregistrementMixte();
         champs[2] = std::to_string(typePoutre);
         for (const auto& [i, v] : changes)
             champs[i] = v;
-        return lecture(lignes(champs));
+        std::vector<std::string> texte = lignes(champs);
+        texte.push_back("Next");
+        LectureSequentielle in(texte);
+        const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+        suivante = in.ligne();
+        return lu;
+    }
+    LectureVDX lectureAvec(const std::map<int, std::string>& changes, int typePoutre = 2) {
+        std::string suivante;
+        return lectureSuivie(changes, typePoutre, suivante);
     }
     bool lireAvec(std::map<int, std::string> changes, int typePoutre = 2) {
         return lectureAvec(std::move(changes), typePoutre).issue == IssueLectureVDX::Accepte;
@@ -245,8 +256,8 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
     const Cas cas[] = {
         {{}, 3, "Beam type 3: 1 (steel) or 2 (composite) was expected", {}},
         {{{3, "0"}}, 2, "Encasement 0: 1 (none) or 2", {}},
-        {{{3, "2"}}, 2, "Poutre partiellement enrobée - Hors domaine d'application",
-         {"Poutre partiellement enrobée - Hors domaine d'application"}},
+        // In the language of the run (the test file gives each key as its text).
+        {{{3, "2"}}, 2, "POUTREENROBEEHORSDOMAINE|", {"POUTREENROBEEHORSDOMAINE|$"}},
         {{{7, "S690"}}, 2, "Steel grade \"S690\" not known", {}},
         {{{8, "IPE 600"}}, 2, "Profile IPE 600 not found in ", {}},
         {{{8, "IPE300"}}, 2, "Profile \"IPE300\": a series and a size separated by a blank", {}},
@@ -270,22 +281,14 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(::testing::PrintToString(c.champs));
-        std::map<int, std::string> champs = enregistrementMixte();
-        champs[2] = std::to_string(c.typePoutre);
-        for (const auto& [i, v] : c.champs)
-            champs[i] = v;
-        std::vector<std::string> texte = lignes(champs);
-        texte.push_back("Next");
-        app = essai::projetMixte();
-        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
-        LectureSequentielle in(texte);
-        const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+        std::string suivante;
+        const LectureVDX lu = lectureSuivie(c.champs, c.typePoutre, suivante);
         EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
         EXPECT_TRUE(lu.raison.starts_with(c.raison)) << lu.raison;
         if (c.raison == "Span ") {
             EXPECT_TRUE(lu.raison.ends_with(": a number within 3.4E+38 was expected")) << lu.raison;
         }
-        EXPECT_EQ(in.ligne(), "Next");  // the record was read to its end
+        EXPECT_EQ(suivante, "Next");  // the record was read to its end
         EXPECT_EQ(langue.messages(), c.messages);
     }
     // Where the file cannot be read on: the line of the item, or the end.
@@ -297,6 +300,48 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
     const LectureVDX fin = lecture(coupe);
     EXPECT_EQ(fin.issue, IssueLectureVDX::Illisible);
     EXPECT_EQ(fin.raison, "the file ends inside the record, after line 20: Input past end of file");
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A number beyond a Double (1E+400) in any numeric field, used by the beam
+// or not, or in the stud description: the record is refused naming the
+// field, as one beyond a Single is, and read to its end for the next one.
+// It once stopped the batch with "Overflow".
+TEST_F(BatchRecord, ANumberBeyondADoubleRefusesItsRecordNamingTheField) {
+    const std::pair<int, const char*> numeriques[] = {
+        {2, "Beam type"}, {3, "Encasement"}, {4, "Span"}, {5, "Available width"},
+        {6, "Effective width"}, {9, "Slab thickness"}, {11, "Deck flag"},
+        {13, "Pre-punched deck"}, {14, "Deck b1"}, {15, "Deck b2"}, {16, "Rib pitch"},
+        {17, "Deck height"}, {18, "Deck orientation"}, {20, "Cover"}, {21, "Propping kind"},
+        {22, "Buckling check"}, {23, "G1"}, {24, "G2"}, {25, "Q"}, {26, "Construction load"},
+        {27, "Partial factor gamma G,sup"}, {28, "Partial factor gamma Q"},
+        {29, "Partial factor gamma M0"}, {30, "Partial factor gamma M1"},
+        {31, "Partial factor gamma c"}, {32, "Partial factor gamma v1"},
+        {33, "Partial factor gamma ap"}};
+    struct Cas {
+        int champ;
+        std::string valeur;
+        std::string raison;
+    };
+    std::vector<Cas> cas;
+    for (const auto& [champ, nom] : numeriques)
+        for (const char* valeur : {"1E+400", "-1E+400", "3.5E+38"})
+            cas.push_back({champ, valeur, std::string(nom) + " " + valeur});
+    cas.push_back({19, "1 PHI 19/1E+400 ONDE", "Stud spacing 1E+400"});
+    cas.push_back({19, "1E+400 PHI 19/1 ONDE", "Stud rows 1E+400"});
+    cas.push_back({19, "2 PHI 19E+400/1 ONDE", "Stud diameter 19E+400"});
+    for (int typePoutre : {1, 2})
+        for (const Cas& c : cas) {
+            if (c.champ == 19 && typePoutre == 1)
+                continue;  // a steel beam reads no studs
+            SCOPED_TRACE(std::to_string(typePoutre) + ": field " + std::to_string(c.champ) +
+                         " = " + c.valeur);
+            std::string suivante;
+            const LectureVDX lu = lectureSuivie({{c.champ, c.valeur}}, typePoutre, suivante);
+            EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+            EXPECT_EQ(lu.raison, c.raison + ": a number within 3.4E+38 was expected");
+            EXPECT_EQ(suivante, "Next");
+        }
     EXPECT_TRUE(langue.messages().empty());
 }
 
@@ -363,6 +408,33 @@ TEST_F(BatchOutput, ASteelBeamReportsNoConnectionAndAnInvalidRunMinusTwo) {
     EXPECT_EQ(lignes[7], m3("0.000"));
     EXPECT_EQ(app.results.EtaConnexion, 0);
     EXPECT_EQ(lignes[8], m3("0.000") + m3("3.000"));
+}
+
+// A record refused before its profile is looked up, or with a profile the
+// catalogue does not hold, names its own profile, with no section values:
+// never the profile of the project it was read into.
+TEST_F(BatchOutput, ARecordRefusedEarlyNamesItsOwnProfile) {
+    const struct {
+        std::map<int, std::string> champs;
+        int typePoutre;
+    } cas[] = {
+        {{{8, "ipe 360"}}, 3},
+        {{{8, "IPE 360"}, {3, "2"}}, 2},
+        {{{8, "IPEA 330"}, {4, "3.5E+38"}}, 2},
+        {{{8, "IPE 360"}, {7, "S690"}}, 1},
+        {{{8, "IPE 600"}}, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::PrintToString(c.champs));
+        EXPECT_EQ(lectureAvec(c.champs, c.typePoutre).issue, IssueLectureVDX::NonCalculable);
+        app.run.ResultatsValides = FlagFalse;
+        const std::vector<std::string> lignes = ecrire();
+        ASSERT_EQ(lignes.size(), 30u);
+        EXPECT_EQ(lignes[1], m0("-2"));
+        EXPECT_EQ(lignes[2], NormaliserNomProfil(c.champs.at(8)));
+        EXPECT_EQ(lignes[3], m3("0.000") + m3("0.000"));
+    }
+    langue.messages();
 }
 
 TEST_F(BatchOutput, AnOutputFileThatCannotBeWrittenIsReported) {

@@ -91,6 +91,20 @@ TEST_F(AutomaticMode, ASingleProjectThatFailsLeavesItsFileAsItWas) {
          },
          "Orvelle: ", abandon},
         {"garbage.ZEL", {}, "Orvelle: [LireZEL]:", ""},
+        // A YLM beam's fire-bar record with a fifth field: once read as a
+        // beam without bars, designed and saved so.
+        {"bars.ZEL",
+         [](ProjectData& p) {
+             p.TypePoutre = 6;
+             ParametresFeu& f = p.DonneesFeu;
+             f.CalculFeu = -1;
+             f.ChoixMethode = 2;
+             f.NombreArmaturesFeu = 2;
+             f.DiametreArmaturesFeu = 2;
+             f.XArmaturesFeu = 4;
+             f.YArmaturesFeu = 5;
+         },
+         "Orvelle: [LireZEL]:Invalid procedure call or argument at line ", ""},
         {"readonly.ZEL", {}, "Orvelle: [EcrireZEL]:", ""},
     };
     for (const Cas& c : cas) {
@@ -100,12 +114,23 @@ TEST_F(AutomaticMode, ASingleProjectThatFailsLeavesItsFileAsItWas) {
             writeTextLines(chemin.string(), {"not a project"});
         if (c.nom == "readonly.ZEL")
             fs::permissions(chemin, fs::perms::owner_read | fs::perms::group_read);
+        std::string premier = c.premier;
+        if (c.nom == "bars.ZEL") {
+            std::vector<std::string> lignes = readTextLines(chemin.string());
+            const auto titre = std::find_if(lignes.begin(), lignes.end(), [](const std::string& l) {
+                return l.starts_with("Courbe Température-Cp # Armatures feu :");
+            });
+            ASSERT_NE(titre, lignes.end());
+            *titre += " ; 9";
+            writeTextLines(chemin.string(), lignes);
+            premier += std::to_string(titre - lignes.begin() + 1) + ": the fire bars as four fields";
+        }
         const std::string avant = contenu(chemin);
         EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 1);
         EXPECT_EQ(contenu(chemin), avant);
         const std::vector<std::string> e = erreurs();
         ASSERT_FALSE(e.empty());
-        EXPECT_TRUE(e[0].starts_with(c.premier)) << e[0];
+        EXPECT_TRUE(e[0].starts_with(premier)) << e[0];
         if (!c.dernier.empty()) {
             EXPECT_GE(e.size(), 2u);
             EXPECT_EQ(e.back(), c.dernier);
@@ -526,7 +551,9 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
         {"IPE 9999", avec("IPE 9999", "1", 7, "IPE 9999"), true, 0, "Profile IPE 9999 not found"},
         {"Studs 25", avec("Studs 25", "2", 15, "2 PHI 25/1 ONDE"), true, 0, "No stud of 25 mm"},
         {"Type 3", avec("Type 3", "3", 0, ""), true, 0, "Beam type 3"},
-        {"Encased", avec("Encased", "2", 2, "2"), true, 0, "Poutre partiellement enrobée"},
+        // In the language of the run.
+        {"Encased", avec("Encased", "2", 2, "2"), true, 0,
+         "Partially encased beam - outside the scope of the batch calculation"},
     };
     std::vector<std::string> lignes;
     for (const Cas& c : cas)
@@ -559,6 +586,93 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
         const fs::path projet = installation / nomProjet(i + 1);
         EXPECT_EQ(zel({"/AUTO:" + projet.string()}), 0) << testing::PrintToString(erreurs());
         EXPECT_NEAR(momentFinal(contenu(projet)), cas[i].M, 0.011);
+    }
+}
+
+// A number beyond a Double in a record, as in one field or in the stud
+// description, once stopped the batch ("line 4: Overflow"): the record gets
+// -2 naming the field, its output record names its own profile, and the
+// batch goes on.
+TEST_F(BatchMode, ANumberBeyondADoubleGetsMinusTwoAndTheBatchGoesOn) {
+    std::vector<std::string> portee = enregistrement("Span", "1", "S235");
+    portee[3] = "1E+400";
+    portee[7] = "IPE 360";
+    std::vector<std::string> goujons = enregistrement("Studs", "2", "S355");
+    goujons[15] = "1 PHI 19/1E+400 ONDE";
+    const struct {
+        const char* titre;
+        bool refuse;
+        const char* pourquoi;
+    } cas[] = {{"Span", true, "Span 1E+400: a number within 3.4E+38 was expected; no project saved"},
+               {"Studs", true,
+                "Stud spacing 1E+400: a number within 3.4E+38 was expected; no project saved"},
+               {"Steel", false, ""}};
+    EXPECT_EQ(lot(plus(plus(portee, goujons), enregistrement("Steel", "1", "S235"))), 1);
+    const std::vector<std::string> s = sortie();
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
+    EXPECT_EQ(s[2], "IPE 360");
+    EXPECT_EQ(s[3], m3("0.000") + m3("0.000"));
+    verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
+    for (size_t k : {1, 2})
+        EXPECT_TRUE(ligneNonCalcule(k, cas[k - 1].titre).starts_with(cas[k - 1].pourquoi))
+            << ligneNonCalcule(k, cas[k - 1].titre);
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
+}
+
+// The projects of an earlier batch (5 records) are gone once this batch has
+// replaced the output file that named them, whether it stops early or has
+// fewer records: no VDX_OUT_<k>.ZEL stays that this run did not write. Files
+// of other names, a folder, and what a link of that name points to outside
+// the folder stay untouched.
+TEST_F(BatchMode, NoProjectOfAnEarlierBatchStaysBesideThisRunsOutput) {
+    const std::vector<std::string> acier = enregistrement("Steel", "1", "S235");
+    std::vector<std::string> illisible = enregistrement("Bad", "1", "S235");
+    illisible[3] = "abc";
+    const std::vector<std::string> coupe(acier.begin(), acier.begin() + 10);
+    const struct {
+        const char* nom;
+        std::vector<std::string> lignes;
+        bool sansSections;  // SECTION.DBB missing: the batch stops on record 1
+        size_t ecrits;      // VDX_OUT_0001 ... of this run
+    } cas[] = {{"an unreadable second record", plus(acier, illisible), false, 1},
+               {"the file ending inside the second record", plus(acier, coupe), false, 1},
+               {"no section catalogue", plus(acier, acier), true, 0},
+               {"two records", plus(acier, acier), false, 2}};
+    const std::string ancien = "an earlier batch";
+    const fs::path dehors = home / "outside.ZEL";
+    const std::vector<std::string> autres = {"VDX_OUT_0006.ZEL.bak", "VDX_OUT_06.ZEL",
+                                             "VDX_OUT_00006.ZEL",    "vdx_out_0007.zel",
+                                             "VDX_OUT_0008.TXT",     "VDX_OUT_0000.ZEL"};
+    const fs::path sections = installation / "SECTION.DBB";
+    const std::vector<uint8_t> catalogue = readAllBytes(sections.string());
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (size_t k = 1; k <= 5; ++k)
+            writeTextLines((installation / nomProjet(k)).string(), {ancien});
+        for (const std::string& nom : autres)
+            writeTextLines((installation / nom).string(), {ancien});
+        fs::create_directories(installation / "VDX_OUT_0009.ZEL");
+        writeTextLines(dehors.string(), {ancien});
+        fs::remove(installation / "VDX_OUT_0010.ZEL");
+        fs::create_symlink(dehors, installation / "VDX_OUT_0010.ZEL");
+        if (c.sansSections)
+            fs::remove(sections);
+        EXPECT_EQ(lot(c.lignes), c.ecrits == 2 ? 0 : 1);
+        if (c.sansSections)
+            writeAllBytes(sections.string(), catalogue);
+        for (size_t k = 1; k <= 5; ++k) {
+            const fs::path f = installation / nomProjet(k);
+            EXPECT_EQ(fs::exists(f), k <= c.ecrits) << f;
+            if (k <= c.ecrits) {
+                EXPECT_TRUE(rouvrir(k)) << f;
+            }
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(installation / "VDX_OUT_0010.ZEL")));
+        EXPECT_EQ(readTextLines(dehors.string()), std::vector<std::string>{ancien});
+        EXPECT_TRUE(fs::is_directory(installation / "VDX_OUT_0009.ZEL"));
+        for (const std::string& nom : autres)
+            EXPECT_EQ(readTextLines((installation / nom).string()), std::vector<std::string>{ancien})
+                << nom;
     }
 }
 
