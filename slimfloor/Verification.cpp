@@ -459,7 +459,7 @@ double Verification::tauxSoudure(double gorge) const {
 // web (EN 1993-1-1 6.2.1(5)), where the slab on one side bends the web
 // across, at the level and the abscissa of its largest value.
 void Verification::noteRive() {
-    std::string lieu = "z =" + FormaterValeur(NiveauRacineAme(s_) * 10, "0.0") + " mm, x =" +
+    const std::string lieu = "z =" + FormaterValeur(NiveauRacineAme(s_) * 10, "0.0") + " mm, x =" +
                        FormaterValeur(xRive_ / 100, "0.000") + " m";
     std::string texte;
     try {
