@@ -28,7 +28,7 @@ struct CasTable {
     double qMain = 0;     // the load by hand where the governing ratio is 1, 0 for none
     double ecartMain = 0; // how far below it the table may stay, relative
     bool donneesTests = false;  // a project of the tests' data, not an installed example
-    double qAuMoins = 0;  // a load the table must reach, for a limit found only by the runs
+    double QAuMoins = 0;  // an added load the table must reach, for a limit found only by the runs
 };
 
 // Where the project of a case comes from.
@@ -118,7 +118,7 @@ TEST_P(ExampleTable, TheLoadWrittenDesignsSatisfiedAndTwoPerCentMoreFails) {
         EXPECT_LE(charge.q, c.qMain * 1.003) << resultat[0];
         EXPECT_GE(charge.q, c.qMain * (1 - c.ecartMain)) << resultat[0];
     }
-    EXPECT_GE(charge.q, c.qAuMoins) << resultat[0];
+    EXPECT_GE(charge.Q, c.QAuMoins) << resultat[0];
 
     const std::string note = noteSous(c, charge.Q, "at-table-load.ZEL");
     EXPECT_FALSE(echoue(note)) << note;
@@ -152,11 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasTable{"SlimFloor_YLM_edge.ZEL", CodeCritere::PoutreDeRive, 33.99, 0.01},
         // A KZT type A, the T of an HE 400 B on a plate 500 x 20 over 4.5 m:
         // the design thickens the plate welds as the load asks (from 4.0 mm;
-        // 4.5 mm at 78.5 kN/m with a ratio of 0.986), so the weld's ratio
-        // at the starting throat, 1.0 at 65.386 kN/m, is no limit; the first
-        // check the design cannot mend is the stresses at serviceability,
-        // code 5, near 85 kN/m, which the runs at the table's load and 2 %
-        // above bracket. 1.2 x 65.386 = 78.46 kN/m at least.
+        // 4.5 mm under 1.2 x 65.386 kN/m added, ratio 0.986), so the weld's
+        // ratio of 1.0 at the starting throat under 65.386 kN/m added is no
+        // limit; the first check the design cannot mend is the stresses at
+        // serviceability, code 5, near 85 kN/m added, which the runs at the
+        // table's load and 2 % above bracket. At least 1.2 x 65.386 = 78.46.
         CasTable{"SlimFloor_KZT_A_4m5.ZEL", 5, 0, 0, true, 78.46}),
     [](const ::testing::TestParamInfo<CasTable>& info) {
         std::string nom = info.param.exemple;
