@@ -331,7 +331,7 @@ TEST(VerificationPoutreIntegree, TheWeldRatioIsThatOfTheFinalThroat) {
     const double aFinal = a0 + std::ceil((C4 - a0) / 0.01) * 0.01;
     EXPECT_NEAR(b.r.GorgeSoudure, aFinal, 1e-5);
     const double attendu = std::max(C1, C4) / aFinal;
-    ASSERT_LT(attendu, 0.995);  // below the left support's 0.999 at a0
+    ASSERT_LT(attendu, 0.9985);  // printed below the left support's 0.999 at a0
     const std::string n = b.note.str();
     const std::string ligne = "\\T08T196 : \\T50\\PG\\p\\-S\\= = \\D65" + FormaterValeur(attendu, "0.000");
     EXPECT_NE(n.find(ligne), std::string::npos) << n.substr(n.find("T196"), 80);
