@@ -207,7 +207,7 @@ TEST_F(SlimFloorFireRun, AWeldThatFailsInFireIsPrintedAndNamed) {
     const std::string bloc = partie(n, "FIRE RESISTANCE AT THE REQUIRED DURATION", "FIRE RESISTANCE DURATION FOUND");
     const double theta = chiffreApres(bloc, "Temperature of the weld:");
     const double k = 0.018 + (theta - 900) / 100 * (0.001 - 0.018);
-    const double R = 470 * 1.5 * k / (std::sqrt(3.0) * 0.9 * gammaMfi);  // kN/m
+    const double R = 470 * 15 * k / (std::sqrt(3.0) * 0.9 * gammaMfi);  // N/mm x mm = kN/m
     EXPECT_NE(bloc.find("\\T08Welds of the plate (a = 15.0 mm)"), std::string::npos) << bloc;
     EXPECT_NEAR(chiffreApres(bloc, "F\\-w,fi,Rd\\= ="), R, 0.025 * R);
     const double demande = chiffreApres(bloc, "F\\-w,fi,Ed\\= =");
