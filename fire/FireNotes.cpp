@@ -295,7 +295,7 @@ PoutreNoteFeu PoutreNoteFeuProjet(const ProjectData& projet, const ParametresFeu
             projet.MaintienContinu, projet.DallePresente, feu};
 }
 
-// message keys: NOTEFEUTEMPS NOTEFEUMINUTE PRODUITHORSCATALOGUE
+// message keys: NOTEFEUTEMPS NOTEFEUMINUTE PRODUITHORSCATALOGUE NOTEFEUSOUDURE NOTEFEUCRITERE
 MotsNoteFeu LireMotsNoteFeu() {
     // The fire texts were read from the same file just before: a word missing
     // here leaves its place empty, as a missing text does.
@@ -306,7 +306,8 @@ MotsNoteFeu LireMotsNoteFeu() {
             return std::string();
         }
     };
-    return {lire("NOTEFEUTEMPS"), lire("NOTEFEUMINUTE"), lire("PRODUITHORSCATALOGUE")};
+    return {lire("NOTEFEUTEMPS"), lire("NOTEFEUMINUTE"), lire("PRODUITHORSCATALOGUE"),
+            lire("NOTEFEUSOUDURE"), lire("NOTEFEUCRITERE")};
 }
 
 void NoteResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFeu& mots,
@@ -435,6 +436,42 @@ void NoteSyntheseFeu(std::ostream& note, const TextesFeu& t, const PoutreSynthes
         bloc(h[3], "\\T55\\PG\\p\\-LT,fi,max\\= = \\D70", s.GammaLT);
 }
 
+namespace {
+
+// The plate welds in fire: the force per metre one weld carries against its
+// resistance at the weld's temperature with the throat kept (EN 1993-1-2
+// Annex D, EN 1993-1-8 4.5.3.3).
+void ligneSoudure(Lignes& l, const MotsNoteFeu& mots, const ResultatsFeuIntegree& r) {
+    const SoudureFeuVerifiee& s = r.Soudure;
+    l.ligne("\\T08" + mots.Soudure + " (a =" + F(r.Gorge * 10, "0.0") + " mm)");
+    l.ligne();
+    l.suite("\\T08F\\-w,fi,Ed\\= =\\D23" + F(s.Demande / 1000, "0.00") + "\\t kN/m");
+    l.suite("\\T30F\\-w,fi,Rd\\= =\\D45" + F(s.Resistance / 1000, "0.00") + "\\t kN/m");
+    l.suite("\\T55\\PG\\p\\-S,fi\\= =\\D66" + F(s.Ratio, "0.000") + "\\t");
+    l.ligne(marque(s.Ratio));
+    l.ligne();
+}
+
+// The check that fails and ends the fire resistance, with its ratio and the
+// time it fails at.
+void ligneEchec(Lignes& l, const TextesFeu& t, const MotsNoteFeu& mots, const EchecFeu& e) {
+    std::string nom, symbole;
+    switch (e.Critere) {
+    case CritereFeu::Aucun: return;
+    case CritereFeu::Flexion: nom = t[64], symbole = "M"; break;
+    case CritereFeu::Cisaillement: nom = t[65], symbole = "V"; break;
+    case CritereFeu::FlexionCisaillement: nom = t[66], symbole = "MV"; break;
+    case CritereFeu::Soudure: nom = mots.Soudure, symbole = "S"; break;
+    }
+    const std::string unite = e.Minutes < 2 ? mots.Minute : t.TexteMinutes();
+    const std::string quoi = nom + ", \\PG\\p\\-" + symbole + ",fi\\= =" + F(e.Ratio, "0.000") + " " +
+                             t[32] + F(e.Minutes, "0") + " " + unite;
+    l.ligne("\\T08" + replaceFirst(mots.Critere, "$", quoi));
+    l.ligne();
+}
+
+}  // namespace
+
 void EcrireResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFeu& mots,
                         int typePoutre, const ParametresFeu& feu, const EtatThermiqueFeu& thermique,
                         const ResultatsFeuIntegree& r) {
@@ -488,9 +525,12 @@ void EcrireResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFe
     l.suite(marque(r.GammaMV));
     l.ligne(abscisse(r.xMV));
     l.ligne();
+    if (r.Soudure.Verifiee)
+        ligneSoudure(l, mots, r);
     if (r.Genre == 0) {
         l.ligne("\\T08\\G" + (r.Verdict != 0 ? t[27] : t[28]) + "\\g (" + feu.DureeExigee + ")\\t");
         l.ligne();
+        ligneEchec(l, t, mots, r.Echec);
         if (r.Verdict != 0 && typePoutre != 6) {
             l.ligne("\\T08\\G" + t[42] + "\\g" + F(r.Gorge * 10, "0.0") + "\\t mm");
             l.ligne();
@@ -507,6 +547,7 @@ void EcrireResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFe
             l.ligne(F(r.Duree, "0") + " " + u);
         }
         l.ligne();
+        ligneEchec(l, t, mots, r.Echec);
     }
     l.ligne();
 }

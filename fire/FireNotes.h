@@ -24,6 +24,8 @@ struct MotsNoteFeu {
     std::string Temps;                 // "NOTEFEUTEMPS"
     std::string Minute;                // "NOTEFEUMINUTE"
     std::string ProduitHorsCatalogue;  // "PRODUITHORSCATALOGUE", "$" the product's name
+    std::string Soudure = {};          // "NOTEFEUSOUDURE": the plate welds of a slim-floor beam
+    std::string Critere = {};          // "NOTEFEUCRITERE", "$" the check that fails
 };
 MotsNoteFeu LireMotsNoteFeu();
 
@@ -97,6 +99,26 @@ struct EtatThermiqueFeu {
     int ArmaturesIncendie = 0;                       // -1: the beam has fire bars
 };
 
+// The checks of a slim-floor beam in fire, to name the one that fails.
+enum class CritereFeu { Aucun, Flexion, Cisaillement, FlexionCisaillement, Soudure };
+
+// The plate welds at a time step, when they were checked: the force per
+// metre one weld carries and its resistance at the throat kept (N/m), and
+// their ratio.
+struct SoudureFeuVerifiee {
+    bool Verifiee = false;
+    double Demande = 0, Resistance = 0, Ratio = 0;
+};
+
+// The check that fails at the step that decides the block: the step of the
+// block itself when it fails at the required duration, the first failing
+// step above the duration found otherwise.
+struct EchecFeu {
+    CritereFeu Critere = CritereFeu::Aucun;
+    double Ratio = 0;
+    double Minutes = 0;
+};
+
 // One fire combination of a slim-floor beam: ratios and abscissae (cm), the
 // verdict, design moments (daN.cm), resistances (N.m, N), the weld throat
 // (cm), the duration (min), and the kind of block (0 at the required
@@ -108,6 +130,8 @@ struct ResultatsFeuIntegree {
     double MRdPlus = 0, MRdMoins = 0, VRd = 0;
     double Gorge = 0, Duree = 0, MVRd = 0;
     int Genre = 0;
+    SoudureFeuVerifiee Soudure;
+    EchecFeu Echec;
 };
 void EcrireResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFeu& mots,
                         int typePoutre, const ParametresFeu& feu, const EtatThermiqueFeu& thermique,

@@ -33,4 +33,8 @@ struct AssemblageSoudeFeu {
 SoudureFeu EpaisseurSoudureFeu(double demande, double gorgeDepart, double temperatureSoudure,
                                const AssemblageSoudeFeu& assemblage);
 
+// The resistance per metre of one weld of throat `gorge` (cm) at the weld
+// temperature, N/m, as the search above counts it.
+double ResistanceSoudureFeu(double gorge, double temperatureSoudure, const AssemblageSoudeFeu& assemblage);
+
 }  // namespace zel

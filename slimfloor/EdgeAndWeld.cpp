@@ -44,7 +44,15 @@ RacineAme racineAme(const SectionVerifiee& s) {
     throw RuntimeError(ErrorNumber::InvalidCall, texte.str());
 }
 
+// A throat thicker than the thinner part joined cannot be laid.
+bool auDelaDeLaBorne(const SectionVerifiee& s, double a) {
+    const double tPiece = s.type == 3 ? s.profil.EpaisseurSemelle : s.profil.EpaisseurAme;
+    return a + 0.01 > std::min(s.renfort.EpaisseurRenfort, tPiece) + 1e-9;
+}
+
 }  // namespace
+
+double NiveauRacineAme(const SectionVerifiee& s) { return racineAme(s).z0; }
 
 void VerificationLocalePoutreRive(const SectionVerifiee& s, double q, double V, double M, double P,
                                   double fy, double gammaM0, double& taux) {
@@ -66,9 +74,8 @@ void VerificationLocalePoutreRive(const SectionVerifiee& s, double q, double V, 
     }
 }
 
-double VerificationSoudurePoutreIntegree(const SectionVerifiee& s, const ResistanceSoudure& r,
-                                         double q, double w, double V, double P1, double P2,
-                                         double& a) {
+double TauxSoudurePoutreIntegree(const SectionVerifiee& s, const ResistanceSoudure& r, double q,
+                                 double w, double V, double P1, double P2, double a) {
     const ProfilAcier& p = s.profil;
     const PlatRenfort& plat = s.renfort;
     const double tp = plat.EpaisseurRenfort, br = plat.LargeurRenfort;
@@ -86,39 +93,47 @@ double VerificationSoudurePoutreIntegree(const SectionVerifiee& s, const Resista
 
     // First moment of the plate about the centroid: its longitudinal shear.
     const double Sp = s.type == 5 ? br * tp * (p.HauteurTe + tp / 2 - zG) : br * tp * (tp / 2 - zG);
-    const double borne = std::min(tp, tPiece);
-    double ratio = 0;
-    for (;;) {
-        const double tauPar = checkedDivide(V * Sp, 2 * I * a);
-        double sigmaPerp = 0;
-        if (s.type == 3 || s.type == 4) {
-            // The transverse forces on the two weld lines d apart.
-            const double d = s.type == 3 ? w : 1.414 * a + w;
-            double F1, F2;
-            if (s.rive()) {
-                F1 = checkedDivide(-P2 * (br - s.excentricite()), d);
-                F2 = P2 + F1;
-            } else {
-                F1 = checkedDivide((q - d) * P1 - (q + d) * P2, 2 * d);
-                F2 = P1 + P2 + F1;
-            }
-            const double Fw = ValeurMax(std::abs(F2), std::abs(F1));
-            sigmaPerp = checkedDivide(-Fw, std::sqrt(2.0) * a);
+    const double tauPar = checkedDivide(V * Sp, 2 * I * a);
+    double sigmaPerp = 0;
+    if (s.type == 3 || s.type == 4) {
+        // The transverse forces on the two weld lines d apart.
+        const double d = s.type == 3 ? w : 1.414 * a + w;
+        double F1, F2;
+        if (s.rive()) {
+            F1 = checkedDivide(-P2 * (br - s.excentricite()), d);
+            F2 = P2 + F1;
+        } else {
+            F1 = checkedDivide((q - d) * P1 - (q + d) * P2, 2 * d);
+            F2 = P1 + P2 + F1;
         }
-        const double tauPerp = sigmaPerp;
-        // EN 1993-1-8 4.5.3.2(6), equation (4.1).
-        const double ratio1 =
-            std::sqrt(sigmaPerp * sigmaPerp + 3 * (tauPerp * tauPerp + tauPar * tauPar)) /
-            (fu / (betaW * r.gammaM2));
-        const double ratio2 = std::abs(sigmaPerp) / (0.9 * fu / r.gammaM2);
-        ratio = ValeurMax(ratio1, ratio2);
-        // A throat thicker than the thinner part cannot be laid: the weld
-        // fails there with its ratio.
-        if (!(ratio > 1) || a + 0.01 > borne + 1e-9)
-            break;
+        const double Fw = ValeurMax(std::abs(F2), std::abs(F1));
+        sigmaPerp = checkedDivide(-Fw, std::sqrt(2.0) * a);
+    }
+    const double tauPerp = sigmaPerp;
+    // EN 1993-1-8 4.5.3.2(6), equation (4.1).
+    const double ratio1 = std::sqrt(sigmaPerp * sigmaPerp + 3 * (tauPerp * tauPerp + tauPar * tauPar)) /
+                          (fu / (betaW * r.gammaM2));
+    const double ratio2 = std::abs(sigmaPerp) / (0.9 * fu / r.gammaM2);
+    return ValeurMax(ratio1, ratio2);
+}
+
+double GorgeMaximaleSoudure(const SectionVerifiee& s, double aDepart) {
+    double a = aDepart;
+    while (!auDelaDeLaBorne(s, a))
+        a = static_cast<float>(a + 0.01);
+    return a;
+}
+
+double VerificationSoudurePoutreIntegree(const SectionVerifiee& s, const ResistanceSoudure& r,
+                                         double q, double w, double V, double P1, double P2,
+                                         double& a) {
+    for (;;) {
+        const double ratio = TauxSoudurePoutreIntegree(s, r, q, w, V, P1, P2, a);
+        // Beyond the thinner part the weld fails there with its ratio.
+        if (!(ratio > 1) || auDelaDeLaBorne(s, a))
+            return ratio;
         a = static_cast<float>(a + 0.01);
     }
-    return ratio;
 }
 
 }  // namespace zel

@@ -16,6 +16,10 @@ namespace zel {
 void VerificationLocalePoutreRive(const SectionVerifiee& s, double q, double V, double M, double P,
                                   double fy, double gammaM0, double& taux);
 
+// The level of the web root that check examines, above the underside of the
+// steel section (cm): the top of the lower fillets, or of the plate of a KZT A.
+double NiveauRacineAme(const SectionVerifiee& s);
+
 // Ultimate strengths and partial factor of the weld check.
 struct ResistanceSoudure {
     double fuProfil = 0;  // of the profile at the flange (type 3) or web thickness
@@ -33,5 +37,13 @@ struct ResistanceSoudure {
 double VerificationSoudurePoutreIntegree(const SectionVerifiee& s, const ResistanceSoudure& r,
                                          double q, double w, double V, double P1, double P2,
                                          double& a);
+
+// The weld ratio of the same check at the throat a, which stays as it is.
+double TauxSoudurePoutreIntegree(const SectionVerifiee& s, const ResistanceSoudure& r, double q,
+                                 double w, double V, double P1, double P2, double a);
+
+// The largest throat the check can reach from aDepart by its 0.01 cm steps
+// without passing the thinner part joined.
+double GorgeMaximaleSoudure(const SectionVerifiee& s, double aDepart);
 
 }  // namespace zel

@@ -8,6 +8,8 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 #include "mechanics/Materials.h"
 #include "mechanics/SelfWeights.h"
@@ -20,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+// message keys: RIVERACINEAME
 
 namespace zel {
 
@@ -83,6 +87,12 @@ void Verification::preparer() {
         const double t = ValeurMax(pl.EpaisseurRenfort, type_ == 3 ? pr.EpaisseurSemelle : pr.EpaisseurAme);
         env_.resultats.GorgeSoudure =
             static_cast<float>(ValeurMax(0.3, (checkedSqrt(10 * t) - 0.5) / 10));
+        gorgeDepart_ = env_.resultats.GorgeSoudure;
+        if (type_ <= 5) {
+            resistanceSoudure_.fuProfil = ResistanceUltimeNuance(
+                pr, type_ == 3 ? pr.EpaisseurSemelle : pr.EpaisseurAme, env_.etat.ModeExpert);
+            resistanceSoudure_.gammaM2 = p_.Coefficients.GammaM2;
+        }
     }
     Mel_ = ValeurMin(g.ModuleElastiqueInf, g.ModuleElastiqueSup) * fy_;
     // EN 1993-1-1 6.2.6(2): the shear area of the slim-floor section itself.
@@ -198,28 +208,26 @@ void Verification::dispositionUltime(int rangee, int disposition) {
         Mmax = std::max(Mmax, M);
         Mmin = std::min(Mmin, M);
     }
-    double rive = 0;
     const bool detail = env_.reglages.OptionsResultats[2] != 0;
     for (int k = 1; k <= r.NombrePoints; ++k) {
         const Point pt = verifierPoint(rangee, disposition, k, Mmax);
-        if (s_.rive())
+        if (s_.rive()) {
+            double rive = 0;
             VerificationLocalePoutreRive(s_, wq_, pt.V, pt.M, pt.qR, fy_, gM0_, rive);
-        double soudure = 0;
+            if (rive > maxRive_) {
+                maxRive_ = rive;
+                xRive_ = pt.x;
+            }
+        }
         if (type_ <= 5) {
-            ResistanceSoudure rs;
-            rs.fuProfil = ResistanceUltimeNuance(p_.Profil, type_ == 3 ? p_.Profil.EpaisseurSemelle
-                                                                         : p_.Profil.EpaisseurAme,
-                                                 env_.etat.ModeExpert);
-            rs.gammaM2 = p_.Coefficients.GammaM2;
-            soudure = VerificationSoudurePoutreIntegree(s_, rs, wq_, wr_, pt.V, pt.qL, pt.qR,
-                                                        r.GorgeSoudure);
+            VerificationSoudurePoutreIntegree(s_, resistanceSoudure_, wq_, wr_, pt.V, pt.qL, pt.qR,
+                                              r.GorgeSoudure);
+            soudures_.push_back({pt.V, pt.qL, pt.qR});
         }
         maxV_ = ValeurMax(maxV_, pt.rV);
         maxVb_ = ValeurMax(maxVb_, pt.rVb);
         maxM_ = ValeurMax(maxM_, pt.rM);
         maxLocal_ = ValeurMax(maxLocal_, pt.rL);
-        maxRive_ = ValeurMax(maxRive_, rive);
-        maxSoudure_ = ValeurMax(maxSoudure_, soudure);
         if (detail) {
             if (k == 1)
                 enteteTableau();
@@ -441,16 +449,53 @@ void Verification::ligneTaux(int texte, const char* symbole, double taux, bool& 
     ligne();
 }
 
+// The largest weld ratio over every point checked, at the throat a.
+double Verification::tauxSoudure(double gorge) const {
+    double taux = 0;
+    for (const DemandeSoudure& d : soudures_)
+        taux = ValeurMax(taux, TauxSoudurePoutreIntegree(s_, resistanceSoudure_, wq_, wr_, d.V, d.qL,
+                                                         d.qR, gorge));
+    return taux;
+}
+
+// What the edge-beam ratio checks: the von Mises stress at the root of the
+// web (EN 1993-1-1 6.2.1(5)), where the slab on one side bends the web
+// across, at the level and the abscissa of its largest value.
+void Verification::noteRive() {
+    const std::string lieu = "z =" + FormaterValeur(NiveauRacineAme(s_) * 10, "0.0") + " mm, x =" +
+                       FormaterValeur(xRive_ / 100, "0.000") + " m";
+    std::string texte;
+    try {
+        texte = languageText("RIVERACINEAME");
+    } catch (const std::exception&) {
+        texte.clear();
+    }
+    texte = texte.empty() ? "RIVERACINEAME : " + lieu : replaceFirst(texte, "$", lieu);
+    for (const std::string& morceau : wrapText(texte, CaracteresLigneNote)) {
+        note_ << "\\T08\\I" << morceau << "\\i";
+        ligne();
+    }
+}
+
 void Verification::syntheseUltime() {
     note_ << "\\T08\\G" << t_[183] << "\\g";
     ligne();
     ligne();
+    // The throat only grows over the run: the weld's ratio is that of every
+    // point at the throat the note gives, not at the thinner throat a point
+    // was checked with before a later one thickened it.
+    if (type_ <= 5)
+        maxSoudure_ = tauxSoudure(env_.resultats.GorgeSoudure);
     if (env_.etat.ModeTables != 0) {
         BoundedArray2<double>& taux = env_.resultats.TauxTravail;
         taux(1, 1) = maxM_;
         taux(1, 2) = ValeurMax(maxV_, maxVb_);
         taux(1, 3) = maxLocal_;
-        taux(1, 4) = maxSoudure_;
+        // The design thickens the weld as the load asks, so a weld ratio
+        // just below 1 at the throat it reached limits nothing: the weld
+        // limits the load where even the thickest throat it can lay no
+        // longer holds (the throat the note then gives, with this ratio).
+        taux(1, 4) = type_ <= 5 ? tauxSoudure(GorgeMaximaleSoudure(s_, gorgeDepart_)) : 0;
         // The edge-beam check, a ULS check of the summary like the others:
         // the load of a table must satisfy it too (0 for an inner beam).
         taux(1, 7) = maxRive_;
@@ -469,6 +514,7 @@ void Verification::syntheseUltime() {
     ligne();
     if (s_.rive()) {
         ligneTaux(195, "W", maxRive_, ultime_);
+        noteRive();
         ligne();
     }
     if (type_ <= 5) {

@@ -3,11 +3,13 @@
 // serviceability stages.
 
 #include "slimfloor/CheckedSection.h"
+#include "slimfloor/EdgeAndWeld.h"
 #include "slimfloor/ElasticCheck.h"
 #include "slimfloor/SectionClasses.h"
 #include "slimfloor/Verification.h"
 
 #include <string>
+#include <vector>
 
 namespace zel::integree {
 
@@ -40,6 +42,8 @@ private:
     void renvois();
     void syntheseUltime();
     void ligneTaux(int texte, const char* symbole, double taux, bool& verdict);
+    double tauxSoudure(double gorge) const;
+    void noteRive();
 
     // Serviceability.
     void service();
@@ -62,6 +66,15 @@ private:
     TableauContraintes tableau_ = tableauContraintes();
     // Largest ratios of the check.
     double maxV_ = 0, maxVb_ = 0, maxM_ = 0, maxLocal_ = 0, maxRive_ = 0, maxSoudure_ = 0;
+    double xRive_ = 0;  // abscissa of the largest edge-beam ratio, cm
+    // The plate welds: their strengths, the starting throat and what every
+    // point of every combination asks of them.
+    struct DemandeSoudure {
+        double V = 0, qL = 0, qR = 0;
+    };
+    ResistanceSoudure resistanceSoudure_;
+    double gorgeDepart_ = 0;
+    std::vector<DemandeSoudure> soudures_;
     double maxContraintes_ = 0, maxFleche_ = 0, fleche_ = 0;
     bool ultime_ = true, service_ = true;
 };

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 // message keys: PBNOMREPERTOIREINC FEUINTEGRESANSMODELE MODELETHERMIQUEECHOUE
@@ -100,6 +101,7 @@ struct Resultats {
     double rV = 0, xV = 0, V = 0, VRd = 0, MVRdPlus = 0, MVRdMoins = 0;
     double rMV = 0, xMV = 0, MVRd = 0;
     double gorge = 0;  // cm
+    SoudureFeuVerifiee soudure;
     int duree = 0;     // min
 
     bool passe() const { return rM < 1 && rV < 1 && rMV < 1; }
@@ -138,7 +140,24 @@ struct Controle {
 struct Etape {
     bool passe = true;
     Resultats res;
+    EchecFeu echec;  // the check that fails at a step that fails
 };
+
+// The check of a failing step with the largest ratio: one of those of check
+// C, or the weld when C passed and the weld failed.
+EchecFeu critereEchec(const Resultats& res, int pas) {
+    EchecFeu e;
+    e.Minutes = 3 * (pas - 1);
+    const std::pair<CritereFeu, double> criteres[] = {
+        {CritereFeu::Flexion, res.rM},
+        {CritereFeu::Cisaillement, res.rV},
+        {CritereFeu::FlexionCisaillement, res.rMV},
+        {CritereFeu::Soudure, res.soudure.Verifiee ? res.soudure.Ratio : 0.0}};
+    for (const auto& [critere, taux] : criteres)
+        if (taux > e.Ratio)
+            e.Critere = critere, e.Ratio = taux;
+    return e;
+}
 
 class CalculFeuIntegre {
 public:
@@ -161,7 +180,7 @@ private:
     void lignesDisposition(int c, int d, const Resultats& res, bool ligneVide);
     void rechercheDuree(int c);
     bool gorgeSoudure(Resultats& res, int pas);
-    void ecrire(const Resultats& res, int verdictPas, int genre);
+    void ecrire(const Resultats& res, int verdictPas, int genre, const EchecFeu& echec = {});
     void synthese();
     void noteCeQuiEstCompte();
 
@@ -194,6 +213,7 @@ private:
     int pasCourant_ = 0;
     double VRd_ = 0, MRd6_ = 0, MRd7_ = 0;
     Resultats global_;  // the largest ratios over the combinations
+    EchecFeu echecRecent_;  // the check that failed at the last failing step examined
 };
 
 IssueIncendieIntegre CalculFeuIntegre::executer(bool& verdict) {
@@ -352,9 +372,10 @@ void CalculFeuIntegre::combinaisons(bool& verdict) {
 
 // The combination at the required duration; a failing one gets its duration searched.
 void CalculFeuIntegre::combinaisonRequise(int c, bool& passe) {
+    echecRecent_ = {};
     const Etape e = etape(c, pasRequis_, 1);
     passe = e.passe;
-    ecrire(e.res, passe ? -1 : 0, 0);
+    ecrire(e.res, passe ? -1 : 0, 0, e.echec);
     fusionner(global_, e.res);
     if (!passe)
         rechercheDuree(c);
@@ -394,12 +415,14 @@ void CalculFeuIntegre::rechercheDuree(int c) {
             break;
         }
     }
-    ecrire(res, passe ? -1 : 0, 1);
+    // Going down, the last step that failed is the one above the duration.
+    ecrire(res, passe ? -1 : 0, 1, echecRecent_);
 }
 
 // The scan: forward over the standard durations to the first failing one,
 // backward to the duration found, then the check at R when that differs.
 void CalculFeuIntegre::combinaisonScan(int c, bool& passe) {
+    echecRecent_ = {};
     int bas = 81, haut = 81;
     for (int i = 1; i <= NombreDurees; ++i) {
         const Etape k = etape(c, pasMinute(Durees[i]), i == 1 ? 2 : 0);
@@ -424,7 +447,7 @@ void CalculFeuIntegre::combinaisonScan(int c, bool& passe) {
     }
     Resultats res = k.res;
     res.duree = duree;
-    ecrire(res, k.passe ? -1 : 0, 2);
+    ecrire(res, k.passe ? -1 : 0, 2, echecRecent_);
     passe = k.passe;
     if (duree != R_) {
         // The weld is sized whenever the check at R passes: a step passes
@@ -433,7 +456,7 @@ void CalculFeuIntegre::combinaisonScan(int c, bool& passe) {
         const Etape m = etape(c, pasRequis_, 3);
         Resultats aR = m.res;
         aR.duree = duree;
-        ecrire(aR, m.passe ? -1 : 0, 0);
+        ecrire(aR, m.passe ? -1 : 0, 0, m.echec);
         passe = m.passe;
         res = aR;
     }
@@ -481,9 +504,13 @@ Controle CalculFeuIntegre::controler(int c, int pas, int noteDispositions) {
 // resistance counted with the plate: the step fails.
 Etape CalculFeuIntegre::etape(int c, int pas, int noteDispositions) {
     const Controle k = controler(c, pas, noteDispositions);
-    Etape e{k.passe, k.fusion()};
+    Etape e{k.passe, k.fusion(), {}};
     if (e.passe && p_.TypePoutre != 6)
         e.passe = gorgeSoudure(e.res, pas);
+    if (!e.passe) {
+        e.echec = critereEchec(e.res, pas);
+        echecRecent_ = e.echec;
+    }
     return e;
 }
 
@@ -561,12 +588,18 @@ bool CalculFeuIntegre::gorgeSoudure(Resultats& res, int pas) {
         demande = checkedDivide(F, 2 * L / 100);
     }
     const AssemblageSoudeFeu assemblage{p_.TypePoutre, p_.Profil, p_.Renfort, p_.Coefficients, env_.etat.ModeExpert};
-    const SoudureFeu s = EpaisseurSoudureFeu(demande, 0.3, th_.temperatures.TemperatureSoudure, assemblage);
+    const double temperature = th_.temperatures.TemperatureSoudure;
+    const SoudureFeu s = EpaisseurSoudureFeu(demande, 0.3, temperature, assemblage);
     res.gorge = std::max(s.Gorge, r_.GorgeSoudure);
+    SoudureFeuVerifiee& v = res.soudure;
+    v.Verifiee = true;
+    v.Demande = demande;
+    v.Resistance = ResistanceSoudureFeu(res.gorge, temperature, assemblage);
+    v.Ratio = ratio(demande, v.Resistance);
     return s.Suffit;
 }
 
-void CalculFeuIntegre::ecrire(const Resultats& res, int verdictPas, int genre) {
+void CalculFeuIntegre::ecrire(const Resultats& res, int verdictPas, int genre, const EchecFeu& echec) {
     ResultatsFeuIntegree e;
     e.GammaM = res.rM, e.xM = res.xM, e.GammaV = res.rV, e.xV = res.xV, e.GammaMV = res.rMV, e.xMV = res.xMV;
     e.Verdict = verdictPas;
@@ -574,6 +607,8 @@ void CalculFeuIntegre::ecrire(const Resultats& res, int verdictPas, int genre) {
     e.MRdPlus = res.MRdPlus, e.MRdMoins = res.MRdMoins, e.VRd = std::abs(res.VRd);
     e.Gorge = res.gorge, e.Duree = res.duree, e.MVRd = res.MVRd;
     e.Genre = genre;
+    e.Soudure = res.soudure;
+    e.Echec = echec;
     EcrireResultatsFeu(n_, t_, env_.mots, p_.TypePoutre, p_.DonneesFeu, th_.temperatures, e);
 }
 

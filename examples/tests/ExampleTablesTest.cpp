@@ -29,7 +29,15 @@ struct CasTable {
     int code;             // the governing check the table names
     double qMain = 0;     // the load by hand where the governing ratio is 1, 0 for none
     double ecartMain = 0; // how far below it the table may stay, relative
+    bool donneesTests = false;  // a project of the tests' data, not an installed example
+    double QAuMoins = 0;  // an added load the table must reach, for a limit found only by the runs
 };
+
+// Where the project of a case comes from.
+fs::path source(const test::DossierProgramme& dossier, const CasTable& c) {
+    return c.donneesTests ? fs::path(ZEL_SOURCE_DIR) / "examples" / "tests" / "data" / c.exemple
+                          : dossier.installation / "examples" / c.exemple;
+}
 
 std::ostream& operator<<(std::ostream& os, const CasTable& c) { return os << c.exemple; }
 
@@ -80,9 +88,13 @@ bool echoue(const std::string& note) { return contient(note, "> 1") || contient(
 class ExampleTable : public ::testing::TestWithParam<CasTable> {
 protected:
     // The result file of the table of one example, n = 100, F = 1.4.
-    std::vector<std::string> table(const std::string& exemple) {
+    std::vector<std::string> table(const CasTable& c) {
+        const std::string exemple = c.exemple;
         const fs::path travail = dossier.home / "work";
-        fs::copy_file(dossier.installation / "examples" / exemple, travail / exemple);
+        fs::copy_file(source(dossier, c), travail / exemple);
+        // The run writes the table beside the project, whatever the source's mode.
+        fs::permissions(travail / exemple, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add);
         writeTextLines((travail / "TABLESWQT.INI").string(),
                        {"RepInstallation=" + dossier.installation.string() + "/",
                         "Rep=" + travail.string(), "n=100", "F=1.4", "N=1", exemple});
@@ -93,8 +105,8 @@ protected:
 
     // The note of the example with the uniform line load Q on its main span
     // as the table's trials put it (line load 1 of the first variable case).
-    std::string noteSous(const std::string& exemple, double Q, const std::string& nom) {
-        const auto copie = varianteExemple(dossier, exemple, nom, [Q](ProjectData& p) {
+    std::string noteSous(const CasTable& c, double Q, const std::string& nom) {
+        const auto copie = varianteProjet(dossier, source(dossier, c), nom, [Q](ProjectData& p) {
             // The table's trials combine G and Q with these factors.
             EXPECT_EQ(p.CombinaisonsELU[1].Facteurs[1], p.Coefficients.GammaGSup);
             EXPECT_EQ(p.CombinaisonsELU[1].Facteurs[2], p.Coefficients.GammaQ);
@@ -119,7 +131,7 @@ protected:
 
 TEST_P(ExampleTable, TheLoadWrittenDesignsSatisfiedAndTwoPerCentMoreFails) {
     const CasTable& c = GetParam();
-    const std::vector<std::string> lignes = table(c.exemple);
+    const std::vector<std::string> lignes = table(c);
     ASSERT_EQ(lignes.size(), 4u);
     const ResultatTable charge = lireResultat(lignes);
     EXPECT_EQ(charge.statut, "OK");
@@ -129,11 +141,12 @@ TEST_P(ExampleTable, TheLoadWrittenDesignsSatisfiedAndTwoPerCentMoreFails) {
         EXPECT_LE(charge.q, c.qMain * 1.003) << lignes[0];
         EXPECT_GE(charge.q, c.qMain * (1 - c.ecartMain)) << lignes[0];
     }
+    EXPECT_GE(charge.Q, c.QAuMoins) << lignes[3];
 
-    const std::string note = noteSous(c.exemple, charge.Q, "at-table-load.ZEL");
+    const std::string note = noteSous(c, charge.Q, "at-table-load.ZEL");
     EXPECT_FALSE(echoue(note)) << note;
     // 2 % more on q, all of it on the added load (gammaQ = 1.5).
-    const std::string plus = noteSous(c.exemple, charge.Q + 0.02 * charge.q / 1.5, "above.ZEL");
+    const std::string plus = noteSous(c, charge.Q + 0.02 * charge.q / 1.5, "above.ZEL");
     EXPECT_TRUE(echoue(plus)) << plus;
 }
 
@@ -159,7 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
         // and the slab 0.049 x 600 / 2:
         // q = 1.5 x 8.619 + 1.35 x (0.901 + 14.7) = 33.99 kN/m. Code 7, the
         // edge-beam check.
-        CasTable{"SlimFloor_YLM_edge.ZEL", CodeCritere::PoutreDeRive, 33.99, 0.01}),
+        CasTable{"SlimFloor_YLM_edge.ZEL", CodeCritere::PoutreDeRive, 33.99, 0.01},
+        // A KZT type A, the T of an HE 400 B on a plate 500 x 20 over 4.5 m:
+        // the design thickens the plate welds as the load asks (from 4.0 mm;
+        // 4.5 mm under 1.2 x 65.386 kN/m added, ratio 0.986), so the weld's
+        // ratio of 1.0 at the starting throat under 65.386 kN/m added is no
+        // limit; the first check the design cannot mend is the stresses at
+        // serviceability, code 5, near 85 kN/m added, which the runs at the
+        // table's load and 2 % above bracket. At least 1.2 x 65.386 = 78.46.
+        CasTable{"SlimFloor_KZT_A_4m5.ZEL", 5, 0, 0, true, 78.46}),
     [](const ::testing::TestParamInfo<CasTable>& info) {
         std::string nom = info.param.exemple;
         return nom.substr(0, nom.find('.'));

@@ -30,22 +30,28 @@ inline bool lireCommeAuDemarrage(const test::DossierProgramme& dossier,
     return LireZEL(chemin.string(), projet, reglages, etat, neuf);
 }
 
-// The project written, or nothing when the example could not be read or the
+// The project written, or nothing when the source could not be read or the
 // variant written.
-inline std::optional<std::filesystem::path> varianteExemple(
-    const test::DossierProgramme& dossier, const std::string& exemple, const std::string& nom,
+inline std::optional<std::filesystem::path> varianteProjet(
+    const test::DossierProgramme& dossier, const std::filesystem::path& source, const std::string& nom,
     const std::function<void(ProjectData&)>& changer) {
     Settings reglages;
     RunState etat;
     ProjectData projet;
-    if (!lireCommeAuDemarrage(dossier, dossier.installation / "examples" / exemple, projet,
-                              reglages, etat))
+    if (!lireCommeAuDemarrage(dossier, source, projet, reglages, etat))
         return std::nullopt;
     changer(projet);
     const std::filesystem::path copie = dossier.home / "work" / nom;
     if (!EcrireZEL(copie.string(), projet, reglages, etat))
         return std::nullopt;
     return copie;
+}
+
+// The same from an installed example.
+inline std::optional<std::filesystem::path> varianteExemple(
+    const test::DossierProgramme& dossier, const std::string& exemple, const std::string& nom,
+    const std::function<void(ProjectData&)>& changer) {
+    return varianteProjet(dossier, dossier.installation / "examples" / exemple, nom, changer);
 }
 
 // The note a calculation appended to a project file, from its "RESULTATS"

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -182,6 +183,51 @@ TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
     EXPECT_NE(n.find("The fire resistance is NOT satisfied"), std::string::npos);
     EXPECT_NE(n.find("Fire resistance: CHECK NOT SATISFIED."), std::string::npos);
     EXPECT_LT(chiffreApres(partie(n, "FIRE RESISTANCE DURATION FOUND"), "Fire resistance duration reached :"), 120);
+    rienNeReste();
+}
+
+// The edge GWX example on a 34 cm solid slab with a 540 x 15 plate, R120:
+// bending and shear hold at 120 minutes, the plate welds do not. Both parts
+// S355: fu 470 N/mm2 (EN 10025-2, 3 to 100 mm), beta_w 0.9; the throat is at
+// most the 15 mm plate. Per metre of one weld (EN 1993-1-8 4.5.3.3, EN
+// 1993-1-2 Annex D): R = fu a k_w,theta / (sqrt(3) beta_w gamma_M,fi), with
+// k_w,theta of Table D.1 at the weld temperature the note prints (0.018 at
+// 900 degC, 0.001 at 1000: 0.00372 at 984 degC, R = 16.82 kN/m). The note
+// prints the rounded temperature: half a degree moves k by 2.3 %.
+TEST_F(SlimFloorFireRun, AWeldThatFailsInFireIsPrintedAndNamed) {
+    HeadlessPlatform plateforme;
+    ScopedPlatform portee{plateforme};
+    double gammaMfi = 0;
+    const auto copie = varianteProjet(
+        dossier, fs::path(ZEL_SOURCE_DIR) / "examples" / "tests" / "data" / "SlimFloor_GWX_edge_weld_R120.ZEL",
+        "Edge_R120.ZEL", [&gammaMfi](ProjectData& p) { gammaMfi = p.Coefficients.GammaMfi; });
+    ASSERT_TRUE(copie);
+    ASSERT_EQ(dossier.zel({"/AUTO:" + copie->string()}), 0) << erreurs();
+    const std::string n = phrasesJointes(texte(*copie));
+    const std::string bloc = partie(n, "FIRE RESISTANCE AT THE REQUIRED DURATION", "FIRE RESISTANCE DURATION FOUND");
+    const double theta = chiffreApres(bloc, "Temperature of the weld:");
+    const double k = 0.018 + (theta - 900) / 100 * (0.001 - 0.018);
+    const double R = 470 * 15 * k / (std::sqrt(3.0) * 0.9 * gammaMfi);  // N/mm x mm = kN/m
+    EXPECT_NE(bloc.find("\\T08Welds of the plate (a = 15.0 mm)"), std::string::npos) << bloc;
+    EXPECT_NEAR(chiffreApres(bloc, "F\\-w,fi,Rd\\= ="), R, 0.025 * R);
+    const double demande = chiffreApres(bloc, "F\\-w,fi,Ed\\= =");
+    const double ratio = chiffreApres(bloc, "\\PG\\p\\-S,fi\\= =");
+    EXPECT_NEAR(ratio, demande / chiffreApres(bloc, "F\\-w,fi,Rd\\= ="), 0.001);
+    EXPECT_GT(ratio, 1);
+    // Every ratio of check C at most 1, the verdict, then the weld named.
+    EXPECT_LE(chiffreApres(bloc, "\\PG\\p\\-MV,fi\\= ="), 1);
+    const size_t verdict = bloc.find("The fire resistance is NOT satisfied\\g (R120)");
+    const size_t echec = bloc.find("\\T08Check that fails: Welds of the plate, \\PG\\p\\-S,fi\\= =" +
+                                   FormaterValeur(ratio, "0.000") + " at 120 minutes");
+    ASSERT_NE(verdict, std::string::npos) << bloc;
+    EXPECT_NE(echec, std::string::npos) << bloc;
+    EXPECT_LT(verdict, echec);
+    // The duration found names the check that ends it, at the next step.
+    const std::string duree = partie(n, "FIRE RESISTANCE DURATION FOUND");
+    const double trouvee = chiffreApres(duree, "Fire resistance duration reached :");
+    size_t depuis = duree.find("\\T08Check that fails: ");
+    ASSERT_NE(depuis, std::string::npos) << duree;
+    EXPECT_NEAR(chiffreApres(duree, " at ", depuis), trouvee + 3, 0.5);
     rienNeReste();
 }
 

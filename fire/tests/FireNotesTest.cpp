@@ -28,7 +28,7 @@ TextesFeu textesNumerotes() {
 }
 
 const TextesFeu T = textesNumerotes();
-const MotsNoteFeu Mots{"Temps", "minute", "Not in the catalogue: $"};
+const MotsNoteFeu Mots{"Temps", "minute", "Not in the catalogue: $", "Welds", "Fails: $"};
 
 std::vector<std::string> lignes(const std::string& note) {
     std::vector<std::string> v;
@@ -591,6 +591,61 @@ TEST(EcrireResultatsFeu, SlimFloorBlocksByTypeAndKind) {
     EXPECT_NE(std::find(l.begin(), l.end(),
                         "\\T08M\\-fi,Rd,max\\=(+) =\\D23 400.00\\t kN.m\\T30M\\-fi,Rd,max\\=(-) =\\D45 -250.00\\t kN.m"),
               l.end());
+}
+
+// A weld that was checked has its line, passing or failing; the check that
+// fails is named under a failed verdict and under a duration found.
+TEST(EcrireResultatsFeu, TheWeldCheckAndTheCheckThatFails) {
+    EtatThermiqueFeu th;
+    th.TemperatureSoudure = 984;
+    ResultatsFeuIntegree r;
+    r.GammaM = 0.576, r.GammaV = 0.229, r.GammaMV = 0.576, r.Gorge = 1.5;
+    // 20.0 kN/m on one weld against 16.824 kN/m (ResistanceSoudureFeu's
+    // hand figure at 984 degC): 20 / 16.824 = 1.189.
+    r.Soudure = {true, 20000, 16824, 20000.0 / 16824};
+    r.Echec = {CritereFeu::Soudure, 20000.0 / 16824, 120};
+    const ParametresFeu f = [] {
+        ParametresFeu p = feuAcier();
+        p.DureeExigee = "R120";
+        return p;
+    }();
+    const auto bloc = [&] {
+        std::ostringstream note;
+        EcrireResultatsFeu(note, T, Mots, 3, f, th, r);
+        return lignes(note.str());
+    };
+    const std::vector<std::string> echec = bloc();
+    const std::vector<std::string> fin(echec.end() - 9, echec.end());
+    EXPECT_EQ(fin, (std::vector<std::string>{
+                       "\\T08Welds (a = 15.0 mm)",
+                       "",
+                       "\\T08F\\-w,fi,Ed\\= =\\D23 20.00\\t kN/m\\T30F\\-w,fi,Rd\\= =\\D45 16.82\\t kN/m"
+                       "\\T55\\PG\\p\\-S,fi\\= =\\D66 1.189\\t\\T70\\G> 1 !\\g",
+                       "",
+                       "\\T08\\GT28\\g (R120)\\t",
+                       "",
+                       "\\T08Fails: Welds, \\PG\\p\\-S,fi\\= = 1.189 T32 120 T33",
+                       "",
+                       "",
+                   }));
+
+    // The duration found ends where bending fails, at 63 minutes; the weld
+    // of the step found holds.
+    r.Genre = 1, r.Duree = 60, r.Verdict = -1;
+    r.Soudure = {true, 20000, 25000, 0.8};
+    r.Echec = {CritereFeu::Flexion, 1.02, 63};
+    const std::vector<std::string> duree = bloc();
+    EXPECT_EQ(duree[duree.size() - 7], "\\T08F\\-w,fi,Ed\\= =\\D23 20.00\\t kN/m\\T30F\\-w,fi,Rd\\= =\\D45 25.00\\t kN/m"
+                                       "\\T55\\PG\\p\\-S,fi\\= =\\D66 0.800\\t\\T70OK");
+    EXPECT_EQ(duree[duree.size() - 5], "\\T08\\GT11 :\\g 60 T33");
+    EXPECT_EQ(duree[duree.size() - 3], "\\T08Fails: T64, \\PG\\p\\-M,fi\\= = 1.020 T32 63 T33");
+
+    // A weld never checked (the step failed before it) has no line.
+    r.Soudure = {};
+    const std::vector<std::string> sans = bloc();
+    EXPECT_EQ(std::count_if(sans.begin(), sans.end(),
+                            [](const std::string& x) { return x.find("Welds") != std::string::npos; }),
+              0);
 }
 
 TEST(EcrireResultatsFeu, OnlySlimFloorBeamsHaveThisBlock) {

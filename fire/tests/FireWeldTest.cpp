@@ -102,6 +102,27 @@ TEST(EpaisseurSoudureFeu, TheSearchEndsAtTheThinnerPart) {
     EXPECT_DOUBLE_EQ(EpaisseurSoudureFeu(1e9, 0.3, 20, {4, k.profil, k.plat, k.c, 0}).Gorge, 1.0);
 }
 
+TEST(ResistanceSoudureFeu, PerMetreOfOneWeldAtItsTemperature) {
+    // S355 on S355, beta_w 0.9, fu 4700 daN/cm2, gamma_M,fi 1.0:
+    // R = fu a 1000 k_w,theta / (sqrt(3) beta_w gamma_M,fi) N/m.
+    struct Cas {
+        double gorge, temperature, attendue;
+    } cas[] = {
+        // k 1: 4700 x 0.5 x 1000 / 1.558846 = 1 507 556 N/m.
+        {0.5, 20, 1507556},
+        // Table D.1 between 900 degC (0.018) and 1000 degC (0.001):
+        // k = 0.018 - 0.84 x 0.017 = 0.00372 at 984 degC;
+        // 4700 x 1.5 x 1000 x 0.00372 / 1.558846 = 16 824 N/m.
+        {1.5, 984, 16824},
+    };
+    const Essai e("S355", 1.5);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.temperature);
+        EXPECT_NEAR(ResistanceSoudureFeu(c.gorge, c.temperature, {3, e.profil, e.plat, e.c, 0}), c.attendue,
+                    1e-4 * c.attendue);
+    }
+}
+
 TEST(EpaisseurSoudureFeu, AGradeWithoutTensileStrengthIsAnError) {
     const Essai e("S999", 1.5);
     try {

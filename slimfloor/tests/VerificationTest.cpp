@@ -1,6 +1,7 @@
 #include "slimfloor/Verification.h"
 
 #include "checks/tests/NoteFixture.h"
+#include "core/Units.h"
 #include "mechanics/tests/KeyedMessageRecorder.h"
 #include "slimfloor/PlasticResistance.h"
 #include "slimfloor/SectionProperties.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -113,7 +115,11 @@ TEST(VerificationPoutreIntegree, GwxSimpleSpanRatiosByHand) {
     const double tauPar = 6075 * 66 * (0.75 - zG) / (2 * I * a), sp = -10.125 / (std::sqrt(2.0) * a);
     const double soudure = std::max(std::sqrt(sp * sp + 3 * (sp * sp + tauPar * tauPar)) / (3600 / (0.8 * 1.25)),
                                     std::abs(sp) / (0.9 * 3600 / 1.25));
-    EXPECT_NEAR(taux(1, 4), soudure, 1e-6);
+    EXPECT_LT(soudure, 1);
+    // The tables read the weld at the thickest throat the design can lay,
+    // from 0.36231 cm by 0.01 cm up to the 1.5 cm plate: 1.49231 cm. A GWX's
+    // weld stresses all go as 1 / a (its weld lines are d = w apart).
+    EXPECT_NEAR(taux(1, 4), soudure * a / (a + 113 * 0.01), 1e-5);
 
     // Deflection of the bearing edge: a = (44 - 24)/2 = 10, e = 6, tp 1.5,
     // q = 7.5 daN/cm: 4 x 7.5 x (4 / 1.5)^3 / 2.1e6 = 2.7090e-4 cm, over 0.15 cm.
@@ -280,3 +286,69 @@ TEST(VerificationPoutreIntegree, NoMomentTakesTheSaggingResistance) {
         EXPECT_GT(MRd(1), 0.98 * c.MplMain);
     }
 }
+
+namespace {
+
+// The weld ratio of the simple span at a throat of 1 cm for the design shear
+// V (daN): tau_par = V Sp / (2 I), sigma_perp = tau_perp = -q / sqrt(2) with
+// q = 10.125 daN/cm of slab each side; fu 3600, beta_w 0.8, gamma_M2 1.25
+// (EN 1993-1-8 (4.1)). At a throat a the ratio is this over a.
+double soudureParCm(const ProjectData& p, double V) {
+    const double zG = p.PoutreIntegree.CentreGravite, I = p.PoutreIntegree.InertieY;
+    const double tauPar = V * 66 * (0.75 - zG) / (2 * I), sp = -10.125 / std::sqrt(2.0);
+    return std::max(std::sqrt(sp * sp + 3 * (sp * sp + tauPar * tauPar)) / (3600 / (0.8 * 1.25)),
+                    std::abs(sp) / (0.9 * 3600 / 1.25));
+}
+
+// The shear at the left support that the starting throat a0 carries with
+// the ratio r, by inverting soudureParCm.
+double effortSoudure(const ProjectData& p, double r, double a0) {
+    const double zG = p.PoutreIntegree.CentreGravite, I = p.PoutreIntegree.InertieY;
+    const double sp = 10.125 / std::sqrt(2.0), f = r * a0 * 3600;
+    return std::sqrt((f * f - 4 * sp * sp) / 3) * 2 * I / (66 * std::abs(0.75 - zG));
+}
+
+}  // namespace
+
+// The left support is checked first, at the starting throat, with a ratio
+// of 0.999; the right support carries 1.3 times its shear and thickens the
+// weld. The note's weld ratio is that of both supports at the final throat,
+// not the left one's at the thinner throat it no longer has; the tables
+// read it at the thickest throat, 1.49231 cm, where the weld is far from
+// its limit.
+TEST(VerificationPoutreIntegree, TheWeldRatioIsThatOfTheFinalThroat) {
+    Poutre b;
+    CaracteristiquesPoutreIntegree(3, b.p.Profil, b.p.Renfort, 0, b.p.PoutreIntegree);
+    const double a0 = (std::sqrt(17.0) - 0.5) / 10;
+    const double V1 = effortSoudure(b.p, 0.999, a0), V4 = 1.3 * V1;
+    // Case values: the ULS row takes 1.35 of them.
+    b.r.EffortsTranchantsCas(1, 1, 1) = V1 / 1.35;
+    b.r.EffortsTranchantsCas(1, 1, 4) = -V4 / 1.35;
+    b.verifier();
+    const double C1 = soudureParCm(b.p, V1), C4 = soudureParCm(b.p, V4);
+    ASSERT_NEAR(C1 / a0, 0.999, 1e-9);
+    // The first 0.01 cm step from a0 at which the right support holds.
+    const double aFinal = a0 + std::ceil((C4 - a0) / 0.01) * 0.01;
+    EXPECT_NEAR(b.r.GorgeSoudure, aFinal, 1e-5);
+    const double attendu = std::max(C1, C4) / aFinal;
+    ASSERT_LT(attendu, 0.9985);  // printed below the left support's 0.999 at a0
+    const std::string n = b.note.str();
+    const std::string ligne = "\\T08T196 : \\T50\\PG\\p\\-S\\= = \\D65" + FormaterValeur(attendu, "0.000");
+    EXPECT_NE(n.find(ligne), std::string::npos) << n.substr(n.find("T196"), 80);
+    EXPECT_NEAR(b.r.TauxTravail(1, 4), C4 / (a0 + 113 * 0.01), 1e-5);
+}
+
+// An edge beam's line says what its ratio checks, where: a GWX's web root
+// lies at tp + tf + r = 1.5 + 1.7 + 2.1 = 5.3 cm above the underside, and
+// the bending stress there peaks at mid-span.
+TEST(VerificationPoutreIntegree, TheEdgeBeamLineSaysWhereItChecks) {
+    Poutre b;
+    b.p.PoutreDeRive = -1;
+    ASSERT_FALSE(b.verifier().arret);
+    const std::string n = b.note.str();
+    const size_t rive = n.find("\\T08T195 : \\T50\\PG\\p\\-W\\= = ");
+    ASSERT_NE(rive, std::string::npos) << n;
+    const size_t suite = n.find("\r\n", rive) + 2;
+    EXPECT_EQ(n.substr(suite, n.find("\r\n", suite) - suite), "\\T08\\IRIVERACINEAME : z = 53.0 mm, x = 3.000 m\\i");
+}
+
