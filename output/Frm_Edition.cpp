@@ -164,7 +164,6 @@ void Frm_Edition::Form_Load() {
     QPainterTarget mesureImprimante(Imprimante::courante().printer());
     mesureImprimante.setNoteFonts(polices());
     const bool coupee = couperPages(premiere, mesureImprimante, pages_);
-    premiere.end();
     Img_Note_[0]->update();
     if (!coupee) {
         platform().setBusyPointer(false);
@@ -185,10 +184,12 @@ void Frm_Edition::Form_Load() {
 }
 
 bool Frm_Edition::couperPages(QPainterTarget& boite, DrawTarget& papier, PagesNote& table) {
-    // The frame sets the screen's margins and font sizes for the pagination.
+    // The frame sets the screen's margins and font sizes for the pagination;
+    // the page box holds it once painting ends.
     DessinerCadre(boite, 1, 0, *env_);
     boite.setFontName(app_.settings.PoliceNormale);
     boite.setFontSize(app_.run.TaillesPolice[2]);
+    boite.end();
     return CalculLignesParPage(FichierNote, boite, papier, app_.run, app_.settings, table);
 }
 
@@ -198,9 +199,7 @@ bool Frm_Edition::couperPourImpression(DrawTarget& papier) {
     QImage brouillon = pageImage(images_[0].width(), images_[0].height(), images_[0].logicalDpiX());
     QPainterTarget boite(brouillon, tailleEcran().width());
     boite.setNoteFonts(polices());
-    const bool coupee = couperPages(boite, papier, pagesPapier_);
-    boite.end();
-    return coupee;
+    return couperPages(boite, papier, pagesPapier_);
 }
 
 void Frm_Edition::LireMSG() {

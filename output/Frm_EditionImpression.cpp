@@ -189,8 +189,8 @@ PagesImprimees Frm_Edition::pagesImprimees() {
 
 bool Frm_Edition::preparerPagesPapier(DrawTarget& papier, ChoixImpression& choix) {
     pagesPapier_ = pages_;
-    if (!choix.note)
-        return true;
+    if (!choix.note || pages_.NombrePages == 0)
+        return true;  // no note page is printed
     // The paper chosen now may take fewer lines than the one the screen's
     // pages were cut for when the viewer opened.
     if (!couperPourImpression(papier))
