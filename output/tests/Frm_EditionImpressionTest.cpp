@@ -327,6 +327,7 @@ TEST_F(PanneauImpression, ThePagesAreCutAgainForThePaperPrintedOn) {
         int premiere, derniere;
     } cas[] = {{"", 1, 400}, {"2", ecran.TablePages(1, 2), ecran.TablePages(2, 2)}};
     for (const Cas& c : cas) {
+        viewer->Mnu_sFichier_Click(0);
         if (c.liste.empty())
             ok(*viewer)->click();
         else
@@ -337,10 +338,11 @@ TEST_F(PanneauImpression, ThePagesAreCutAgainForThePaperPrintedOn) {
             for (const LigneImprimee& l : lignesDeNote(papier->pages[p])) {
                 const std::string ou = "Line " + std::to_string(l.numero) + ", paper page " +
                                        std::to_string(p + 1) + " of list \"" + c.liste + "\"";
-                if (precedente == 0)
+                if (precedente == 0) {
                     EXPECT_LE(l.numero, c.premiere) << ou;
-                else
+                } else {
                     EXPECT_EQ(l.numero, precedente + 1) << ou;
+                }
                 precedente = l.numero;
                 EXPECT_GE(l.y, 1170) << ou;
                 EXPECT_LE(l.y + 180, 8100) << ou;

@@ -370,8 +370,9 @@ TEST_F(PageFrame, LongProjectTextsAreCutToTheirCells) {
     DessinerCadre(sideways, 3, 12, env());
     for (const RecordedOperation& op : sideways.operationsOf(Kind::Text)) {
         const bool footer = op.y1 > 9900;
-        if (footer ? op.x1 >= 3240 && op.x1 < 11160 : op.x1 >= 5160)
+        if (footer ? op.x1 >= 3240 && op.x1 < 11160 : op.x1 >= 5160) {
             EXPECT_LE(op.x2, footer ? 10980 : 13860) << op.text;
+        }
     }
     EXPECT_LE(sideways.textOperation("Job : " + std::string(85, 'X') + "...").x2, 13860);
 }
