@@ -159,17 +159,13 @@ void Frm_Edition::Form_Load() {
         run.ChargementEdition = 1;
         return;
     }
-    // The frame sets the screen's margins and font sizes for the pagination.
     QPainterTarget& premiere = *cibles_[0];
-    DessinerCadre(premiere, 1, 0, *env_);
-    premiere.setFontName(app_.settings.PoliceNormale);
-    premiere.setFontSize(run.TaillesPolice[2]);
-    premiere.end();
-    Img_Note_[0]->update();
     // A page holds no more lines than the printer's page takes either.
     QPainterTarget mesureImprimante(Imprimante::courante().printer());
     mesureImprimante.setNoteFonts(polices());
-    if (!CalculLignesParPage(FichierNote, premiere, mesureImprimante, run, app_.settings, pages_)) {
+    const bool coupee = couperPages(premiere, mesureImprimante, pages_);
+    Img_Note_[0]->update();
+    if (!coupee) {
         platform().setBusyPointer(false);
         Message("!", MessageStyle::Ok, "FICHIERNONCONFORME", FichierNote);
         run.ChargementEdition = 1;
@@ -185,6 +181,25 @@ void Frm_Edition::Form_Load() {
     Form_Resize();
     AfficherTitre();
     platform().setBusyPointer(false);
+}
+
+bool Frm_Edition::couperPages(QPainterTarget& boite, DrawTarget& papier, PagesNote& table) {
+    // The frame sets the screen's margins and font sizes for the pagination;
+    // the page box holds it once painting ends.
+    DessinerCadre(boite, 1, 0, *env_);
+    boite.setFontName(app_.settings.PoliceNormale);
+    boite.setFontSize(app_.run.TaillesPolice[2]);
+    boite.end();
+    return CalculLignesParPage(FichierNote, boite, papier, app_.run, app_.settings, table);
+}
+
+bool Frm_Edition::couperPourImpression(DrawTarget& papier) {
+    // The screen's page box as the viewer framed it when it opened, on a
+    // picture of its own: the page in view stays as it is.
+    QImage brouillon = pageImage(images_[0].width(), images_[0].height(), images_[0].logicalDpiX());
+    QPainterTarget boite(brouillon, tailleEcran().width());
+    boite.setNoteFonts(polices());
+    return couperPages(boite, papier, pagesPapier_);
 }
 
 void Frm_Edition::LireMSG() {

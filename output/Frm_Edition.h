@@ -136,6 +136,14 @@ private:
     // Before printing: the sideways warning, the page list, the PDF file.
     enum class Preparation { Imprimer, Arreter, ListeInvalide };
     Preparation preparerImpression(ChoixImpression& choix, std::string& fichierPDF);
+    // The page table of the note on the screen page box `boite`, framed
+    // first, and the paper.
+    bool couperPages(QPainterTarget& boite, DrawTarget& papier, PagesNote& table);
+    // The note's pages cut again for the paper it is printed on, into
+    // pagesPapier_, the screen's table kept; a page list of the screen's
+    // pages becomes the paper's pages that hold their lines.
+    bool couperPourImpression(DrawTarget& papier);
+    bool preparerPagesPapier(DrawTarget& papier, ChoixImpression& choix);
     void activerPanneau(bool actif);
 
     Application& app_;
@@ -181,6 +189,8 @@ private:
     QPushButton* Cmd_OK_ = nullptr;
     QPushButton* Cmd_Annuler_ = nullptr;
     BoundedArray<int> PagesAImprimer;
+    PagesNote pagesPapier_;                 // the pages of the print in progress
+    BoundedArray<int> PagesAImprimerPapier_;  // the page list, as pages of the paper
     bool impressionEnCours_ = false;
 };
 

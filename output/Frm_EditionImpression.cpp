@@ -177,14 +177,30 @@ ChoixImpression Frm_Edition::choixDuPanneau() const {
 
 PagesImprimees Frm_Edition::pagesImprimees() {
     PagesImprimees pages;
-    pages.NombrePages = pages_.NombrePages;
-    pages.pageNote = [this](int page) { AfficherPage(1, page, surfaces_, pages_, FichierNote, *env_); };
+    pages.NombrePages = pagesPapier_.NombrePages;
+    pages.pageNote = [this](int page) { AfficherPage(1, page, surfaces_, pagesPapier_, FichierNote, *env_); };
     pages.Dessin = services_.Dessin;
     pages.DessinLongitudinal = services_.DessinLongitudinal;
     const ProjectData& projet = app_.project;
     pages.abscisseCoupe = projet.Portees[0] + projet.Portees[1] / 2;
     pages.progression = [this](int valeur) { PGB_Imprimer_->setValue(valeur); };
     return pages;
+}
+
+bool Frm_Edition::preparerPagesPapier(DrawTarget& papier, ChoixImpression& choix) {
+    pagesPapier_ = pages_;
+    if (!choix.note || pages_.NombrePages == 0)
+        return true;  // no note page is printed
+    // The paper chosen now may take fewer lines than the one the screen's
+    // pages were cut for when the viewer opened.
+    if (!couperPourImpression(papier))
+        return false;
+    if (choix.pages) {
+        PagesAImprimerPapier_ = pagesPapierDesPagesEcran(pages_, *choix.pages, pagesPapier_);
+        choix.pages = &PagesAImprimerPapier_;
+    }
+    PGB_Imprimer_->setRange(0, pagesPapier_.NombrePages + 1);
+    return true;
 }
 
 void Frm_Edition::activerPanneau(bool actif) {
@@ -246,9 +262,15 @@ bool Frm_Edition::ImprimerNoteDeCalcul() {
             if (aImprimer(choix, pages_.NombrePages)) {
                 session = ouvrirSession(fichierPDF);
                 surfaces_.imprimante = &session->cible();
-                imprimerDocuments(*session, choix, pagesImprimees(), *env_);
-                // A failed end has shown its message: the panel stays open.
-                complet = session->terminer();
+                // A failed cut has shown its message: nothing is printed.
+                complet = preparerPagesPapier(session->cible(), choix);
+                if (complet) {
+                    imprimerDocuments(*session, choix, pagesImprimees(), *env_);
+                    // A failed end has shown its message: the panel stays open.
+                    complet = session->terminer();
+                } else {
+                    session->KillDoc();
+                }
             }
             imprime = complet;
         }

@@ -75,6 +75,20 @@ bool ListeNumeros(const std::string& texte, int n, BoundedArray<int>& PagesAImpr
     }
 }
 
+BoundedArray<int> pagesPapierDesPagesEcran(const PagesNote& ecran, const BoundedArray<int>& choisies,
+                                           const PagesNote& papier) {
+    BoundedArray<int> pages(1, papier.NombrePages);
+    for (int e = 1; e <= ecran.NombrePages; ++e) {
+        if (choisies[e] == 0)
+            continue;
+        for (int p = 1; p <= papier.NombrePages; ++p)
+            if (papier.TablePages(1, p) <= ecran.TablePages(2, e) &&
+                papier.TablePages(2, p) >= ecran.TablePages(1, e))
+                pages[p] = 1;
+    }
+    return pages;
+}
+
 namespace {
 
 // The note pages of the choice, each on its own page of one upright document.

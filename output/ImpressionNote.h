@@ -12,6 +12,7 @@
 #include "core/BoundedArray.h"
 #include "output/DrawTarget.h"
 #include "output/PageFrame.h"
+#include "output/Pagination.h"
 
 #include <functional>
 #include <string>
@@ -34,6 +35,12 @@ using VueLongitudinale = std::function<void(DrawTarget& cible, double& zoom, int
 // "Overflow" for a number beyond the range of an Integer, and "Subscript out
 // of range" for a note without pages.
 bool ListeNumeros(const std::string& texte, int n, BoundedArray<int>& PagesAImprimer);
+
+// The pages of a table cut for the paper that hold lines of the pages chosen
+// (1) of the screen's table: a list typed while reading the screen's pages
+// prints their lines, on whatever paper. Indexes 1 to the paper's page count.
+BoundedArray<int> pagesPapierDesPagesEcran(const PagesNote& ecran, const BoundedArray<int>& choisies,
+                                           const PagesNote& papier);
 
 // The current printer as the printing drives it. Its surface is the current
 // page; the first drawing after the start or the end of a document begins

@@ -63,6 +63,54 @@ void writeCentred(DrawTarget& cible, const std::string& text, double x, double y
     writeCentredX(cible, text, x, yMiddle - cible.textHeight(text) / 2);
 }
 
+// Byte offsets where the characters of a UTF-8 text start, then its length.
+std::vector<size_t> characterStarts(const std::string& text) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    starts.push_back(text.size());
+    return starts;
+}
+
+constexpr const char* Ellipsis = "...";
+
+// The text, or the most of it that `shortened(k)` keeps with k of its n
+// characters, no wider than `width`; the largest k below n that fits, 0 when
+// none does. Texts widen as characters are added, so k is searched by halves.
+template <class Shortened>
+std::string fitted(DrawTarget& cible, const std::string& text, double width, Shortened shortened) {
+    if (cible.textWidth(text) <= width)
+        return text;
+    const size_t n = characterStarts(text).size() - 1;
+    size_t lo = 0, hi = n == 0 ? 0 : n - 1;
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (cible.textWidth(shortened(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return shortened(lo);
+}
+
+// The text cut at its end, with an ellipsis, to the width of its cell.
+std::string fittedAtEnd(DrawTarget& cible, const std::string& text, double width) {
+    const std::vector<size_t> starts = characterStarts(text);
+    return fitted(cible, text, width,
+                  [&](size_t k) { return text.substr(0, starts[k]) + Ellipsis; });
+}
+
+// The text cut in its middle, with an ellipsis, to the width of its cell: the
+// start of a path and its file name's end stay.
+std::string fittedInMiddle(DrawTarget& cible, const std::string& text, double width) {
+    const std::vector<size_t> starts = characterStarts(text);
+    const size_t n = starts.size() - 1;
+    return fitted(cible, text, width, [&](size_t k) {
+        return text.substr(0, starts[(k + 1) / 2]) + Ellipsis + text.substr(starts[n - k / 2]);
+    });
+}
+
 void drawBorderAndBands(DrawTarget& cible, const Page& p) {
     cible.setDrawWidth(borderWidth(p));
     cible.rectangle(p.m, p.m, p.W - p.m, p.H - p.m);
@@ -161,9 +209,11 @@ void writeHeader(DrawTarget& cible, const Page& p, double logoBottom, double row
     if (rowsEnd < p.W - p.m)
         cible.line(rowsEnd, p.topStripLine(), rowsEnd, p.headerLine());
 
+    // Each text keeps half a margin clear of its cell's sides.
     cible.setFontBold(true);
     cible.setFontSize(tailles[3]);
-    writeCentred(cible, env.project.SocieteProjet, 2 * p.W / 3, p.m + p.H / 60);
+    const std::string societe = fittedAtEnd(cible, env.project.SocieteProjet, p.W - p.m - cellLeft - p.m);
+    writeCentred(cible, societe, 2 * p.W / 3, p.m + p.H / 60);
     cible.setFontBold(false);
     cible.setFontSize(tailles[2]);
 
@@ -177,7 +227,8 @@ void writeHeader(DrawTarget& cible, const Page& p, double logoBottom, double row
         env.run.EtiquetteReferenceAffaire + " : " + env.project.ReferenceAffaire,
         env.run.EtiquetteReferenceElement + " : " + env.project.ReferenceElement};
     for (int row = 0; row < 3; ++row)
-        writeFromX(cible, rows[row], cellLeft + p.m / 2, p.m + (4 + 2 * row) * p.H / 90);
+        writeFromX(cible, fittedAtEnd(cible, rows[row], rowsEnd - cellLeft - p.m), cellLeft + p.m / 2,
+                   p.m + (4 + 2 * row) * p.H / 90);
 }
 
 // The middle footer cell: the designer above, the project path below in a
@@ -187,10 +238,13 @@ void writeFooterMiddle(DrawTarget& cible, const Page& p, const EnvironnementPage
     const double middleLine = p.H - p.m - p.H / 40;
     cible.line(left, middleLine, p.W - p.m - p.W / 5, middleLine);
     const double textX = left + p.m / 2;
-    writeFromX(cible, env.run.EtiquetteNomCalculateur + " : " + env.project.NomCalculateur, textX,
-               p.H - p.m - 3 * p.H / 80);
-    const std::string chemin =
-        RaccourcirChemin(cible, env.run.FichierProjet, 0.6 * p.W - 4 * p.m);
+    const std::string calculateur = env.run.EtiquetteNomCalculateur + " : " + env.project.NomCalculateur;
+    writeFromX(cible, fittedAtEnd(cible, calculateur, 0.6 * p.W - 3 * p.m), textX, p.H - p.m - 3 * p.H / 80);
+    // A path still too wide once its folders are dropped (a long file name)
+    // loses the middle of what is left.
+    const double largeurChemin = 0.6 * p.W - 4 * p.m;
+    const std::string chemin = fittedInMiddle(
+        cible, RaccourcirChemin(cible, env.run.FichierProjet, largeurChemin), largeurChemin);
     const double size = cible.font().size;
     cible.setFontSize(size - 1);
     writeFromX(cible, chemin, textX, p.H - p.m - p.H / 80);

@@ -5,6 +5,11 @@
 // company logo; footer band with date, designer, project path and page
 // number; the title just above the footer band.
 //
+// The project's texts and path are fitted to their cells in the surface's own
+// metrics, half a margin clear of the cell's sides: a text too wide is cut at
+// its end with "...", the path loses folders and then its middle; the project
+// keeps the whole texts.
+//
 // Framing a surface also sets the page metrics of the run state that the
 // note's pagination and rendering use afterwards: MargeX, MargeY and
 // TaillesPolice belong to the surface framed last.

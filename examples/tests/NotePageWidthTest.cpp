@@ -9,10 +9,13 @@
 #include "core/Application.h"
 #include "core/Files.h"
 #include "core/Messages.h"
+#include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/TextWrap.h"
 #include "core/tests/TestSupport.h"
+#include "output/Frm_Edition.h"
+#include "output/Imprimante.h"
 #include "output/NoteRenderer.h"
 #include "output/Pagination.h"
 #include "output/QPainterTarget.h"
@@ -22,6 +25,7 @@
 #include "ui/tests/ProgramRun.h"
 
 #include <QApplication>
+#include <QPageSize>
 #include <QPrinter>
 #include <QThreadPool>
 
@@ -373,6 +377,165 @@ INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NotePageWidth, ::testing::
                                     std::get<1>(info.param) + (toutes ? "_EveryPart" : "_Default") +
                                     nomSurfaces(std::get<3>(info.param));
                          });
+
+// The note printed through the note window: the window opened with the
+// program's printer on one paper, the print made on another, or the project
+// with reference texts and a file name as long as a project file admits.
+struct CasImpression {
+    std::string nom, exemple;
+    QPageSize::PageSizeId ouverture, impression;
+    bool textesLongs;
+};
+
+// A printing session whose pages are drawn on a surface of the test, which
+// measures their words page by page.
+class SessionMesuree : public SessionImpression {
+public:
+    explicit SessionMesuree(SurfaceMesuree& surface) : surface_(surface) { surface_.page = 1; }
+    DrawTarget& cible() override { return surface_; }
+    void setOrientation(int) override {}
+    void NewPage() override {
+        surface_.newPage();
+        ++surface_.page;
+    }
+    void EndDoc() override { surface_.end(); }
+    void KillDoc() override { surface_.end(); }
+
+private:
+    SurfaceMesuree& surface_;
+};
+
+std::unique_ptr<QPrinter> imprimantePDF(const fs::path& fichier, QPageSize::PageSizeId papier) {
+    auto imprimante = pdfPrinterA4(QString::fromStdString(fichier.string()));
+    imprimante->setPageSize(QPageSize(papier));
+    return imprimante;
+}
+
+// The words of each printed page that pass their place: the note's between
+// the header band's line (m + H/10) and the footer band's (H - m - H/20) and
+// clear of the title and the frame's texts; the frame's own texts each inside
+// its cell, half a margin from its sides where the text starts there: the
+// company and the reference rows right of m + W/3 up to W - m, the designer
+// and the path between m + W/5 and W - m - W/5, the page number up to W - m.
+// The frame's words are the first of each page, as many as the frame alone
+// draws on the same paper.
+std::vector<std::string> fautesDesPages(SurfaceMesuree& papier, SurfaceMesuree& cadreSeul,
+                                        EnvironnementPage& env, int nombrePages) {
+    const double W = papier.scaleWidth(), H = papier.scaleHeight(), m = W / 40;
+    const double tete = m + H / 10, pied = H - m - H / 20;
+    constexpr double Tolerance = 10;  // twips
+    std::vector<std::string> fautes;
+    auto faute = [&](const SurfaceMesuree::Mot& mot, const std::string& quoi) {
+        fautes.push_back("paper, page " + std::to_string(mot.page) + ": \"" + mot.texte + "\" (" +
+                         std::to_string(mot.x0) + " to " + std::to_string(mot.x1) + ", y " +
+                         std::to_string(mot.y0) + " to " + std::to_string(mot.y1) + ") " + quoi);
+    };
+    size_t debut = 0;
+    for (int page = 1; page <= nombrePages; ++page) {
+        cadreSeul.mots.clear();
+        DessinerCadre(cadreSeul, toInteger(page), toInteger(nombrePages + 2), env);
+        size_t fin = debut;
+        while (fin < papier.mots.size() && papier.mots[fin].page == page)
+            ++fin;
+        const size_t cadre = debut + std::min(cadreSeul.mots.size(), fin - debut);
+        std::vector<SurfaceMesuree::Mot> motsCadre(papier.mots.begin() + static_cast<long>(debut),
+                                                   papier.mots.begin() + static_cast<long>(cadre));
+        for (const SurfaceMesuree::Mot& mot : motsCadre) {
+            const bool enTete = mot.y1 <= tete + Tolerance;
+            if (!enTete && mot.y0 < pied - Tolerance)
+                continue;  // the title, centred on the page
+            const double gauche = enTete ? m + W / 3 : m + W / 5;
+            const double droite = enTete || mot.x0 >= W - m - W / 5 ? W - m : W - m - W / 5;
+            if (mot.x0 >= gauche && mot.x1 > droite + Tolerance)
+                faute(mot, "passes its cell's side at " + std::to_string(droite));
+        }
+        for (size_t i = cadre; i < fin; ++i) {
+            const SurfaceMesuree::Mot& mot = papier.mots[i];
+            if (mot.y0 < tete - Tolerance || mot.y1 > pied + Tolerance)
+                faute(mot, "lies outside the note's band " + std::to_string(tete) + " to " +
+                               std::to_string(pied));
+            for (const SurfaceMesuree::Mot& c : motsCadre)
+                if (std::min(mot.x1, c.x1) - std::max(mot.x0, c.x0) > Tolerance &&
+                    std::min(mot.y1, c.y1) - std::max(mot.y0, c.y0) > Tolerance)
+                    faute(mot, "is drawn over \"" + c.texte + "\" of the frame");
+        }
+        debut = fin;
+    }
+    return fautes;
+}
+
+class NotePrintedPaper : public ::testing::TestWithParam<CasImpression> {
+protected:
+    test::DossierProgramme dossier;
+};
+
+TEST_P(NotePrintedPaper, EveryWordStaysInItsPlaceOnThePaperPrintedOn) {
+    const CasImpression& cas = GetParam();
+    const fs::path copie = dossier.home / "work" / cas.exemple;
+    fs::copy_file(dossier.installation / "examples" / cas.exemple, copie);
+    const std::string note = calculer(dossier, copie, "UK");
+
+    HeadlessPlatform plateforme;
+    ScopedPlatform portee{plateforme};
+    ScopedLanguageFiles textes{dossier.installation.string() + "/", "UK"};
+    Application app;
+    app.run.Langue = "UK";
+    app.run.VersionProgramme = "3.65";
+    app.run.RepInstallation = dossier.installation.string() + "/";
+    app.run.RepApplicationData = fs::path(note).parent_path().string() + "/";
+    app.run.RepTravail = app.run.RepApplicationData;
+    app.run.FichierNote = fs::path(note).filename().string();
+    app.run.FichierProjet = copie.string();
+    app.settings.PoliceNormale = "Arial";
+    app.settings.PoliceSymbole = "Symbol";
+    if (cas.textesLongs) {
+        // 50 characters without a blank, as the references dialog admits,
+        // and a file name of 200.
+        const std::string nom(50, 'W');
+        app.project.SocieteProjet = app.project.NomAffaire = app.project.ReferenceAffaire =
+            app.project.ReferenceElement = app.project.NomCalculateur = nom;
+        app.run.FichierProjet = (dossier.home / "work" / (std::string(196, 'M') + ".ZEL")).string();
+    }
+    PageLogos logos;
+
+    Imprimante& imprimante = Imprimante::courante();
+    imprimante.reconstruire({}, "");
+    imprimante.printer().setPageSize(QPageSize(cas.ouverture));
+    Frm_Edition viewer(app, logos);
+    ASSERT_TRUE(viewer.ouvert());
+    ASSERT_GT(viewer.pages().NombrePages, 0) << testing::PrintToString(plateforme.messages);
+    auto papierPDF = imprimantePDF(dossier.home / "work" / "note.pdf", cas.impression);
+    SurfaceMesuree papier(*papierPDF);
+    viewer.ouvrirSession = [&](const std::string&) { return std::make_unique<SessionMesuree>(papier); };
+    viewer.choixFichierPDF = [&](QWidget*, const std::string&) { return std::optional<std::string>("x.pdf"); };
+    viewer.Mnu_sFichier_Click(0);
+    const bool imprime = viewer.ImprimerNoteDeCalcul();
+    imprimante.reconstruire({}, "");
+    ASSERT_TRUE(imprime) << testing::PrintToString(plateforme.messages);
+    EXPECT_TRUE(plateforme.messages.empty()) << testing::PrintToString(plateforme.messages);
+
+    EnvironnementPage env{app.run, app.project, app.settings, logos};
+    auto seul = imprimantePDF(dossier.home / "work" / "cadre.pdf", cas.impression);
+    SurfaceMesuree cadreSeul(*seul);
+    std::vector<std::string> fautes = fautesDesPages(papier, cadreSeul, env, papier.page);
+    cadreSeul.end();
+    for (std::string& f : fautesDeMots(papier.mots, papier.scaleWidth() * (1 - 1.0 / 40), "paper"))
+        fautes.push_back(std::move(f));
+    for (const std::string& faute : fautes)
+        ADD_FAILURE() << faute;
+}
+
+// Opened on A3 and printed on A4, opened on A4 and printed on Letter (a
+// slim-floor beam, whose plate line stood under the title); a project with
+// long references on A4.
+INSTANTIATE_TEST_SUITE_P(
+    PaperAndFrame, NotePrintedPaper,
+    ::testing::Values(
+        CasImpression{"OpenedOnA3PrintedOnA4", "Composite_deck_unpropped.ZEL", QPageSize::A3, QPageSize::A4, false},
+        CasImpression{"OpenedOnA4PrintedOnLetter", "SlimFloor_GWX_internal.ZEL", QPageSize::A4, QPageSize::Letter,
+                      false},
+        CasImpression{"LongReferencesAndFileName", "Steel_LTB_supports.ZEL", QPageSize::A4, QPageSize::A4, true}),
+    [](const ::testing::TestParamInfo<CasImpression>& info) { return info.param.nom; });
 
 }  // namespace
 }  // namespace zel::exemples

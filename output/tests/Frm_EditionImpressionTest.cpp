@@ -24,6 +24,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <tuple>
+
 
 namespace zel {
 namespace {
@@ -63,6 +66,55 @@ private:
     std::vector<std::string>& journal_;
     RecordingTarget cible_{RecordedSurface{10800, 16000, 0, true, 0}};
 };
+
+// A printer whose paper is given: it keeps the texts drawn on each page.
+class PapierEnregistre : public SessionImpression {
+public:
+    explicit PapierEnregistre(RecordedSurface papier) : cible_(papier) {}
+    DrawTarget& cible() override { return cible_; }
+    void setOrientation(int) override {}
+    void NewPage() override { fermerPage(); }
+    void EndDoc() override { fermerPage(); }
+    void KillDoc() override { cible_.forget(); }
+
+    std::vector<std::vector<RecordedOperation>> pages;
+
+private:
+    void fermerPage() {
+        pages.push_back(cible_.operationsOf(RecordedOperation::Kind::Text));
+        cible_.forget();
+    }
+    RecordingTarget cible_;
+};
+
+// The note lines "Line k" of a printed page, each with its top and its
+// horizontal extent: the texts drawn at one height, joined left to right.
+struct LigneImprimee {
+    int numero;
+    double y, x1, x2;
+};
+
+std::vector<LigneImprimee> lignesDeNote(std::vector<RecordedOperation> textes) {
+    std::sort(textes.begin(), textes.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.y1, a.x1) < std::tie(b.y1, b.x1); });
+    std::vector<LigneImprimee> lignes;
+    std::string texte;
+    for (size_t i = 0; i < textes.size(); ++i) {
+        const RecordedOperation& op = textes[i];
+        if (texte.empty())
+            lignes.push_back({0, op.y1, op.x1, op.x2});
+        texte += op.text;
+        lignes.back().x2 = std::max(lignes.back().x2, op.x2);
+        if (i + 1 < textes.size() && textes[i + 1].y1 == op.y1)
+            continue;
+        if (texte.rfind("Line ", 0) == 0)
+            lignes.back().numero = std::stoi(texte.substr(5));
+        else
+            lignes.pop_back();
+        texte.clear();
+    }
+    return lignes;
+}
 
 // The bytes of a file, and the number of entries of a folder.
 std::string contenuFichier(const std::string& chemin) {
@@ -248,6 +300,71 @@ TEST_F(PanneauImpression, WholeNoteThenTheDrawingsNumberedAfterIt) {
     EXPECT_EQ(barre->value(), n + 1);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(platform.busyPointer);
+}
+
+// The viewer opens with the program's printer on A4 paper and prints on a
+// shorter sheet, 10800 by 9000 twips, whose frame at 9 points (a line of 180
+// twips) leaves the note the band from the header line m + H/10 = 1170 to the
+// top of the title, H - m - H/20 - 180 = 8100, and the width from m = 270 to
+// W - m = 10530. Every note line is printed once, in order, inside that band;
+// the screen's pages stay as they were cut; a page list names the screen's
+// pages and prints the paper's pages that hold their lines.
+TEST_F(PanneauImpression, ThePagesAreCutAgainForThePaperPrintedOn) {
+    auto viewer = ouvrir(400, vues());
+    const PagesNote ecran = viewer->pages();
+    ASSERT_GE(ecran.NombrePages, 3);
+    PapierEnregistre* papier = nullptr;
+    viewer->ouvrirSession = [&](const std::string&) {
+        auto session = std::make_unique<PapierEnregistre>(RecordedSurface{10800, 9000, 0, true, 0});
+        papier = session.get();
+        return session;
+    };
+    caseImpression(*viewer, 1)->click();
+    caseImpression(*viewer, 2)->click();
+    fichierPDF = "/tmp/x.pdf";
+    struct Cas {
+        std::string liste;  // "" for the whole note
+        int premiere, derniere;
+    } cas[] = {{"", 1, 400}, {"2", ecran.TablePages(1, 2), ecran.TablePages(2, 2)}};
+    for (const Cas& c : cas) {
+        viewer->Mnu_sFichier_Click(0);
+        if (c.liste.empty())
+            ok(*viewer)->click();
+        else
+            imprimerListe(*viewer, c.liste);
+        ASSERT_NE(papier, nullptr);
+        int precedente = 0;
+        for (size_t p = 0; p < papier->pages.size(); ++p)
+            for (const LigneImprimee& l : lignesDeNote(papier->pages[p])) {
+                const std::string ou = "Line " + std::to_string(l.numero) + ", paper page " +
+                                       std::to_string(p + 1) + " of list \"" + c.liste + "\"";
+                if (precedente == 0) {
+                    EXPECT_LE(l.numero, c.premiere) << ou;
+                } else {
+                    EXPECT_EQ(l.numero, precedente + 1) << ou;
+                }
+                precedente = l.numero;
+                EXPECT_GE(l.y, 1170) << ou;
+                EXPECT_LE(l.y + 180, 8100) << ou;
+                EXPECT_GE(l.x1, 270) << ou;
+                EXPECT_LE(l.x2, 10530) << ou;
+            }
+        EXPECT_GE(precedente, c.derniere) << c.liste;
+        // Shorter paper, more pages: a screen page takes more than one.
+        EXPECT_GT(papier->pages.size(), c.liste.empty() ? size_t(ecran.NombrePages) : size_t(1));
+        // The printed pages are numbered in the paper's count.
+        if (c.liste.empty()) {
+            const int n = static_cast<int>(papier->pages.size());
+            const std::string numero = "Page " + std::to_string(n) + " / " + std::to_string(n + 2);
+            EXPECT_TRUE(std::any_of(papier->pages.back().begin(), papier->pages.back().end(),
+                                    [&](const RecordedOperation& op) { return op.text == numero; }))
+                << numero;
+        }
+        const PagesNote apres = viewer->pages();
+        ASSERT_EQ(apres.NombrePages, ecran.NombrePages);
+        for (int p = 1; p <= ecran.NombrePages; ++p)
+            EXPECT_EQ(apres.TablePages(2, p), ecran.TablePages(2, p)) << p;
+    }
 }
 
 TEST_F(PanneauImpression, AListPrintsItsPagesAscendingOnce) {

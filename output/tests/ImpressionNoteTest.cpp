@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace zel {
@@ -74,6 +76,35 @@ TEST(ListeNumeros, AFailureKeepsThePagesMarkedSoFar) {
     BoundedArray<int> pages;
     EXPECT_FALSE(ListeNumeros("2;4;x", 5, pages));
     EXPECT_EQ(pagesChoisies(pages), (std::vector<int>{2, 4}));
+}
+
+// A page table of the given first and last lines.
+PagesNote table(const std::vector<std::pair<int, int>>& pages) {
+    PagesNote t;
+    t.NombrePages = static_cast<int>(pages.size());
+    t.TablePages.redim(1, 2, 1, t.NombrePages);
+    for (int p = 1; p <= t.NombrePages; ++p)
+        std::tie(t.TablePages(1, p), t.TablePages(2, p)) = pages[static_cast<size_t>(p - 1)];
+    return t;
+}
+
+// Screen pages of ten lines, paper pages of six: a page of the screen is
+// printed on every paper page that holds one of its lines (screen page 2,
+// lines 11 to 20, lies on paper pages 2 to 4: lines 7-12, 13-18, 19-24).
+TEST(ListeNumeros, ScreenPagesChosenBecomeThePaperPagesHoldingTheirLines) {
+    const PagesNote ecran = table({{1, 10}, {11, 20}, {21, 30}});
+    const PagesNote papier = table({{1, 6}, {7, 12}, {13, 18}, {19, 24}, {25, 30}});
+    const struct {
+        const char* liste;
+        std::vector<int> pages;
+    } cas[] = {{"2", {2, 3, 4}}, {"1;3", {1, 2, 4, 5}}, {"1-3", {1, 2, 3, 4, 5}}};
+    for (const auto& c : cas) {
+        BoundedArray<int> choisies;
+        ASSERT_TRUE(ListeNumeros(c.liste, 3, choisies));
+        const BoundedArray<int> imprimees = pagesPapierDesPagesEcran(ecran, choisies, papier);
+        EXPECT_EQ(imprimees.upper(), 5);
+        EXPECT_EQ(pagesChoisies(imprimees), c.pages) << c.liste;
+    }
 }
 
 // A printer that records its documents: each page as the texts drawn on it,

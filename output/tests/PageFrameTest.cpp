@@ -328,6 +328,55 @@ TEST_F(PageFrame, NewProjectLeavesThePathRowEmptyAndLongPathsAreShortened) {
     expectTextAt(shortened, "/projects/.../floor-beams/level-03/west/B12.ZEL", 2565, 13870);
 }
 
+// Names as long as a project file admits, without a blank, and a file name of
+// 200 characters: each text is cut to its cell, half a margin clear of its
+// sides, and the project keeps the whole text. On the upright screen page
+// (m = 270, a character 90 twips at 9 points, 120 bold at 12):
+// - company: the top strip from m + W/3 = 3870 to W - m = 10530 less m/2 on
+//   each side, 6390 twips: 53 characters at 12 points, 50 and "...";
+// - reference rows: from 4005 to the company logo cell at 7830 less 135,
+//   3690 twips: 41 characters, "Job : " (6), 32 and "...";
+// - designer: from m + W/5 + m/2 = 2565 to W - m - W/5 - m/2 = 8235, 5670
+//   twips: 63 characters, "Designer : " (11), 49 and "...";
+// - path: 0.6 W - 4m = 5400 twips measured at 9 points, 60 characters; the
+//   folders dropped ("/home/.../beams/" and the name), then the middle: 29
+//   characters, "..." and the last 28.
+TEST_F(PageFrame, LongProjectTextsAreCutToTheirCells) {
+    const std::string x200(200, 'X');
+    app.project.SocieteProjet = app.project.NomAffaire = app.project.ReferenceAffaire =
+        app.project.ReferenceElement = app.project.NomCalculateur = x200;
+    app.run.FichierProjet = "/home/anne/beams/" + x200 + ".ZEL";
+    logos.logoSociete = solid(200, 100);
+    logos.cheminLogoSociete = "/cat/CompanyLogo.BMP";
+    RecordingTarget target({10800, 14400, 0, false, 1024});
+    DessinerCadre(target, 3, 12, env());
+
+    expectTextAt(target, std::string(50, 'X') + "...", 7200 - 53 * 60, 390);
+    for (const char* label : {"Job : ", "Job ref : ", "Member : "}) {
+        const std::string row = label + std::string(41 - 3 - std::string(label).size(), 'X') + "...";
+        EXPECT_LE(target.textOperation(row).x2, 7830 - 135) << row;
+    }
+    expectTextAt(target, "Designer : " + std::string(49, 'X') + "...", 2565, 13500);
+    const std::string chemin = "/home/.../beams/" + std::string(13, 'X') + "..." + std::string(24, 'X') + ".ZEL";
+    expectTextAt(target, chemin, 2565, 13950 - 80);
+    EXPECT_EQ(app.project.NomCalculateur, x200);
+
+    // On a sideways printer page without company logo, every text of a cell
+    // ends inside it: W = 14400, m = 360, the rows and company to W - m - m/2
+    // = 13860 (a row 8520 twips wide, 94 characters), the designer and path
+    // to W - m - W/5 - m/2 = 10980.
+    logos.cheminLogoSociete = "";
+    RecordingTarget sideways({14400, 10800, 0, true, 0});
+    DessinerCadre(sideways, 3, 12, env());
+    for (const RecordedOperation& op : sideways.operationsOf(Kind::Text)) {
+        const bool footer = op.y1 > 9900;
+        if (footer ? op.x1 >= 3240 && op.x1 < 11160 : op.x1 >= 5160) {
+            EXPECT_LE(op.x2, footer ? 10980 : 13860) << op.text;
+        }
+    }
+    EXPECT_LE(sideways.textOperation("Job : " + std::string(85, 'X') + "...").x2, 13860);
+}
+
 TEST_F(PageFrame, PathsAreShortenedOneFolderAtATime) {
     // At 9 points a character is 90 twips wide.
     const std::string six = "/disk/alpha/beta/gamma/delta/beam.ZEL";  // 37 characters
