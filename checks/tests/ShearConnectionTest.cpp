@@ -841,11 +841,12 @@ TEST(DegreConnexion, PlateEndingBetweenALoadAndThePeakSetsTheDegree) {
 // By hand (P_Rd = 81.66 kN, EN 1994-1-1 (6.18); Le = 8.4 m):
 // - the peak: Int(359.7 / 18 - 0.51) + 1 = 20 studs from the right (27 from
 //   the left); N_pl,a = 84.464 x 355 = 2998.47 kN below N_c,slab = 0.85 x 30
-//   / 1.5 x 2 x 840 / 8 x 14 = 4998 kN; eta = 20 x 81.66 / 2998.47 = 0.545
-//   >= eta_min = 1 - (0.75 - 0.03 x 8.4) = 0.502 (6.12);
+//   / 1.5 x 200 x 14 = 4760 kN (b_eff the fixture's 2 x 100 cm, below 2 x
+//   840 / 8); eta = 20 x 81.66 / 2998.47 = 0.545 >= eta_min = 1 - (0.75 -
+//   0.03 x 8.4) = 0.502 (6.12);
 // - the plate's ends, 0.3 cm away, where the moment sags, 99.9 % of the
 //   peak's: 20 studs (Int(360 / 18 - 0.51) + 1 from the nearer support, 27
-//   from the farther); N_pl,a = 2998.47 + 40 x 355 = 4418.47 kN (< 4998);
+//   from the farther); N_pl,a = 2998.47 + 40 x 355 = 4418.47 kN (< 4760);
 //   eta = 20 x 81.66 / 4418.47 = 0.370; Af,inf / Af,sup = (40 + 24.3) / 24.3
 //   = 2.646, eta3 = 1 - (0.30 - 0.015 x 8.4) = 0.826, eta_min = 0.502 +
 //   (0.826 - 0.502) x 1.646 / 2 = 0.769 (6.13): the plastic route is refused.
@@ -871,12 +872,14 @@ TEST(DegreConnexion, APlateEndWhereTheMomentSagsMustReachThePlatesMinimum) {
         b.charger(1, 14.15, {});
         b.charger(2, 9.0, {{a, 8000}});
         EXPECT_EQ(SectionsCritiquesConnexion(d.p, d.r, 1), (std::vector<double>{a, 360, 480}));
-        EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 480), 20 * 8166, 1e-6);
 
         EXPECT_FALSE(d.calculer(3550, 3550, 300, 330000));
+        EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, a), 20 * 8166, 1e-6);
+        EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 360), 20 * 8166, 1e-6);
+        EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 480), 20 * 8166, 1e-6);
         EXPECT_NEAR(d.r.EtaConnexion, 20 * 8166 / 441847.2, 1e-6);
         attendreRefus(d.suite(), "0.769", "4418.47", "0.370");
-        EXPECT_EQ(d.suite().at(6), "\\T30F\\-T216\\= \\T40=\\D55 4998.00\\t kN");
+        EXPECT_EQ(d.suite().at(6), "\\T30F\\-T216\\= \\T40=\\D55 4760.00\\t kN");
     }
 }
 

@@ -24,11 +24,13 @@ std::vector<std::string> momentsCritiques(const std::string& note) {
 }
 
 // The M_cr figures of the project with the right cantilever's slot of the
-// slab weight (surface load 1 of the permanent case, daN/cm2) set to `slot`.
+// slab weight (surface load 1 of the permanent case, daN/cm2) set to `slot`,
+// the detailed checks in the note.
 std::vector<std::string> momentsAvecSlot(double slot) {
     return momentsCritiques(noteDonneesEssai(
         "Composite_cantilever_stale_slab_slot.ZEL",
-        [slot](ProjectData& p) { p.Chargements[1].ChargesSurfaciques(2, 1) = slot; }));
+        [slot](ProjectData& p) { p.Chargements[1].ChargesSurfaciques(2, 1) = slot; },
+        {"OPTIONSRESULTATS=111"}));
 }
 
 // IPE 360 under a deck slab of 3.70 kN/m2 (0.036953 daN/cm2, the main span's

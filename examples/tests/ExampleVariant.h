@@ -60,11 +60,13 @@ inline std::string noteDuProjet(const std::filesystem::path& chemin) {
 }
 
 // The note of a project of examples/tests/data calculated in the automatic
-// mode in a fresh folder: a copy of the file, or, when `changer` is given,
-// the project read as the program opens it, changed and written again.
+// mode in a fresh folder whose settings file holds the further lines given:
+// a copy of the file, or, when `changer` is given, the project read as the
+// program opens it, changed and written again.
 inline std::string noteDonneesEssai(const std::string& nom,
-                                    const std::function<void(ProjectData&)>& changer = {}) {
-    test::DossierProgramme dossier;
+                                    const std::function<void(ProjectData&)>& changer = {},
+                                    const std::vector<std::string>& lignesReglages = {}) {
+    test::DossierProgramme dossier(lignesReglages);
     const std::filesystem::path source =
         std::filesystem::path(ZEL_SOURCE_DIR) / "examples" / "tests" / "data" / nom;
     const std::filesystem::path copie = dossier.home / "work" / nom;
