@@ -12,12 +12,12 @@
 namespace zel::exemples {
 namespace {
 
-// The M_cr figures of a note, in order ("\T08M\-cr\= = <kN.m> kN.m").
+// The M_cr figures of a note, in order ("\T08M\-cr\= =  <kN.m> kN.m").
 std::vector<std::string> momentsCritiques(const std::string& note) {
     const std::string marque = "\\T08M\\-cr\\= = ";
     std::vector<std::string> m;
     for (size_t i = note.find(marque); i != std::string::npos; i = note.find(marque, i + 1)) {
-        const size_t debut = i + marque.size();
+        const size_t debut = note.find_first_not_of(' ', i + marque.size());
         m.push_back(note.substr(debut, note.find(" kN.m", debut) - debut));
     }
     return m;
@@ -38,9 +38,10 @@ std::vector<std::string> momentsAvecSlot(double slot) {
 // project's 3.20 kN/m2. The analysis puts 3.70 kN/m2 on the cantilever; its
 // buckling model took 3.20, and the cantilever's M_cr came out 161.42 kN.m
 // where the project with the slot made 3.70 gives 159.57 (+1.2 %, unsafe);
-// with the slot at 0, 397.14 instead of 357.45 (+11 %). The reference is the
-// project with its slots equal, whose buckling model and analysis agree:
-// whatever the slot holds, the figures are its.
+// with the slot at 0 a figure of 397.14 was reported for 357.45 (+11 %). The
+// reference is the project with its slots equal, whose buckling model and
+// analysis agree: whatever the slot holds, the figures are its (148.37,
+// 149.77, 146.99, 159.57, 159.57, 155.23 kN.m in the note's order).
 TEST(CantileverBucklingRun, TheCantileverTakesTheSlabWeightTheAnalysisApplies) {
     const std::vector<std::string> sain = momentsAvecSlot(0.036953);
     EXPECT_NE(std::find(sain.begin(), sain.end(), "159.57"), sain.end())
