@@ -55,7 +55,9 @@ std::vector<double> SectionsMomentMaximal(const ProjectData& projet, const Resul
 // plate that stops inside the main span (a critical section, EN 1994-1-1
 // 6.1.1(4), where the minimum degree of (6.13) steps) where the combined
 // moment sags under at least one active combination and pattern; a section
-// found again kept once.
+// found again kept once. Every such end is checked, even where the plate
+// changes the moment resistance by 1.2 times or less (which 6.1.1(5) would
+// not count as critical): on the safe side, the elastic route.
 std::vector<double> SectionsCritiquesConnexion(const ProjectData& projet,
                                                const Results& resultats, int phase);
 

@@ -844,9 +844,11 @@ TEST(DegreConnexion, PlateEndingBetweenALoadAndThePeakSetsTheDegree) {
 //   / 1.5 x 200 x 14 = 4760 kN (b_eff the fixture's 2 x 100 cm, below 2 x
 //   840 / 8); eta = 20 x 81.66 / 2998.47 = 0.545 >= eta_min = 1 - (0.75 -
 //   0.03 x 8.4) = 0.502 (6.12);
-// - the plate's ends, 0.3 cm away, where the moment sags, 99.9 % of the
-//   peak's: 20 studs (Int(360 / 18 - 0.51) + 1 from the nearer support, 27
-//   from the farther); N_pl,a = 2998.47 + 40 x 355 = 4418.47 kN (< 4760);
+// - the plate's ends, where the moment sags (at 480, 0.3 cm from the peak,
+//   99.9 % of its moment): 20 studs each (Int(360 / 18 - 0.51) + 1 from the
+//   nearer support, 27 from the farther); with the plate's fy passed as 355
+//   (the run with the project takes 345 at 20 mm, EN 10025-2), N_pl,a =
+//   2998.47 + 40 x 355 = 4418.47 kN (< 4760);
 //   eta = 20 x 81.66 / 4418.47 = 0.370; Af,inf / Af,sup = (40 + 24.3) / 24.3
 //   = 2.646, eta3 = 1 - (0.30 - 0.015 x 8.4) = 0.826, eta_min = 0.502 +
 //   (0.826 - 0.502) x 1.646 / 2 = 0.769 (6.13): the plastic route is refused.
