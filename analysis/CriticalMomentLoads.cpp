@@ -2,7 +2,9 @@
 
 #include "analysis/Combinations.h"
 #include "analysis/LoadCases.h"
+#include "analysis/SlabWeight.h"
 #include "core/InputRules.h"
+#include "mechanics/SelfWeights.h"
 
 #include <cmath>
 
@@ -31,8 +33,7 @@ Cadre cadre(const ProjectData& p) {
     c.hauteur = p.Profil.Hauteur;
     c.debut[1] = p.Portees[0];
     c.debut[2] = p.Portees[0] + p.Portees[1];
-    const auto& l = p.LargeursDisponibles;
-    c.largeur = p.PoutreDeRive != 0 ? l[0] + l[1] / 2 : (l[0] + l[1]) / 2;
+    c.largeur = LargeurDalleReprise(p);
     return c;
 }
 
@@ -63,7 +64,10 @@ void chargesFinales(const ProjectData& p, int type, int rangee, const Cadre& k,
                 if (cas.FConcentrees(j, i) != 0)
                     force(-cas.FConcentrees(j, i) * f, x0 + cas.XConcentrees(j, i));
             for (int i = 1; i <= 2; ++i) {
-                const double q = cas.ChargesSurfaciques(j, i);
+                // The slab weight is the one the analysis applies on every
+                // length, not the length's own slot, which may be stale.
+                const double q =
+                    c == 1 && i == 1 ? PoidsDalleSurfacique(p) : cas.ChargesSurfaciques(j, i);
                 if (q != 0)
                     repartie(-q * f * k.largeur, -q * f * k.largeur, x0, x0 + p.Portees[j]);
             }
@@ -95,8 +99,7 @@ void chargesConstruction(const ProjectData& p, Results& r, int disposition, cons
 
     // Distributed load 1: the slab weight with the construction load over the
     // loaded stretch, then the slab weight alone over the rest of the beam.
-    const double poids = p.Chargements[1].ChargesSurfaciques(1, 1);
-    const double wb = (poids > 0 ? poids : 0) * k.largeur;
+    const double wb = PoidsDalleSurfacique(p) * k.largeur;
     const double qc = p.ChargeConstruction * k.largeur;
     double debut = 0, fin = k.longueur;
     TronconCharge(p, disposition, debut, fin);

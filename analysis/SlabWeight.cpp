@@ -1,6 +1,7 @@
 #include "analysis/SlabWeight.h"
 
 #include "mechanics/SectionConstants.h"
+#include "mechanics/SelfWeights.h"
 
 #include <algorithm>
 #include <cassert>
@@ -45,7 +46,7 @@ RemplissageDalle RemplissageIntegre(const ProjectData& p) {
 }
 
 PoidsDalleLineique PoidsDalleAppliquee(const ProjectData& p, int phase) {
-    const double c = std::max(p.Chargements[1].ChargesSurfaciques(1, 1), 0.0);
+    const double c = PoidsDalleSurfacique(p);
     const int type = p.TypePoutre;
     if (phase == 0 || type < 3 || type > 6)
         return {c * LargeurDalleReprise(p), 0};

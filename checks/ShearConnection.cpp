@@ -430,12 +430,67 @@ double degreRequis(const ProjectData& projet, double x, double le, double fy) {
     return toSingle(DegreConnexionMinimal(le, fy, r));
 }
 
-// The section that sets the degree of shear connection: of the sections
-// where the moment peaks, the one whose degree stands least above (or most
-// below) what it must reach there, the first found on a tie. Without a
-// flange plate ending between two peaks that is the smallest degree; with
-// one, the minimum differs from section to section, and the plastic route
-// needs every section to reach its own.
+// Each active ULS combination with each pattern the analysis loads (the
+// first alone without a cantilever), in that order.
+template <typename F>
+void pourChaqueCombinaison(const ProjectData& projet, F&& f) {
+    for (int c = 1; c <= 4; ++c) {
+        if (!LigneCombinaisonUtilisee(projet, projet.CombinaisonsELU, c))
+            continue;
+        for (int disposition = 1; disposition <= 3; ++disposition)
+            if (DispositionActive(projet, disposition) != FlagFalse)
+                f(c, disposition);
+    }
+}
+
+// Adds x to the sections unless it is there already.
+void garderSection(std::vector<double>& sections, double x) {
+    if (std::find(sections.begin(), sections.end(), x) == sections.end())
+        sections.push_back(x);
+}
+
+// The ends of a flange plate that stops inside the main span, cm from the
+// left support: there Af,inf / Af,sup, and with it the minimum degree of
+// (6.13), steps (the only sections where the minimum changes). The end
+// itself counts as covered, the section with the plate's force and its
+// higher minimum. None without plate or for a plate that reaches both
+// supports.
+std::vector<double> extremitesPlat(const ProjectData& projet) {
+    const PlatRenfort& plat = projet.Renfort;
+    const double l = projet.Portees[1];
+    if (plat.RenfortPresent != FlagTrue || !plusGrand(l, plat.LongueurRenfort))
+        return {};
+    const double debut = (l - plat.LongueurRenfort) / 2;
+    assert(platCouvre(projet, debut) && platCouvre(projet, l - debut));
+    return {debut, l - debut};
+}
+
+// The combined moment at x, cm from the left end, in the main span: between
+// the result points of the element that holds x, linear (the moment is
+// concave under the downward loads the entry admits, so never above the real
+// one). None outside the result points of the span.
+std::optional<double> momentAbscisse(const ProjectData& projet, const Results& r, int phase, int c,
+                                     int disposition, double x) {
+    const double lg = projet.Portees[0];
+    for (int e = 1; 2 * e <= r.NombrePoints; ++e) {
+        const int a = 2 * e - 1, b = 2 * e;
+        const double xa = r.AbscissesPoints[a], xb = r.AbscissesPoints[b];
+        if (!auMoins(xa, lg) || !auPlus(xb, lg + projet.Portees[1]) || x < xa || x > xb)
+            continue;
+        double va = 0, vb = 0, ma = 0, mb = 0;
+        EffortsCombines(projet, r, phase, c, disposition, a, va, ma);
+        EffortsCombines(projet, r, phase, c, disposition, b, vb, mb);
+        return xb > xa ? ma + (mb - ma) * (x - xa) / (xb - xa) : ma;
+    }
+    return std::nullopt;
+}
+
+// The section that sets the degree of shear connection: of the critical
+// sections (SectionsCritiquesConnexion), the one whose degree stands least
+// above (or most below) what it must reach there, the first found on a tie.
+// Without a flange plate that is the smallest degree; with one, the minimum
+// differs from section to section, and the plastic route needs every
+// section to reach its own.
 struct SectionDeterminante {
     double x;  // cm from the left support
     DegreSection degre;
@@ -445,7 +500,7 @@ SectionDeterminante sectionDeterminante(const ProjectData& projet, const Results
                                         double le, double fy, double fyPlat, double fck) {
     std::optional<SectionDeterminante> determinante;
     double margeMin = 0;
-    for (double x : SectionsMomentMaximal(projet, r, phase)) {
+    for (double x : SectionsCritiquesConnexion(projet, r, phase)) {
         const DegreSection d = degreSection(projet, r, x, fy, fyPlat, fck);
         const double marge = static_cast<double>(d.eta) - degreRequis(projet, x, le, fy);
         if (!determinante || marge < margeMin) {
@@ -462,23 +517,31 @@ SectionDeterminante sectionDeterminante(const ProjectData& projet, const Results
 std::vector<double> SectionsMomentMaximal(const ProjectData& projet, const Results& resultats,
                                           int phase) {
     std::vector<double> sections;
-    for (int c = 1; c <= 4; ++c) {
-        if (!LigneCombinaisonUtilisee(projet, projet.CombinaisonsELU, c))
-            continue;
-        for (int disposition = 1; disposition <= 3; ++disposition) {
-            if (DispositionActive(projet, disposition) == FlagFalse)
-                continue;
-            const std::optional<MomentMaximal> maximum =
-                momentMaximal(projet, resultats, phase, c, disposition);
-            if (!maximum)
-                continue;
-            const double x = sommetMoment(projet, resultats, phase, *maximum) - projet.Portees[0];
-            if (std::find(sections.begin(), sections.end(), x) == sections.end())
-                sections.push_back(x);
-        }
-    }
+    pourChaqueCombinaison(projet, [&](int c, int disposition) {
+        const std::optional<MomentMaximal> maximum =
+            momentMaximal(projet, resultats, phase, c, disposition);
+        if (maximum)
+            garderSection(sections,
+                          sommetMoment(projet, resultats, phase, *maximum) - projet.Portees[0]);
+    });
     if (sections.empty())
         sections.push_back(projet.Portees[1] / 2);
+    return sections;
+}
+
+std::vector<double> SectionsCritiquesConnexion(const ProjectData& projet,
+                                               const Results& resultats, int phase) {
+    std::vector<double> sections = SectionsMomentMaximal(projet, resultats, phase);
+    for (double x : extremitesPlat(projet)) {
+        bool positif = false;
+        pourChaqueCombinaison(projet, [&](int c, int disposition) {
+            const std::optional<double> m =
+                momentAbscisse(projet, resultats, phase, c, disposition, x + projet.Portees[0]);
+            positif = positif || (m && *m > 0);
+        });
+        if (positif)
+            garderSection(sections, x);
+    }
     return sections;
 }
 

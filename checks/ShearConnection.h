@@ -28,9 +28,9 @@ struct EnvironnementConnexion {
 // Decides whether the plastic route may be used: fills ResistancesConnecteurs
 // and EtaConnexion, writes the connection part of the note and returns true
 // when eta reaches the minimum degree. eta counts the connectors up to each
-// section SectionsMomentMaximal gives; the section whose eta stands least
-// above the degree it must reach there governs (the smallest eta unless a
-// flange plate covers some of the sections only). `phase` is the
+// section SectionsCritiquesConnexion gives; the section whose eta stands
+// least above the degree it must reach there governs (the smallest eta
+// unless a flange plate covers some of the sections only). `phase` is the
 // combination kind of the moments searched (1, the ULS combinations); fy,
 // fyPlat (0 without plate), fck and ecm in daN/cm2. A full-connection force
 // N_c,f of 0 or less raises "Division by zero" with its cause.
@@ -49,6 +49,17 @@ bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fy
 // the zero of the shear between them.
 std::vector<double> SectionsMomentMaximal(const ProjectData& projet, const Results& resultats,
                                           int phase);
+
+// The sections whose degree of shear connection is checked, cm from the
+// left support: those of SectionsMomentMaximal, then each end of a flange
+// plate that stops inside the main span (a critical section, EN 1994-1-1
+// 6.1.1(4), where the minimum degree of (6.13) steps) where the combined
+// moment sags under at least one active combination and pattern; a section
+// found again kept once. Every such end is checked, even where the plate
+// changes the moment resistance by 1.2 times or less (which 6.1.1(5) would
+// not count as critical): on the safe side, the elastic route.
+std::vector<double> SectionsCritiquesConnexion(const ProjectData& projet,
+                                               const Results& resultats, int phase);
 
 // Minimum degree of shear connection, EN 1994-1-1 6.6.1.2(1): (6.12) for equal
 // flanges, (6.13) when the bottom flange is three times the top one, linear in

@@ -119,7 +119,8 @@ void lignesChargesLongueur(std::ostream& note, const TextesNote& t, const Projec
 
     bool ecrite = false;
     for (int k = 1; k <= 2; ++k) {
-        const double q = c.ChargesSurfaciques(i, k);
+        // Surface load 1 of case 1 is one value for the whole beam.
+        const double q = permanent && k == 1 ? PoidsDalleSurfacique(p) : c.ChargesSurfaciques(i, k);
         if (!(q > 0) || (permanent && k == 1 && p.DallePresente != 0))
             continue;
         ligne(note, "\\T35" + t[112] + " = " + f(q * 100, "0.00") + " kN/m\\+2\\=");
@@ -216,8 +217,7 @@ void NoteChargements(std::ostream& note, const TextesNote& t, const ProjectData&
 }
 
 void NotePoidsDalle(std::ostream& note, const TextesNote& t, const ProjectData& p, int phase) {
-    // The slab weight per area is the main span's surface load 1 of case 1.
-    const double q = p.Chargements[1].ChargesSurfaciques(1, 1);
+    const double q = PoidsDalleSurfacique(p);
     if (p.DallePresente == 0 || !(q > 0))
         return;
     ligne(note, "\\T35" + t[106] + " (" + f(q * 100, "0.00") + " kN/m\\+2\\=)\\D75" +

@@ -5,6 +5,7 @@
 #include "core/RuntimeError.h"
 #include "mechanics/SectionConstants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zel {
@@ -97,6 +98,10 @@ double PoidsPropreTole(const ProjectData& p) {
     return steelWeight(p.Renfort.EpaisseurRenfort * p.Renfort.LargeurRenfort);
 }
 
+double PoidsDalleSurfacique(const ProjectData& p) {
+    return std::max(p.Chargements[1].ChargesSurfaciques(1, 1), 0.0);
+}
+
 void InitialiserChargesPermanentes(ProjectData& p) {
     CasDeCharges& permanent = p.Chargements[1];
     // A slab weight already on the main span stays.
@@ -118,10 +123,14 @@ void InitialiserChargesPermanentes(ProjectData& p) {
 int TraveeChargee(const ProjectData& p, int partie, int cas) {
     const CasDeCharges& c = p.Chargements[cas];
     const bool permanent = cas == 1;
-    // Surface loads, except the slab weight of case 1 when there is a slab.
-    const int firstSurface = permanent && p.DallePresente != FlagFalse ? 2 : 1;
-    for (int k = firstSurface; k <= 2; ++k)
-        if (std::abs(c.ChargesSurfaciques(partie, k)) > 0) return FlagTrue;
+    for (int k = 1; k <= 2; ++k) {
+        double q = c.ChargesSurfaciques(partie, k);
+        // Surface load 1 of case 1, the slab weight, is one value for the
+        // whole beam, and none of the loads listed here when there is a slab.
+        if (permanent && k == 1)
+            q = p.DallePresente != FlagFalse ? 0 : PoidsDalleSurfacique(p);
+        if (std::abs(q) > 0) return FlagTrue;
+    }
     // Line loads by their intensities, except the self-weight of case 1.
     for (int k = permanent ? 2 : 1; k <= 3; ++k)
         if (std::abs(c.QoLineiques(partie, k)) > 0 || std::abs(c.QeLineiques(partie, k)) > 0)

@@ -18,6 +18,12 @@ double PoidsPropreProfil(const ProjectData& p);
 // Weight of the plate; the caller tests Renfort.RenfortPresent first.
 double PoidsPropreTole(const ProjectData& p);
 
+// The slab weight per area that every length carries, daN/cm2: surface load
+// 1 of the permanent case on the main span, 0 when not above 0. The lengths'
+// own slots of that load are for display: one a cantilever added after the
+// slab changed keeps an older value, which no load of the beam reads.
+double PoidsDalleSurfacique(const ProjectData& p);
+
 // Fills surface load 1 (slab weight) and line load 1 (self-weight of the steel
 // and encasement) of load case 1 on every length, and makes case 1 active.
 void InitialiserChargesPermanentes(ProjectData& p);

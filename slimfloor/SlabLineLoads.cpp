@@ -3,6 +3,7 @@
 #include "analysis/Combinations.h"
 #include "core/InputRules.h"
 #include "core/RuntimeError.h"
+#include "mechanics/SelfWeights.h"
 
 #include <cmath>
 
@@ -56,7 +57,10 @@ ChargesCotes ChargesLineiquesAbscisse(const ProjectData& p, const std::string& g
             continue;
         const double f = FacteurChargement(p, type, rangee, b);
         for (int k = 1; k <= 2; ++k) {
-            const double s = cas.ChargesSurfaciques(longueur, k);
+            // Surface load 1 of the permanent case, the slab weight, is one
+            // value for the whole beam, as the analysis applies it.
+            const double s =
+                b == 1 && k == 1 ? PoidsDalleSurfacique(p) : cas.ChargesSurfaciques(longueur, k);
             if (!(std::abs(s) > 0))
                 continue;
             if (!rive)

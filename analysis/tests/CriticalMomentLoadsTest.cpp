@@ -89,6 +89,40 @@ TEST(ChargesDeversement, FinalPhaseMergesLoadsOfOneStretchAndOnePoint) {
     attendreReparties(c, {{-7.875, 0, -7.875, 600, H2}, {-1.35f, 100, -2.7f, 500, H2}});
 }
 
+TEST(ChargesDeversement, EveryLengthTakesTheSlabWeightTheAnalysisApplies) {
+    // Cantilevers of 150 cm (left) and 100 cm (right) either side of the
+    // 600 cm span. The analysis puts the main span's slab weight, 0.037
+    // daN/cm2 x 100 cm = 3.7 daN/cm, on every element, whatever the
+    // cantilevers' own slots hold (a stale 0.032, or 0, or a negative value
+    // on the span, taken as 0). ULS row 1: -1.35 x 3.7 = -4.995 daN/cm at the
+    // top flange over each length.
+    struct Cas {
+        double gauche, travee, droite, q;
+        const char* quoi;
+    } cas[] = {
+        {0.032, 0.037, 0, -4.995, "stale slots on both cantilevers"},
+        {0.037, 0.037, 0.037, -4.995, "the slots equal"},
+        {0.032, -0.01, 0.05, 0, "a negative slab weight is none"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        ProjectData p = poutreIPE(2, 150, 600, 100);
+        p.Chargements[1].ChargesSurfaciques(0, 1) = k.gauche;
+        p.Chargements[1].ChargesSurfaciques(1, 1) = k.travee;
+        p.Chargements[1].ChargesSurfaciques(2, 1) = k.droite;
+        Results r;
+        ChargesMembrure c;
+        ChargesDeversement(p, r, 1, 1, 1, c);
+        if (k.q == 0) {
+            EXPECT_EQ(c.NQ, 0);
+            continue;
+        }
+        attendreReparties(c, {{static_cast<float>(k.q), 0, static_cast<float>(k.q), 150, H2},
+                              {static_cast<float>(k.q), 150, static_cast<float>(k.q), 750, H2},
+                              {static_cast<float>(k.q), 750, static_cast<float>(k.q), 850, H2}});
+    }
+}
+
 TEST(ChargesDeversement, LineLoadOverAHundredthOfTheBeamOrLessIsItsResultant) {
     // L = 600 cm, L / 100 = 6 cm. Line load 1 of the variable record from 300
     // to 305 cm, 2 rising to 4 daN/cm, ULS row 1 (factor 1.5): resultant

@@ -302,6 +302,17 @@ struct DegreMiTravee {
     }
 };
 
+// The lines after the P_Rd list of a degree compared with its minimum:
+// eta_min, N_pl,a (kN), eta and the comparison, the plastic route refused.
+void attendreRefus(const std::vector<std::string>& l, const std::string& etaMin,
+                   const std::string& acier, const std::string& eta) {
+    ASSERT_GT(l.size(), 12u);
+    EXPECT_EQ(l[2], "\\T30T213 =  " + etaMin);
+    EXPECT_EQ(l[4], "\\T30F\\-T214\\= \\T40=\\D55 " + acier + "\\t kN");
+    EXPECT_EQ(l[8], "\\T30T217 =  " + eta + "   <  " + etaMin);
+    EXPECT_EQ(l[12], "\\T30\\GT221\\g");
+}
+
 // fy = 2500: N_pl,a = 60 x 2500 = 150000 daN governs, eta = 30 P / 150000, and
 // eta_min = 1 - 0.39 x 3550 / 2500 = 0.4462.
 TEST(DegreConnexion, EachComparisonOfEtaWithTheMinimum) {
@@ -373,14 +384,14 @@ TEST(DegreConnexion, ShortStudBelowFullConnectionIsRefusedNailedConnectorGoesOn)
     EXPECT_EQ(cloue.suite()[8], "\\T30T217 =  0.948   >  0.610");
 }
 
-// A plate under the bottom flange, centred, 400 cm long, covering mid-span.
-// tp bp = tf b = 15 cm2 gives Af,inf / Af,sup = 2 and eta_min = 0.745
+// A plate under the bottom flange over the whole span (no end inside it to
+// check). tp bp = tf b = 15 cm2 gives Af,inf / Af,sup = 2 and eta_min = 0.745
 // (Le 12 m, S355); N_pl,a = 60 x 3550 + 15 x 3550 = 266250 daN and with P_Rd
 // 7100 daN eta = 213000 / 266250 = 0.8.
 TEST(DegreConnexion, FlangePlateRaisesTheMinimumAndTheSteelForce) {
     DegreMiTravee d;
     d.p.Renfort.RenfortPresent = FlagTrue;
-    d.p.Renfort.LongueurRenfort = 400;
+    d.p.Renfort.LongueurRenfort = 1200;
     d.p.Renfort.EpaisseurRenfort = 1;
     d.p.Renfort.LargeurRenfort = 15;
     d.p.Connecteur = essai::connecteurCloue(7100);
@@ -391,8 +402,9 @@ TEST(DegreConnexion, FlangePlateRaisesTheMinimumAndTheSteelForce) {
     EXPECT_EQ(l[8], "\\T30T217 =  0.800   >  0.745");
 }
 
-// tp bp = 2.5 tf b gives Af,inf / Af,sup = 3.5: eta_min = 1. N_pl,a = 213000 +
-// 37.5 x 3550 = 346125 daN exceeds N_c,slab = 340000, which governs.
+// A plate over the whole span with tp bp = 2.5 tf b gives Af,inf / Af,sup =
+// 3.5: eta_min = 1. N_pl,a = 213000 + 37.5 x 3550 = 346125 daN exceeds
+// N_c,slab = 340000, which governs.
 TEST(DegreConnexion, BottomFlangeThreeTimesTheTopNeedsFullConnection) {
     struct Case {
         double p;
@@ -401,7 +413,7 @@ TEST(DegreConnexion, BottomFlangeThreeTimesTheTopNeedsFullConnection) {
     for (const Case& c : cases) {
         DegreMiTravee d;
         d.p.Renfort.RenfortPresent = FlagTrue;
-        d.p.Renfort.LongueurRenfort = 400;
+        d.p.Renfort.LongueurRenfort = 1200;
         d.p.Renfort.EpaisseurRenfort = 2.5;
         d.p.Renfort.LargeurRenfort = 15;
         d.p.Connecteur = essai::connecteurCloue(c.p);
@@ -763,9 +775,13 @@ TEST(DegreConnexion, TheSmallestDegreeOfThePeaksOfEveryCombinationGoverns) {
 // - at 385, 23 studs; N_pl,a = (84.464 + 30) x 355 = 4063.47 kN above N_c,slab
 //   = 3272.5 kN, eta = 23 x 81.66 / 3272.5 = 0.574; Af,inf / Af,sup = (30 +
 //   24.3) / 24.3 = 2.2346, eta_min = 0.481 + (0.8155 - 0.481) x 1.2346 / 2 =
-//   0.687 (EN 1994-1-1 (6.13)), so 0.574 < 0.687.
-// The smaller degree, 0.490, passes its minimum; the section under the plate
-// does not reach its own and refuses the plastic route.
+//   0.687 (EN 1994-1-1 (6.13)), so 0.574 < 0.687;
+// - at the plate's ends, where the moment sags in both combinations, with
+//   the plate's force and minimum: at 335 Int(335 / 16.5 - 0.51) + 1 = 20
+//   studs from the left (26 from the right), eta = 20 x 81.66 / 3272.5 =
+//   0.499 < 0.687, the least margin; at 435 the same 20 from the right.
+// The smaller degree, 0.490, passes its minimum; the sections under the
+// plate do not reach their own and refuse the plastic route.
 TEST(DegreConnexion, ASectionUnderAFlangePlateFailingItsOwnMinimumGoverns) {
     PoutreIPE400 b(16.5, {});
     DegreMiTravee& d = b.d;
@@ -779,33 +795,30 @@ TEST(DegreConnexion, ASectionUnderAFlangePlateFailingItsOwnMinimumGoverns) {
     d.p.Renfort.EpaisseurRenfort = 1.5;
     d.p.Renfort.LargeurRenfort = 20;
     ASSERT_EQ(SectionsMomentMaximal(d.p, d.r, 1), (std::vector<double>{385, 300}));
+    ASSERT_EQ(SectionsCritiquesConnexion(d.p, d.r, 1), (std::vector<double>{385, 300, 335, 435}));
 
     EXPECT_FALSE(d.calculer(3550, 3550));
     EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 300), 18 * 8166, 1e-6);
     EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 385), 23 * 8166, 1e-6);
-    EXPECT_NEAR(d.r.EtaConnexion, 23 * 8166 / 327250.0, 1e-4);
-    const std::vector<std::string> l = d.suite();
-    ASSERT_GT(l.size(), 12u);
-    EXPECT_EQ(l[2], "\\T30T213 =  0.687");
-    EXPECT_EQ(l[4], "\\T30F\\-T214\\= \\T40=\\D55 4063.47\\t kN");
-    EXPECT_EQ(l[8], "\\T30T217 =  0.574   <  0.687");
-    EXPECT_EQ(l[12], "\\T30\\GT221\\g");
+    EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 335), 20 * 8166, 1e-6);
+    EXPECT_NEAR(d.r.EtaConnexion, 20 * 8166 / 327250.0, 1e-6);
+    attendreRefus(d.suite(), "0.687", "4063.47", "0.499");
 }
 
 // The two-load beam with a flange plate 5 x 80 mm, 152 cm long, centred on
 // the span: its ends at 309 and 461 cm. The left end stands between the
 // first load (308.4) and the peak (310.508), with the 18th stud (309.225)
-// between the end and the peak. The degree of connection is the peak's,
-// inside the plate: Af,inf / Af,sup = (4.0 + 24.3) / 24.3 = 1.165, eta_min =
-// 0.481 + (0.8155 - 0.481) x 0.165 / 2 = 0.509 (eta3 = 1 - (0.30 - 0.015 x
-// 7.7) = 0.8155, EN 1994-1-1 (6.13)); N_pl,a = (84.464 + 4.0) x 355 =
-// 3140.47 kN, below N_c,slab = 3272.5 kN: eta = 18 x 81.66 / 3140.47 = 0.468
-// < 0.509, the elastic route. The plate's end is a critical section of its
-// own (EN 1994-1-1 6.1.1(4)) for the section checks, which count its 17 studs
-// (Int(309 / 17.67 - 0.51) + 1) in its resistance; it does not set the
-// degree. Nor does the first load, outside the plate, whose 17 studs gave
-// 17 x 81.66 / 2998.47 = 0.463 < 0.481 when its section was taken.
-TEST(DegreConnexion, PlateEndingBetweenALoadAndThePeakLeavesTheDegreeAtThePeak) {
+// between the end and the peak. Under the plate Af,inf / Af,sup = (4.0 +
+// 24.3) / 24.3 = 1.165, eta_min = 0.481 + (0.8155 - 0.481) x 0.165 / 2 =
+// 0.509 (eta3 = 1 - (0.30 - 0.015 x 7.7) = 0.8155, EN 1994-1-1 (6.13));
+// N_pl,a = (84.464 + 4.0) x 355 = 3140.47 kN, below N_c,slab = 3272.5 kN. At
+// the peak eta = 18 x 81.66 / 3140.47 = 0.468 < 0.509. The plate's end is a
+// critical section of its own (EN 1994-1-1 6.1.1(4)) with the same minimum
+// and force and one stud fewer, Int(309 / 17.67 - 0.51) + 1 = 17 (26 from
+// the right; the end at 461 has 17 from the right): eta = 17 x 81.66 /
+// 3140.47 = 0.442 < 0.509 sets the degree. The first load, outside the
+// plate, with 17 studs, 17 x 81.66 / 2998.47 = 0.463 < 0.481, does not.
+TEST(DegreConnexion, PlateEndingBetweenALoadAndThePeakSetsTheDegree) {
     PoutreIPE400 b(17.67, {{308.4, 5500}, {320.5, 1000}});
     DegreMiTravee& d = b.d;
     d.p.Renfort.RenfortPresent = FlagTrue;
@@ -813,13 +826,107 @@ TEST(DegreConnexion, PlateEndingBetweenALoadAndThePeakLeavesTheDegreeAtThePeak) 
     d.p.Renfort.EpaisseurRenfort = 0.5;
     d.p.Renfort.LargeurRenfort = 8;
     EXPECT_FALSE(d.calculer(3550, 3550));
-    EXPECT_NEAR(d.r.EtaConnexion, 18 * 8166 / 314047.2, 1e-6);
+    EXPECT_NEAR(d.r.EtaConnexion, 17 * 8166 / 314047.2, 1e-6);
     EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 309), 17 * 8166, 1e-6);
-    const std::vector<std::string> l = d.suite();
-    ASSERT_GT(l.size(), 12u);
-    EXPECT_EQ(l[2], "\\T30T213 =  0.509");
-    EXPECT_EQ(l[4], "\\T30F\\-T214\\= \\T40=\\D55 3140.47\\t kN");
-    EXPECT_EQ(l[8], "\\T30T217 =  0.468   <  0.509");
+    attendreRefus(d.suite(), "0.509", "3140.47", "0.442");
+}
+
+// The beam of the findings: IPE 400 S355 (A = 84.464 cm2, flange 180 x 13.5
+// mm) over 8.4 m (elements of 14 cm), a flange plate 200 x 20 mm, 120 cm
+// long, centred (its ends at 360 and 480 cm), studs every 180 mm (at 9 +
+// 18 k), a slab of 14 cm C30/37. 1.35 G + 1.5 Q with G = 14.15 kN/m, Q =
+// 9.0 kN/m and a variable point load of 80 kN at a: q = 32.6025 daN/cm, P =
+// 12000 daN. At a = 480.3, just beyond the plate, R1 = 32.6025 x 420 + 12000
+// x 359.7 / 840 = 18831.62 daN, the shear +3172.6 left of the load and
+// -8827.4 right of it: the moment peaks under the load, outside the plate.
+// By hand (P_Rd = 81.66 kN, EN 1994-1-1 (6.18); Le = 8.4 m):
+// - the peak: Int(359.7 / 18 - 0.51) + 1 = 20 studs from the right (27 from
+//   the left); N_pl,a = 84.464 x 355 = 2998.47 kN below N_c,slab = 0.85 x 30
+//   / 1.5 x 200 x 14 = 4760 kN (b_eff the fixture's 2 x 100 cm, below 2 x
+//   840 / 8); eta = 20 x 81.66 / 2998.47 = 0.545 >= eta_min = 1 - (0.75 -
+//   0.03 x 8.4) = 0.502 (6.12);
+// - the plate's ends, where the moment sags (at 480, 0.3 cm from the peak,
+//   99.9 % of its moment): 20 studs each (Int(360 / 18 - 0.51) + 1 from the
+//   nearer support, 27 from the farther); with the plate's fy passed as 355
+//   (the run with the project takes 345 at 20 mm, EN 10025-2), N_pl,a =
+//   2998.47 + 40 x 355 = 4418.47 kN (< 4760);
+//   eta = 20 x 81.66 / 4418.47 = 0.370; Af,inf / Af,sup = (40 + 24.3) / 24.3
+//   = 2.646, eta3 = 1 - (0.30 - 0.015 x 8.4) = 0.826, eta_min = 0.502 +
+//   (0.826 - 0.502) x 1.646 / 2 = 0.769 (6.13): the plastic route is refused.
+// With the load at 479.7, inside the plate, the peak itself has those
+// figures. Either side of the end, the same verdict.
+TEST(DegreConnexion, APlateEndWhereTheMomentSagsMustReachThePlatesMinimum) {
+    for (double a : {480.3, 479.7}) {
+        SCOPED_TRACE(a);
+        PoutreMaillee b(840);
+        DegreMiTravee& d = b.d;
+        d.p.Profil.Aire = 84.464;
+        d.p.Profil.Largeur = 18;
+        d.p.Profil.EpaisseurSemelle = 1.35;
+        d.p.EpaisseurDalle = 14;
+        d.p.Connexions[1] = essai::zoneUnique(840, 18);
+        d.p.Connecteur = essai::connecteurCloue(8166);
+        d.p.Renfort.RenfortPresent = FlagTrue;
+        d.p.Renfort.LongueurRenfort = 120;
+        d.p.Renfort.EpaisseurRenfort = 2;
+        d.p.Renfort.LargeurRenfort = 20;
+        d.p.CombinaisonsELU[1].Facteurs[1] = 1.35;
+        d.p.CombinaisonsELU[1].Facteurs[2] = 1.5;
+        b.charger(1, 14.15, {});
+        b.charger(2, 9.0, {{a, 8000}});
+        EXPECT_EQ(SectionsCritiquesConnexion(d.p, d.r, 1), (std::vector<double>{a, 360, 480}));
+
+        EXPECT_FALSE(d.calculer(3550, 3550, 300, 330000));
+        EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, a), 20 * 8166, 1e-6);
+        EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 360), 20 * 8166, 1e-6);
+        EXPECT_NEAR(EffortConnexionAbscisse(d.p, d.r, 480), 20 * 8166, 1e-6);
+        EXPECT_NEAR(d.r.EtaConnexion, 20 * 8166 / 441847.2, 1e-6);
+        attendreRefus(d.suite(), "0.769", "4418.47", "0.370");
+        EXPECT_EQ(d.suite().at(6), "\\T30F\\-T216\\= \\T40=\\D55 4760.00\\t kN");
+    }
+}
+
+// Which plate ends are checked: on a 1200 cm span (points every 300 cm, the
+// moments given at them, linear between), a plate of 400 cm has its ends at
+// 400 and 800 cm; the moment there is 1/3 of the way from the value at 300
+// to that at 600 (or from 900 to 600).
+TEST(SectionsCritiquesConnexion, ThePlatesEndsWhereTheMomentSags) {
+    struct Case {
+        double longueur;         // of the plate, 0 = none
+        std::vector<double> m;   // at 300, 600, 900 cm, combination 1 (G + Q1)
+        std::vector<double> m2;  // the same, combination 2 (G alone; empty = inactive)
+        std::vector<double> x;
+        const char* quoi;
+    } cases[] = {
+        {400, {5e5, 8e5, 5e5}, {}, {600, 400, 800}, "sagging at both ends"},
+        {400, {-2e5, 1e5, -2e5}, {}, {600}, "hogging at both ends: -1e5"},
+        {400, {-2e5, 1e5, -0.2e5}, {}, {600, 800}, "sagging at one end: +0.2e5 at 800"},
+        {400, {-2e5, 1e5, -2e5}, {-0.2e5, 1e5, -0.2e5}, {600, 400, 800},
+         "sagging (+0.2e5) under the second combination only"},
+        {1200, {5e5, 8e5, 5e5}, {}, {600}, "a plate over the whole span has no end in it"},
+        {0, {5e5, 8e5, 5e5}, {}, {600}, "no plate"},
+    };
+    for (const Case& c : cases) {
+        ProjectData p = poutreMixte(1200);
+        p.Renfort.RenfortPresent = toFlag(c.longueur > 0);
+        p.Renfort.LongueurRenfort = c.longueur;
+        Results r = storeVide({0, 300, 300, 600, 600, 900, 900, 1200});
+        const std::vector<double> g = c.m2.empty() ? std::vector<double>(3, 0.0) : c.m2;
+        for (int i = 0; i < 3; ++i) {
+            // Points 2, 4, 6 end the elements and 3, 5, 7 start the next ones.
+            for (int point : {2 * i + 2, 2 * i + 3}) {
+                r.MomentsCas(1, 1, point) = g[static_cast<size_t>(i)];
+                r.MomentsCas(2, 1, point) = c.m[static_cast<size_t>(i)] - g[static_cast<size_t>(i)];
+            }
+        }
+        if (!c.m2.empty()) {
+            p.CombinaisonsELU[2].Active = FlagTrue;
+            p.CombinaisonsELU[2].Facteurs[1] = 1;
+            p.CombinaisonsELU[2].Facteurs[2] = 0;
+            p.CombinaisonsELU[2].Facteurs[3] = 0;
+        }
+        EXPECT_EQ(SectionsCritiquesConnexion(p, r, 1), c.x) << c.quoi;
+    }
 }
 
 // IPE 450 S355 (A = 0.8584 x 2.1^2 + 42.08 x 0.94 + 2 x 19 x 1.46 = 98.8208

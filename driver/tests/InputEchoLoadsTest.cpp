@@ -69,6 +69,24 @@ TEST_F(EchoTest, LoadsOfASteelBeamWithoutSlab) {
                     ""});
 }
 
+// Surface load 1 of the permanent case is one value for the whole beam, the
+// main span's, which the analysis applies on every length: a right
+// cantilever whose own slot kept 0.32 kN/m2 is listed with the span's 0.75.
+TEST_F(EchoTest, WithoutSlabSurfaceLoadOneIsTheMainSpansOnEveryLength) {
+    ProjectData p = ipe300(1);
+    p.Portees[2] = 150;
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0.0075;
+    p.Chargements[1].ChargesSurfaciques(2, 1) = 0.0032;
+    std::ostringstream note;
+    NoteChargements(note, textes_, p);
+    const std::string texte = note.str();
+    const std::string ligne = "\\T35T112 =  0.75 kN/m\\+2\\=";
+    const size_t premiere = texte.find(ligne);
+    ASSERT_NE(premiere, std::string::npos) << texte;
+    EXPECT_NE(texte.find(ligne, premiere + 1), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("0.32"), std::string::npos) << texte;
+}
+
 TEST_F(EchoTest, OnlyActiveCasesAndEveryLabelOnItsLine) {
     ProjectData p = ipe300(1);
     // Variable case 2 is not active: its point load is no load of the beam

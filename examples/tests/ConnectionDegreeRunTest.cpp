@@ -1,18 +1,13 @@
-// A composite beam whose degree of shear connection is set by a combination
-// other than the one of the largest moment, calculated by the built program
-// in its automatic mode from its project file.
+// Composite beams whose degree of shear connection is set elsewhere than at
+// the largest moment (by another combination, at a flange plate's end),
+// calculated by the built program in its automatic mode from their project
+// files.
 
-#include "core/Files.h"
-#include "core/tests/TestSupport.h"
-#include "ui/tests/ProgramRun.h"
+#include "examples/tests/ExampleVariant.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace zel::exemples {
 namespace {
@@ -38,21 +33,28 @@ namespace {
 // 1994-1-1 (6.12)): the plastic route is refused (row 1 alone gave 19 x
 // 81.66 / 2998.3 = 0.517 and the plastic route).
 TEST(ConnectionDegreeRun, TheSmallestDegreeOfThePeaksOfTheCombinationsRefusesThePlasticRoute) {
-    test::DossierProgramme dossier;
-    const std::string nom = "Composite_IPE400_two_variable_loads.ZEL";
-    const fs::path copie = dossier.home / "work" / nom;
-    fs::copy_file(fs::path(ZEL_SOURCE_DIR) / "examples" / "tests" / "data" / nom, copie);
-    // The run writes its note into the project file, whatever the source's mode.
-    fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
-    ASSERT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 0) << testing::PrintToString(dossier.erreurs());
-    const std::vector<uint8_t> octets = readAllBytes(copie.string());
-    const std::string texte(octets.begin(), octets.end());
-    const size_t debut = texte.find("\r\nRESULTATS\r\n");
-    ASSERT_NE(debut, std::string::npos);
-    const std::string note = texte.substr(debut);
+    const std::string note = noteDonneesEssai("Composite_IPE400_two_variable_loads.ZEL");
     EXPECT_NE(note.find("\\T30Minimum degree of shear connection =  0.502"), std::string::npos) << note;
     EXPECT_NE(note.find("\\T30Degree of shear connection =  0.490   <  0.502"), std::string::npos) << note;
     EXPECT_NE(note.find("Degree of shear connection below the minimum"), std::string::npos);
+    EXPECT_NE(note.find("Plastic resistance not admitted"), std::string::npos);
+}
+
+// The same beam with a flange plate 200 x 20 mm S355 (fy 345 at 20 mm, EN
+// 10025-2), 1.2 m long at mid-span (ends at 3.60 and 4.80 m), 47 studs at
+// 180 mm (at 9 + 18 k cm) and an imposed point load of 80 kN at 4.803 m.
+// The moment peaks under the load, 0.3 cm beyond the plate: Int(359.7 / 18 -
+// 0.51) + 1 = 20 studs from the right support (27 from the left), eta = 20 x
+// 81.66 / 2998.3 = 0.545 >= 0.502, the plastic route before the plate's ends
+// were checked. The end at 4.80 m, with the plate, has the same 20 studs
+// (Int(360 / 18 - 0.51) + 1), N_pl,a = 2998.3 + 40 x 34.5 = 4378.3 kN <
+// N_c,slab = 4998 kN, eta = 20 x 81.66 / 4378.3 = 0.373, and Af,inf / Af,sup
+// = (40 + 24.3) / 24.3 = 2.646: eta_min = 0.502 + (0.826 - 0.502) x 1.646 /
+// 2 = 0.769 (EN 1994-1-1 (6.13), eta3 = 1 - (0.30 - 0.015 x 8.4)). Refused.
+TEST(ConnectionDegreeRun, AFlangePlatesEndBesideThePeakRefusesThePlasticRoute) {
+    const std::string note = noteDonneesEssai("Composite_IPE400_plate_end.ZEL");
+    EXPECT_NE(note.find("\\T30Minimum degree of shear connection =  0.769"), std::string::npos) << note;
+    EXPECT_NE(note.find("\\T30Degree of shear connection =  0.373   <  0.769"), std::string::npos) << note;
     EXPECT_NE(note.find("Plastic resistance not admitted"), std::string::npos);
 }
 

@@ -9,6 +9,8 @@
 #include "mechanics/NewProject.h"
 #include "ui/tests/ProgramRun.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -61,6 +63,37 @@ inline std::string noteDuProjet(const std::filesystem::path& chemin) {
     const std::string texte(octets.begin(), octets.end());
     const size_t debut = texte.find("\r\nRESULTATS\r\n");
     return debut == std::string::npos ? std::string{} : texte.substr(debut);
+}
+
+// The note of a project of examples/tests/data calculated in the automatic
+// mode in a fresh folder whose settings file holds the further lines given:
+// a copy of the file, or, when `changer` is given, the project read as the
+// program opens it, changed and written again.
+inline std::string noteDonneesEssai(const std::string& nom,
+                                    const std::function<void(ProjectData&)>& changer = {},
+                                    const std::vector<std::string>& lignesReglages = {}) {
+    test::DossierProgramme dossier(lignesReglages);
+    const std::filesystem::path source =
+        std::filesystem::path(ZEL_SOURCE_DIR) / "examples" / "tests" / "data" / nom;
+    const std::filesystem::path copie = dossier.home / "work" / nom;
+    if (changer) {
+        Settings reglages;
+        RunState etat;
+        ProjectData projet;
+        EXPECT_TRUE(lireCommeAuDemarrage(dossier, source, projet, reglages, etat));
+        changer(projet);
+        EXPECT_TRUE(EcrireZEL(copie.string(), projet, reglages, etat));
+    } else {
+        std::filesystem::copy_file(source, copie);
+        // The run writes its note into the project file, whatever the source's mode.
+        std::filesystem::permissions(copie,
+                                     std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+    EXPECT_EQ(dossier.zel({"/AUTO:" + copie.string()}), 0)
+        << testing::PrintToString(dossier.erreurs());
+    return noteDuProjet(copie);
 }
 
 }  // namespace zel::exemples

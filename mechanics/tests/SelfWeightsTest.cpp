@@ -226,6 +226,13 @@ TEST(SelfWeights, TraveeChargeeCountsTheSlabEntryOnlyWithoutSlab) {
     EXPECT_EQ(TraveeChargee(p, 1, 1), FlagFalse);
     p.DallePresente = FlagFalse;
     EXPECT_EQ(TraveeChargee(p, 1, 1), FlagTrue);  // the stored slab weight is now a load
+    // One value for the whole beam, the main span's, whatever a cantilever's
+    // own slot holds.
+    p.Chargements[1].ChargesSurfaciques(0, 1) = 0;
+    EXPECT_EQ(TraveeChargee(p, 0, 1), FlagTrue);
+    p.Chargements[1].ChargesSurfaciques(1, 1) = 0;
+    p.Chargements[1].ChargesSurfaciques(2, 1) = 0.02;
+    EXPECT_EQ(TraveeChargee(p, 2, 1), FlagFalse);
     EXPECT_EQ(errorNumberOf([&] { TraveeChargee(p, 3, 1); }), ErrorNumber::SubscriptOutOfRange);
     EXPECT_EQ(errorNumberOf([&] { TraveeChargee(p, 1, 0); }), ErrorNumber::SubscriptOutOfRange);
     EXPECT_EQ(errorNumberOf([&] { TraveeChargee(p, -1, 2); }), ErrorNumber::SubscriptOutOfRange);

@@ -7,8 +7,10 @@ using namespace zel;
 namespace {
 
 // Left cantilever 100 cm, span 600 cm; slab widths 300 cm left, 200 right.
-// Permanent case: surface loads 0.05 and 0.01 daN/cm2 on the span, 0.04 on
-// the cantilever, the steel's own weight as line load 1 (never a slab load)
+// Permanent case: surface loads 0.05 (the slab weight) and 0.01 daN/cm2 on
+// the span, surface load 2 of 0.04 on the cantilever, whose own slot of the
+// slab weight holds a stale 0.03 (the analysis puts the span's slab weight
+// on every length), the steel's own weight as line load 1 (never a slab load)
 // and a trapezoidal line load 10 to 30 daN/cm from 100 to 300 cm along the
 // span (x = 200 to 400). Variable case 1: 0.03 daN/cm2, psi 0.7 / 0.5 / 0.3;
 // variable case 2: 0.02 daN/cm2, psi 0.5 / 0.6 / 0.3. Every row's factors
@@ -24,7 +26,8 @@ ProjectData projet() {
     g.CasActif = -1;
     g.ChargesSurfaciques(1, 1) = 0.05;
     g.ChargesSurfaciques(1, 2) = 0.01;
-    g.ChargesSurfaciques(0, 1) = 0.04;
+    g.ChargesSurfaciques(0, 1) = 0.03;
+    g.ChargesSurfaciques(0, 2) = 0.04;
     g.XoLineiques(1, 1) = 0, g.XeLineiques(1, 1) = 600, g.QoLineiques(1, 1) = 5, g.QeLineiques(1, 1) = 5;
     g.XoLineiques(1, 2) = 100, g.XeLineiques(1, 2) = 300, g.QoLineiques(1, 2) = 10, g.QeLineiques(1, 2) = 30;
     CasDeCharges& q1 = p.Chargements[2];
@@ -79,8 +82,9 @@ TEST(ChargesLineiquesAbscisse, EachRowWithItsLeadingCaseAndPsi) {
 
 TEST(ChargesLineiquesAbscisse, LengthsEndsAndSides) {
     ProjectData p = projet();
-    // The end of the left cantilever belongs to it: 300 x 1.35 x 0.04 / 2.
-    EXPECT_NEAR(ChargesLineiquesAbscisse(p, "ELU", 100, 1, 1).qL, 8.1, 1e-5);
+    // The end of the left cantilever belongs to it: 300 x 1.35 x (0.05 +
+    // 0.04) / 2, the span's slab weight and the cantilever's surface load 2.
+    EXPECT_NEAR(ChargesLineiquesAbscisse(p, "ELU", 100, 1, 1).qL, 18.225, 1e-5);
     // The start of the trapezoid (x = 200) takes none of it.
     EXPECT_NEAR(ChargesLineiquesAbscisse(p, "ELU", 200, 1, 1).qL, 21.15, 1e-5);
     // The last point of the beam as the mesh places it, 24 steps of 650/24 after
