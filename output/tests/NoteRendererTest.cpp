@@ -380,10 +380,11 @@ TEST_F(NoteRenderer, APicturesPageHoldsItsTextAreaOnLetterPaper) {
         letter.forget();
         AfficherPage(1, p, surfaces, pages, notePath, env());
         for (const RecordedOperation& op : noteOps(letter)) {
-            if (op.kind == Kind::Text)
+            if (op.kind == Kind::Text) {
                 EXPECT_LE(op.y1 + 180, TextAreaEnd) << "page " << p << ": " << op.text;
-            if (op.kind == Kind::Picture)
+            } else if (op.kind == Kind::Picture) {
                 EXPECT_LE(op.y2, TextAreaEnd) << "page " << p;
+            }
         }
     }
     EXPECT_TRUE(platform.messages.empty());
