@@ -470,11 +470,11 @@ void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const
 }
 
 std::vector<int> lignesDessinees(const std::vector<std::string>& lignes, DrawTarget& cible,
-                                 const Settings& settings) {
+                                 const Settings& settings, const std::string& repInstallation) {
     const FontAttributes font = cible.font();
     const double x = cible.currentX(), y = cible.currentY();
     const ReglagesPage reglages{font.size, cible.scaleWidth() / 40, settings.PoliceNormale,
-                                settings.PoliceSymbole, {}};
+                                settings.PoliceSymbole, repInstallation};
     const int count = static_cast<int>(lignes.size());
     PageDrawing mesure(cible, lignes, count, reglages, true);
     mesure.draw(1);

@@ -46,9 +46,10 @@ void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const
 // width: 1, plus one for every text moved on to the next line because its ink
 // would have been drawn over the ink before it or past the frame; a picture
 // takes the lines its height covers. The surface's font and pen are left as
-// they were; nothing is drawn.
+// they were; nothing is drawn. The pictures are read from the installation
+// folder `repInstallation`.
 std::vector<int> lignesDessinees(const std::vector<std::string>& lignes, DrawTarget& cible,
-                                 const Settings& settings);
+                                 const Settings& settings, const std::string& repInstallation);
 
 // Width of the text up to its first \t code, in the surface's current font,
 // 0 when the text has no \t. Codes of bold, italic and reset change the font

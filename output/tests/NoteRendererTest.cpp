@@ -215,7 +215,8 @@ TEST_F(NoteRenderer, LinesTakenByEachNoteLineAreCountedWithoutDrawing) {
     // The last line: "alpha beta gamma" on its first line, "delta " on the
     // second from 8640 to 9180, before 90 % = 9720, where "x " ends at 9900,
     // before " 1" right-aligned at 95 % = 10260 from 10080: two lines.
-    EXPECT_EQ(lignesDessinees(lines, box0, app.settings), (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_EQ(lignesDessinees(lines, box0, app.settings, app.run.RepInstallation),
+              (std::vector<int>{1, 2, 1, 2}));
     EXPECT_TRUE(box0.operations().empty());
     EXPECT_EQ(box0.font(), font);
     EXPECT_DOUBLE_EQ(box0.currentX(), 12);
@@ -340,11 +341,13 @@ TEST_F(NoteRenderer, PicturesCountTheLinesTheyCover) {
     // 11. 100: 5400 high = 30 lines exactly. Two digits: nothing, 1 line; a
     // missing file: its error line, 1.
     const std::vector<std::string> lines = {"\\B035:PIC", "\\B100:PIC", "\\B35:PIC", "\\B050:NONE"};
-    EXPECT_EQ(lignesDessinees(lines, box0, app.settings), (std::vector<int>{11, 30, 1, 1}));
+    EXPECT_EQ(lignesDessinees(lines, box0, app.settings, app.run.RepInstallation),
+              (std::vector<int>{11, 30, 1, 1}));
     EXPECT_TRUE(box0.operations().empty());
     // On a printer 11520 wide, 035: 4032 wide, 2016 high = 11.2 lines: 12.
     RecordingTarget letter({11520, 15120, 12240, true, 0});
-    EXPECT_EQ(lignesDessinees({"\\B035:PIC"}, letter, app.settings), std::vector<int>{12});
+    EXPECT_EQ(lignesDessinees({"\\B035:PIC"}, letter, app.settings, app.run.RepInstallation),
+              std::vector<int>{12});
 }
 
 // Cut for Letter paper and printed on it, a page holding a picture a couple
