@@ -9,8 +9,10 @@
 #include "platform/Platform.h"
 
 #include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 
@@ -89,12 +91,14 @@ std::string_view sansBlancsFinaux(std::string_view text) {
 constexpr double Tolerance = 1;
 
 // The drawing of one page: the surface, the note lines and the state that
-// lasts for the page (line counter, vertical shift, overline). A text that
-// would start left of what the line already holds (its tab stop or aligned
-// position passed by a longer text before it) goes on the next line at its
-// position; a text that would pass the frame's inner side goes on at its
-// column on the next line, cut at a blank. Measuring only follows the same
-// layout without drawing and counts the lines each note line takes.
+// lasts for the page (line counter, vertical shift, overline). A text whose
+// ink would start left of where the ink of the line ends (its tab stop or
+// aligned position passed by a longer text before it) goes on the next line
+// at its position; blanks draw nothing and take no room, so the padding of an
+// aligned figure and the blanks after a label never move a text. A text that
+// would pass the frame's inner side goes on at its column on the next line,
+// cut at a blank. Measuring only follows the same layout without drawing and
+// counts the lines each note line takes, a picture's height included.
 class PageDrawing {
 public:
     PageDrawing(DrawTarget& cible, const std::vector<std::string>& lignes, int last,
@@ -144,7 +148,6 @@ private:
         cible_.setCurrentX(2 * margeX_);
         colonne_ = 2 * margeX_;
         ecrit_ = false;
-        finBlanc_ = true;
         if (line.empty()) {
             ecrire("", true);
             return;
@@ -180,24 +183,20 @@ private:
 
     double limite() const { return cible_.scaleWidth() - margeX_; }
 
-    // The room a text needs after what the line holds: a blank, unless the
-    // line's last text ended with one.
-    double ecart() { return finBlanc_ ? 0 : cible_.textWidth(" "); }
-
-    // Goes on with the note line on the next line of the page, at its column.
-    void nouvelleLigne() {
+    // Goes on with the note line on the next line of the page, at x.
+    void ligneSuivante(double x) {
         cible_.setCurrentY(cible_.currentY() + cible_.textHeight("X"));
-        cible_.setCurrentX(colonne_);
+        cible_.setCurrentX(x);
         ecrit_ = false;
-        finBlanc_ = true;
         ++lignesAjoutees_[static_cast<size_t>(k_)];
     }
 
-    // The pen to x, a tab stop or an aligned position: on the next line when
-    // the line already holds text beyond it.
+    // Goes on with the note line on the next line of the page, at its column.
+    void nouvelleLigne() { ligneSuivante(colonne_); }
+
+    // The pen to x, a tab stop or an aligned position. Whether what follows
+    // has room there is known once its ink is (see drawRun).
     void placer(double x) {
-        if (ecrit_ && x < cible_.currentX() + ecart() - Tolerance)
-            nouvelleLigne();
         cible_.setCurrentX(x);
         colonne_ = std::max(x, 2 * margeX_);
     }
@@ -218,6 +217,13 @@ private:
     }
 
     void drawRun(const std::string& text, bool lineEnd) {
+        // A run whose ink would start left of where the line's ink ends goes
+        // on the next line, at the same position: its stop or alignment.
+        const size_t ink = text.find_first_not_of(' ');
+        if (ecrit_ && ink != std::string::npos &&
+            cible_.currentX() + cible_.textWidth(std::string_view(text).substr(0, ink)) <
+                finEncre_ - Tolerance)
+            ligneSuivante(cible_.currentX());
         std::string run = text;
         for (;;) {
             const double x = cible_.currentX();
@@ -257,10 +263,11 @@ private:
         ecrire(run, lineEnd);
         if (overline_ && !mesure_)
             cible_.line(x, y, x + width, y);
-        if (!sansBlancsFinaux(run).empty())
+        const std::string_view inked = sansBlancsFinaux(run);
+        if (!inked.empty()) {
             ecrit_ = true;
-        if (!run.empty())
-            finBlanc_ = run.back() == ' ';
+            finEncre_ = x + cible_.textWidth(inked);
+        }
     }
 
     void shift(double direction) {
@@ -314,17 +321,15 @@ private:
             placer(std::max(2 * margeX_, atPercent(e.texte) - (e.caractere == 'D' ? w : w / 2)));
             break;
         }
-        case 'B':
-            if (!mesure_)
-                drawPicture(e);
-            break;
+        case 'B': drawPicture(e); break;
         case 'J': readBlock(); break;
         default: break;
         }
     }
 
     // \B fff:name: the picture at fff / 100 of the shorter side of the
-    // surface, centred across it, from the pen's y down.
+    // surface, centred across it, from the pen's y down. Measuring reads only
+    // the picture's size and counts the lines of the page its height takes.
     void drawPicture(const ElementNote& e) {
         if (e.texte.size() < 3 || e.suite.empty() || e.suite[0] != ':')
             return;
@@ -332,21 +337,41 @@ private:
         const std::string name = Trim(e.suite.substr(1));
         const std::string path = reglages_.repInstallation + name + ".BMP";
         if (!bareFileName(name) || !FichierExiste(path)) {
-            cible_.print("<Error: image " + path + " not found.>", true);
+            ecrire("<Error: image " + path + " not found.>", true);
             return;
         }
         if (emptyBitmap(path))
             return;
-        const QImage picture(QString::fromStdString(path));
-        if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        QImage picture;
+        QSize size;
+        if (mesure_) {
+            size = QImageReader(QString::fromStdString(path)).size();
+        } else {
+            picture = QImage(QString::fromStdString(path));
+            size = picture.size();
+        }
+        if (size.width() <= 0 || size.height() <= 0) {
+            if (mesure_)
+                return;  // the drawing reports it
             throw RuntimeError(InvalidPicture, "Invalid picture");
+        }
         const double s = std::min(cible_.scaleWidth(), cible_.scaleHeight());
         const double x0 = s * (1 - t) / 2;
         const double x1 = s * (1 + t) / 2;
         const double y0 = cible_.currentY();
-        const double y1 = y0 + (x1 - x0) * picture.height() / picture.width();
-        cible_.paintPicture(picture, x0, y0, x1 - x0, y1 - y0);
-        cible_.setCurrentY(y1);
+        const double height = (x1 - x0) * size.height() / size.width();
+        if (mesure_)
+            lignesAjoutees_[static_cast<size_t>(k_)] += lignesImage(height);
+        else
+            cible_.paintPicture(picture, x0, y0, x1 - x0, height);
+        cible_.setCurrentY(y0 + height);
+    }
+
+    // The lines of the page a picture this high takes beyond its own note
+    // line; the lines after it start where it ends.
+    int lignesImage(double height) {
+        const double lignes = height / cible_.textHeight("X");
+        return std::max(0, static_cast<int>(std::ceil(lignes - 1e-9)) - 1);
     }
 
     // \J: the following lines up to the block's end (or the page's last
@@ -398,7 +423,7 @@ private:
     bool overline_ = false;
     double colonne_ = 0;     // where the note line goes on after a line break
     bool ecrit_ = false;     // the page line holds text
-    bool finBlanc_ = true;   // the page line's last text ended with a blank
+    double finEncre_ = 0;    // where its ink ends, trailing blanks left out
 };
 
 // The surface of the page, framed.
@@ -445,11 +470,11 @@ void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const
 }
 
 std::vector<int> lignesDessinees(const std::vector<std::string>& lignes, DrawTarget& cible,
-                                 const Settings& settings) {
+                                 const Settings& settings, const std::string& repInstallation) {
     const FontAttributes font = cible.font();
     const double x = cible.currentX(), y = cible.currentY();
     const ReglagesPage reglages{font.size, cible.scaleWidth() / 40, settings.PoliceNormale,
-                                settings.PoliceSymbole, {}};
+                                settings.PoliceSymbole, repInstallation};
     const int count = static_cast<int>(lignes.size());
     PageDrawing mesure(cible, lignes, count, reglages, true);
     mesure.draw(1);

@@ -43,11 +43,13 @@ void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const
 
 // The lines of a page each note line takes once laid out on the surface,
 // from its current font (the base size) and a margin of a fortieth of its
-// width: 1, plus one for every text moved on to the next line because it
-// would have been drawn over the text before it or past the frame. The
-// surface's font and pen are left as they were; nothing is drawn.
+// width: 1, plus one for every text moved on to the next line because its ink
+// would have been drawn over the ink before it or past the frame; a picture
+// takes the lines its height covers. The surface's font and pen are left as
+// they were; nothing is drawn. The pictures are read from the installation
+// folder `repInstallation`.
 std::vector<int> lignesDessinees(const std::vector<std::string>& lignes, DrawTarget& cible,
-                                 const Settings& settings);
+                                 const Settings& settings, const std::string& repInstallation);
 
 // Width of the text up to its first \t code, in the surface's current font,
 // 0 when the text has no \t. Codes of bold, italic and reset change the font

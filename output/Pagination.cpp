@@ -147,8 +147,8 @@ bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoi
             raiseError(ErrorNumber::SubscriptOutOfRange);  // a table of no page
         // A note line takes on a page the lines it takes on the screen or on
         // paper, whichever more.
-        std::vector<int> hauteurs = lignesDessinees(lignes, premiereBoite, settings);
-        const std::vector<int> surPapier = lignesDessinees(lignes, imprimante, settings);
+        std::vector<int> hauteurs = lignesDessinees(lignes, premiereBoite, settings, run.RepInstallation);
+        const std::vector<int> surPapier = lignesDessinees(lignes, imprimante, settings, run.RepInstallation);
         for (size_t i = 0; i < hauteurs.size(); ++i)
             hauteurs[i] = std::max(hauteurs[i], surPapier[i]);
         pages = couperEnPages(lignes, lignesParPage, hauteurs);

@@ -10,8 +10,9 @@
 // goes to the next page with that line; a block longer than a page is cut into
 // page-long pieces, each page drawing its piece fitted on its own. A note
 // line that the page layout carries over several lines (a text moved on to the
-// next line rather than drawn over another or past the frame) counts for all
-// of them, on the screen or on paper, whichever takes more.
+// next line rather than drawn over another or past the frame, a picture as
+// high as several lines) counts for all of them, on the screen or on paper,
+// whichever takes more.
 
 #include "core/BoundedArray.h"
 #include "core/RunState.h"

@@ -4,7 +4,11 @@
 // a printed A4 page: every word is measured where it is drawn, and no two
 // words of a line may overlap, nor any word end beyond the inner side of the
 // page frame (a text drawn over another, a figure covered, a sentence that
-// crosses the frame, on screen and on paper).
+// crosses the frame, on screen and on paper); no text or picture of the note
+// may reach the title over the footer (a page holding more than it takes);
+// and no text may leave its note line's line when its ink would have stood
+// clear of the ink before it (a value pushed off its label's line). The notes
+// with pictures are also cut and printed on Letter paper.
 
 #include "core/Application.h"
 #include "core/Files.h"
@@ -32,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <filesystem>
 #include <memory>
@@ -71,18 +76,37 @@ private:
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new QtApplication);
 
-// A page surface that keeps the box of every word drawn on it, in twips.
+// A page surface that keeps the box of every word and picture drawn on it, in
+// twips, each word with the note line it belongs to: the lines of a page are
+// counted from 0 by their line ends, so that line 0 of a page holds the page
+// frame's texts (which end no line) with the page's first note line.
 class SurfaceMesuree : public QPainterTarget {
 public:
     using QPainterTarget::QPainterTarget;
 
     struct Mot {
         int page;
+        int ligne;  // note line of the page
         std::string texte;
         double x0, x1, y0, y1;
     };
+    struct Image {
+        int page;
+        double y0, y1;
+    };
+    // Starts the count of a page's lines.
+    void commencerPage(int numero) {
+        page = numero;
+        ligne_ = 0;
+    }
     int page = 0;
     std::vector<Mot> mots;
+    std::vector<Image> images;
+
+    void paintPicture(const QImage& picture, double x, double y, double w, double h) override {
+        images.push_back({page, y, y + h});
+        QPainterTarget::paintPicture(picture, x, y, w, h);
+    }
 
 protected:
     void drawText(double x, double y, std::string_view texte, bool finLigne) override {
@@ -90,13 +114,23 @@ protected:
         for (size_t debut = texte.find_first_not_of(' '); debut != std::string_view::npos;) {
             const size_t fin = std::min(texte.find(' ', debut), texte.size());
             const double x0 = x + textWidth(texte.substr(0, debut));
-            mots.push_back({page, std::string(texte.substr(debut, fin - debut)), x0,
+            mots.push_back({page, ligne_, std::string(texte.substr(debut, fin - debut)), x0,
                             x0 + textWidth(texte.substr(debut, fin - debut)), y, y + hauteur});
             debut = texte.find_first_not_of(' ', fin);
         }
+        ligne_ += finLigne;
         QPainterTarget::drawText(x, y, texte, finLigne);
     }
+
+private:
+    int ligne_ = 0;
 };
+
+std::string ou(const std::string& surface, const SurfaceMesuree::Mot& m) {
+    return surface + ", page " + std::to_string(m.page) + ": \"" + m.texte + "\" (" +
+           std::to_string(m.x0) + " to " + std::to_string(m.x1) + " twips, y " + std::to_string(m.y0) +
+           ")";
+}
 
 // The words of a surface that end beyond the frame's inner side (a fortieth
 // of the page width from its right edge) or overlap a word of their line: two
@@ -106,26 +140,107 @@ std::vector<std::string> fautesDeMots(std::vector<SurfaceMesuree::Mot> mots, dou
                                       const std::string& surface) {
     constexpr double Tolerance = 10;  // twips
     std::vector<std::string> fautes;
-    auto ou = [&](const SurfaceMesuree::Mot& m) {
-        return surface + ", page " + std::to_string(m.page) + ": \"" + m.texte + "\" (" +
-               std::to_string(m.x0) + " to " + std::to_string(m.x1) + " twips, y " +
-               std::to_string(m.y0) + ")";
-    };
     std::sort(mots.begin(), mots.end(), [](const auto& a, const auto& b) {
         return std::tie(a.page, a.y0, a.x0) < std::tie(b.page, b.y0, b.x0);
     });
     for (size_t i = 0; i < mots.size(); ++i) {
         const SurfaceMesuree::Mot& a = mots[i];
         if (a.x1 > interieur + 0.5)
-            fautes.push_back(ou(a) + " ends beyond the frame's inner side at " + std::to_string(interieur));
+            fautes.push_back(ou(surface, a) + " ends beyond the frame's inner side at " +
+                             std::to_string(interieur));
         for (size_t j = i + 1; j < mots.size() && mots[j].page == a.page && mots[j].y0 < a.y1; ++j) {
             const SurfaceMesuree::Mot& b = mots[j];
             const double hauteur = std::min(a.y1 - a.y0, b.y1 - b.y0);
             const double commune = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
             const double largeur = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
             if (commune > hauteur / 2 && largeur > Tolerance)
-                fautes.push_back(ou(a) + " overlaps " + ou(b));
+                fautes.push_back(ou(surface, a) + " overlaps " + ou(surface, b));
         }
+    }
+    return fautes;
+}
+
+// The text area of a framed page: under the header band, above the title
+// that stands on the footer band (frame of the page, in twips).
+struct ZoneTexte {
+    double haut, bas;
+};
+
+ZoneTexte zoneTexte(DrawTarget& page, double hauteurTitre) {
+    const double m = page.scaleWidth() / 40, h = page.scaleHeight();
+    return {m + h / 10, h - m - h / 20 - hauteurTitre};
+}
+
+// The note's texts and pictures that reach above or below the text area: a
+// page that holds more lines than it takes. The frame's own texts are those
+// of a page's line 0 outside the area.
+std::vector<std::string> fautesDeZone(const SurfaceMesuree& s, ZoneTexte zone, const std::string& surface) {
+    constexpr double Tolerance = 1;  // twips
+    std::vector<std::string> fautes;
+    for (const SurfaceMesuree::Mot& m : s.mots) {
+        // A subscript on the last line may reach a little lower: a word
+        // passes when its middle does.
+        const bool dedans = m.y0 >= zone.haut - Tolerance && (m.y0 + m.y1) / 2 <= zone.bas + Tolerance;
+        if (!dedans && (m.ligne > 0 || (m.y0 >= zone.haut && m.y0 < zone.bas - Tolerance)))
+            fautes.push_back(ou(surface, m) + " passes the text area, " + std::to_string(zone.haut) +
+                             " to " + std::to_string(zone.bas));
+    }
+    for (const SurfaceMesuree::Image& i : s.images)
+        if (i.y0 >= zone.haut && i.y1 > zone.bas + Tolerance)  // the logos stand in the header
+            fautes.push_back(surface + ", page " + std::to_string(i.page) + ": a picture from y " +
+                             std::to_string(i.y0) + " to " + std::to_string(i.y1) +
+                             " passes the text area's end at " + std::to_string(zone.bas));
+    return fautes;
+}
+
+// The texts moved on to a lower line of the page though their ink would have
+// stood clear of the ink of their note line above them, as the note file
+// places them (a value whose padding blanks, or the blanks after its label,
+// were counted as text). A text moved on for want of room on the line starts
+// left of where the ink above it ends: a text wrapped at the frame goes on at
+// its column, one that would have overlapped stays at its place.
+std::vector<std::string> fautesDeSauts(std::vector<SurfaceMesuree::Mot> mots, ZoneTexte zone,
+                                       const std::string& surface) {
+    constexpr double Tolerance = 2;  // twips, a tenth of a point
+    std::vector<std::string> fautes;
+    std::erase_if(mots, [&](const SurfaceMesuree::Mot& m) { return m.y0 < zone.haut || m.y0 >= zone.bas - 1; });
+    std::stable_sort(mots.begin(), mots.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.page, a.ligne) < std::tie(b.page, b.ligne);
+    });
+    for (size_t debut = 0, fin = 0; debut < mots.size(); debut = fin) {
+        while (fin < mots.size() && mots[fin].page == mots[debut].page && mots[fin].ligne == mots[debut].ligne)
+            ++fin;
+        // The page lines of the note line: the tops of its full-size words;
+        // a superscript or subscript, smaller and a third of a line off,
+        // belongs to the nearest.
+        double hauteur = 0;
+        for (size_t i = debut; i < fin; ++i)
+            hauteur = std::max(hauteur, mots[i].y1 - mots[i].y0);
+        std::vector<double> lignes;
+        for (size_t i = debut; i < fin; ++i)
+            if (mots[i].y1 - mots[i].y0 > 0.95 * hauteur &&
+                std::none_of(lignes.begin(), lignes.end(), [&](double y) { return std::abs(y - mots[i].y0) < 1; }))
+                lignes.push_back(mots[i].y0);
+        std::sort(lignes.begin(), lignes.end());
+        struct Etendue {
+            double x0 = 1e300, x1 = -1e300;
+            const SurfaceMesuree::Mot* premier = nullptr;
+        };
+        std::vector<Etendue> etendues(lignes.size());
+        for (size_t i = debut; i < fin; ++i) {
+            const auto proche = std::min_element(lignes.begin(), lignes.end(), [&](double a, double b) {
+                return std::abs(a - mots[i].y0) < std::abs(b - mots[i].y0);
+            });
+            Etendue& e = etendues[static_cast<size_t>(proche - lignes.begin())];
+            if (mots[i].x0 < e.x0)
+                e.premier = &mots[i];
+            e.x0 = std::min(e.x0, mots[i].x0);
+            e.x1 = std::max(e.x1, mots[i].x1);
+        }
+        for (size_t l = 1; l < etendues.size(); ++l)
+            if (etendues[l].x0 > etendues[l - 1].x1 + Tolerance)
+                fautes.push_back(ou(surface, *etendues[l].premier) +
+                                 " left its line, where the ink ends at " + std::to_string(etendues[l - 1].x1));
     }
     return fautes;
 }
@@ -181,13 +296,17 @@ protected:
     test::DossierProgramme dossier{{"OptionsResultats=" + std::get<2>(GetParam())}};
 };
 
+// The paper the note is cut for and printed on.
+enum class Papier { A4, Letter };
+
 // The faults of a note file drawn page by page as the note window draws it,
-// on a page box of A4 proportions as the note window lays it out on a screen
-// 1366 pixels wide (the note font at 9 points, 96 dpi), on an A4 page printed
-// to PDF, or both. The pages are cut as the window cuts them, from both.
+// on a page box of the paper's proportions as the note window lays it out on
+// a screen 1366 pixels wide (the note font at 9 points, 96 dpi), on a page of
+// that paper printed to PDF, or both. The pages are cut as the window cuts
+// them, from both.
 std::vector<std::string> depassements(const test::DossierProgramme& dossier, const std::string& note,
                                       const std::string& langue, const std::string& projet,
-                                      Surfaces dessinees = Surfaces::LesDeux) {
+                                      Surfaces dessinees = Surfaces::LesDeux, Papier feuille = Papier::A4) {
     HeadlessPlatform plateforme;
     ScopedPlatform portee{plateforme};
     ScopedLanguageFiles textes{dossier.installation.string() + "/", langue};
@@ -203,10 +322,14 @@ std::vector<std::string> depassements(const test::DossierProgramme& dossier, con
 
     // The window takes 0.9 of the screen's width; the boxes its frame less
     // its two 8-pixel margins and the vertical scroll bar.
-    constexpr int Ecran = 1366, Largeur = Ecran * 9 / 10 - 16 - 17, Hauteur = Largeur * 842 / 595;
-    QImage images[2] = {pageImage(Largeur, Hauteur, 96), pageImage(Largeur, Hauteur, 96)};
+    // Their height follows the paper: A4 595 by 842 points, Letter 612 by 792.
+    constexpr int Ecran = 1366, Largeur = Ecran * 9 / 10 - 16 - 17;
+    const int hauteur = feuille == Papier::A4 ? Largeur * 842 / 595 : Largeur * 792 / 612;
+    QImage images[2] = {pageImage(Largeur, hauteur, 96), pageImage(Largeur, hauteur, 96)};
     SurfaceMesuree boite0(images[0], Ecran), boite1(images[1], Ecran);
     auto imprimante = pdfPrinterA4(QString::fromStdString((dossier.home / "work" / "note.pdf").string()));
+    if (feuille == Papier::Letter)
+        imprimante->setPageSize(QPageSize(QPageSize::Letter));
     SurfaceMesuree papier(*imprimante);
     SurfacesNote surfaces;
     surfaces.imprimante = &papier;
@@ -219,9 +342,11 @@ std::vector<std::string> depassements(const test::DossierProgramme& dossier, con
     if (!CalculLignesParPage(note, boite0, papier, app.run, app.settings, pages) || pages.NombrePages <= 0)
         return {"the note could not be paginated: " + testing::PrintToString(plateforme.messages)};
     boite0.mots.clear();
+    boite0.images.clear();
     const bool ecran = dessinees != Surfaces::Papier, surPapier = dessinees != Surfaces::Ecran;
     for (int page = 1; page <= pages.NombrePages; ++page) {
-        boite0.page = boite1.page = papier.page = page;
+        for (SurfaceMesuree* s : {&boite0, &boite1, &papier})
+            s->commencerPage(page);
         if (ecran)
             AfficherPage(0, page, surfaces, pages, note, env);
         if (!surPapier)
@@ -234,9 +359,17 @@ std::vector<std::string> depassements(const test::DossierProgramme& dossier, con
         fautes.push_back("the PDF page was not written");
     if (!plateforme.messages.empty())
         fautes.push_back(testing::PrintToString(plateforme.messages));
-    for (const SurfaceMesuree* s : {&boite0, &boite1, &papier}) {
+    for (SurfaceMesuree* s : {&boite0, &boite1, &papier}) {
+        const std::string nom = s == &papier ? "paper" : "screen";
         const double interieur = s->scaleWidth() * (1 - 1.0 / 40);
-        for (std::string& f : fautesDeMots(s->mots, interieur, s == &papier ? "paper" : "screen"))
+        // The title is written in the note font at the base size, 9 points.
+        s->setFont({app.settings.PoliceNormale, 9, false, true, false});
+        const ZoneTexte zone = zoneTexte(*s, s->textHeight("X"));
+        for (std::string& f : fautesDeMots(s->mots, interieur, nom))
+            fautes.push_back(std::move(f));
+        for (std::string& f : fautesDeZone(*s, zone, nom))
+            fautes.push_back(std::move(f));
+        for (std::string& f : fautesDeSauts(s->mots, zone, nom))
             fautes.push_back(std::move(f));
     }
     return fautes;
@@ -250,6 +383,36 @@ TEST_P(NotePageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
     for (const std::string& faute : depassements(dossier, note, langue, copie.string(), dessinees))
         ADD_FAILURE() << faute;
 }
+
+// The composite notes with every part, whose longitudinal-shear figures stand
+// a dozen lines high, cut for Letter paper and printed on it, as when the
+// viewer is opened and printed on a Letter printer: a page that holds a
+// picture holds the fewer lines.
+using CasLetter = std::tuple<std::string, std::string>;  // example, language
+
+class NoteOnLetterPaper : public ::testing::TestWithParam<CasLetter> {
+protected:
+    test::DossierProgramme dossier{{std::string("OptionsResultats=") + ToutesLesParties}};
+};
+
+TEST_P(NoteOnLetterPaper, EveryWordAndPictureStandsInsideTheTextArea) {
+    const auto& [exemple, langue] = GetParam();
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    for (const std::string& faute :
+         depassements(dossier, note, langue, copie.string(), Surfaces::Papier, Papier::Letter))
+        ADD_FAILURE() << faute;
+}
+
+INSTANTIATE_TEST_SUITE_P(CompositeNotes, NoteOnLetterPaper,
+                         ::testing::Combine(::testing::Values("Composite_cantilever.ZEL",
+                                                              "Composite_deck_unpropped.ZEL"),
+                                            ::testing::Values("UK", "D")),
+                         [](const ::testing::TestParamInfo<CasLetter>& info) {
+                             return fs::path(std::get<0>(info.param)).stem().string() + "_" +
+                                    std::get<1>(info.param);
+                         });
 
 // Two beams the examples do not reach, with every part of the note: a
 // composite beam whose shear connection is below the minimum degree, whose

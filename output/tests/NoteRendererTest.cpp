@@ -154,24 +154,38 @@ TEST_F(NoteRenderer, TabsAndAlignedRuns) {
     }
 }
 
-// A text that would be drawn over the text before it, or past the frame's
-// inner side at 10800 - 270 = 10530, goes on on the next line (180 lower).
+// A text whose ink would be drawn over the ink before it, or past the
+// frame's inner side at 10800 - 270 = 10530, goes on on the next line (180
+// lower). Blanks draw nothing: those before a text or after the text before it
+// take no room.
 TEST_F(NoteRenderer, TextsMoveOnRatherThanOverlapOrPassTheFrame) {
     struct Case {
         std::string line;
         std::vector<Drawn> drawn;
     } cases[] = {
-        // "abc" ends at 540 + 270 = 810; a blank more (900) is before 10 % = 1080.
+        // "abc" ends at 540 + 270 = 810, before 10 % = 1080.
         {"abc\\T10xyz", {{"abc", 540, 1890, false}, {"xyz", 1080, 1890, true}}},
         // "abcdefghij" ends at 1440, past 1080: xyz on the next line, at its stop.
         {"abcdefghij\\T10xyz", {{"abcdefghij", 540, 1890, false}, {"xyz", 1080, 2070, true}}},
-        // A run ending in a blank needs no further room: "abcdef " ends at 1170,
-        // past 12 % = 1296 by nothing.
-        {"abcdef \\T12xyz", {{"abcdef ", 540, 1890, false}, {"xyz", 1296, 1890, true}}},
-        // Right-aligned " 12.5" (450 wide) at 20 % = 2160 starts at 1710,
-        // left of where "abcdefghijklmn" ends (1800): the next line.
+        // The ink of "abcdefg   " ends at 540 + 630 = 1170, before 12 % =
+        // 1296, though its blanks reach 1440.
+        {"abcdefg   \\T12xyz", {{"abcdefg   ", 540, 1890, false}, {"xyz", 1296, 1890, true}}},
+        // The ink of "   xyz" at 10 % starts at 1080 + 270 = 1350: clear of
+        // "abcdefgh" (to 1260), not of "abcdefghij" (to 1440).
+        {"abcdefgh\\T10   xyz", {{"abcdefgh", 540, 1890, false}, {"   xyz", 1080, 1890, true}}},
+        {"abcdefghij\\T10   xyz", {{"abcdefghij", 540, 1890, false}, {"   xyz", 1080, 2070, true}}},
+        // Right-aligned " 12.5" (450 wide) at 20 % = 2160 starts at 1710, its
+        // ink at 1800, where the ink of "abcdefghijklmn" ends: it stays.
         {"abcdefghijklmn\\D20 12.5\\t",
-         {{"abcdefghijklmn", 540, 1890, false}, {" 12.5", 1710, 2070, false}, {" ", 2160, 2070, true}}},
+         {{"abcdefghijklmn", 540, 1890, false}, {" 12.5", 1710, 1890, false}, {" ", 2160, 1890, true}}},
+        // One letter more ends at 1890, past 1800: the next line, right-aligned.
+        {"abcdefghijklmno\\D20 12.5\\t",
+         {{"abcdefghijklmno", 540, 1890, false}, {" 12.5", 1710, 2070, false}, {" ", 2160, 2070, true}}},
+        // A figure padded to 8 characters after a label and its blank:
+        // "   0.642" (720) at 16 % = 1728 starts at 1008, its ink at 1278,
+        // after the ink of "Gamma =" (540 + 630 = 1170).
+        {"Gamma = \\D16   0.642\\t",
+         {{"Gamma = ", 540, 1890, false}, {"   0.642", 1008, 1890, false}, {" ", 1728, 1890, true}}},
         // From 80 % = 8640 the frame leaves 1890 twips, 21 characters: the
         // run is cut at its last blank that fits and goes on at its column.
         {"\\T80alpha beta gamma delta",
@@ -201,7 +215,8 @@ TEST_F(NoteRenderer, LinesTakenByEachNoteLineAreCountedWithoutDrawing) {
     // The last line: "alpha beta gamma" on its first line, "delta " on the
     // second from 8640 to 9180, before 90 % = 9720, where "x " ends at 9900,
     // before " 1" right-aligned at 95 % = 10260 from 10080: two lines.
-    EXPECT_EQ(lignesDessinees(lines, box0, app.settings), (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_EQ(lignesDessinees(lines, box0, app.settings, app.run.RepInstallation),
+              (std::vector<int>{1, 2, 1, 2}));
     EXPECT_TRUE(box0.operations().empty());
     EXPECT_EQ(box0.font(), font);
     EXPECT_DOUBLE_EQ(box0.currentX(), 12);
@@ -315,6 +330,65 @@ TEST_F(NoteRenderer, PicturesOfTheInstallationFolder) {
                     {{"<Error: image " + missing + name + ".BMP not found.>", 540, 1890, true},
                      {"after", 540, 2070, true}},
                     name);
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// A picture takes the lines of the page its height covers, on each surface.
+TEST_F(NoteRenderer, PicturesCountTheLinesTheyCover) {
+    writePicture(app.run.RepInstallation + "PIC.BMP", 200, 100);
+    // On the box, S = 10800. 035: 3780 wide, 1890 high = 10.5 lines of 180:
+    // 11. 100: 5400 high = 30 lines exactly. Two digits: nothing, 1 line; a
+    // missing file: its error line, 1.
+    const std::vector<std::string> lines = {"\\B035:PIC", "\\B100:PIC", "\\B35:PIC", "\\B050:NONE"};
+    EXPECT_EQ(lignesDessinees(lines, box0, app.settings, app.run.RepInstallation),
+              (std::vector<int>{11, 30, 1, 1}));
+    EXPECT_TRUE(box0.operations().empty());
+    // On a printer 11520 wide, 035: 4032 wide, 2016 high = 11.2 lines: 12.
+    RecordingTarget letter({11520, 15120, 12240, true, 0});
+    EXPECT_EQ(lignesDessinees({"\\B035:PIC"}, letter, app.settings, app.run.RepInstallation),
+              std::vector<int>{12});
+}
+
+// Cut for Letter paper and printed on it, a page holding a picture a couple
+// of dozen lines high holds the fewer lines: no text or picture reaches the
+// title over the footer.
+TEST_F(NoteRenderer, APicturesPageHoldsItsTextAreaOnLetterPaper) {
+    writePicture(app.run.RepInstallation + "PIC.BMP", 400, 300);
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 50; ++n)
+        lines.push_back("line " + std::to_string(n));
+    lines.push_back("\\B050:PIC");
+    for (int n = 1; n <= 20; ++n)
+        lines.push_back("after " + std::to_string(n));
+    writeNote(lines);
+    // Letter, 8.5 by 11 inches less a quarter inch all round: 11520 by 15120
+    // twips printable. The box is framed first: MargeY = 10800 / 40 = 270.
+    RecordingTarget letter({11520, 15120, 12240, true, 0});
+    surfaces.imprimante = &letter;
+    DessinerCadre(box0, 1, 0, env());
+    ASSERT_TRUE(CalculLignesParPage(notePath, box0, letter, app.run, app.settings, pages));
+    // Lines a page: printer Int((0.85 x 15120 - 1080) / 180) = 65, box
+    // Int((0.85 x 14400 - 1080) / 180) = 62. The picture: 0.5 x 11520 =
+    // 5760 wide, 4320 high on paper (24 lines), 4050 on the box (22.5, 23):
+    // 50 + 24 > 62, it opens page 2, which holds 24 + 20 lines.
+    EXPECT_EQ(pages.LignesParPage, 62);
+    ASSERT_EQ(pages.NombrePages, 2);
+    EXPECT_EQ(pages.TablePages(2, 1), 50);
+    EXPECT_EQ(pages.TablePages(1, 2), 51);
+    // On paper, m = 11520 / 40 = 288: the title stands on the footer line
+    // 15120 - 288 - 15120 / 20 = 14076, from 14076 - 180 = 13896 down.
+    constexpr double TextAreaEnd = 13896;
+    for (int p = 1; p <= pages.NombrePages; ++p) {
+        letter.forget();
+        AfficherPage(1, p, surfaces, pages, notePath, env());
+        for (const RecordedOperation& op : noteOps(letter)) {
+            if (op.kind == Kind::Text) {
+                EXPECT_LE(op.y1 + 180, TextAreaEnd) << "page " << p << ": " << op.text;
+            } else if (op.kind == Kind::Picture) {
+                EXPECT_LE(op.y2, TextAreaEnd) << "page " << p;
+            }
+        }
     }
     EXPECT_TRUE(platform.messages.empty());
 }
