@@ -1085,8 +1085,8 @@ TEST(LoadDialog, AProjectReadFromItsFileKeepsTheCombinationRowsItsUserChose) {
 
 // A case switched on is never left out of the rows where it leads, on a
 // project opened from its file as on one saved: case n°2 gets row 2, and
-// row 4 where case n°1 is active too (EN 1990 6.4.3.2 (3): each variable
-// action leads in turn). The other rows stay as they were.
+// row 4 where case n°1 is active too (EN 1990 6.4.3.2, expression 6.10:
+// each variable action leads in turn). The other rows stay as they were.
 TEST(LoadDialog, ACaseSwitchedOnLeadsItsRowsOnAnOpenedOrSavedProject) {
     struct Cas {
         const char* quoi;

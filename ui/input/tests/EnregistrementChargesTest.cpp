@@ -68,9 +68,10 @@ TEST(LoadCommit, LineLoadsEndingAtZeroOrBelowEndAtTheirLength) {
 }
 
 // Combinations the user set: a variable case switched on gets the rows in
-// which it leads (EN 1990 6.4.3.2 (3), each variable action in turn leading):
-// Q1 rows 1 and 3, Q2 rows 2 and 4, as far as the default rows would have
-// them; no row is switched off and a case already active changes nothing.
+// which it leads (EN 1990 6.4.3.2, expression 6.10, each variable action in
+// turn leading): Q1 rows 1 and 3, Q2 rows 2 and 4, as far as the default rows
+// would have them; no row is switched off and a case already active changes
+// nothing.
 TEST(LoadCommit, ACaseSwitchedOnGetsTheRowsItLeads) {
     using Lignes = std::array<int, 4>;
     struct Cas {
