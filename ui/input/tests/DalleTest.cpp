@@ -979,7 +979,7 @@ TEST(DalleBac, AProjectReadFromItsFileAsksBeforeANewDeckResetsItsConnectors) {
             EXPECT_EQ(empreinte(h), avant);
             continue;
         }
-        for (int i : {0, 1}) {
+        for (int i : {1, 2}) {  // the span and the right cantilever
             EXPECT_EQ(p.Connexions[i].NombreZones, 1);
             EXPECT_EQ(p.Connexions[i].EspacementsZones[1], 20);
             EXPECT_EQ(p.Connexions[i].LongueursZones[1], p.Portees[i]);

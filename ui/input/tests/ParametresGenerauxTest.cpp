@@ -14,6 +14,7 @@
 #include "core/tests/TestSupport.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/NewProject.h"
+#include "mechanics/ShearConnectors.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -126,7 +127,7 @@ struct Essai {
     // The project read from its file, as File > Open reads it.
     explicit Essai(const std::string& fichier) {
         if (!h.lireProjet(fichier))
-            throw std::runtime_error("not read: " + fichier);
+            throw std::runtime_error("not read: " + fichier + " " + testing::PrintToString(h.messages()));
         ouvrir();
     }
     void ouvrir() {
@@ -910,6 +911,7 @@ TEST(ParametresGeneraux, AProjectReadFromItsFileAsksBeforeALengthDropsItsData) {
         DialogHarness neuf;
         neuf.app.settings.Unites.UniteLongueur = Mm;
         troisZones(neuf.app.project, 1);
+        NombreConnecteursZones(neuf.app.project.Connexions[1]);
         ASSERT_TRUE(EcrireZEL(zones, neuf.app.project, neuf.app.settings, neuf.app.run));
     }
     const std::string exemples = std::string(ZEL_SOURCE_DIR) + "/examples/projects/";
