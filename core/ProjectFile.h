@@ -45,6 +45,11 @@ struct ChampLu {
 bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, RunState& state,
              const ProjectData& nouveauProjet, std::vector<ChampLu>* champsLus = nullptr);
 
+// The project in memory is the one of its file, after a save as after a read:
+// saved, and every data group counts as confirmed by the user, so that each
+// dialog asks before it drops or replaces what the file holds.
+void MarquerProjetDuFichier(RunState& state);
+
 // Mode "W": the diagram file to the companion ".RST" of the project file at
 // path; mode "R": the companion to the diagram file. Never reports.
 void CopierResultats(const std::string& path, const std::string& mode, const RunState& state);

@@ -926,7 +926,7 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
         state.ResultatsValides = toFlag(withNote);
         if (withNote)
             CopierResultats(path, "R", state);
-        state.DonneesEnregistrees = FlagTrue;
+        MarquerProjetDuFichier(state);
         return true;
     } catch (const std::exception& e) {
         state.ResultatsValides = FlagFalse;

@@ -422,10 +422,14 @@ bool EcrireZEL(const std::string& path, const ProjectData& project, const Settin
     }
     if (state.ResultatsValides)
         CopierResultats(path, "W", state);
+    MarquerProjetDuFichier(state);
+    return true;
+}
+
+void MarquerProjetDuFichier(RunState& state) {
     for (int& defined : state.DonneesDefinies)
         defined = FlagTrue;
     state.DonneesEnregistrees = FlagTrue;
-    return true;
 }
 
 }  // namespace zel

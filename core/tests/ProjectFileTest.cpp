@@ -1292,6 +1292,49 @@ TEST(ProjectFile, NewerVersionAsksFirst) {
     }
 }
 
+// A project read from its file holds what its user confirmed: every data
+// group counts as defined, as after a save, so that the dialogs ask before
+// they drop or replace it. A file not read leaves the groups as they were.
+TEST(ProjectFile, AProjectReadCountsEveryDataGroupDefined) {
+    struct Case {
+        const char* name;
+        std::string (*file)(Program&, const std::string& good);
+        int answer;
+        bool read;
+    } cases[] = {
+        {"read", [](Program&, const std::string& good) { return good; }, 0, true},
+        {"missing", [](Program& g, const std::string&) { return g.dir.file("none.ZEL"); }, 0, false},
+        {"newer version declined",
+         [](Program& g, const std::string& good) {
+             std::string text = readBytes(good);
+             text.replace(text.find("3.65"), 4, "3.70");
+             writeBytes(g.dir.file("newer.ZEL"), text);
+             return g.dir.file("newer.ZEL");
+         },
+         Answer::Cancel, false},
+        {"cut short",
+         [](Program& g, const std::string& good) {
+             writeBytes(g.dir.file("short.ZEL"), readBytes(good).substr(0, 400));
+             return g.dir.file("short.ZEL");
+         },
+         0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const std::string good = writeFile(program, everyBlock(program), "good.ZEL");
+        const std::string path = c.file(program, good);
+        for (int& defined : program.state.DonneesDefinies)
+            defined = FlagFalse;  // a new project's, before the file is read
+        if (c.answer)
+            program.ui.scriptedAnswers.push_back(c.answer);
+        ProjectData read = program.newProject();
+        EXPECT_EQ(LireZEL(path, read, program.settings, program.state, program.newProject()), c.read);
+        for (int i = 0; i <= 11; ++i)
+            EXPECT_EQ(program.state.DonneesDefinies[i], toFlag(c.read)) << i;
+    }
+}
+
 TEST(ProjectFile, MissingFileIsFalseWithoutMessage) {
     Program program;
     ProjectData p = program.newProject();

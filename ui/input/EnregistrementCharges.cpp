@@ -55,6 +55,18 @@ void activerLignes(BoundedArray<Combinaison>& lignes, bool q1, bool q2) {
     }
 }
 
+// Q1 leads rows 1 and 3, Q2 rows 2 and 4.
+bool menePar(int rangee, CasVariables cas) { return rangee % 2 == 0 ? cas.q2 : cas.q1; }
+
+void completerLignes(BoundedArray<Combinaison>& lignes, CasVariables avant, CasVariables apres) {
+    BoundedArray<Combinaison> defaut = lignes;
+    activerLignes(defaut, apres.q1, apres.q2);
+    const CasVariables allumes{apres.q1 && !avant.q1, apres.q2 && !avant.q2};
+    for (int r = 1; r <= 4; ++r)
+        if (menePar(r, allumes) && defaut[r].Active != FlagFalse)
+            lignes[r].Active = FlagTrue;
+}
+
 }  // namespace
 
 void FinsLineiquesSurPortees(BoundedArray<CasDeCharges>& chargements,
@@ -117,10 +129,19 @@ void ActiverCasDeCharges(ProjectData& p) {
 }
 
 void ActiverCombinaisons(ProjectData& p) {
-    const bool q1 = p.Chargements[2].CasActif != FlagFalse;
-    const bool q2 = p.Chargements[3].CasActif != FlagFalse;
-    activerLignes(p.CombinaisonsELU, q1, q2);
-    activerLignes(p.CombinaisonsELS, q1, q2);
+    const CasVariables cas = CasVariablesActifs(p);
+    activerLignes(p.CombinaisonsELU, cas.q1, cas.q2);
+    activerLignes(p.CombinaisonsELS, cas.q1, cas.q2);
+}
+
+CasVariables CasVariablesActifs(const ProjectData& p) {
+    return {p.Chargements[2].CasActif != FlagFalse, p.Chargements[3].CasActif != FlagFalse};
+}
+
+void CompleterCombinaisons(ProjectData& p, CasVariables avant) {
+    const CasVariables apres = CasVariablesActifs(p);
+    completerLignes(p.CombinaisonsELU, avant, apres);
+    completerLignes(p.CombinaisonsELS, avant, apres);
 }
 
 }  // namespace zel

@@ -44,4 +44,20 @@ void ActiverCasDeCharges(ProjectData& p);
 // Active flags change.
 void ActiverCombinaisons(ProjectData& p);
 
+// Which variable cases are active: q1 is Chargements(2), q2 Chargements(3).
+struct CasVariables {
+    bool q1 = false;
+    bool q2 = false;
+};
+CasVariables CasVariablesActifs(const ProjectData& p);
+
+// Combinations the user has set keep their rows, save that a variable case
+// OK has just switched on (inactive in `avant`, active in p) gets the default
+// rows in which it leads: q1 row 1, and row 3 with q2; q2 row 2, and row 4
+// with q1. Without them it would only ever accompany with psi0, and the
+// combinations where it leads (EN 1990 6.4.3.2, expression 6.10, each
+// variable action in turn leading) would go unchecked.
+// Rows are only switched on, ULS and SLS alike.
+void CompleterCombinaisons(ProjectData& p, CasVariables avant);
+
 }  // namespace zel

@@ -928,12 +928,16 @@ void Frm_Chargement::Cmd_OK_Click() {
     const ProjectData& projet = application().project;
     const DonneesCharges saisies{CopieChargements, CopieChargesConcentrees, CopieChargeConstruction};
     if (ChargesModifiees(saisies, chargesLues(projet), projet.Portees)) {
+        const CasVariables avant = CasVariablesActifs(projet);
         ProjectData& p = copie();
         EcrireCharges(saisies, p);
         ActiverCasDeCharges(p);
-        // Combinations the user edited are his own.
+        // Combinations the user set (or a project read from its file) are his
+        // own, but a case switched on now still leads its rows.
         if (application().run.DonneesDefinies[8] == FlagFalse)
             ActiverCombinaisons(p);
+        else
+            CompleterCombinaisons(p, avant);
         enregistrer(Changement{true, 7});
     }
     accept();

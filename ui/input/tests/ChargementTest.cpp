@@ -988,14 +988,16 @@ TEST(LoadDialog, APointLoadTooLargeToConvertIsRefusedLikeLetters) {
     EXPECT_TRUE(h.app.project == avant);
 }
 
+// The Active flags of combination rows 1 to 4.
+std::vector<int> lignes(const BoundedArray<Combinaison>& t) {
+    std::vector<int> a;
+    for (int i = 1; i <= 4; ++i)
+        a.push_back(t[i].Active);
+    return a;
+}
+
 // The activity of the variable cases and the default combination rows.
 TEST(LoadDialog, OkSetsTheActiveCasesAndTheDefaultCombinationRows) {
-    const auto lignes = [](const BoundedArray<Combinaison>& t) {
-        std::vector<int> a;
-        for (int i = 1; i <= 4; ++i)
-            a.push_back(t[i].Active);
-        return a;
-    };
     const std::vector<int> toutes{-1, -1, -1, -1};
 
     DialogHarness h;
@@ -1024,8 +1026,11 @@ TEST(LoadDialog, OkSetsTheActiveCasesAndTheDefaultCombinationRows) {
     EXPECT_EQ(lignes(h.app.project.CombinaisonsELU), (std::vector<int>{-1, 0, -1, -1}));
     EXPECT_EQ(lignes(h.app.project.CombinaisonsELS), (std::vector<int>{-1, 0, -1, -1}));
 
-    // Combinations edited by the user are left alone.
+    // Combinations edited by the user keep the rows he chose (row 3 off);
+    // case n°2 switched on gets the rows in which it leads, 2 and 4 beside
+    // case n°1.
     h.app.run.DonneesDefinies[8] = FlagTrue;
+    h.app.project.CombinaisonsELU[3].Active = FlagFalse;
     {
         Dialogue d(h);
         d.choisirCas(3);
@@ -1033,7 +1038,89 @@ TEST(LoadDialog, OkSetsTheActiveCasesAndTheDefaultCombinationRows) {
         d.ok();
     }
     EXPECT_EQ(h.app.project.Chargements[3].CasActif, FlagTrue);
-    EXPECT_EQ(lignes(h.app.project.CombinaisonsELU), (std::vector<int>{-1, 0, -1, -1}));
+    EXPECT_EQ(lignes(h.app.project.CombinaisonsELU), (std::vector<int>{-1, -1, 0, -1}));
+}
+
+std::string exemple(const char* nom) {
+    return std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + nom;
+}
+
+// A project opened from its file: its combination rows are the user's. The
+// example's imposed load (case n°1) is active, and so is a load of case n°2;
+// the user kept rows 3 and 4 (permanent load favourable) off, the beam having
+// no cantilever. A new value of the imposed load leaves them off.
+TEST(LoadDialog, AProjectReadFromItsFileKeepsTheCombinationRowsItsUserChose) {
+    ScratchFolder dossier;
+    const std::string chemin = dossier.file("choisies.ZEL");
+    {
+        DialogHarness h;
+        ASSERT_TRUE(h.lireProjet(exemple("Steel_LTB_supports.ZEL")));
+        ProjectData& p = h.app.project;
+        ASSERT_EQ(p.Chargements[2].CasActif, FlagTrue);
+        CasDeCharges& q2 = p.Chargements[3];
+        q2.CasActif = FlagTrue;
+        q2.XoLineiques(1, 1) = 0;
+        q2.QoLineiques(1, 1) = 2;
+        q2.XeLineiques(1, 1) = p.Portees[1];
+        q2.QeLineiques(1, 1) = 2;
+        for (BoundedArray<Combinaison>* t : {&p.CombinaisonsELU, &p.CombinaisonsELS})
+            for (int r = 1; r <= 4; ++r)
+                (*t)[r].Active = r <= 2 ? FlagTrue : FlagFalse;
+        ASSERT_TRUE(EcrireZEL(chemin, p, h.app.settings, h.app.run));
+    }
+    DialogHarness h;
+    ASSERT_TRUE(h.lireProjet(chemin));
+    unitesInternes(h);
+    {
+        Dialogue d(h);
+        d.choisirCas(2);
+        d.saisir("MSH_GLineique", 1, 2, "13");  // daN/cm, 12 in the file
+        d.ok();
+        ASSERT_FALSE(d.forme().isVisible());
+    }
+    EXPECT_EQ(h.app.project.Chargements[2].QoLineiques(1, 1), 13);
+    EXPECT_EQ(lignes(h.app.project.CombinaisonsELU), (std::vector<int>{-1, -1, 0, 0}));
+    EXPECT_EQ(lignes(h.app.project.CombinaisonsELS), (std::vector<int>{-1, -1, 0, 0}));
+}
+
+// A case switched on is never left out of the rows where it leads, on a
+// project opened from its file as on one saved: case n°2 gets row 2, and
+// row 4 where case n°1 is active too (EN 1990 6.4.3.2, expression 6.10:
+// each variable action leads in turn). The other rows stay as they were.
+TEST(LoadDialog, ACaseSwitchedOnLeadsItsRowsOnAnOpenedOrSavedProject) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(DialogHarness&)> projet;
+        std::vector<int> attendues;
+    } cas[] = {
+        {"opened, case n°1 active",
+         [](DialogHarness& h) { ASSERT_TRUE(h.lireProjet(exemple("Steel_LTB_supports.ZEL"))); },
+         {-1, -1, 0, -1}},
+        {"new project saved, no variable case",
+         [](DialogHarness& h) {
+             ScratchFolder dossier;
+             ASSERT_TRUE(EcrireZEL(dossier.file("p.ZEL"), h.app.project, h.app.settings, h.app.run));
+         },
+         {-1, -1, 0, 0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DialogHarness h;
+        c.projet(h);
+        unitesInternes(h);
+        ASSERT_EQ(h.app.project.Chargements[3].CasActif, FlagFalse);
+        ASSERT_EQ(lignes(h.app.project.CombinaisonsELU), (std::vector<int>{-1, 0, 0, 0}));
+        {
+            Dialogue d(h);
+            d.choisirCas(3);
+            d.saisir("MSH_GLineique", 1, 2, "2");
+            d.ok();
+            ASSERT_FALSE(d.forme().isVisible());
+        }
+        EXPECT_EQ(h.app.project.Chargements[3].CasActif, FlagTrue);
+        EXPECT_EQ(lignes(h.app.project.CombinaisonsELU), c.attendues);
+        EXPECT_EQ(lignes(h.app.project.CombinaisonsELS), c.attendues);
+    }
 }
 
 // A load on a length that does not exist leaves its case inactive.

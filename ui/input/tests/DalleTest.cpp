@@ -509,23 +509,60 @@ TEST(Dalle, APlankChangeAloneRewritesNoWeight) {
     EXPECT_EQ(h.app.run.DonneesEnregistrees, 0);
 }
 
+namespace {
+
+std::string exemple(const char* nom) {
+    return std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + nom;
+}
+
+}  // namespace
+
+// A slab weight set apart from the computed one is replaced only after the
+// question, the loads confirmed in their dialog or opened with the project's
+// file. The example's 120 mm solid slab, its weight set to 4.0 kN/m2
+// (computed 0.12 m x 25 kN/m3 = 3.0), saved and opened again.
 TEST(Dalle, ASlabWeightSetByHandIsReplacedOnlyAfterTheQuestion) {
-    for (int reponse : {2, 1}) {  // Cancel, then OK
-        SCOPED_TRACE(reponse);
+    ScratchFolder dossier;
+    const std::string fichier = dossier.file("poids.ZEL");
+    {
         DialogHarness h;
-        dallePleine(h, 16);
-        h.app.project.Chargements[1].ChargesSurfaciques(1, 1) = 0.05;
-        enregistre(h, true);
-        const Empreinte avant = empreinte(h);
-        h.headless.scriptedAnswers.push_back(reponse);
-        Dalle f(h);
-        f.taper("Txt_EpaisseurDalle", "120");
-        EXPECT_EQ(f.ok(), reponse == 1);
-        EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("MODIFPOIDSDALLE")});
-        if (reponse == 2)
-            EXPECT_EQ(empreinte(h), avant);
-        else
-            EXPECT_NEAR(poidsDalle(h, 1), 0.03, 1e-9);
+        ASSERT_TRUE(h.lireProjet(exemple("Composite_solid_slab_propped.ZEL")));
+        ASSERT_NEAR(poidsDalle(h, 1), 0.03, 1e-9);
+        h.app.project.Chargements[1].ChargesSurfaciques(1, 1) = 0.04;
+        ASSERT_TRUE(EcrireZEL(fichier, h.app.project, h.app.settings, h.app.run));
+    }
+    struct Cas {
+        const char* quoi;
+        std::function<void(DialogHarness&)> projet;
+        const char* epaisseur;  // mm
+        double poids;           // daN/cm2 after OK
+    } cas[] = {
+        {"loads confirmed",
+         [](DialogHarness& h) {
+             dallePleine(h, 16);
+             h.app.project.Chargements[1].ChargesSurfaciques(1, 1) = 0.05;
+             enregistre(h, true);
+         },
+         "120", 0.03},  // 0.12 m x 25 kN/m3 = 3.0 kN/m2
+        {"opened from its file", [&](DialogHarness& h) { ASSERT_TRUE(h.lireProjet(fichier)); },
+         "150", 0.0375},  // 0.15 m x 25 kN/m3 = 3.75 kN/m2
+    };
+    for (const Cas& c : cas) {
+        for (int reponse : {2, 1}) {  // Cancel, then OK
+            SCOPED_TRACE(std::string(c.quoi) + " " + std::to_string(reponse));
+            DialogHarness h;
+            c.projet(h);
+            const Empreinte avant = empreinte(h);
+            h.headless.scriptedAnswers.push_back(reponse);
+            Dalle f(h);
+            f.taper("Txt_EpaisseurDalle", c.epaisseur);
+            EXPECT_EQ(f.ok(), reponse == 1);
+            EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("MODIFPOIDSDALLE")});
+            if (reponse == 2)
+                EXPECT_EQ(empreinte(h), avant);
+            else
+                EXPECT_NEAR(poidsDalle(h, 1), c.poids, 1e-9);
+        }
     }
 }
 
@@ -917,6 +954,38 @@ TEST(DalleBac, ANewPitchOnAContinuousPerpendicularDeckResetsTheConnectorLayout) 
         }
         EXPECT_EQ(p.Connexions[0].NombresConnecteurs[1], 5);
         EXPECT_EQ(p.Connexions[1].NombresConnecteurs[1], 20);
+    }
+}
+
+// The example's deck runs across the beam and over it: opened from its file,
+// a catalogue deck in its place asks before the connector layout is reset.
+// Cancel leaves the project as read; OK lays one zone per length at the new
+// rib pitch of 200 mm.
+TEST(DalleBac, AProjectReadFromItsFileAsksBeforeANewDeckResetsItsConnectors) {
+    for (int reponse : {2, 1}) {  // Cancel, then OK
+        SCOPED_TRACE(reponse);
+        DialogHarness h;
+        ASSERT_TRUE(h.lireProjet(exemple("Composite_cantilever.ZEL")));
+        ProjectData& p = h.app.project;
+        ASSERT_EQ(p.OrientationBac, 1);
+        ASSERT_EQ(p.BacInterrompu, 0);
+        const Empreinte avant = empreinte(h);
+        h.headless.scriptedAnswers.push_back(reponse);
+        Dalle f(h);
+        f.liste("Ldr_Bacs")->setCurrentText("Trapezoidal 60/200 t0.75");
+        EXPECT_EQ(f.ok(), reponse == 1);
+        ASSERT_FALSE(h.messages().empty());
+        EXPECT_EQ(h.messages()[0], messageAttendu("REPCONNECTEURSDEFINIE"));
+        if (reponse == 2) {
+            EXPECT_EQ(h.messages().size(), 1u);
+            EXPECT_EQ(empreinte(h), avant);
+            continue;
+        }
+        for (int i : {1, 2}) {  // the span and the right cantilever
+            EXPECT_EQ(p.Connexions[i].NombreZones, 1);
+            EXPECT_EQ(p.Connexions[i].EspacementsZones[1], 20);
+            EXPECT_EQ(p.Connexions[i].LongueursZones[1], p.Portees[i]);
+        }
     }
 }
 

@@ -1,16 +1,20 @@
 #include "ui/input/tests/DialogHarness.h"
 
+#include "core/Files.h"
 #include "core/ProjectFile.h"
 #include "core/SettingsFile.h"
 #include "core/StartUp.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
+#include "core/tests/TestSupport.h"
 #include "mechanics/NewProject.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
+
+#include <stdexcept>
 
 namespace zel::test {
 
@@ -32,6 +36,17 @@ bool DialogHarness::lireProjet(const std::string& path) {
     Application blank = app;
     InitialiserDonnees(blank.project, blank.run, blank.settings);
     return LireZEL(path, app.project, app.settings, app.run, blank.project);
+}
+
+std::string DialogHarness::octetsDuProjet() const {
+    ScratchFolder dossier;
+    RunState run = app.run;
+    run.ResultatsValides = 0;
+    const std::string chemin = dossier.file("p.ZEL");
+    if (!EcrireZEL(chemin, app.project, app.settings, run))
+        throw std::runtime_error("project not written");
+    const std::vector<uint8_t> octets = readAllBytes(chemin);
+    return std::string(octets.begin(), octets.end());
 }
 
 std::vector<std::string> DialogHarness::messages() const {

@@ -29,6 +29,10 @@ public:
     // false when the file was refused.
     bool lireProjet(const std::string& path);
 
+    // The bytes of the project file as it would be saved now, without a note;
+    // the state flags are left as they are.
+    std::string octetsDuProjet() const;
+
     // The texts of the message boxes shown so far.
     std::vector<std::string> messages() const;
     // True when a box whose text begins with `debut` was shown.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using namespace zel;
@@ -64,6 +65,43 @@ TEST(LoadCommit, LineLoadsEndingAtZeroOrBelowEndAtTheirLength) {
     EXPECT_EQ(lues.Chargements[2].XeLineiques(1, 2), 600);
     EXPECT_EQ(lues.Chargements[3].XeLineiques(1, 3), 250);
     EXPECT_EQ(p.Chargements[2].XeLineiques(0, 1), 0);  // the project itself is untouched
+}
+
+// Combinations the user set: a variable case switched on gets the rows in
+// which it leads (EN 1990 6.4.3.2, expression 6.10, each variable action in
+// turn leading): Q1 rows 1 and 3, Q2 rows 2 and 4, as far as the default rows
+// would have them; no row is switched off and a case already active changes
+// nothing.
+TEST(LoadCommit, ACaseSwitchedOnGetsTheRowsItLeads) {
+    using Lignes = std::array<int, 4>;
+    struct Cas {
+        const char* quoi;
+        CasVariables avant, apres;
+        Lignes lignes, attendues;
+    } cas[] = {
+        {"Q2 on beside Q1", {true, false}, {true, true}, {-1, 0, 0, 0}, {-1, -1, 0, -1}},
+        {"Q2 on alone", {false, false}, {false, true}, {-1, 0, 0, 0}, {-1, -1, 0, 0}},
+        {"Q1 on beside Q2", {false, true}, {true, true}, {0, -1, 0, -1}, {-1, -1, -1, -1}},
+        {"Q1 on alone", {false, false}, {true, false}, {0, 0, 0, 0}, {-1, 0, 0, 0}},
+        {"both on", {false, false}, {true, true}, {0, 0, 0, 0}, {-1, -1, -1, -1}},
+        {"both already on: the user's rows", {true, true}, {true, true}, {-1, -1, 0, 0}, {-1, -1, 0, 0}},
+        {"Q2 off: nothing switched off", {true, true}, {true, false}, {-1, -1, -1, -1}, {-1, -1, -1, -1}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ProjectData p;
+        p.Chargements[2].CasActif = c.apres.q1 ? -1 : 0;
+        p.Chargements[3].CasActif = c.apres.q2 ? -1 : 0;
+        for (int r = 1; r <= 4; ++r) {
+            p.CombinaisonsELU[r].Active = c.lignes[r - 1];
+            p.CombinaisonsELS[r].Active = c.lignes[r - 1];
+        }
+        CompleterCombinaisons(p, c.avant);
+        for (int r = 1; r <= 4; ++r) {
+            EXPECT_EQ(p.CombinaisonsELU[r].Active, c.attendues[r - 1]) << "ULS " << r;
+            EXPECT_EQ(p.CombinaisonsELS[r].Active, c.attendues[r - 1]) << "SLS " << r;
+        }
+    }
 }
 
 }  // namespace

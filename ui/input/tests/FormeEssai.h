@@ -84,16 +84,8 @@ struct Empreinte {
 };
 
 inline Empreinte empreinte(const DialogHarness& h) {
-    ScratchFolder dossier;
-    RunState run = h.app.run;
-    run.ResultatsValides = 0;  // the file without a note
-    const std::string chemin = dossier.file("p.ZEL");
-    if (!EcrireZEL(chemin, h.app.project, h.app.settings, run))
-        throw std::runtime_error("project not written");
-    Empreinte e{"", h.app.run.DonneesEnregistrees, h.app.run.ResultatsValides,
+    Empreinte e{h.octetsDuProjet(), h.app.run.DonneesEnregistrees, h.app.run.ResultatsValides,
                 h.app.run.DonneesModifiees, {}};
-    for (const std::string& ligne : readTextLines(chemin))
-        e.projet += ligne + "\n";
     for (int i = 0; i <= 11; ++i)
         e.definies.push_back(h.app.run.DonneesDefinies[i]);
     return e;

@@ -8,11 +8,13 @@
 
 #include "core/Files.h"
 #include "core/Flag.h"
+#include "core/ProjectFile.h"
 #include "core/Text.h"
 #include "core/Units.h"
 #include "core/tests/TestSupport.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/NewProject.h"
+#include "mechanics/ShearConnectors.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,6 +122,12 @@ struct Essai {
         h.app.run.ResultatsValides = FlagTrue;
         if (preparer)
             preparer(h.app.project);
+        ouvrir();
+    }
+    // The project read from its file, as File > Open reads it.
+    explicit Essai(const std::string& fichier) {
+        if (!h.lireProjet(fichier))
+            throw std::runtime_error("not read: " + fichier + " " + testing::PrintToString(h.messages()));
         ouvrir();
     }
     void ouvrir() {
@@ -895,6 +903,69 @@ TEST(ParametresGeneraux, ACancelToTheConnectionQuestionLeavesEverything) {
     EXPECT_EQ(e.p().Portees[0], 120);
     EXPECT_EQ(e.p().Connexions[0].LongueursZones[1], 120);
     EXPECT_EQ(e.p().Connexions[1].NombreZones, 1);
+}
+
+// A project opened from its file holds what its user confirmed: a length
+// that changes asks before its loads or its connector zones go, as after a
+// save. Cancel leaves the project as read, byte for byte once saved; OK goes
+// on and resets the span as the question said.
+TEST(ParametresGeneraux, AProjectReadFromItsFileAsksBeforeALengthDropsItsData) {
+    ScratchFolder dossier;
+    const std::string zones = dossier.file("zones.ZEL");
+    {
+        DialogHarness neuf;
+        neuf.app.settings.Unites.UniteLongueur = Mm;
+        troisZones(neuf.app.project, 1);
+        NombreConnecteursZones(neuf.app.project.Connexions[1]);
+        ASSERT_TRUE(EcrireZEL(zones, neuf.app.project, neuf.app.settings, neuf.app.run));
+    }
+    const std::string exemples = std::string(ZEL_SOURCE_DIR) + "/examples/projects/";
+    // Line and point loads of the span besides the self-weight row.
+    const auto chargesTravee = [](const ProjectData& p) {
+        double somme = 0;
+        for (int cas = 1; cas <= 3; ++cas) {
+            const CasDeCharges& c = p.Chargements[cas];
+            for (int j = cas == 1 ? 2 : 1; j <= 3; ++j)
+                somme += std::abs(c.QoLineiques(1, j)) + std::abs(c.QeLineiques(1, j));
+            for (int j = 1; j <= 10; ++j)
+                somme += std::abs(c.FConcentrees(1, j));
+        }
+        return somme;
+    };
+    struct Cas {
+        std::string fichier;
+        const char* portee;  // mm, the files' unit
+        double longueur;     // cm
+        const char* cle;
+    } cas[] = {
+        {exemples + "Steel_LTB_supports.ZEL", "6500", 650, "CHARGESDEFINIES"},
+        {exemples + "Steel_third_point_restraints.ZEL", "9500", 950, "CHARGESDEFINIES"},
+        {zones, "7000", 700, "REPGOUJONSDEFINIE"},
+    };
+    for (const Cas& c : cas) {
+        for (int reponse : {2, 1}) {
+            SCOPED_TRACE(c.fichier + (reponse == 1 ? " OK" : " Cancel"));
+            Essai e(c.fichier);
+            const std::string avant = e.h.octetsDuProjet();
+            const Drapeaux drapeauxAvant = drapeaux(e.h.app.run);
+            e.h.headless.scriptedAnswers = {reponse};
+            saisir(e.f(), "Txt_Portee(1)", c.portee);
+            ok(e.f());
+            EXPECT_EQ(e.h.messages(), std::vector<std::string>{messageAttendu(c.cle)});
+            if (reponse == 2) {
+                EXPECT_TRUE(e.ouverte());
+                EXPECT_EQ(e.h.octetsDuProjet(), avant);
+                EXPECT_EQ(drapeaux(e.h.app.run), drapeauxAvant);
+                continue;
+            }
+            EXPECT_FALSE(e.ouverte());
+            const double L = e.p().Portees[1];
+            EXPECT_NEAR(L, c.longueur, 1e-9);
+            EXPECT_EQ(chargesTravee(e.p()), 0);
+            if (std::string(c.cle) == "REPGOUJONSDEFINIE")
+                zoneUnique(e.p().Connexions[1], L, 20, 2, 35);  // Int(700 / 20 - 0.51) + 1
+        }
+    }
 }
 
 // --- OK: beam type ---------------------------------------------------------
