@@ -246,9 +246,10 @@ ResultatSegment VerifierSegmentDalle(const DalleCisaillement& dalle, const Segme
         r.vEdAA = aa.vEd;
         r.tauxAA = aa.taux;
         r.requisAA = aa.requis;
-        retenir(travail, tauxMax, segment, "a-a", dalle.hc, aa, vRd, theta);
-        if (!dalle.pleine)
+        if (!dalle.pleine) {
+            retenir(travail, tauxMax, segment, "a-a", dalle.hc, aa, vRd, theta);
             return r;
+        }
 
         const double cot = 1 / std::tan(theta * PiBielle / 180);
         const Surface bb = surfaceBB(dalle, segment, cot, vRd, exigence);
@@ -259,6 +260,9 @@ ResultatSegment VerifierSegmentDalle(const DalleCisaillement& dalle, const Segme
             ++theta;
             continue;
         }
+        // Both surfaces at the angle the strut ends at: a-a's ratio at an
+        // angle b-b made the design leave is no ratio of the slab.
+        retenir(travail, tauxMax, segment, "a-a", dalle.hc, aa, vRd, theta);
         retenir(travail, tauxMax, segment, "b-b", dalle.epaisseur, bb, vRd, theta);
         return r;
     }

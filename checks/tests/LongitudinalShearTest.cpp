@@ -70,6 +70,12 @@ TEST(VerifierSegmentDalle, StrutAngleSearchRequirementAndRecordedSurface) {
         // 0.125 x tan 34 = 0.084314.
         {"raised from 27 until both struts hold", dalle(true, 12), segment(300000, 300), 34,
          "b-b", 41.667, 0.99864, 0, 0.084314},
+        // a-a 0.4924 x 284400 / 3600 = 38.900 holds at 30 (/ 38.971 = 0.998);
+        // b-b 39.5 fails there (1.014) and holds at 31 (/ 39.733 = 0.99414),
+        // where a-a is 0.979: the case is b-b at 31, not a-a's 0.998 at the
+        // angle left. 0.5 x 284400 / 1.2e6 x tan 31 = 0.071202.
+        {"b-b moves the strut past a-a's angle", dalle(true, 12), segment(284400, 300, 27, 0.4924),
+         31, "b-b", 39.5, 0.99414, 0, 0.071202},
         // b-b 55.556 / 45 = 1.235 at the last angle; 0.5 x 400000 / 1.2e6 = 0.16667.
         {"b-b above 1 at 45 degrees", dalle(true, 12), segment(400000, 300), 45, "b-b", 55.556,
          1.23457, 0, 0.166667},

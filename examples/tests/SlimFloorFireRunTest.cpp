@@ -191,8 +191,9 @@ TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
 // S355: fu 470 N/mm2 (EN 10025-2, 3 to 100 mm), beta_w 0.9; the throat is at
 // most the 15 mm plate. Per metre of one weld (EN 1993-1-8 4.5.3.3, EN
 // 1993-1-2 Annex D): R = fu a k_w,theta / (sqrt(3) beta_w gamma_M,fi), with
-// k_w,theta of Table D.1 at the weld temperature the note prints (0.018 at
-// 900 degC, 0.001 at 1000: 0.00372 at 984 degC, R = 16.82 kN/m). The note
+// k_w,theta at the weld temperature the note prints, between Table D.1's
+// 0.018 at 900 degC and the 0.001 the program keeps from 1000 degC (0.00372
+// at 984 degC, R = 16.82 kN/m). The note
 // prints the rounded temperature: half a degree moves k by 2.3 %.
 TEST_F(SlimFloorFireRun, AWeldThatFailsInFireIsPrintedAndNamed) {
     HeadlessPlatform plateforme;

@@ -110,8 +110,9 @@ TEST(ResistanceSoudureFeu, PerMetreOfOneWeldAtItsTemperature) {
     } cas[] = {
         // k 1: 4700 x 0.5 x 1000 / 1.558846 = 1 507 556 N/m.
         {0.5, 20, 1507556},
-        // Table D.1 between 900 degC (0.018) and 1000 degC (0.001):
-        // k = 0.018 - 0.84 x 0.017 = 0.00372 at 984 degC;
+        // Between EN 1993-1-2 Table D.1's 0.018 at 900 degC and the 0.001
+        // the program keeps from 1000 degC (the table's 0 there would give no
+        // finite throat): k = 0.018 - 0.84 x 0.017 = 0.00372 at 984 degC;
         // 4700 x 1.5 x 1000 x 0.00372 / 1.558846 = 16 824 N/m.
         {1.5, 984, 16824},
     };
