@@ -67,23 +67,24 @@ private:
     RecordingTarget cible_{RecordedSurface{10800, 16000, 0, true, 0}};
 };
 
-// A printer whose paper is given: it keeps the texts drawn on each page.
+// A printer whose paper is given: it keeps the texts drawn on each page in
+// `pages`, which outlives the session.
+using PagesEnregistrees = std::vector<std::vector<RecordedOperation>>;
 class PapierEnregistre : public SessionImpression {
 public:
-    explicit PapierEnregistre(RecordedSurface papier) : cible_(papier) {}
+    PapierEnregistre(RecordedSurface papier, PagesEnregistrees& pages) : pages_(pages), cible_(papier) {}
     DrawTarget& cible() override { return cible_; }
     void setOrientation(int) override {}
     void NewPage() override { fermerPage(); }
     void EndDoc() override { fermerPage(); }
     void KillDoc() override { cible_.forget(); }
 
-    std::vector<std::vector<RecordedOperation>> pages;
-
 private:
     void fermerPage() {
-        pages.push_back(cible_.operationsOf(RecordedOperation::Kind::Text));
+        pages_.push_back(cible_.operationsOf(RecordedOperation::Kind::Text));
         cible_.forget();
     }
+    PagesEnregistrees& pages_;
     RecordingTarget cible_;
 };
 
@@ -313,11 +314,9 @@ TEST_F(PanneauImpression, ThePagesAreCutAgainForThePaperPrintedOn) {
     auto viewer = ouvrir(400, vues());
     const PagesNote ecran = viewer->pages();
     ASSERT_GE(ecran.NombrePages, 3);
-    PapierEnregistre* papier = nullptr;
+    PagesEnregistrees papier;
     viewer->ouvrirSession = [&](const std::string&) {
-        auto session = std::make_unique<PapierEnregistre>(RecordedSurface{10800, 9000, 0, true, 0});
-        papier = session.get();
-        return session;
+        return std::make_unique<PapierEnregistre>(RecordedSurface{10800, 9000, 0, true, 0}, papier);
     };
     caseImpression(*viewer, 1)->click();
     caseImpression(*viewer, 2)->click();
@@ -327,15 +326,16 @@ TEST_F(PanneauImpression, ThePagesAreCutAgainForThePaperPrintedOn) {
         int premiere, derniere;
     } cas[] = {{"", 1, 400}, {"2", ecran.TablePages(1, 2), ecran.TablePages(2, 2)}};
     for (const Cas& c : cas) {
+        papier.clear();
         viewer->Mnu_sFichier_Click(0);
         if (c.liste.empty())
             ok(*viewer)->click();
         else
             imprimerListe(*viewer, c.liste);
-        ASSERT_NE(papier, nullptr);
+        ASSERT_FALSE(papier.empty()) << c.liste;
         int precedente = 0;
-        for (size_t p = 0; p < papier->pages.size(); ++p)
-            for (const LigneImprimee& l : lignesDeNote(papier->pages[p])) {
+        for (size_t p = 0; p < papier.size(); ++p)
+            for (const LigneImprimee& l : lignesDeNote(papier[p])) {
                 const std::string ou = "Line " + std::to_string(l.numero) + ", paper page " +
                                        std::to_string(p + 1) + " of list \"" + c.liste + "\"";
                 if (precedente == 0) {
@@ -351,12 +351,12 @@ TEST_F(PanneauImpression, ThePagesAreCutAgainForThePaperPrintedOn) {
             }
         EXPECT_GE(precedente, c.derniere) << c.liste;
         // Shorter paper, more pages: a screen page takes more than one.
-        EXPECT_GT(papier->pages.size(), c.liste.empty() ? size_t(ecran.NombrePages) : size_t(1));
+        EXPECT_GT(papier.size(), c.liste.empty() ? size_t(ecran.NombrePages) : size_t(1));
         // The printed pages are numbered in the paper's count.
         if (c.liste.empty()) {
-            const int n = static_cast<int>(papier->pages.size());
+            const int n = static_cast<int>(papier.size());
             const std::string numero = "Page " + std::to_string(n) + " / " + std::to_string(n + 2);
-            EXPECT_TRUE(std::any_of(papier->pages.back().begin(), papier->pages.back().end(),
+            EXPECT_TRUE(std::any_of(papier.back().begin(), papier.back().end(),
                                     [&](const RecordedOperation& op) { return op.text == numero; }))
                 << numero;
         }
