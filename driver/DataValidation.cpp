@@ -132,12 +132,15 @@ private:
         return false;
     }
 
-    // A cantilever is absent (0) or has a length.
+    // A cantilever is absent (0) or has a length; the refusal names it by
+    // the caption of its box in the general parameters.
     bool consoles() {
         for (int i : {0, 2}) {
             const float L = s(p.Portees[i]);
             if (!(L >= 0)) {
-                refuser("LCONSOLEINCORRECTE", "(" + Format(L / 100.0f, "0.000") + " m < 0)",
+                const std::string cote = i == 0 ? LegendeDialogue("#PARAMETRESGENERAUX", 6, "Left cantilever")
+                                                : LegendeDialogue("#PARAMETRESGENERAUX", 7, "Right cantilever");
+                refuser("LCONSOLEINCORRECTE", cote + " (" + Format(L / 100.0f, "0.000") + " m < 0)",
                         "Invalid data - Cantilever length not valid");
                 return false;
             }

@@ -89,9 +89,9 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
         {"span -600", [](ProjectData& p) { p.Portees[1] = -600; },
          {"PORTEEINCORRECTE|(4.000 m - 40.000 m)"}, "Invalid data - Span length not valid", false},
         {"left cantilever of -1.5 m", [](ProjectData& p) { p.Portees[0] = -150; },
-         {"LCONSOLEINCORRECTE|(-1.500 m < 0)"}, "Invalid data - Cantilever length not valid", false},
+         {"LCONSOLEINCORRECTE|Left cantilever (-1.500 m < 0)"}, "Invalid data - Cantilever length not valid", false},
         {"right cantilever of -0.2 m", [](ProjectData& p) { p.Portees[2] = -20; },
-         {"LCONSOLEINCORRECTE|(-0.200 m < 0)"}, "Invalid data - Cantilever length not valid", false},
+         {"LCONSOLEINCORRECTE|Right cantilever (-0.200 m < 0)"}, "Invalid data - Cantilever length not valid", false},
         // b / 2 - 0.01 = 6.74 with an IPE 270.
         {"available width under half the flange", [](ProjectData& p) { p.LargeursDisponibles[0] = 6.73; },
          {"LDISPOINCORRECTE|.."}, nullptr, true},
