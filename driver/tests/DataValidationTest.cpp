@@ -94,11 +94,11 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
          {"LCONSOLEINCORRECTE|Right cantilever (-0.200 m < 0)"}, "Invalid data - Cantilever length not valid", false},
         // b / 2 - 0.01 = 6.74 with an IPE 270.
         {"available width under half the flange", [](ProjectData& p) { p.LargeursDisponibles[0] = 6.73; },
-         {"LDISPOINCORRECTE|L1 = 6.73 cm"}, nullptr, true},
+         {"LDISPOINCORRECTE|L1 = 67.3 mm"}, nullptr, true},
         // An inner beam takes at most half the available width: 200 / 2 + 0.01.
         {"participating width above half the available one",
          [](ProjectData& p) { p.LargeursParticipantes[1] = 100.02; },
-         {"LDISPOINCORRECTE|L'2 = 100.02 cm"}, nullptr, true},
+         {"LDISPOINCORRECTE|L'2 = 1000.2 mm"}, nullptr, true},
         {"slab of 7.9 cm", [](ProjectData& p) { p.EpaisseurDalle = 7.9; },
          {"EPAISSEURDALLEINCORRECTE|(8 cm - 80 cm)"}, "Invalid data - Slab thickness not valid", false},
         {"slab of 80.1 cm", [](ProjectData& p) { p.EpaisseurDalle = 80.1; },
