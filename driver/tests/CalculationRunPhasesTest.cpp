@@ -77,10 +77,11 @@ TEST(CalculationRunPhases, SteelBeamNoteInOrderAndItsRatios) {
 }
 
 // The largest shear keeps one sign whatever the last digits: 1e-6 daN at
-// 0.6 L makes the right end's shear larger by about 0.3e-6 daN out of 7793.4
-// (4e-11, far below a Single's 6e-8), so the left end's positive value stays,
-// as it does without that load and after a save has rounded the data to
-// Singles.
+// 0.6 L makes the right end's shear larger by about 0.2e-6 daN out of 7793.4
+// (3e-11, far below a Single's 6e-8), so the left end's value stays, as it
+// does without that load and after a save has rounded the data to Singles.
+// The shear at the left support is negative in the note's convention (the
+// section line at x = 0.000 m prints it so).
 TEST(CalculationRunPhases, EqualEndShearsKeepTheFirstEndsSign) {
     Application app = poutreAcier();
     CasDeCharges& q = app.project.Chargements[2];
@@ -92,13 +93,12 @@ TEST(CalculationRunPhases, EqualEndShearsKeepTheFirstEndsSign) {
     const std::string note = e.note();
     // V_Ed = q L / 2 = (1.35 (10 + 0.354) + 1.5 x 8) x 600 / 2 = 7793.4 daN
     // (G 10 daN/cm and the IPE 270's own weight, Q 8 daN/cm, L = 600 cm):
-    // 77.93 kN, positive, in the summary (the section lines print the right
-    // end's -77.93 as they should).
+    // 77.93 kN, with the left end's sign in the summary.
     const std::string repere = "V\\-Ed,max\\= =\\D23";
     const size_t debut = note.find(repere);
     ASSERT_NE(debut, std::string::npos);
     const std::string valeur = note.substr(debut + repere.size(), note.find("\\t", debut) - debut - repere.size());
-    EXPECT_EQ(Trim(valeur), "77.93") << note.substr(debut, 60);
+    EXPECT_EQ(Trim(valeur), "-77.93") << note.substr(debut, 60);
 }
 
 TEST(CalculationRunPhases, RatiosAreKeptOnlyForTheUnattendedModes) {
