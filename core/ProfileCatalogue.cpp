@@ -260,7 +260,7 @@ void RecupereProfileNewBase(const std::string& repCatalogues, const std::string&
         lOk = 0;
     } catch (const std::exception& e) {
         lOk = 0;
-        showProcedureError("RecupereProfileNewBase", e);
+        showFileError("RecupereProfileNewBase", e, repCatalogues + NomCatalogueProfils);
     }
 }
 

@@ -134,12 +134,15 @@ private:
         return false;
     }
 
-    // A cantilever is absent (0) or has a length.
+    // A cantilever is absent (0) or has a length; the refusal names it by
+    // the caption of its box in the general parameters.
     bool consoles() {
         for (int i : {0, 2}) {
             const float L = s(p.Portees[i]);
             if (!(L >= 0)) {
-                refuser("LCONSOLEINCORRECTE", "(" + Format(L / 100.0f, "0.000") + " m < 0)",
+                const std::string cote = i == 0 ? LegendeDialogue("#PARAMETRESGENERAUX", 6, "Left cantilever")
+                                                : LegendeDialogue("#PARAMETRESGENERAUX", 7, "Right cantilever");
+                refuser("LCONSOLEINCORRECTE", cote + " (" + Format(L / 100.0f, "0.000") + " m < 0)",
                         "Invalid data - Cantilever length not valid");
                 return false;
             }
@@ -186,29 +189,43 @@ private:
 
     // 4. The available widths hold half the flange (and half the plate of a
     // slim-floor beam); the participating widths lie within the available ones.
+    // The refusal names the first width that fails as the dialog labels it.
     bool largeurs() {
         if (!largeursAdmises())
             return false;
         const float demiB = s(p.Profil.Largeur) / 2.0f - 0.01f;
         const float demiBp = s(p.Renfort.LargeurRenfort) / 2.0f - 0.01f;
-        const float LD0 = s(p.LargeursDisponibles[0]), LD1 = s(p.LargeursDisponibles[1]);
-        const float LP0 = s(p.LargeursParticipantes[0]), LP1 = s(p.LargeursParticipantes[1]);
-        bool bon = true;
-        if (p.TypePoutre == 1 || p.TypePoutre == 2)
-            bon = demiB <= LD0 && demiB <= LD1;
-        if (poutreIntegree(p)) {
-            if (p.PoutreDeRive == 0)
-                bon = demiB <= LD0 && demiBp <= LD0;
-            bon = bon && demiB <= LD1 && demiBp <= LD1;
+        const float LD[2] = {s(p.LargeursDisponibles[0]), s(p.LargeursDisponibles[1])};
+        const float LP[2] = {s(p.LargeursParticipantes[0]), s(p.LargeursParticipantes[1])};
+        bool disponible[2] = {true, true}, participante[2] = {true, true};
+        for (int i = 0; i <= 1; ++i) {
+            if (p.TypePoutre == 1 || p.TypePoutre == 2)
+                disponible[i] = demiB <= LD[i];
+            // A slim-floor edge beam has no slab on its free side.
+            if (poutreIntegree(p) && (i == 1 || p.PoutreDeRive == 0))
+                disponible[i] = demiB <= LD[i] && demiBp <= LD[i];
         }
         if (mixte(p)) {
-            const float limite0 = p.PoutreDeRive != 0 ? LD0 + 0.01f : LD0 / 2.0f + 0.01f;
-            bon = bon && LP0 <= limite0 && LP1 <= LD1 / 2.0f + 0.01f && demiB <= LP0 &&
-                  demiB <= LP1;
+            const float limite[2] = {p.PoutreDeRive != 0 ? LD[0] + 0.01f : LD[0] / 2.0f + 0.01f,
+                                     LD[1] / 2.0f + 0.01f};
+            for (int i = 0; i <= 1; ++i)
+                participante[i] = LP[i] <= limite[i] && demiB <= LP[i];
         }
-        if (!bon)
-            refuser("LDISPOINCORRECTE", "..", nullptr, true);
-        return bon;
+        const struct {
+            bool bon;
+            const char* nom;
+            float largeur;
+        } parLargeur[] = {{disponible[0], "L1", LD[0]},
+                        {disponible[1], "L2", LD[1]},
+                        {participante[0], "L'1", LP[0]},
+                        {participante[1], "L'2", LP[1]}};
+        for (const auto& l : parLargeur)
+            if (!l.bon) {
+                refuser("LDISPOINCORRECTE", std::string(l.nom) + " = " + longueurTrouvee(l.largeur),
+                        nullptr, true);
+                return false;
+            }
+        return true;
     }
 
     // A length found outside [min, max], in the display unit and visibly

@@ -202,8 +202,9 @@ void Verification::dispositionUltime(int rangee, int disposition) {
     for (int k = 1; k <= r.NombrePoints; ++k) {
         double V = 0, M = 0;
         EffortsCombines(p_, r, TypeCombinaison::ELU, rangee, disposition, k, V, M);
-        // In single precision: equal end shears keep the first one's sign.
-        if (toSingle(std::abs(V)) > toSingle(std::abs(Vmax)))
+        // Equal end shears keep the first one's sign: a larger one must pass
+        // the last digit a Single holds (relative 1e-6).
+        if (std::abs(V) > std::abs(Vmax) * (1 + 1e-6))
             Vmax = V;
         Mmax = std::max(Mmax, M);
         Mmin = std::min(Mmin, M);

@@ -267,7 +267,9 @@ TEST(ProfileCatalogue, FailuresOfAPickedProfile) {
         EXPECT_EQ(p.lOk, 0);
         EXPECT_EQ(p.ht, -1);
         ASSERT_EQ(headless.messages.size(), 1u);
-        EXPECT_EQ(headless.messages[0].text, "[RecupereProfileNewBase]:" + c.error);
+        // The box names the catalogue read.
+        EXPECT_EQ(headless.messages[0].text, "[RecupereProfileNewBase]:" + c.error + " (" +
+                                                 scratch.file(NomCatalogueProfils) + ")");
         EXPECT_FALSE(FichierExiste(scratch.file(NomCatalogueProfils)) && !c.write);
     }
 }

@@ -2,6 +2,7 @@
 // the ratios kept for the unattended modes against values worked by hand, and
 // each way the run can fail once the note is open.
 
+#include "core/Text.h"
 #include "driver/tests/RunFixtures.h"
 #include "mechanics/ShearConnectors.h"
 
@@ -76,10 +77,11 @@ TEST(CalculationRunPhases, SteelBeamNoteInOrderAndItsRatios) {
 }
 
 // The largest shear keeps one sign whatever the last digits: 1e-6 daN at
-// 0.6 L makes the right end's shear larger by 0.2e-6 daN out of 7793.37
-// (3e-11, far below a Single's 6e-8), which the summary compares as the
-// Singles it stores, so the left end's positive value stays, as it does
-// without that load and after a save has rounded the data to Singles.
+// 0.6 L makes the right end's shear larger by about 0.2e-6 daN out of 7793.4
+// (3e-11, far below a Single's 6e-8), so the left end's value stays, as it
+// does without that load and after a save has rounded the data to Singles.
+// The shear at the left support is negative in the note's convention (the
+// section line at x = 0.000 m prints it so).
 TEST(CalculationRunPhases, EqualEndShearsKeepTheFirstEndsSign) {
     Application app = poutreAcier();
     CasDeCharges& q = app.project.Chargements[2];
@@ -89,9 +91,14 @@ TEST(CalculationRunPhases, EqualEndShearsKeepTheFirstEndsSign) {
     choisirMode(e.app.run, Mode::Automatique);
     ASSERT_EQ(e.executer(), IssueCalcul::Valide) << testing::PrintToString(e.langue.messages());
     const std::string note = e.note();
-    // V_Ed = q L / 2 = 7793.37 daN, 77.93 kN (worked above).
-    EXPECT_NE(note.find("\\T06V\\-Ed,max\\= =\\D23 77.93\\t kN"), std::string::npos);
-    EXPECT_EQ(note.find("-77.93"), std::string::npos);
+    // V_Ed = q L / 2 = (1.35 (10 + 0.354) + 1.5 x 8) x 600 / 2 = 7793.4 daN
+    // (G 10 daN/cm and the IPE 270's own weight, Q 8 daN/cm, L = 600 cm):
+    // 77.93 kN, with the left end's sign in the summary.
+    const std::string repere = "V\\-Ed,max\\= =\\D23";
+    const size_t debut = note.find(repere);
+    ASSERT_NE(debut, std::string::npos);
+    const std::string valeur = note.substr(debut + repere.size(), note.find("\\t", debut) - debut - repere.size());
+    EXPECT_EQ(Trim(valeur), "-77.93") << note.substr(debut, 60);
 }
 
 TEST(CalculationRunPhases, RatiosAreKeptOnlyForTheUnattendedModes) {

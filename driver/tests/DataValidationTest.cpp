@@ -89,12 +89,12 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
         {"span -600", [](ProjectData& p) { p.Portees[1] = -600; },
          {"PORTEEINCORRECTE|(4.000 m - 40.000 m)"}, "Invalid data - Span length not valid", false},
         {"left cantilever of -1.5 m", [](ProjectData& p) { p.Portees[0] = -150; },
-         {"LCONSOLEINCORRECTE|(-1.500 m < 0)"}, "Invalid data - Cantilever length not valid", false},
+         {"LCONSOLEINCORRECTE|Left cantilever (-1.500 m < 0)"}, "Invalid data - Cantilever length not valid", false},
         {"right cantilever of -0.2 m", [](ProjectData& p) { p.Portees[2] = -20; },
-         {"LCONSOLEINCORRECTE|(-0.200 m < 0)"}, "Invalid data - Cantilever length not valid", false},
+         {"LCONSOLEINCORRECTE|Right cantilever (-0.200 m < 0)"}, "Invalid data - Cantilever length not valid", false},
         // b / 2 - 0.01 = 6.74 with an IPE 270.
         {"available width under half the flange", [](ProjectData& p) { p.LargeursDisponibles[0] = 6.73; },
-         {"LDISPOINCORRECTE|.."}, nullptr, true},
+         {"LDISPOINCORRECTE|L1 = 67.3 mm"}, nullptr, true},
         // 20.00001 m = 20000.01 mm, which the display's rounding shows as the
         // bound of 20000 mm it lies beyond.
         {"available width of 20.00001 m", [](ProjectData& p) { p.LargeursDisponibles[0] = 2000.001; },
@@ -102,7 +102,7 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
         // An inner beam takes at most half the available width: 200 / 2 + 0.01.
         {"participating width above half the available one",
          [](ProjectData& p) { p.LargeursParticipantes[1] = 100.02; },
-         {"LDISPOINCORRECTE|.."}, nullptr, true},
+         {"LDISPOINCORRECTE|L'2 = 1000.2 mm"}, nullptr, true},
         {"slab of 7.9 cm", [](ProjectData& p) { p.EpaisseurDalle = 7.9; },
          {"EPAISSEURDALLEINCORRECTE|(8 cm - 80 cm)"}, "Invalid data - Slab thickness not valid", false},
         {"slab of 80.1 cm", [](ProjectData& p) { p.EpaisseurDalle = 80.1; },

@@ -189,6 +189,30 @@ TEST(Combinaisons, AServiceabilityRowMayLeaveOutGButMustLoadSomething) {
     }
 }
 
+// The construction stage's factors keep the rule of the other rows, and the
+// refusal quotes the factor typed, as theirs do.
+TEST(Combinaisons, AConstructionFactorOutOfRangeIsQuoted) {
+    ScopedLocale francais("fr_FR.UTF-8");
+    ASSERT_TRUE(francais.active());
+    const struct {
+        const char* boite;
+        const char* texte;
+        const char* detail;
+    } cas[] = {{"Txt_CombELUCoulage(0)", "0,4", "0,40"}, {"Txt_CombELUCoulage(1)", "2,5", "2,50"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.boite);
+        DialogHarness h;
+        h.app.project.TypePoutre = 2;
+        h.app.project.Etaiement.TypeEtaiement = 2;
+        Combinaisons f(h);
+        f.taper(c.boite, c.texte);
+        EXPECT_FALSE(f.ok());
+        EXPECT_EQ(h.messages(), std::vector<std::string>{messageAttendu("COEFFICIENTINCORRECT", c.detail)});
+        EXPECT_EQ(onglets(f)->currentIndex(), 2);
+        EXPECT_EQ(f.focus(), c.boite);
+    }
+}
+
 TEST(Combinaisons, LettersStayAsTypedAndOkRefusesThemWithABeep) {
     DialogHarness h;
     Combinaisons f(h);

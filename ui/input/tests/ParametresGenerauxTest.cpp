@@ -644,7 +644,8 @@ TEST(ParametresGeneraux, TheCantileverBoundsTakeTheUsersDecimalMark) {
     saisir(e.f(), "Txt_Portee(0)", "49,5");
     ok(e.f());
     EXPECT_EQ(e.h.messages(),
-              std::vector<std::string>{messageAttendu("LCONSOLEINCORRECTE", "(50,00 cm - 180,00 cm)")});
+              std::vector<std::string>{messageAttendu("LCONSOLEINCORRECTE",
+                                                      texteLigne("#PARAMETRESGENERAUX", 6) + " (50,00 cm - 180,00 cm)")});
     saisir(e.f(), "Txt_Portee(0)", "50,5");
     ok(e.f());
     EXPECT_FALSE(e.ouverte());
