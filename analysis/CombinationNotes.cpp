@@ -1,5 +1,6 @@
 #include "analysis/CombinationNotes.h"
 
+#include "core/InputRules.h"
 #include "core/Units.h"
 
 #include <cmath>
@@ -76,7 +77,7 @@ void descriptionTermes(std::ostream& note, const ProjectData& p, int phase,
     const BoundedArray<Combinaison>* facteurs = tableNommee(p, phase, table);
     const std::string toujoursEcrite = phase == 3 ? "FEU" : "ELU";
     for (int i = 1; i <= 3; ++i) {
-        if (p.Chargements[i].CasActif != -1 || facteurs == nullptr)
+        if (!CasDeChargesUtilise(p, i) || facteurs == nullptr)
             continue;
         const double facteur = (*facteurs)[rangee].Facteurs[i];
         if (!(facteur > 0.001))

@@ -86,7 +86,11 @@ SaisieRefusee chargeRefusee(const DisplayUnits& u, std::string boite, double v, 
 
 bool ChargeAdmise(double charge) { return charge >= ChargeMin && charge <= Plages::Charge.max; }
 
-bool CasDeChargesUtilise(const ProjectData& p, int cas) { return p.Chargements[cas].CasActif != 0; }
+// The permanent case is always in use: the load dialog cannot switch it off,
+// and a file that says otherwise must not lose the beam's permanent loads.
+bool CasDeChargesUtilise(const ProjectData& p, int cas) {
+    return cas == 1 || p.Chargements[cas].CasActif != 0;
+}
 
 bool PhaseConstructionCombinee(const ProjectData& p) {
     return p.TypePoutre == 2 && p.Etaiement.TypeEtaiement != 1;
@@ -393,7 +397,7 @@ std::optional<SaisieRefusee> ligneVideRefusee(const ProjectData& p, const Combin
         if (!ColonneCombinaisonValidee(j, q2))
             continue;
         const int cas = casColonne(f, j);
-        if (CasDeChargesUtilise(p, cas) || cas == 1)
+        if (CasDeChargesUtilise(p, cas))
             facteurs[cas] = c.Facteurs[j];
         else if (c.Facteurs[j] > 0)
             eteints += "; " + nomCas(cas) + " is not in use";

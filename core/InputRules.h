@@ -45,8 +45,8 @@ SaisieRefusee ChampRefuse(const ChampAvecPlage& champ, const DisplayUnits& unite
 inline constexpr double ChargeMin = 0;
 bool ChargeAdmise(double charge);
 
-// A load case switched off (the load dialog switches a case off when it holds
-// no load) loads nothing: the data check does not read its loads and no
+// A variable load case switched off (the load dialog switches a case off when
+// it holds no load) loads nothing: the data check does not read its loads and no
 // combination row takes them, whatever a file left in its cells.
 bool CasDeChargesUtilise(const ProjectData& p, int cas);
 

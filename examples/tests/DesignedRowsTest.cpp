@@ -202,20 +202,33 @@ TEST_F(DesignedRows, AHiddenFireRowAloneLeavesTheFireResistanceUnchecked) {
     EXPECT_EQ(n.find("M\\-fi,d,max"), std::string::npos);
 }
 
-// Example 1 with variable case n°1 switched off, its 12 kN/m left in the
-// file: neither the ULS nor the SLS row takes them. By hand (README 1.1, 1.7)
-// with the self weight 0.560 and G = 6.0 kN/m alone over L = 6.0 m:
-// M_Ed = 1.35 x 6.56 x 6.0^2 / 8 = 39.85 kN.m, V_Ed = 1.35 x 6.56 x 3.0 =
-// 26.57 kN; the SLS row G + Q1 deflects 5 q L^4 / (384 E I) = 6.56 x 0.494
-// = 3.24 mm.
-TEST_F(DesignedRows, ASwitchedOffCaseLoadsNoRow) {
-    const fs::path projet = variante("Steel_LTB_supports.ZEL", "case-off.ZEL",
-                                     [](ProjectData& p) { p.Chargements[2].CasActif = 0; });
-    const std::string n = note(projet);
-    verifier(partie(n, "FINAL STAGE"),
-             {{"M\\-Ed,max\\=(+) =", 39.85, 0.005},
-              {"V\\-Ed,max\\= =", 26.57, 0.005},
-              {"' G'\\g\\T35\\T52v\\-max\\= =", 3.24, 0.005, 0.05}});
+// Example 1 with one load case switched off in the file, its loads left in
+// it. Variable case n°1 (12 kN/m): neither the ULS nor the SLS row takes it.
+// By hand (README 1.1, 1.7) with the self weight 0.560 and G = 6.0 kN/m alone
+// over L = 6.0 m: M_Ed = 1.35 x 6.56 x 6.0^2 / 8 = 39.85 kN.m, V_Ed = 1.35 x
+// 6.56 x 3.0 = 26.57 kN; the SLS row G + Q1 deflects 5 q L^4 / (384 E I) =
+// 6.56 x 0.494 = 3.24 mm. The permanent case, which the load dialog cannot
+// switch off, still loads every row: the sound figures of README 1.2 and 1.7
+// (120.85 kN.m, 80.57 kN, 9.17 mm).
+TEST_F(DesignedRows, ASwitchedOffVariableCaseLoadsNoRow) {
+    struct Cas {
+        int eteint;
+        double MEd, VEd;
+        const char* ligneELS;
+        double vmax;
+    };
+    for (const Cas& c : {Cas{2, 39.85, 26.57, "' G'", 3.24},
+                         Cas{1, 120.85, 80.57, "' G +  Q\\-1\\='", 9.17}}) {
+        SCOPED_TRACE("case " + std::to_string(c.eteint) + " switched off");
+        const fs::path projet =
+            variante("Steel_LTB_supports.ZEL", "case-off-" + std::to_string(c.eteint) + ".ZEL",
+                     [&](ProjectData& p) { p.Chargements[c.eteint].CasActif = 0; });
+        const std::string n = note(projet);
+        verifier(partie(n, "FINAL STAGE"),
+                 {{"M\\-Ed,max\\=(+) =", c.MEd, 0.005},
+                  {"V\\-Ed,max\\= =", c.VEd, 0.005},
+                  {std::string(c.ligneELS) + "\\g\\T35\\T52v\\-max\\= =", c.vmax, 0.005, 0.05}});
+    }
 }
 
 }  // namespace
