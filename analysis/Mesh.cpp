@@ -1,5 +1,6 @@
 #include "analysis/Mesh.h"
 
+#include "analysis/LoadApplication.h"
 #include "core/InputRules.h"
 #include "core/RuntimeError.h"
 
@@ -35,6 +36,38 @@ void ajouterPas(BoundedArray<double>& x, int& m, double longueur, int n) {
         ++m;
         x[m] = x[m - 1] + pas;
     }
+}
+
+// A point load gets a node of its own where it can, and always in an element
+// that ends at a support, however near it lies to either end: shared by the
+// lever rule, its part on the support node would go straight into the
+// reaction and never through the beam's shear V_Ed. Within
+// ToleranceChargeSurNoeud of a node it is put on that node.
+void insererPonctuelle(int& m, BoundedArray<double>& x, double abscisse, double le,
+                       const double (&appuis)[2]) {
+    if (InsererNoeud(m, x, abscisse, le) != 0)
+        return;
+    const auto appui = [&appuis](double xn) {
+        return std::fabs(xn - appuis[0]) < ToleranceChargeSurNoeud ||
+               std::fabs(xn - appuis[1]) < ToleranceChargeSurNoeud;
+    };
+    for (int j = 1; j <= m - 1; ++j)
+        if (x[j] < abscisse && abscisse < x[j + 1]) {
+            if (appui(x[j]) || appui(x[j + 1]))
+                InsererNoeud(m, x, abscisse, 5 * ToleranceChargeSurNoeud);
+            return;
+        }
+}
+
+// The node nearest to a support's abscissa among those within the tolerance,
+// 0 for none: a point load may have its node a few mm from the support.
+int noeudAppui(const BoundedArray<double>& x, int n, double abscisse, double tolerance) {
+    int proche = 0;
+    for (int i = 1; i <= n; ++i)
+        if (std::fabs(x[i] - abscisse) < tolerance &&
+            (proche == 0 || std::fabs(x[i] - abscisse) < std::fabs(x[proche] - abscisse)))
+            proche = i;
+    return proche;
 }
 
 }  // namespace
@@ -85,6 +118,7 @@ void GenererMaillage(const ProjectData& p, ModeleAnalyse& modele) {
     // element of its own length: a cantilever's elements are shorter than the
     // span's, and the span's fifth would carry a load end across most of one.
     // (A point load needs no node: it is shared between its two neighbours.)
+    const double appuis[2] = {portees[0], portees[0] + portees[1]};
     const double pas[3] = {n0 > 0 ? portees[0] / n0 : le, le, n2 > 0 ? portees[2] / n2 : le};
     if (avecEtais(p)) {
         const int etais = p.Etaiement.NombreEtais[1];
@@ -102,7 +136,7 @@ void GenererMaillage(const ProjectData& p, ModeleAnalyse& modele) {
             continue;
         for (int i = 1; i <= 10; ++i)
             if (std::fabs(cc(k, i, 3)) + std::fabs(cc(k, i, 2)) > 0.01)
-                InsererNoeud(m, x, debut[k] + cc(k, i, 1), le);
+                insererPonctuelle(m, x, debut[k] + cc(k, i, 1), le, appuis);
     }
     for (int c = 1; c <= 3; ++c) {
         if (!CasDeChargesUtilise(p, c))
@@ -121,7 +155,7 @@ void GenererMaillage(const ProjectData& p, ModeleAnalyse& modele) {
             }
             for (int i = 1; i <= 10; ++i)
                 if (std::fabs(cas.FConcentrees(k, i)) > 0.01)
-                    InsererNoeud(m, x, debut[k] + cas.XConcentrees(k, i), le);
+                    insererPonctuelle(m, x, debut[k] + cas.XConcentrees(k, i), le, appuis);
         }
     }
 
@@ -175,25 +209,12 @@ void DefinirAppuis(const ProjectData& p, ModeleAnalyse& m, int phase) {
         for (int d = 1; d <= 3; ++d)
             m.RessortsNoeuds(d, i) = 0;
 
-    int gauche = 0;
-    if (portees[0] <= 0) {
-        gauche = 1;
-    } else {
-        for (int i = 1; i <= n && gauche == 0; ++i)
-            if (std::fabs(x[i] - portees[0]) < portees[0] / 1000)
-                gauche = i;
-    }
+    const int gauche = portees[0] <= 0 ? 1 : noeudAppui(x, n, portees[0], portees[0] / 1000);
     m.RessortsNoeuds(1, gauche) = RessortAppui;
     m.RessortsNoeuds(2, gauche) = RessortAppui;
 
-    int droite = 0;
-    if (portees[2] <= 0) {
-        droite = n;
-    } else {
-        for (int i = n; i >= 1 && droite == 0; --i)
-            if (std::fabs(x[i] - (portees[0] + portees[1])) < portees[2] / 1000)
-                droite = i;
-    }
+    const int droite =
+        portees[2] <= 0 ? n : noeudAppui(x, n, portees[0] + portees[1], portees[2] / 1000);
     m.RessortsNoeuds(2, droite) = RessortAppui;
 
     if (phase != 0 || !avecEtais(p))

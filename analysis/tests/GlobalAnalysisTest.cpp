@@ -157,6 +157,41 @@ TEST(GlobalAnalysis, LineLoadEndingInsideAShortCantileverKeepsItsLength) {
     EXPECT_NEAR(r.MomentsCas(2, 1, Calcul::pointAvant(a)), -3696, 1e-3);
 }
 
+// A point load on a cantilever a few cm from its support, in the element
+// that ends at the support node: shared between that node and the next by
+// the lever rule, its part on the support went straight into the reaction
+// and the cantilever's root shear lost it. Span 600 cm (elements of 10 cm),
+// left cantilever 150 cm (elements 150 / 16 = 9.375 cm), right 200 cm
+// (200 / 21 = 9.524 cm); P = 1000 daN at d from the support. Statics of the
+// cantilever: root shear |V| = P, root moment -P d; at the far support the
+// uplift P d / 600. (At d = 1 cm the old mesh gave |V| = 1000 x 1 / 9.375 =
+// 107 daN on the left, at d = 9 cm on the right 1000 x 9 / 9.524 = 945.)
+TEST(GlobalAnalysis, APointLoadNearASupportPassesThroughTheCantileverShear) {
+    const struct {
+        int longueur;  // 0 left cantilever, 2 right
+        double d;      // cm from the support
+    } cas[] = {{0, 1}, {0, 8.5}, {0, 0.5}, {2, 1}, {2, 9}, {2, 0.3}};
+    constexpr double P = 1000;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.longueur) + " at " + std::to_string(c.d) + " cm");
+        ProjectData p = poutre(1, 150, 600, 200);
+        p.Chargements[2].XConcentrees(c.longueur, 1) = c.longueur == 0 ? 150 - c.d : c.d;
+        p.Chargements[2].FConcentrees(c.longueur, 1) = P;
+        Calcul calcul(p);
+        ASSERT_EQ(calcul.analyser(1), 0);
+        const auto& r = calcul.resultats;
+        const int a = calcul.noeudA(150), b = calcul.noeudA(750);
+        ASSERT_GT(a, 1);
+        ASSERT_GT(b, a);
+        const int appui = c.longueur == 0 ? a : b;
+        const int racine = c.longueur == 0 ? Calcul::pointAvant(a) : Calcul::pointApres(b);
+        EXPECT_NEAR(std::abs(r.EffortsTranchantsCas(2, 1, racine)), P, 1e-6);
+        EXPECT_NEAR(r.MomentsCas(2, 1, racine), -P * c.d, 1e-3);
+        EXPECT_NEAR(r.ReactionsCas(2, 1, appui), P * (600 + c.d) / 600, 1e-6);
+        EXPECT_NEAR(r.ReactionsCas(2, 1, appui == a ? b : a), -P * c.d / 600, 1e-6);
+    }
+}
+
 TEST(GlobalAnalysis, CantileverTipDeflection) {
     // Cantilever only loaded (pattern 3), a = 150, L = 600: the tip moves down
     // by q a^4 / 8EI + theta a, the root rotating by the root moment
