@@ -5,9 +5,6 @@
 
 namespace zel {
 
-namespace {
-
-// Start of each code point of a UTF-8 text, and its end.
 std::vector<size_t> codePoints(std::string_view text) {
     std::vector<size_t> starts;
     for (size_t i = 0; i < text.size(); ++i)
@@ -16,8 +13,6 @@ std::vector<size_t> codePoints(std::string_view text) {
     starts.push_back(text.size());
     return starts;
 }
-
-}  // namespace
 
 std::vector<std::string> wrapText(std::string_view text, int maxCharacters) {
     assert(maxCharacters > 0);

@@ -18,4 +18,8 @@ constexpr int CaracteresLigneNote = 95;
 // line (a path) is cut within itself. An empty or blank text gives no line.
 std::vector<std::string> wrapText(std::string_view text, int maxCharacters);
 
+// Byte offsets where the characters (code points) of a UTF-8 text start,
+// then its length.
+std::vector<size_t> codePoints(std::string_view text);
+
 }  // namespace zel

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/TextWrap.h"
 #include "core/Tokenizer.h"
 
 #include <QLocale>
@@ -63,16 +64,6 @@ void writeCentred(DrawTarget& cible, const std::string& text, double x, double y
     writeCentredX(cible, text, x, yMiddle - cible.textHeight(text) / 2);
 }
 
-// Byte offsets where the characters of a UTF-8 text start, then its length.
-std::vector<size_t> characterStarts(const std::string& text) {
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            starts.push_back(i);
-    starts.push_back(text.size());
-    return starts;
-}
-
 constexpr const char* Ellipsis = "...";
 
 // The text, or the most of it that `shortened(k)` keeps with k of its n
@@ -82,7 +73,7 @@ template <class Shortened>
 std::string fitted(DrawTarget& cible, const std::string& text, double width, Shortened shortened) {
     if (cible.textWidth(text) <= width)
         return text;
-    const size_t n = characterStarts(text).size() - 1;
+    const size_t n = codePoints(text).size() - 1;
     size_t lo = 0, hi = n == 0 ? 0 : n - 1;
     while (lo < hi) {
         const size_t mid = (lo + hi + 1) / 2;
@@ -96,7 +87,7 @@ std::string fitted(DrawTarget& cible, const std::string& text, double width, Sho
 
 // The text cut at its end, with an ellipsis, to the width of its cell.
 std::string fittedAtEnd(DrawTarget& cible, const std::string& text, double width) {
-    const std::vector<size_t> starts = characterStarts(text);
+    const std::vector<size_t> starts = codePoints(text);
     return fitted(cible, text, width,
                   [&](size_t k) { return text.substr(0, starts[k]) + Ellipsis; });
 }
@@ -104,7 +95,7 @@ std::string fittedAtEnd(DrawTarget& cible, const std::string& text, double width
 // The text cut in its middle, with an ellipsis, to the width of its cell: the
 // start of a path and its file name's end stay.
 std::string fittedInMiddle(DrawTarget& cible, const std::string& text, double width) {
-    const std::vector<size_t> starts = characterStarts(text);
+    const std::vector<size_t> starts = codePoints(text);
     const size_t n = starts.size() - 1;
     return fitted(cible, text, width, [&](size_t k) {
         return text.substr(0, starts[(k + 1) / 2]) + Ellipsis + text.substr(starts[n - k / 2]);
