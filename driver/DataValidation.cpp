@@ -228,6 +228,14 @@ private:
         return true;
     }
 
+    // A length found, in the display unit; one no box could show (a batch
+    // record may bring any) in cm as it stands.
+    std::string longueurTrouvee(float cm) const {
+        if (!(std::fabs(cm) < 1e30f))
+            return plainText(cm) + " cm";
+        return TexteLongueur(reglages.Unites, cm);
+    }
+
     // A length found outside [min, max], in the display unit and visibly
     // beyond its bound; one no box could show (a batch record may bring any)
     // in cm as it stands.
