@@ -920,6 +920,8 @@ TEST(SectionsCritiquesConnexion, ThePlatesEndsWhereTheMomentSags) {
             }
         }
         if (!c.m2.empty()) {
+            // Row 2 leads the second variable case: it is designed only while that case is on.
+            p.Chargements[3].CasActif = FlagTrue;
             p.CombinaisonsELU[2].Active = FlagTrue;
             p.CombinaisonsELU[2].Facteurs[1] = 1;
             p.CombinaisonsELU[2].Facteurs[2] = 0;
