@@ -431,7 +431,7 @@ TEST_F(BatchMode, AnAvailableWidthBeyondTwentyMetresGetsMinusTwoAndTheBatchGoesO
     // The width named as the dialog labels it, with the value found, in the
     // display unit of length (mm).
     const std::string refus = "Orvelle: The available and participating slab widths do not suit "
-                              "the widths of the section L1 = 25000 mm (0 mm - 20000 mm)";
+                              "the widths of the section: L1 = 25000 mm (0 mm - 20000 mm)";
     int n = 0;
     for (const std::string& ligne : erreurs())
         n += ligne == refus;

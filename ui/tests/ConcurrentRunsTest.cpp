@@ -74,6 +74,7 @@ TEST(ConcurrentRuns, EachProjectSavesItsOwnNoteAndDiagrams) {
         app.run.VersionProgramme = "3.65";
         app.run.RepApplicationData = (d.home / "scratch-").string();
         app.project.TypePoutre = 1;
+        app.project.Chargements[2].CasActif = -1;  // a switched-off case loads no row
         app.project.Chargements[2].ChargesSurfaciques(1, 1) += 0.005 * k;  // + 0.5 kN/m2
         app.project.ReferenceElement = "Beam " + std::to_string(k);
         chemins.push_back(d.home / "work" / ("beam" + std::to_string(k) + ".ZEL"));
