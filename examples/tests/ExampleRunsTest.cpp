@@ -429,8 +429,8 @@ TEST_F(ExampleRun, SlimFloorGwxOnPrecastUnitsInFire) {
                     {"V\\-fi,d,max\\= =", 129.27, Tolerance},
                 });
     blocFeuIntegre(n, 193.90);
-    EXPECT_NE(n.find("precast floor units (w0 = 30.0 cm, over the slab depth)"), std::string::npos);
-    EXPECT_NE(n.find("units bearing 7.0 cm on the bottom plate or flange"), std::string::npos);
+    EXPECT_NE(n.find("precast floor units (w0 = 30.0\u00a0cm, over the slab depth)"), std::string::npos);
+    EXPECT_NE(n.find("units bearing 7.0\u00a0cm on the bottom plate or flange"), std::string::npos);
     EXPECT_NE(n.find("Temperature of the weld:"), std::string::npos);
     EXPECT_NE(n.find("The fire resistance is satisfied"), std::string::npos);
 }
@@ -446,7 +446,7 @@ TEST_F(ExampleRun, SlimFloorYlmOnPrecastUnitsWithFireBarsInFire) {
                     {"V\\-fi,d,max\\= =", 73.24, Tolerance},
                 });
     blocFeuIntegre(n, 109.85);
-    EXPECT_NE(n.find("precast floor units (w0 = 21.0 cm, over the slab depth)"), std::string::npos);
+    EXPECT_NE(n.find("precast floor units (w0 = 21.0\u00a0cm, over the slab depth)"), std::string::npos);
     EXPECT_NE(n.find("Temperature of the fire bars:"), std::string::npos);
     EXPECT_EQ(n.find("Temperature of the weld:"), std::string::npos);
     EXPECT_NE(n.find("The fire resistance is satisfied"), std::string::npos);
