@@ -11,7 +11,6 @@
 #include "core/Text.h"
 #include "core/Units.h"
 #include "driver/BatchCatalogues.h"
-#include "driver/RunTexts.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/SelfWeights.h"
 
@@ -195,7 +194,13 @@ void typePoutre(const ChampsVDX& c, ProjectData& p) {
     if (p.PoutreEnrobee) {
         // In the language of the run, the box as the reason of the record.
         Message("", 0, "POUTREENROBEEHORSDOMAINE");
-        throw NonCalculable(TexteMessage("POUTREENROBEEHORSDOMAINE", ""));
+        std::string raison;
+        try {
+            raison = languageText("POUTREENROBEEHORSDOMAINE");
+        } catch (const std::exception&) {
+            // The box above has said what failed; the key still names the reason.
+        }
+        throw NonCalculable(raison.empty() ? "POUTREENROBEEHORSDOMAINE" : raison);
     }
 }
 
