@@ -14,7 +14,7 @@
 #include "checks/ShearResistance.h"
 #include "checks/StageStresses.h"
 #include "core/InputRules.h"
-#include "core/Numbers.h"
+#include "core/LargestForce.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 #include "driver/SimplifiedBuckling.h"
@@ -40,10 +40,6 @@ constexpr const char* FinLigne = "\r\n";
 
 // Ratios and forces are kept and compared as the Singles they are.
 bool plusGrand(double a, double b) { return static_cast<float>(a) > static_cast<float>(b); }
-// a beats b, two magnitudes of one force, only by more than a Single's last
-// digit (relative 1e-6): the equal end shears of a symmetric beam keep the
-// first one's sign whatever rounding the data went through.
-bool nettementPlusGrand(double a, double b) { return a > b + 1e-6 * std::fabs(b); }
 
 // A ratio that is not a number never reaches a summary or a verdict.
 double ratio(double valeur) { return checkedFinite(valeur); }
@@ -65,7 +61,7 @@ struct MaximaDisposition {
 
     void prendre(const Section& k) {
         // The equal end shears of a symmetric beam keep the first one's sign.
-        if (nettementPlusGrand(std::fabs(k.V), std::fabs(s.Vmax)))
+        if (NettementPlusGrand(std::fabs(k.V), std::fabs(s.Vmax)))
             s.Vmax = k.V;
         s.Mplus = std::max(s.Mplus, k.M);
         s.Mmoins = std::min(s.Mmoins, k.M);

@@ -5,8 +5,8 @@
 #include "checks/NoteLine.h"
 #include "core/Helpers.h"
 #include "core/InputRules.h"
+#include "core/LargestForce.h"
 #include "core/Messages.h"
-#include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/TextWrap.h"
@@ -202,9 +202,7 @@ void Verification::dispositionUltime(int rangee, int disposition) {
     for (int k = 1; k <= r.NombrePoints; ++k) {
         double V = 0, M = 0;
         EffortsCombines(p_, r, TypeCombinaison::ELU, rangee, disposition, k, V, M);
-        // Equal end shears keep the first one's sign: a larger one must pass
-        // the last digit a Single holds (relative 1e-6).
-        if (std::abs(V) > std::abs(Vmax) * (1 + 1e-6))
+        if (NettementPlusGrand(std::abs(V), std::abs(Vmax)))
             Vmax = V;
         Mmax = std::max(Mmax, M);
         Mmin = std::min(Mmin, M);
