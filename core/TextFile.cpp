@@ -167,7 +167,10 @@ void TextLines::appendLine(std::string_view line, bool ascii) {
 }
 
 TextLines TextLines::fromBytes(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    // A file saved twice by an editor that adds a byte-order mark can start
+    // with two; none of them is text, and the writer writes none, so a read
+    // after a write gives the same lines.
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     TextLines lines;
     lines.text_.reserve(bytes.size());

@@ -66,6 +66,7 @@ TEST(TextFile, ReadsCrLfOrLfAndFallsBackToWindows1252) {
         {"CR, then CR LF", "a\r\r\nb", {"a", "", "b"}},
         {"UTF-8", "caf\xC3\xA9\r\n", {"caf\xC3\xA9"}},
         {"UTF-8 with byte-order mark", "\xEF\xBB\xBFok\r\n", {"ok"}},
+        {"doubled byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF" "12\r\n", {"12"}},
         // 0xE9 is e acute and 0x80 the euro sign in Windows-1252.
         {"Windows-1252", "caf\xE9 \x80\r\n", {"caf\xC3\xA9 \xE2\x82\xAC"}},
         {"overlong UTF-8 is not UTF-8", "\xC0\xAF\n", {"\xC3\x80\xC2\xAF"}},
