@@ -91,6 +91,18 @@ std::string languageText(const std::string& key) {
     return textOfKey(*languageFileLines(languageFiles().path()), key);
 }
 
+std::string TexteMessage(const std::string& cle, const std::string& detail) {
+    std::string texte;
+    try {
+        texte = languageText(cle);
+    } catch (const std::exception&) {
+        texte.clear();
+    }
+    if (texte.empty())
+        return cle + " : " + Trim(detail);
+    return replaceFirst(texte, "$", Trim(detail));
+}
+
 ScopedLanguageFiles::ScopedLanguageFiles(std::string folder, std::string langue)
     : previous_(languageFiles()) {
     // A test writes its own files, perhaps at a path an earlier one used.

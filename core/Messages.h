@@ -36,6 +36,15 @@ struct LanguageFiles {
 };
 LanguageFiles& languageFiles();
 
+// The program's languages besides English ("UK") and the ISO 639 code of
+// each: the start-up reads the system's locale with it, the windows choose
+// Qt's own translations with it.
+struct TranslatedLanguage {
+    const char* code;  // the program's, as in Langue
+    const char* iso;
+};
+inline constexpr TranslatedLanguage TranslatedLanguages[] = {{"F", "fr"}, {"D", "de"}, {"E", "es"}};
+
 // Sets the language files for the lifetime of the object (tests).
 class ScopedLanguageFiles {
 public:
@@ -57,6 +66,11 @@ std::shared_ptr<const TextLines> languageFileLines(const std::string& path);
 // The text of a key in the current language file (as textOfKey); raises as
 // readTextFile when the file cannot be read.
 std::string languageText(const std::string& key);
+
+// The text of a message key of the language file in force, its first "$"
+// replaced by the detail; the key and the detail when the file has no text
+// for it or cannot be read.
+std::string TexteMessage(const std::string& cle, const std::string& detail);
 
 // The message-box style value of a kind: "S" 16, "?" 32, "!" 48, "i" 64, else 0.
 int styleOfKind(const std::string& kind);

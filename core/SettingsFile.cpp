@@ -370,13 +370,10 @@ std::string langueDuSysteme() {
             continue;
         // "fr_FR.UTF-8": the language is the part before territory, code set and modifier.
         std::string_view locale(value);
-        const std::string code = UCase(locale.substr(0, locale.find_first_of("_.@")));
-        if (code == "FR")
-            return "F";
-        if (code == "DE")
-            return "D";
-        if (code == "ES")
-            return "E";
+        const std::string iso = UCase(locale.substr(0, locale.find_first_of("_.@")));
+        for (const TranslatedLanguage& language : TranslatedLanguages)
+            if (iso == UCase(language.iso))
+                return language.code;
         return "UK";
     }
     return "UK";

@@ -12,7 +12,6 @@
 #include "core/Units.h"
 #include "driver/BatchFiles.h"
 #include "driver/DataValidation.h"
-#include "driver/RunTexts.h"
 #include "driver/SimplifiedNote.h"
 #include "mechanics/NewProject.h"
 #include "platform/Platform.h"

@@ -194,13 +194,7 @@ void typePoutre(const ChampsVDX& c, ProjectData& p) {
     if (p.PoutreEnrobee) {
         // In the language of the run, the box as the reason of the record.
         Message("", 0, "POUTREENROBEEHORSDOMAINE");
-        std::string raison;
-        try {
-            raison = languageText("POUTREENROBEEHORSDOMAINE");
-        } catch (const std::exception&) {
-            // The box above has said what failed; the key still names the reason.
-        }
-        throw NonCalculable(raison.empty() ? "POUTREENROBEEHORSDOMAINE" : raison);
+        throw NonCalculable(TexteMessage("POUTREENROBEEHORSDOMAINE", ""));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "core/SettingsUpdates.h"
 #include "core/Text.h"
 #include "core/Units.h"
-#include "driver/RunTexts.h"
 #include "mechanics/DeckGeometry.h"
 #include "mechanics/Materials.h"
 #include "mechanics/ShearConnectors.h"

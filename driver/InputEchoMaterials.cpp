@@ -4,10 +4,10 @@
 #include "driver/InputEcho.h"
 
 #include "core/Helpers.h"
+#include "core/Messages.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "driver/InputEchoLines.h"
-#include "driver/RunTexts.h"
 #include "mechanics/Materials.h"
 
 // message keys: LIMITEELASTIQUEIMPOSEE

@@ -1,7 +1,7 @@
 #include "driver/NoteSummaries.h"
 
+#include "core/Messages.h"
 #include "core/Units.h"
-#include "driver/RunTexts.h"
 
 // message keys: SYNTHESECONNEXIONELASTIQUE
 

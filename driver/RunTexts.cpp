@@ -33,16 +33,4 @@ std::string TextesIncomplets(TextesNote& textes) {
     return "";
 }
 
-std::string TexteMessage(const std::string& cle, const std::string& detail) {
-    std::string texte;
-    try {
-        texte = languageText(cle);
-    } catch (const std::exception&) {
-        texte.clear();
-    }
-    if (texte.empty())
-        return cle + " : " + Trim(detail);
-    return replaceFirst(texte, "$", Trim(detail));
-}
-
 }  // namespace zel

@@ -13,8 +13,4 @@ namespace zel {
 // the section that is not, for the refusal of the run.
 std::string TextesIncomplets(TextesNote& textes);
 
-// The text of a message key of the language file in force, its first "$"
-// replaced by the detail; the key itself when the file has no text for it.
-std::string TexteMessage(const std::string& cle, const std::string& detail);
-
 }  // namespace zel

@@ -1,8 +1,8 @@
 #include "driver/SimplifiedBuckling.h"
 
+#include "core/Messages.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
-#include "driver/RunTexts.h"
 #include "mechanics/EffectiveSection.h"
 
 #include <algorithm>

@@ -9,22 +9,19 @@ namespace zel {
 
 std::string localeDeLangue(const std::string& langue) {
     const std::string code = Trim(langue);
-    if (code == "F")
-        return "fr";
-    if (code == "D")
-        return "de";
-    if (code == "E")
-        return "es";
+    for (const TranslatedLanguage& language : TranslatedLanguages)
+        if (code == language.code)
+            return language.iso;
     return "";
 }
 
 TraductionsQt::TraductionsQt(const QString& dossier) {
     const QString chemin =
         dossier.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : dossier;
-    for (const char* locale : {"fr", "de", "es"}) {
+    for (const TranslatedLanguage& language : TranslatedLanguages) {
         auto t = std::make_unique<QTranslator>();
-        if (t->load(QString("qtbase_") + locale, chemin))
-            parLocale_[locale] = std::move(t);
+        if (t->load(QString("qtbase_") + language.iso, chemin))
+            parLocale_[language.iso] = std::move(t);
     }
 }
 
