@@ -114,6 +114,20 @@ double masseModale(const Results& r, int noeuds, int q, double psi) {
     return 0.5 * R / 0.981;
 }
 
+// "<symbol> = <value read> <unit>" of a value read on the charts, and the
+// beam's own value when it lies outside their range and was read at its end.
+std::string valeurSurAbaques(const std::string& symbole, double propre, double lue, const std::string& masque,
+                             const std::string& unite) {
+    std::string texte = symbole + " = " + fv(lue, masque) + " " + unite;
+    const std::string propreEcrite = Trim(fv(propre, masque)) + " " + unite;
+    // message keys: NOTEVALEURRELEVEEABAQUES NOTEVALEURABAISSEEABAQUES
+    if (propre < lue)
+        texte += " " + TexteMessage("NOTEVALEURRELEVEEABAQUES", propreEcrite);
+    else if (propre > lue)
+        texte += " " + TexteMessage("NOTEVALEURABAISSEEABAQUES", propreEcrite);
+    return texte;
+}
+
 // The HiVoSS assessment; false when the combination has no load, so no mass.
 bool blocHiVoSS(std::ostream& note, const EnvironnementAnalyse& env, const TextesNote& t,
                 const ModeleVibration& v) {
@@ -123,10 +137,13 @@ bool blocHiVoSS(std::ostream& note, const EnvironnementAnalyse& env, const Texte
     const std::optional<double> propre = frequence(v, q, psi);
     if (!propre)
         return false;
-    const double f = std::clamp(*propre, 1.0, 20.0);
-    const double M = std::clamp(masseModale(env.resultats, v.noeuds, q, psi), 100.0, 100000.0);
     const int somme = h.AmortissementD1 + h.AmortissementD2 + h.AmortissementD3;
     const double D = std::clamp(static_cast<double>(somme), 1.0, 9.0);
+    // The charts are read at the end of their range for a beam outside it.
+    const vibration::DomaineAbaque domaine = vibration::domaineAbaque(D);
+    const double f = std::clamp(*propre, domaine.frequenceMin, domaine.frequenceMax);
+    const double masse = masseModale(env.resultats, v.noeuds, q, psi);
+    const double M = std::clamp(masse, domaine.masseMin, domaine.masseMax);
     std::string classe;
     double osrms = 0;
     vibration::EvaluerOSRMS90(D, f, M, classe, osrms);
@@ -135,8 +152,8 @@ bool blocHiVoSS(std::ostream& note, const EnvironnementAnalyse& env, const Texte
     ligneBloc(note, Trim(t[295]) + " : " + texteIndexe(t, 296, h.Utilisation, 9));
     ligneBloc(note, t[306] + " : " +
                         combinaisonMasses(psi, h.CasQ == 0 ? " Q1" : h.CasQ == 1 ? " Q2" : ""));
-    ligneBloc(note, t[307] + " : f = " + fv(f, "0.00") + " Hz");
-    ligneBloc(note, t[308] + " : M = " + fv(M, "0") + " kg");
+    ligneBloc(note, t[307] + " : " + valeurSurAbaques("f", *propre, f, "0.00", "Hz"));
+    ligneBloc(note, t[308] + " : " + valeurSurAbaques("M", masse, M, "0", "kg"));
     ligneBloc(note, Trim(t[309]) + " : " + std::to_string(h.AmortissementD1) + " %");
     ligneBloc(note, Trim(t[313]) + " (" + texteIndexe(t, 314, h.IndiceMobilier, 7) + ") : " +
                         std::to_string(h.AmortissementD2) + " %");

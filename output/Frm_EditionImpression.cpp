@@ -178,7 +178,10 @@ ChoixImpression Frm_Edition::choixDuPanneau() const {
 PagesImprimees Frm_Edition::pagesImprimees() {
     PagesImprimees pages;
     pages.NombrePages = pagesPapier_.NombrePages;
-    pages.pageNote = [this](int page) { AfficherPage(1, page, surfaces_, pagesPapier_, FichierNote, *env_); };
+    pages.pageNote = [this](int page, int total) {
+        surfaces_.totalImprime = total;
+        AfficherPage(1, page, surfaces_, pagesPapier_, FichierNote, *env_);
+    };
     pages.Dessin = services_.Dessin;
     pages.DessinLongitudinal = services_.DessinLongitudinal;
     const ProjectData& projet = app_.project;

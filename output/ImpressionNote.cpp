@@ -89,10 +89,21 @@ BoundedArray<int> pagesPapierDesPagesEcran(const PagesNote& ecran, const Bounded
     return pages;
 }
 
+NumerotationPapier numerotationPapier(const ChoixImpression& choix, int NombrePages) {
+    NumerotationPapier numeros;
+    numeros.total = choix.note ? NombrePages : 0;
+    if (choix.coupe)
+        numeros.pageCoupe = ++numeros.total;
+    if (choix.longitudinal)
+        numeros.pageLongitudinal = ++numeros.total;
+    return numeros;
+}
+
 namespace {
 
 // The note pages of the choice, each on its own page of one upright document.
-void imprimerNote(SessionImpression& session, const ChoixImpression& choix, const PagesImprimees& pages) {
+void imprimerNote(SessionImpression& session, const ChoixImpression& choix, const PagesImprimees& pages,
+                  int total) {
     const int n = pages.NombrePages;
     bool premiere = true;
     for (int p = 1; p <= n; ++p) {
@@ -101,7 +112,7 @@ void imprimerNote(SessionImpression& session, const ChoixImpression& choix, cons
         if (!premiere)
             session.NewPage();
         premiere = false;
-        pages.pageNote(p);
+        pages.pageNote(p, total);
         pages.progression(p);
         platform().processEvents();
     }
@@ -109,10 +120,10 @@ void imprimerNote(SessionImpression& session, const ChoixImpression& choix, cons
         session.EndDoc();
 }
 
-// One drawing page: its frame as page `page` of n + 2, drawn with a 5-pixel pen.
-void cadreDessin(SessionImpression& session, int page, int n, EnvironnementPage& env) {
+// One drawing page: its frame as page `page` of `total`, drawn with a 5-pixel pen.
+void cadreDessin(SessionImpression& session, int page, int total, EnvironnementPage& env) {
     DrawTarget& cible = session.cible();
-    DessinerCadre(cible, toInteger(page), toInteger(n + 2), env);
+    DessinerCadre(cible, toInteger(page), toInteger(total), env);
     cible.setDrawWidth(5);
 }
 
@@ -124,23 +135,24 @@ void imprimerDocuments(SessionImpression& session, const ChoixImpression& choix,
     assert(!choix.pages || choix.pages->upper() == n);
     assert(!choix.coupe || pages.Dessin);
     assert(!choix.longitudinal || pages.DessinLongitudinal);
+    const NumerotationPapier numeros = numerotationPapier(choix, n);
     pages.progression(0);
     if (choix.note)
-        imprimerNote(session, choix, pages);
+        imprimerNote(session, choix, pages, numeros.total);
     if (!choix.coupe && !choix.longitudinal)
         return;
     // The drawings form a sideways document of their own.
     session.setOrientation(2);
     double zoom = 1;
     if (choix.coupe) {
-        cadreDessin(session, n + 1, n, env);
+        cadreDessin(session, numeros.pageCoupe, numeros.total, env);
         pages.Dessin(session.cible(), zoom, pages.abscisseCoupe);
         pages.progression(n + 1);
     }
     if (choix.longitudinal) {
         if (choix.coupe)
             session.NewPage();
-        cadreDessin(session, n + 2, n, env);
+        cadreDessin(session, numeros.pageLongitudinal, numeros.total, env);
         zoom = 1;
         pages.DessinLongitudinal(session.cible(), zoom, 0);
         pages.progression(n + 1);

@@ -1,9 +1,9 @@
 #pragma once
 // Printing of the calculation note: the page list the user types ("3;4; 7 - 8"),
-// and the printed document of n + 2 pages, the note pages 1 to n upright as one
-// document, then the cross-section drawing (page n + 1) and the elevation
-// (page n + 2) sideways as a second document. Every page frame shows the total
-// n + 2, whatever is printed.
+// and the printed document, the note pages 1 to n upright as one document,
+// then the drawings chosen (the cross-section, then the elevation) sideways as
+// a second document, numbered after the note. Every printed page frame shows
+// the total of that document: the note and the drawings printed.
 //
 // The procedure draws through a printing session, the current printer as the
 // printing sees it, so that a printer, a PDF file and a recording in tests are
@@ -70,10 +70,22 @@ struct ChoixImpression {
     bool longitudinal = true;                      // CCh_Impression(2)
 };
 
+// The numbers of the printed document. The note's pages keep their numbers
+// (a page list prints some of them) and the drawings chosen follow the note;
+// the total counts the note and those drawings. Without the note the drawings
+// are the document, numbered from 1. A drawing not printed has number 0.
+struct NumerotationPapier {
+    int total = 0;
+    int pageCoupe = 0;
+    int pageLongitudinal = 0;
+};
+NumerotationPapier numerotationPapier(const ChoixImpression& choix, int NombrePages);
+
 // What the printing draws with, and where it reports its progress.
 struct PagesImprimees {
     int NombrePages = 0;                            // n, the note pages
-    std::function<void(int page)> pageNote;         // one note page, framed, on the session's surface
+    // One note page, framed as page `page` of `total`, on the session's surface.
+    std::function<void(int page, int total)> pageNote;
     VueCoupe Dessin;
     VueLongitudinale DessinLongitudinal;
     double abscisseCoupe = 0;                       // cm: the middle of the main span

@@ -429,7 +429,8 @@ private:
 // The surface of the page, framed.
 DrawTarget& framedSurface(int Destination, int NumeroPage, SurfacesNote& surfaces,
                           const PagesNote& pages, EnvironnementPage& env) {
-    const int16_t count = toInteger(pages.NombrePages + 2.0);
+    const int16_t count = toInteger(Destination == 1 && surfaces.totalImprime > 0 ? surfaces.totalImprime
+                                                                                 : pages.NombrePages + 2.0);
     const int16_t page = toInteger(NumeroPage);
     if (Destination == 1) {
         if (!surfaces.imprimante)

@@ -20,6 +20,9 @@ struct SurfacesNote {
     DrawTarget* imprimante = nullptr;
     DrawTarget* Img_Note[2] = {nullptr, nullptr};
     std::string tagsNote[2];
+    // The total of the printed document, set by the printing for its pages;
+    // 0 frames a printed page as the screen does.
+    int totalImprime = 0;
 };
 
 // What a page drawing reads of the page frame and the settings: the base
@@ -34,8 +37,8 @@ struct ReglagesPage {
 
 // Draws page NumeroPage (1 to NombrePages) of the note file: on the printer
 // when Destination is 1, else into its page box, which is cleared first. The
-// frame shows NombrePages + 2 pages (the note is printed with two drawing
-// pages after it). A failure ends the page with "[AfficherPage]:" and the
+// frame shows NombrePages + 2 pages (the note and its two drawing pages), or
+// on the printer the printed total when one is set. A failure ends the page with "[AfficherPage]:" and the
 // error; what was drawn stays. Starting and ending printer pages belongs to
 // the caller.
 void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const PagesNote& pages,

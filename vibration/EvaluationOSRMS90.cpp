@@ -156,15 +156,28 @@ ResultatOSRMS90 evaluerSurAbaque(const AbaqueOSRMS90& a, double f, double M) {
     return entreLignes(a, i, fc, Mc);
 }
 
-void EvaluerOSRMS90(const double& D, const double& f, const double& M, std::string& classe,
-                    double& valeur) {
+namespace {
+
+AbaqueOSRMS90 abaqueDe(const double& D) {
     AbaqueOSRMS90 abaque;
     LoadVibrationChart(D, abaque);
     if (abaque.NombreFrequences == 0)
         raiseError(ErrorNumber::SubscriptOutOfRange,
                    "no OS-RMS90 chart for a total damping of " + plainText(D) +
                        " % (whole 1 to 9 %)");
-    const ResultatOSRMS90 r = evaluerSurAbaque(abaque, f, M);
+    return abaque;
+}
+
+}  // namespace
+
+DomaineAbaque domaineAbaque(const double& D) {
+    const AbaqueOSRMS90 abaque = abaqueDe(D);
+    return {abaque.Frequences.front(), abaque.Frequences.back(), MasseMin, MasseMax};
+}
+
+void EvaluerOSRMS90(const double& D, const double& f, const double& M, std::string& classe,
+                    double& valeur) {
+    const ResultatOSRMS90 r = evaluerSurAbaque(abaqueDe(D), f, M);
     classe = r.classe;
     valeur = r.valeur;
 }

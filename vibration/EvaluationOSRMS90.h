@@ -23,6 +23,17 @@ void LoadVibrationChart(const double& D, AbaqueOSRMS90& abaque);
 // 100 .. 100000 kg. Raises "Subscript out of range" on an empty chart.
 ResultatOSRMS90 evaluerSurAbaque(const AbaqueOSRMS90& abaque, double f, double M);
 
+// The range a chart is read over: the frequencies (Hz) of its first and last
+// rows and the mass window (kg) of its boundary curves. A frequency or a mass
+// outside it is read at its end.
+struct DomaineAbaque {
+    double frequenceMin = 0, frequenceMax = 0;
+    double masseMin = 0, masseMax = 0;
+};
+// The range of the chart of damping D; "Subscript out of range" as
+// EvaluerOSRMS90 for a damping without a chart.
+DomaineAbaque domaineAbaque(const double& D);
+
 // Class and value for damping D (%), frequency f (Hz), modal mass M (kg).
 // A damping that is not a whole 1 to 9 raises "Subscript out of range" naming
 // it; on any failure neither output is written.

@@ -286,7 +286,7 @@ TEST(CalculVibrations, FrequencyTableLines) {
 }
 
 TEST(CalculVibrations, ClampsOfDampingAndFrequency) {
-    // A 200 cm span: f = (pi/2) sqrt(2.1e10 x 981 / (3.6 x 200^4)) = 94 Hz, shown as 20.00.
+    // A 200 cm span: f = (pi/2) sqrt(2.1e10 x 981 / (3.6 x 200^4)) = 93.94 Hz, read at 20.00.
     struct Cas {
         int d1, d2;
         const char* D;
@@ -298,7 +298,9 @@ TEST(CalculVibrations, ClampsOfDampingAndFrequency) {
         ASSERT_EQ(verifier(c, note), -1);
         const std::vector<std::string> l = lignes(note);
         EXPECT_NE(std::find(l.begin(), l.end(), std::string("\\T10T322 : D = ") + k.D + " %"), l.end());
-        EXPECT_NE(std::find(l.begin(), l.end(), "\\T10T307 : f =  20.00 Hz"), l.end());
+        EXPECT_NE(std::find(l.begin(), l.end(),
+                            "\\T10T307 : f =  20.00 Hz (computed 93.94 Hz, lowered to the charts' highest)"),
+                  l.end());
     }
 }
 
@@ -317,7 +319,7 @@ TEST(CalculVibrations, StiffBeamAgainstThePublished1PercentRowAt20Hz) {
         "\\G\\LT293\\l\\g", "",
         "\\T10T295 : T300", "",
         "\\T10T306 : G +  0.20 Q1", "",
-        "\\T10T307 : f =  20.00 Hz", "",
+        "\\T10T307 : f =  20.00 Hz (computed 93.94 Hz, lowered to the charts' highest)", "",
         "\\T10T308 : M =  367 kg", "",
         "\\T10T309 : 1 %", "",
         "\\T10T313 (T315) : 0 %", "",
@@ -330,6 +332,45 @@ TEST(CalculVibrations, StiffBeamAgainstThePublished1PercentRowAt20Hz) {
         "\\T10T325 : T327", "",
     };
     EXPECT_EQ(bloc, attendu);
+}
+
+// The charts run from 1.0 to 20.0 Hz (their first and last rows, every
+// damping) and from 100 to 100000 kg. A beam outside them is read at their
+// end, and its line says so with the beam's own value. Hand values for
+// G + 0.2 Q1 = 3.6 daN/cm times `facteur` on a simple span L (I = 10000 cm4):
+// f = (pi/2) sqrt(2.1e10 x 981 / (q L^4)) and M = 0.5 q L / 0.981 kg.
+TEST(CalculVibrations, AValueOutsideTheChartsIsReadAtTheirEndAndSaidSo) {
+    const struct Cas {
+        double L, facteur;
+        const char* frequence;  // the line of f
+        const char* masse;      // the line of M
+    } cas[] = {
+        // 0.9394 Hz, 3669.7 kg
+        {2000, 1, "f =  1.00 Hz (computed 0.94 Hz, raised to the charts' lowest)", "M =  3670 kg"},
+        // 10.44 Hz, 1100.9 kg: within the charts, no remark
+        {600, 1, "f =  10.44 Hz", "M =  1101 kg"},
+        // q = 360 daN/cm: 1.044 Hz, 110092 kg
+        {600, 100, "f =  1.04 Hz", "M =  100000 kg (computed 110092 kg, lowered to the charts' highest)"},
+        // q = 0.72 daN/cm: 210.06 Hz, 73.4 kg
+        {200, 0.2, "f =  20.00 Hz (computed 210.06 Hz, lowered to the charts' highest)",
+         "M =  100 kg (computed 73 kg, raised to the charts' lowest)"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.frequence);
+        ProjectData p = poutre(1, 0, k.L, 0);
+        for (int l = 0; l <= 2; ++l) {
+            p.Chargements[1].ChargesSurfaciques(l, 2) = 0.01 * k.facteur;
+            p.Chargements[2].ChargesSurfaciques(l, 1) = 0.03 * k.facteur;
+        }
+        Calcul c(p);
+        c.sections.poidsProfil = 2 * k.facteur;
+        hivoss(c.projet, 1, 0, 2);
+        std::string note;
+        ASSERT_EQ(verifier(c, note), -1);
+        const std::vector<std::string> l = lignes(note);
+        for (const std::string ligne : {std::string("\\T10T307 : ") + k.frequence, std::string("\\T10T308 : ") + k.masse})
+            EXPECT_NE(std::find(l.begin(), l.end(), ligne), l.end()) << ligne;
+    }
 }
 
 TEST(CalculVibrations, FinishesAndIndexesOutsideTheirLists) {

@@ -254,7 +254,8 @@ TEST_F(PanneauImpression, DrawingsWithoutTheirViewAreUncheckedAndDisabled) {
     }
     fichierPDF = "/tmp/x.pdf";
     ok(*viewer)->click();
-    EXPECT_EQ(journal, (std::vector<std::string>{"dialog ", "session /tmp/x.pdf", "fin [Page 1 / 3]",
+    // Only the note's page is printed: it is page 1 of 1.
+    EXPECT_EQ(journal, (std::vector<std::string>{"dialog ", "session /tmp/x.pdf", "fin [Page 1 / 1]",
                                                  "termine"}));
 }
 
@@ -352,10 +353,10 @@ TEST_F(PanneauImpression, ThePagesAreCutAgainForThePaperPrintedOn) {
         EXPECT_GE(precedente, c.derniere) << c.liste;
         // Shorter paper, more pages: a screen page takes more than one.
         EXPECT_GT(papier.size(), c.liste.empty() ? size_t(ecran.NombrePages) : size_t(1));
-        // The printed pages are numbered in the paper's count.
+        // The printed pages are numbered in the paper's count, without drawings.
         if (c.liste.empty()) {
             const int n = static_cast<int>(papier.size());
-            const std::string numero = "Page " + std::to_string(n) + " / " + std::to_string(n + 2);
+            const std::string numero = "Page " + std::to_string(n) + " / " + std::to_string(n);
             EXPECT_TRUE(std::any_of(papier.back().begin(), papier.back().end(),
                                     [&](const RecordedOperation& op) { return op.text == numero; }))
                 << numero;
@@ -367,13 +368,50 @@ TEST_F(PanneauImpression, ThePagesAreCutAgainForThePaperPrintedOn) {
     }
 }
 
+// The pages of a whole print, each with the "Page i / N" of its footer: for
+// every choice of the drawing boxes, N is the number of pages printed and
+// the pages come out as 1 to N.
+TEST_F(PanneauImpression, EveryFooterTotalIsThePagesPrinted) {
+    auto viewer = ouvrir(400, vues());
+    const int n = viewer->pages().NombrePages;
+    ASSERT_GE(n, 3);
+    PagesEnregistrees papier;
+    viewer->ouvrirSession = [&](const std::string&) {
+        return std::make_unique<PapierEnregistre>(RecordedSurface{10800, 16000, 0, true, 0}, papier);
+    };
+    fichierPDF = "/tmp/x.pdf";
+    const struct {
+        bool coupe, longitudinal;
+        int pages;  // printed: the note's n and the drawings ticked
+    } cas[] = {{true, true, n + 2}, {false, false, n}, {true, false, n + 1}, {false, true, n + 1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.coupe) + std::to_string(c.longitudinal));
+        viewer->Mnu_sFichier_Click(0);
+        if (caseImpression(*viewer, 1)->isChecked() != c.coupe)
+            caseImpression(*viewer, 1)->click();
+        if (caseImpression(*viewer, 2)->isChecked() != c.longitudinal)
+            caseImpression(*viewer, 2)->click();
+        papier.clear();
+        ok(*viewer)->click();
+        ASSERT_EQ(static_cast<int>(papier.size()), c.pages);
+        for (int p = 1; p <= c.pages; ++p) {
+            const std::string numero = "Page " + std::to_string(p) + " / " + std::to_string(c.pages);
+            const auto& textes = papier[static_cast<size_t>(p - 1)];
+            EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
+                                    [&](const RecordedOperation& op) { return op.text == numero; }))
+                << numero;
+        }
+    }
+}
+
 TEST_F(PanneauImpression, AListPrintsItsPagesAscendingOnce) {
     auto viewer = ouvrir(400, vues());
     caseImpression(*viewer, 1)->click();
     caseImpression(*viewer, 2)->click();
     fichierPDF = "/tmp/x.pdf";
     imprimerListe(*viewer, "3;1;3 1");
-    const std::string total = " / " + std::to_string(viewer->pages().NombrePages + 2) + "]";
+    // Pages of the note printed without the drawings: numbered in the note's n.
+    const std::string total = " / " + std::to_string(viewer->pages().NombrePages) + "]";
     EXPECT_EQ(journal, (std::vector<std::string>{"dialog " + app.run.RepTravail, "session /tmp/x.pdf", "page",
                                                  "fin [Page 1" + total + "[Page 3" + total, "termine"}));
 }

@@ -144,7 +144,10 @@ class Impression : public test::PageFixture {
 protected:
     Impression() {
         pages.NombrePages = 5;
-        pages.pageNote = [this](int p) { imprimante.noter("note " + std::to_string(p)); };
+        pages.pageNote = [this](int p, int total) {
+            imprimante.noter("note " + std::to_string(p));
+            totauxNote.push_back(total);
+        };
         pages.Dessin = [this](DrawTarget& cible, double& zoom, double abscisse) {
             EXPECT_TRUE(cible.isPrinter());
             EXPECT_EQ(zoom, 1);
@@ -164,6 +167,7 @@ protected:
     ImprimanteEnregistree imprimante;
     PagesImprimees pages;
     std::vector<int> barre;
+    std::vector<int> totauxNote;  // the total each note page was framed with
 };
 
 TEST_F(Impression, WholeNoteUprightThenBothDrawingsSidewaysAsASecondDocument) {
@@ -175,6 +179,7 @@ TEST_F(Impression, WholeNoteUprightThenBothDrawingsSidewaysAsASecondDocument) {
                                         "elevation (sideways)", "fin", "orientation 1"}));
     // n = 5: the drawings are pages 6 and 7 of 7.
     EXPECT_EQ(imprimante.numeros(), (std::vector<std::string>{"Page 6 / 7", "Page 7 / 7"}));
+    EXPECT_EQ(totauxNote, std::vector<int>(5, 7));
     EXPECT_EQ(barre, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 6}));
     EXPECT_EQ(imprimante.cible().drawWidth(), 5);
 }
@@ -187,16 +192,44 @@ TEST_F(Impression, AListIsPrintedAscendingEachPageOnce) {
     EXPECT_TRUE(imprimante.numeros().empty());
 }
 
-TEST_F(Impression, OneDrawingAloneKeepsItsNumberInTheWholeDocument) {
-    imprimer({.note = true, .pages = nullptr, .coupe = false, .longitudinal = true});
-    EXPECT_EQ(imprimante.numeros(), (std::vector<std::string>{"Page 7 / 7"}));
-    EXPECT_EQ(imprimante.journal.back(), "orientation 1");
-    EXPECT_EQ(imprimante.journal[imprimante.journal.size() - 3], "elevation (sideways)");
-
-    ImprimanteEnregistree seule;
-    imprimerDocuments(seule, {.note = false, .pages = nullptr, .coupe = true, .longitudinal = false},
-                      pages, env());
-    EXPECT_EQ(seule.numeros(), (std::vector<std::string>{"Page 6 / 7"}));
+// The total on paper counts the pages printed: the note's 5 pages and the
+// drawings chosen, which follow the note; a page list prints pages of that
+// document under their own numbers; without the note the drawings alone are
+// the document.
+TEST_F(Impression, TheTotalCountsTheNoteAndTheDrawingsPrinted) {
+    BoundedArray<int> liste;
+    ASSERT_TRUE(ListeNumeros("2;4", 5, liste));
+    const struct Cas {
+        const char* quoi;
+        ChoixImpression choix;
+        std::vector<int> totauxNote;          // one per note page printed
+        std::vector<std::string> dessins;     // the drawings' numbers
+    } cas[] = {
+        {"note and both drawings: 5 + 2", {}, std::vector<int>(5, 7), {"Page 6 / 7", "Page 7 / 7"}},
+        {"note alone: 5", {.note = true, .pages = nullptr, .coupe = false, .longitudinal = false},
+         std::vector<int>(5, 5), {}},
+        {"note and the section: 5 + 1", {.note = true, .pages = nullptr, .coupe = true, .longitudinal = false},
+         std::vector<int>(5, 6), {"Page 6 / 6"}},
+        {"note and the elevation: 5 + 1",
+         {.note = true, .pages = nullptr, .coupe = false, .longitudinal = true}, std::vector<int>(5, 6),
+         {"Page 6 / 6"}},
+        {"pages 2 and 4 of the note alone", {.note = true, .pages = &liste, .coupe = false, .longitudinal = false},
+         {5, 5}, {}},
+        {"pages 2 and 4 and the elevation", {.note = true, .pages = &liste, .coupe = false, .longitudinal = true},
+         {6, 6}, {"Page 6 / 6"}},
+        {"the section alone", {.note = false, .pages = nullptr, .coupe = true, .longitudinal = false}, {},
+         {"Page 1 / 1"}},
+        {"both drawings alone", {.note = false, .pages = nullptr, .coupe = true, .longitudinal = true}, {},
+         {"Page 1 / 2", "Page 2 / 2"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ImprimanteEnregistree papier;
+        totauxNote.clear();
+        imprimerDocuments(papier, c.choix, pages, env());
+        EXPECT_EQ(totauxNote, c.totauxNote);
+        EXPECT_EQ(papier.numeros(), c.dessins);
+    }
 }
 
 TEST_F(Impression, NothingCheckedPrintsNothing) {

@@ -1,6 +1,8 @@
 #include "ui/main/Frm_Input.h"
 
+#include "core/ErrorBox.h"
 #include "core/Messages.h"
+#include "core/Text.h"
 #include "ui/input/FormHelpers.h"
 
 #include <QApplication>
@@ -79,7 +81,9 @@ Frm_Input::Frm_Input(const std::string& caption, const std::string& label,
     LireMSG();
     setWindowIcon(QApplication::windowIcon());
 
-    setWindowTitle(qtexte(caption));
+    // A caller without a caption of its own (the lateral restraints) gets the
+    // program's title, as every other window has, not the executable's name.
+    setWindowTitle(qtexte(Trim(caption).empty() ? std::string(ProductTitle) : caption));
     Etq_Saisie_->setText(qtexte(label));
     Etq_Comment_->setText(qtexte(comment));
     // A limit of the old text boxes: 0 stood for none.

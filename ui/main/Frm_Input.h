@@ -19,9 +19,9 @@ class Frm_Input : public QDialog {
     Q_OBJECT
 
 public:
-    // The box with its caption, the label of the value, the comment (as a rule
-    // the admissible range), the initial text and the maximum length of the
-    // entry (0 or less: no limit of its own).
+    // The box with its caption (the program's title when blank), the label of
+    // the value, the comment (as a rule the admissible range), the initial
+    // text and the maximum length of the entry (0 or less: no limit of its own).
     Frm_Input(const std::string& caption, const std::string& label, const std::string& comment,
               const std::string& initial, int maxLength, QWidget* parent = nullptr);
 

@@ -88,6 +88,27 @@ TEST_F(ValueBox, ShowsTheCallersTextsAndTheButtonsOfTheLanguage) {
     photographier(box, "Frm_Input");
 }
 
+// The box carries the caller's caption, and the program's title where the
+// caller gives none (the lateral restraints' distance): never the name of the
+// executable, which the window system shows for an untitled window.
+TEST_F(ValueBox, WindowTitleIsTheCallersCaptionOrTheProgramsTitle) {
+    const struct {
+        const char* caption;
+        const char* title;
+    } cases[] = {{"", "Orvelle"}, {"   ", "Orvelle"}, {"Zone length", "Zone length"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.caption + "\"");
+        Robot robot;
+        QString shown;
+        robot.sur<Frm_Input>([&shown](Frm_Input& box) {
+            shown = box.windowTitle();
+            annuler(box);
+        });
+        SaisirValeur(c.caption, "d = ", "(1 m < d < 5 m)", "2", 10000);
+        EXPECT_EQ(shown, c.title);
+    }
+}
+
 TEST_F(ValueBox, ButtonsKeepTheirBuiltInCaptionsWithoutTheLanguageFile) {
     ScopedLanguageFiles nowhere("/nonexistent/", "UK");
     Frm_Input box("t", "l", "c", "", 10);
