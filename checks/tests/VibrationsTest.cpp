@@ -368,7 +368,8 @@ TEST(CalculVibrations, AValueOutsideTheChartsIsReadAtTheirEndAndSaidSo) {
         std::string note;
         ASSERT_EQ(verifier(c, note), -1);
         const std::vector<std::string> l = lignes(note);
-        for (const std::string ligne : {std::string("\\T10T307 : ") + k.frequence, std::string("\\T10T308 : ") + k.masse})
+        for (const std::string& ligne :
+             {std::string("\\T10T307 : ") + k.frequence, std::string("\\T10T308 : ") + k.masse})
             EXPECT_NE(std::find(l.begin(), l.end(), ligne), l.end()) << ligne;
     }
 }
