@@ -115,17 +115,18 @@ double masseModale(const Results& r, int noeuds, int q, double psi) {
 }
 
 // "<symbol> = <value read> <unit>" of a value read on the charts, and the
-// beam's own value when it lies outside their range and was read at its end.
+// beam's own value when it lies outside their range and was read at its end
+// (not when both print the same: "1.00 Hz (computed 1.00 Hz)" tells nothing).
 std::string valeurSurAbaques(const std::string& symbole, double propre, double lue, const std::string& masque,
                              const std::string& unite) {
-    std::string texte = symbole + " = " + fv(lue, masque) + " " + unite;
-    const std::string propreEcrite = Trim(fv(propre, masque)) + " " + unite;
+    const std::string lueEcrite = fv(lue, masque);
+    std::string texte = symbole + " = " + lueEcrite + " " + unite;
+    const std::string propreEcrite = fv(propre, masque);
+    if (propreEcrite == lueEcrite)
+        return texte;
     // message keys: NOTEVALEURRELEVEEABAQUES NOTEVALEURABAISSEEABAQUES
-    if (propre < lue)
-        texte += " " + TexteMessage("NOTEVALEURRELEVEEABAQUES", propreEcrite);
-    else if (propre > lue)
-        texte += " " + TexteMessage("NOTEVALEURABAISSEEABAQUES", propreEcrite);
-    return texte;
+    const char* cle = propre < lue ? "NOTEVALEURRELEVEEABAQUES" : "NOTEVALEURABAISSEEABAQUES";
+    return texte + " " + TexteMessage(cle, Trim(propreEcrite) + " " + unite);
 }
 
 // The HiVoSS assessment; false when the combination has no load, so no mass.

@@ -339,21 +339,25 @@ TEST(CalculVibrations, StiffBeamAgainstThePublished1PercentRowAt20Hz) {
 // end, and its line says so with the beam's own value. Hand values for
 // G + 0.2 Q1 = 3.6 daN/cm times `facteur` on a simple span L (I = 10000 cm4):
 // f = (pi/2) sqrt(2.1e10 x 981 / (q L^4)) and M = 0.5 q L / 0.981 kg.
+// The frequency table keeps the beam's own value (its G + 0.20 Q1 row).
 TEST(CalculVibrations, AValueOutsideTheChartsIsReadAtTheirEndAndSaidSo) {
     const struct Cas {
         double L, facteur;
         const char* frequence;  // the line of f
         const char* masse;      // the line of M
+        const char* table;      // the value of the table's G + 0.20 Q1 row
     } cas[] = {
         // 0.9394 Hz, 3669.7 kg
-        {2000, 1, "f =  1.00 Hz (computed 0.94 Hz, raised to the charts' lowest)", "M =  3670 kg"},
+        {2000, 1, "f =  1.00 Hz (computed 0.94 Hz, raised to the charts' lowest)", "M =  3670 kg", " 0.94"},
+        // 0.9984 Hz, 3559.6 kg: raised, but printed as it was computed
+        {1940, 1, "f =  1.00 Hz", "M =  3560 kg", " 1.00"},
         // 10.44 Hz, 1100.9 kg: within the charts, no remark
-        {600, 1, "f =  10.44 Hz", "M =  1101 kg"},
+        {600, 1, "f =  10.44 Hz", "M =  1101 kg", " 10.44"},
         // q = 360 daN/cm: 1.044 Hz, 110092 kg
-        {600, 100, "f =  1.04 Hz", "M =  100000 kg (computed 110092 kg, lowered to the charts' highest)"},
+        {600, 100, "f =  1.04 Hz", "M =  100000 kg (computed 110092 kg, lowered to the charts' highest)", " 1.04"},
         // q = 0.72 daN/cm: 210.06 Hz, 73.4 kg
         {200, 0.2, "f =  20.00 Hz (computed 210.06 Hz, lowered to the charts' highest)",
-         "M =  100 kg (computed 73 kg, raised to the charts' lowest)"},
+         "M =  100 kg (computed 73 kg, raised to the charts' lowest)", " 210.06"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.frequence);
@@ -371,6 +375,8 @@ TEST(CalculVibrations, AValueOutsideTheChartsIsReadAtTheirEndAndSaidSo) {
         for (const std::string& ligne :
              {std::string("\\T10T307 : ") + k.frequence, std::string("\\T10T308 : ") + k.masse})
             EXPECT_NE(std::find(l.begin(), l.end(), ligne), l.end()) << ligne;
+        const std::string rangee = std::string("\\T35G +  0.20 Q\\-1\\= :\\D48") + k.table + "\\t Hz";
+        EXPECT_EQ(l.at(4).substr(0, rangee.size()), rangee);
     }
 }
 
