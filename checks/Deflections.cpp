@@ -2,6 +2,7 @@
 
 #include "analysis/CombinationNotes.h"
 #include "core/InputRules.h"
+#include "core/Messages.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <functional>
 #include <vector>
+
+// message keys: AUCUNECOMBINAISONELS
 
 namespace zel {
 
@@ -252,6 +255,11 @@ void combinaisonsELS(std::ostream& note, const ProjectData& p, const Results& r,
     ligne(note);
     ligne(note, "\\G\\L" + t[248] + "\\l\\g");
     ligne(note);
+    if (!CombinaisonUtilisee(p, p.CombinaisonsELS)) {
+        ligne(note, "\\T08" + TexteMessage("AUCUNECOMBINAISONELS", ""));
+        ligne(note);
+        return;
+    }
     for (int k = 1; k <= 4; ++k) {
         if (!LigneCombinaisonUtilisee(p, p.CombinaisonsELS, k))
             continue;

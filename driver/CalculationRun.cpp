@@ -16,6 +16,7 @@
 #include "core/ErrorBox.h"
 #include "core/Files.h"
 #include "core/Flag.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
@@ -27,6 +28,7 @@
 #include "driver/PhaseChecks.h"
 #include "driver/RunTexts.h"
 #include "driver/Unavailable.h"
+#include "fire/FireDataCheck.h"
 #include "fire/SlabTemperatures.h"
 #include "mechanics/Materials.h"
 #include "mechanics/ProfileProperties.h"
@@ -142,6 +144,7 @@ public:
                 return IssueCalcul::Echec;
             if (!phaseDefinitive() || !calculFeu() || !etatsLimitesService())
                 return IssueCalcul::Echec;
+            verdicts.serviceVerifie = CombinaisonUtilisee(p, p.CombinaisonsELS);
             NoteConclusions(note.flux(), env.textes, p, verdicts);
             NoteAvertissement(note.flux(), etat.Langue);
             note.fermer();
@@ -371,6 +374,7 @@ private:
                 requis(s.CalculIncendie, "CalculIncendie")(contexte, verdictFeu);
             }
             verdicts.feu = verdictFeu;
+            verdicts.feuVerifie = ResistanceFeuVerifiable(p);
             return true;
         }
         const int erreur =
@@ -385,6 +389,7 @@ private:
         if (p.DonneesFeu.EpaisseurProtection <= 0)
             note.flux() << "\\T08\\I" << env.textes[245] << "\\i" << FinLigne << FinLigne;
         verdicts.feu = erreur > 0 ? false : verdictFeu;
+        verdicts.feuVerifie = erreur > 0 || ResistanceFeuVerifiable(p);
         return true;
     }
 
