@@ -4,6 +4,7 @@
 #include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/RuntimeError.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 
 #include <algorithm>
@@ -256,7 +257,7 @@ void combinaisonsELS(std::ostream& note, const ProjectData& p, const Results& r,
     ligne(note, "\\G\\L" + t[248] + "\\l\\g");
     ligne(note);
     if (!CombinaisonUtilisee(p, p.CombinaisonsELS)) {
-        ligne(note, "\\T08" + TexteMessage("AUCUNECOMBINAISONELS", ""));
+        note << LignesItaliquesNote(TexteMessage("AUCUNECOMBINAISONELS", ""));
         ligne(note);
         return;
     }

@@ -10,6 +10,7 @@
 #include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/RuntimeError.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 #include "mechanics/SectionConstants.h"
 #include "mechanics/SelfWeights.h"
@@ -115,8 +116,7 @@ void Verification::serviceNonVerifie() {
         env_.resultats.TauxTravail(1, 5) = 0;
         env_.resultats.TauxTravail(1, 6) = 0;
     }
-    note_ << "\\T08" << TexteMessage("AUCUNECOMBINAISONELS", "");
-    ligne();
+    note_ << LignesItaliquesNote(TexteMessage("AUCUNECOMBINAISONELS", ""));
     ligne();
 }
 

@@ -654,9 +654,7 @@ void CalculFeuIntegre::legende(const std::string& texte) {
 
 // In lines that fit the page, each of its own italics, then an empty line.
 void CalculFeuIntegre::raison(const std::string& cle, const std::string& detail) {
-    for (const std::string& ligne : wrapText(texteCle(cle, detail), CaracteresLigneNote))
-        n_ << "\\T08\\I" << ligne << "\\i" << FinLigne;
-    n_ << FinLigne;
+    n_ << LignesItaliquesNote(texteCle(cle, detail)) << FinLigne;
 }
 
 // A fire design that cannot be made: the box, and the same reason in the

@@ -255,10 +255,10 @@ TEST_F(DesignedRows, ALimitStateWithoutARowInUseIsSaidNotChecked) {
         const std::string n = note(projet);
         const std::vector<std::string> dits =
             c.feu ? std::vector<std::string>{"No fire combination is active: the fire resistance is not checked.",
-                                             "Fire resistance: NOT CHECKED (the fire part of the note gives the reason)."}
+                                             "Fire resistance: NOT CHECKED (see the fire part of the note)."}
                   : std::vector<std::string>{
                         "No serviceability combination is in use: the serviceability limit states are not checked.",
-                        "Serviceability limit states: NOT CHECKED (no serviceability combination in use)."};
+                        "Serviceability limit states: NOT CHECKED (no SLS combination in use)."};
         for (const std::string& d : dits)
             EXPECT_NE(n.find(d), std::string::npos) << d;
         // No verdict, no ratio, no deflection of the checks not made.

@@ -206,9 +206,12 @@ TEST_F(SlimFloorFireRun, AWeldThatFailsInFireIsPrintedAndNamed) {
     ASSERT_EQ(dossier.zel({"/AUTO:" + copie->string()}), 0) << erreurs();
     const std::string n = phrasesJointes(texte(*copie));
     const std::string bloc = partie(n, "FIRE RESISTANCE AT THE REQUIRED DURATION", "FIRE RESISTANCE DURATION FOUND");
-    const double theta = chiffreApres(bloc, "Temperature of the weld:");
-    const double k = 0.018 * (1000 - theta) / 100;
-    const double R = 470 * 15 * k / (std::sqrt(3.0) * 0.9 * gammaMfi);  // N/mm x mm = kN/m
+    // R = 470 a k_w,theta / (sqrt(3) 0.9 gamma_M,fi), N/mm x mm = kN/m.
+    const auto resistance = [gammaMfi](const std::string& b, double gorge) {
+        const double theta = chiffreApres(b, "Temperature of the weld:");
+        return 470 * gorge * 0.018 * (1000 - theta) / 100 / (std::sqrt(3.0) * 0.9 * gammaMfi);
+    };
+    const double R = resistance(bloc, 15);
     EXPECT_NE(bloc.find("\\T08Welds of the plate (a = 15.0 mm)"), std::string::npos) << bloc;
     EXPECT_NEAR(chiffreApres(bloc, "F\\-w,fi,Rd\\= ="), R, 0.035 * R);
     const double demande = chiffreApres(bloc, "F\\-w,fi,Ed\\= =");
@@ -223,8 +226,15 @@ TEST_F(SlimFloorFireRun, AWeldThatFailsInFireIsPrintedAndNamed) {
     ASSERT_NE(verdict, std::string::npos) << bloc;
     EXPECT_NE(echec, std::string::npos) << bloc;
     EXPECT_LT(verdict, echec);
-    // The duration found names the check that ends it, at the next step.
+    // The duration found holds its weld at the strength of Table D.1 (114
+    // minutes, 972 degC, a = 13.9 mm: 470 x 13.9 x 0.00504 / 1.5588 = 21.1
+    // kN/m); the 0.001 kept from 1000 degC read it 14 % stronger.
     const std::string duree = partie(n, "FIRE RESISTANCE DURATION FOUND");
+    const double a = chiffreApres(duree, "Welds of the plate (a =");
+    const double Rduree = resistance(duree, a);
+    EXPECT_NEAR(chiffreApres(duree, "F\\-w,fi,Rd\\= ="), Rduree, 0.035 * Rduree);
+    EXPECT_LE(chiffreApres(duree, "\\PG\\p\\-S,fi\\= ="), 1);
+    // It names the check that ends it, at the next step.
     const double trouvee = chiffreApres(duree, "Fire resistance duration reached :");
     size_t depuis = duree.find("\\T08Check that fails: ");
     ASSERT_NE(depuis, std::string::npos) << duree;

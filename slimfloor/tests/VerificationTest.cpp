@@ -161,7 +161,7 @@ TEST(VerificationPoutreIntegree, NoActiveServiceRowIsNotChecked) {
     EXPECT_TRUE(issue.ultime);
     const std::string n = b.note.str();
     EXPECT_NE(n.find("\\T08T187 : \\T50\\PG\\p\\-M\\= = \\D65 0.000\\t\\T70OK"), std::string::npos);
-    EXPECT_NE(n.find("\\G\\C50T227\\t\\g\r\n\r\n\\T08AUCUNECOMBINAISONELS|\r\n\r\n"), std::string::npos) << n;
+    EXPECT_NE(n.find("\\G\\C50T227\\t\\g\r\n\r\n\\T08\\IAUCUNECOMBINAISONELS|\\i\r\n\r\n"), std::string::npos) << n;
     for (const char* absent : {"T197 :", "T198 :", "f,SLS"})
         EXPECT_EQ(n.find(absent), std::string::npos) << absent;
     EXPECT_EQ(b.r.TauxTravail(1, 5), 0);
