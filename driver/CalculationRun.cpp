@@ -20,6 +20,7 @@
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 #include "driver/DataValidation.h"
 #include "driver/Disclaimer.h"
@@ -369,7 +370,13 @@ private:
                 requis(s.CalculIncendieEnrobee, "CalculIncendieEnrobee")(contexte, verdictFeu);
             } else if ((s.EpaisseurEffectiveDalle ? s.EpaisseurEffectiveDalle(p)
                                                   : EpaisseurEffectiveDalle(p)) < 0) {
+                // No fire design is made: the note says why, and the
+                // conclusions give the fire resistance no verdict.
                 Message("!", 1, "PBVALIDITECALCULFEU");
+                note.flux() << LignesItaliquesNote(TexteMessage("PBVALIDITECALCULFEU", "")) << FinLigne;
+                verdicts.feu = false;
+                verdicts.feuVerifie = false;
+                return true;
             } else {
                 requis(s.CalculIncendie, "CalculIncendie")(contexte, verdictFeu);
             }
