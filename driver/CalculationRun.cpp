@@ -393,10 +393,11 @@ private:
         // the results at normal temperature stand.
         if (erreur > 0)
             note.flux() << "\\T08\\G" << TexteMessage("ERREURCALCULFEU", "") << "\\g" << FinLigne << FinLigne;
-        if (p.DonneesFeu.EpaisseurProtection <= 0)
-            note.flux() << "\\T08\\I" << env.textes[245] << "\\i" << FinLigne << FinLigne;
         verdicts.feu = erreur > 0 ? false : verdictFeu;
         verdicts.feuVerifie = erreur > 0 || ResistanceFeuVerifiable(p);
+        // A section checked unprotected, said only when it was checked.
+        if (p.DonneesFeu.EpaisseurProtection <= 0 && verdicts.feuVerifie)
+            note.flux() << "\\T08\\I" << env.textes[245] << "\\i" << FinLigne << FinLigne;
         return true;
     }
 

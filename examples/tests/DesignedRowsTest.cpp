@@ -265,7 +265,7 @@ TEST_F(DesignedRows, ALimitStateWithoutARowInUseIsSaidNotChecked) {
         const std::vector<std::string> absents =
             c.feu ? std::vector<std::string>{"Fire resistance: check satisfied.",
                                              "Fire resistance: CHECK NOT SATISFIED.", ",fi,max\\= =",
-                                             "M\\-fi,d,max"}
+                                             "M\\-fi,d,max", "checked unprotected"}
                   : std::vector<std::string>{"Serviceability checks satisfied.",
                                              "SERVICEABILITY CHECKS NOT SATISFIED.", "\\-,SLS\\= =",
                                              "\\-f,SLS\\= =", "f\\-max\\= ="};
