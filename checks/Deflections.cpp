@@ -2,13 +2,17 @@
 
 #include "analysis/CombinationNotes.h"
 #include "core/InputRules.h"
+#include "core/Messages.h"
 #include "core/RuntimeError.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
+
+// message keys: AUCUNECOMBINAISONELS
 
 namespace zel {
 
@@ -252,6 +256,11 @@ void combinaisonsELS(std::ostream& note, const ProjectData& p, const Results& r,
     ligne(note);
     ligne(note, "\\G\\L" + t[248] + "\\l\\g");
     ligne(note);
+    if (!CombinaisonUtilisee(p, p.CombinaisonsELS)) {
+        note << LignesItaliquesNote(TexteMessage("AUCUNECOMBINAISONELS", ""));
+        ligne(note);
+        return;
+    }
     for (int k = 1; k <= 4; ++k) {
         if (!LigneCombinaisonUtilisee(p, p.CombinaisonsELS, k))
             continue;

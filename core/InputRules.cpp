@@ -329,6 +329,13 @@ bool LigneCombinaisonUtilisee(const ProjectData& p, const BoundedArray<Combinais
     return table[ligne].Active != 0 && LigneCombinaisonMontree(ligne, CasDeChargesUtilise(p, 3));
 }
 
+bool CombinaisonUtilisee(const ProjectData& p, const BoundedArray<Combinaison>& table) {
+    for (int ligne = table.lower(); ligne <= table.upper(); ++ligne)
+        if (LigneCombinaisonUtilisee(p, table, ligne))
+            return true;
+    return false;
+}
+
 namespace {
 
 namespace Combinaisons {

@@ -120,6 +120,9 @@ bool ColonneCombinaisonValidee(int colonne, bool q2);
 // factors and its flag.
 bool LigneCombinaisonUtilisee(const ProjectData& p, const BoundedArray<Combinaison>& table,
                               int ligne);
+// Some row of the table is in use: without one the calculation checks none
+// of the limit states the table combines, and says so instead of a verdict.
+bool CombinaisonUtilisee(const ProjectData& p, const BoundedArray<Combinaison>& table);
 
 // The ULS, SLS, fire (when fire is asked) and construction (when the beam has
 // a construction stage) rows in use, against the two rules above.

@@ -43,4 +43,11 @@ std::vector<std::string> wrapText(std::string_view text, int maxCharacters) {
     return lines;
 }
 
+std::string LignesItaliquesNote(std::string_view texte) {
+    std::string lignes;
+    for (const std::string& ligne : wrapText(texte, CaracteresLigneNote))
+        lignes += "\\T08\\I" + ligne + "\\i\r\n";
+    return lignes;
+}
+
 }  // namespace zel

@@ -18,6 +18,10 @@ constexpr int CaracteresLigneNote = 95;
 // line (a path) is cut within itself. An empty or blank text gives no line.
 std::vector<std::string> wrapText(std::string_view text, int maxCharacters);
 
+// The text as italic note lines at 8 % of the page width, cut to fit, each
+// ended by CR LF.
+std::string LignesItaliquesNote(std::string_view texte);
+
 // Byte offsets where the characters (code points) of a UTF-8 text start,
 // then its length.
 std::vector<size_t> codePoints(std::string_view text);

@@ -16,9 +16,11 @@
 #include "core/ErrorBox.h"
 #include "core/Files.h"
 #include "core/Flag.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 #include "driver/DataValidation.h"
 #include "driver/Disclaimer.h"
@@ -27,6 +29,7 @@
 #include "driver/PhaseChecks.h"
 #include "driver/RunTexts.h"
 #include "driver/Unavailable.h"
+#include "fire/FireDataCheck.h"
 #include "fire/SlabTemperatures.h"
 #include "mechanics/Materials.h"
 #include "mechanics/ProfileProperties.h"
@@ -142,6 +145,7 @@ public:
                 return IssueCalcul::Echec;
             if (!phaseDefinitive() || !calculFeu() || !etatsLimitesService())
                 return IssueCalcul::Echec;
+            verdicts.serviceVerifie = CombinaisonUtilisee(p, p.CombinaisonsELS);
             NoteConclusions(note.flux(), env.textes, p, verdicts);
             NoteAvertissement(note.flux(), etat.Langue);
             note.fermer();
@@ -366,11 +370,18 @@ private:
                 requis(s.CalculIncendieEnrobee, "CalculIncendieEnrobee")(contexte, verdictFeu);
             } else if ((s.EpaisseurEffectiveDalle ? s.EpaisseurEffectiveDalle(p)
                                                   : EpaisseurEffectiveDalle(p)) < 0) {
+                // No fire design is made: the note says why, and the
+                // conclusions give the fire resistance no verdict.
                 Message("!", 1, "PBVALIDITECALCULFEU");
+                note.flux() << LignesItaliquesNote(TexteMessage("PBVALIDITECALCULFEU", "")) << FinLigne;
+                verdicts.feu = false;
+                verdicts.feuVerifie = false;
+                return true;
             } else {
                 requis(s.CalculIncendie, "CalculIncendie")(contexte, verdictFeu);
             }
             verdicts.feu = verdictFeu;
+            verdicts.feuVerifie = ResistanceFeuVerifiable(p);
             return true;
         }
         const int erreur =
@@ -382,9 +393,11 @@ private:
         // the results at normal temperature stand.
         if (erreur > 0)
             note.flux() << "\\T08\\G" << TexteMessage("ERREURCALCULFEU", "") << "\\g" << FinLigne << FinLigne;
-        if (p.DonneesFeu.EpaisseurProtection <= 0)
-            note.flux() << "\\T08\\I" << env.textes[245] << "\\i" << FinLigne << FinLigne;
         verdicts.feu = erreur > 0 ? false : verdictFeu;
+        verdicts.feuVerifie = erreur > 0 || ResistanceFeuVerifiable(p);
+        // A section checked unprotected, said only when it was checked.
+        if (p.DonneesFeu.EpaisseurProtection <= 0 && verdicts.feuVerifie)
+            note.flux() << "\\T08\\I" << env.textes[245] << "\\i" << FinLigne << FinLigne;
         return true;
     }
 

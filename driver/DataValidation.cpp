@@ -622,9 +622,8 @@ private:
 
     // 14. At least one ULS combination the calculation designs.
     bool combinaisonActive() {
-        for (int j = 1; j <= 4; ++j)
-            if (LigneCombinaisonUtilisee(p, p.CombinaisonsELU, j))
-                return true;
+        if (CombinaisonUtilisee(p, p.CombinaisonsELU))
+            return true;
         refuser("AUCUNECOMBINAISONELU", "", "Invalid data - No ULS combination");
         return false;
     }

@@ -3,7 +3,7 @@
 #include "core/Messages.h"
 #include "core/Units.h"
 
-// message keys: SYNTHESECONNEXIONELASTIQUE
+// message keys: SYNTHESECONNEXIONELASTIQUE ELSNONVERIFIES FEUNONVERIFIE
 
 namespace zel {
 
@@ -115,10 +115,14 @@ void NoteConclusions(std::ostream& note, const TextesNote& textes, const Project
     if (feu)
         note << ", " << textes[337];
     note << FinLigne << FinLigne;
-    if (projet.TypePoutre >= 3 && projet.TypePoutre <= 6)
+    // Only a slim-floor beam has a serviceability verdict; any beam without
+    // a serviceability row in use is told it has none.
+    if (!v.serviceVerifie)
+        note << "\\G" << TexteMessage("ELSNONVERIFIES", "") << FinLigne << FinLigne;
+    else if (projet.TypePoutre >= 3 && projet.TypePoutre <= 6)
         note << "\\G" << texte(v.service, 335) << FinLigne << FinLigne;
     if (feu)
-        note << "\\G" << texte(v.feu, 338) << FinLigne;
+        note << "\\G" << (v.feuVerifie ? texte(v.feu, 338) : TexteMessage("FEUNONVERIFIE", "")) << FinLigne;
     note << FinLigne << "\\g" << FinLigne;
 }
 

@@ -43,12 +43,15 @@ struct SyntheseGenerale {
 void NoteSyntheseGenerale(std::ostream& note, const TextesNote& textes, int typePoutre,
                           const SyntheseGenerale& s);
 
-// The verdicts of the calculation (true: satisfied).
+// The verdicts of the calculation (true: satisfied). A check the run did
+// not make gets no verdict: the conclusions say it was not checked.
 struct Verdicts {
     bool construction = false;
     bool definitif = false;
     bool service = false;
     bool feu = false;
+    bool serviceVerifie = true;  // some serviceability row was designed
+    bool feuVerifie = true;      // the fire resistance was worked out
 };
 void NoteConclusions(std::ostream& note, const TextesNote& textes, const ProjectData& projet,
                      const Verdicts& v);

@@ -247,11 +247,13 @@ void CalculIncendieEnrobee(EnvironnementFeu& env, bool& verdict) {
         v.combinaison(k);
     }
     if (!active) {
+        // Nothing checked: no summary of ratios that were never worked out.
         Message("!", 0, "AUCUNECOMBINAISONFEU");
         n << "\\T08\\G" << languageText("AUCUNECOMBINAISONFEU") << "\\g";
         finLigne(n);
         finLigne(n);
         verdict = false;
+        return;
     }
     NoteSyntheseFeu(n, env.textes, PoutreSyntheseFeu{p.TypePoutre, true, p.DonneesFeu}, v.synthese());
 }

@@ -1,6 +1,8 @@
 #include "fire/FireDataCheck.h"
 
+#include "core/InputRules.h"
 #include "core/Messages.h"
+#include "fire/FireState.h"
 
 #include <cmath>
 #include <string>
@@ -17,6 +19,12 @@ bool CourbeMateriauValide(const BoundedArray2<double>& c) {
             return false;
     }
     return true;
+}
+
+bool ResistanceFeuVerifiable(const ProjectData& projet) {
+    const bool integree = projet.TypePoutre >= 3 && projet.TypePoutre <= 6;
+    return CombinaisonUtilisee(projet, projet.CombinaisonsFEU) &&
+           (!integree || DureeRequiseFeu(projet.DonneesFeu) > 0);
 }
 
 bool ControlerDonneesFeu(const ProjectData& projet) {

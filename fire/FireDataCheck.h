@@ -15,4 +15,10 @@ bool ControlerDonneesFeu(const ProjectData& projet);
 // True when the curve, laid out (0 To 1, 0 To n - 1), is one the heating can read.
 bool CourbeMateriauValide(const BoundedArray2<double>& courbe);
 
+// The fire resistance of the beam can be worked out at all: some fire row is
+// in use and, for a slim-floor beam, whose thermal model runs to the required
+// class, that class is one of R15 to R240. Otherwise the note says the fire
+// resistance is not checked, and gives it no verdict.
+bool ResistanceFeuVerifiable(const ProjectData& projet);
+
 }  // namespace zel

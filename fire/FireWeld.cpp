@@ -63,7 +63,8 @@ SoudureFeu EpaisseurSoudureFeu(double demande, double gorgeDepart, double temper
     // A throat thicker than the thinner part joined is no weld.
     const double borne = std::min(a.plat.EpaisseurRenfort,
                                   a.TypePoutre == 3 ? a.profil.EpaisseurSemelle : a.profil.EpaisseurAme);
-    if (!std::isfinite(demande) || !(r.k > 0))
+    // A weld with no strength left carries no force, whatever its throat.
+    if (!std::isfinite(demande) || (!(r.k > 0) && demande > 0))
         return {borne, false};
     // The throat grows as a Single by 0.01 cm steps.
     // The Single steps reach a round throat from below (1.2 as 1.1999992),

@@ -28,8 +28,8 @@ struct AssemblageSoudeFeu {
 // temperatureSoudure: degC. The search stops at the first throat whose
 // resistance reaches the demand; a throat above the thinner part joined
 // (the plate, or the flange of type 3 or the web of types 4 and 5), a weld
-// factor of 0 or a demand that is not finite stops it at that bound, and the
-// weld fails. A grade without tensile strength raises an error naming it.
+// factor of 0 under a demand, or a demand that is not finite, stops it at
+// that bound, and the weld fails. A grade without tensile strength raises an error naming it.
 SoudureFeu EpaisseurSoudureFeu(double demande, double gorgeDepart, double temperatureSoudure,
                                const AssemblageSoudeFeu& assemblage);
 

@@ -49,6 +49,7 @@ private:
     void service();
     void dispositionService(int rangee, int disposition);
     void syntheseService();
+    void serviceNonVerifie();
 
     bool console() const;
     bool plusieursDispositions() const;

@@ -1,12 +1,16 @@
 // The serviceability stage of the slim-floor check: elastic stresses and the
 // local deflection of the slab bearing edge under the SLS combinations.
 
+// message keys: AUCUNECOMBINAISONELS
+
 #include "analysis/CombinationNotes.h"
 #include "analysis/Combinations.h"
 #include "checks/NoteLine.h"
 #include "core/Helpers.h"
 #include "core/InputRules.h"
+#include "core/Messages.h"
 #include "core/RuntimeError.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 #include "mechanics/SectionConstants.h"
 #include "mechanics/SelfWeights.h"
@@ -35,6 +39,10 @@ void Verification::service() {
     note_ << "\\G\\C50" << t_[227] << "\\t\\g";
     ligne();
     ligne();
+    if (!CombinaisonUtilisee(p_, p_.CombinaisonsELS)) {
+        serviceNonVerifie();
+        return;
+    }
     for (int i = 1; i <= 4; ++i) {
         if (!LigneCombinaisonUtilisee(p_, p_.CombinaisonsELS, i))
             continue;
@@ -99,6 +107,17 @@ void Verification::dispositionService(int rangee, int disposition) {
         if (env_.reglages.OptionsResultats[2] != 0)
             NoteContraintesPoutreIntegree(note_, t_, type_, {k, n, x, M, V}, fy_, fyp_, gEl, tableau_);
     }
+}
+
+// No serviceability row in use: nothing was examined, so no ratio, no
+// deflection and no verdict, only why.
+void Verification::serviceNonVerifie() {
+    if (env_.etat.ModeTables != 0) {
+        env_.resultats.TauxTravail(1, 5) = 0;
+        env_.resultats.TauxTravail(1, 6) = 0;
+    }
+    note_ << LignesItaliquesNote(TexteMessage("AUCUNECOMBINAISONELS", ""));
+    ligne();
 }
 
 void Verification::syntheseService() {

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "core/TextWrap.h"
 #include "core/Units.h"
+#include "fire/FireDataCheck.h"
 #include "fire/FireState.h"
 #include "fire/FireWeld.h"
 #include "mechanics/Materials.h"
@@ -229,15 +230,12 @@ IssueIncendieIntegre CalculFeuIntegre::etapes(bool& verdict) {
         issue.code = preparer();
         if (issue.code != 0 || p_.DonneesFeu.CalculFeu == 0)
             return issue;
-        // F13: without an active combination or a class from R15 to R240
-        // there is nothing to check; the reason goes into the note.
-        bool active = false;
-        for (int c = 1; c <= 3; ++c)
-            active = active || LigneCombinaisonUtilisee(p_, p_.CombinaisonsFEU, c);
-        if (!active || R_ == 0) {
-            raison(!active ? "FEUSANSCOMBINAISON" : "FEUCLASSEHORSLIMITES");
+        // Without a fire row in use or a class from R15 to R240 there is
+        // nothing to check: the reason goes into the note, and no summary
+        // of ratios that were never worked out.
+        if (!ResistanceFeuVerifiable(p_)) {
+            raison(!CombinaisonUtilisee(p_, p_.CombinaisonsFEU) ? "FEUSANSCOMBINAISON" : "FEUCLASSEHORSLIMITES");
             verdict = false;
-            synthese();
             return issue;
         }
         DossierPrive dossier(env_.etat.RepApplicationData, env_.reglages.Dump != 0);
@@ -656,9 +654,7 @@ void CalculFeuIntegre::legende(const std::string& texte) {
 
 // In lines that fit the page, each of its own italics, then an empty line.
 void CalculFeuIntegre::raison(const std::string& cle, const std::string& detail) {
-    for (const std::string& ligne : wrapText(texteCle(cle, detail), CaracteresLigneNote))
-        n_ << "\\T08\\I" << ligne << "\\i" << FinLigne;
-    n_ << FinLigne;
+    n_ << LignesItaliquesNote(texteCle(cle, detail)) << FinLigne;
 }
 
 // A fire design that cannot be made: the box, and the same reason in the

@@ -159,8 +159,12 @@ TEST(CalculationRunPhases, FireWithoutEffectiveSlabGoesOnWithoutFireCheck) {
     EXPECT_EQ(e.langue.plateforme.messages[0].text, "PBVALIDITECALCULFEU|$");
     EXPECT_EQ(e.langue.plateforme.messages[0].style, 48 + 1);  // warning, OK and Cancel
     EXPECT_EQ(incendies, 0);
-    // The fire verdict stays unsatisfied.
-    EXPECT_NE(e.note().find("\\GT333, T337\r\n\r\n\\GT339\r\n"), std::string::npos);
+    // No fire design was made: the note says why, and the conclusions give
+    // the fire resistance no verdict.
+    const std::string note = e.note();
+    EXPECT_NE(note.find("\\T08\\IPBVALIDITECALCULFEU|\\i\r\n\r\n"), std::string::npos) << note;
+    EXPECT_NE(note.find("\\GT333, T337\r\n\r\n\\GFEUNONVERIFIE|\r\n"), std::string::npos) << note;
+    EXPECT_EQ(note.find("T339"), std::string::npos);
 }
 
 // Without an entry of its own the run takes the fire design's effective slab

@@ -3,6 +3,8 @@
 
 #include "driver/NoteSummaries.h"
 
+#include "mechanics/tests/KeyedMessageRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -185,6 +187,28 @@ TEST(NoteSummaries, Conclusions) {
     integree.DonneesFeu.CalculFeu = -1;
     EXPECT_EQ(conclusions(integree, {false, false, true, false}),
               regle + "\\GT334, T337\r\n\r\n\\GT335\r\n\r\n\\GT339\r\n\r\n\\g\r\n");
+}
+
+// A check the run did not make gets neither verdict: no serviceability row
+// in use (every beam type says so, a slim-floor beam in place of its SLS
+// verdict), or a fire resistance not worked out.
+TEST(NoteSummaries, ConclusionsOfChecksNotMade) {
+    KeyedMessageRecorder messages({"ELSNONVERIFIES", "FEUNONVERIFIE"});
+    const std::string regle = "\\G\\C50----------------------------\\t\r\n\r\n";
+    const std::string sansELS = "\\GELSNONVERIFIES|\r\n\r\n";
+    const std::string sansFeu = "\\GFEUNONVERIFIE|\r\n";
+    Verdicts v{true, true, true, true, false, false};
+    ProjectData mixte = poutre(2);
+    mixte.DonneesFeu.CalculFeu = -1;
+    EXPECT_EQ(conclusions(mixte, v), regle + "\\GT329\r\n\r\n\\GT331, T337\r\n\r\n" + sansELS + sansFeu + "\r\n\\g\r\n");
+    EXPECT_EQ(conclusions(poutre(1), v), regle + "\\GT333\r\n\r\n" + sansELS + "\r\n\\g\r\n");
+    ProjectData integree = poutre(3);
+    integree.DonneesFeu.CalculFeu = -1;
+    EXPECT_EQ(conclusions(integree, v), regle + "\\GT333, T337\r\n\r\n" + sansELS + sansFeu + "\r\n\\g\r\n");
+    // Only the fire resistance not worked out.
+    v.serviceVerifie = true;
+    EXPECT_EQ(conclusions(integree, v), regle + "\\GT333, T337\r\n\r\n\\GT335\r\n\r\n" + sansFeu + "\r\n\\g\r\n");
+    EXPECT_TRUE(messages.vus().empty());
 }
 
 TEST(NoteSummaries, ARatioOfOneSatisfiesItsCheck) {

@@ -186,20 +186,92 @@ TEST_F(DesignedRows, AHiddenRowIsNotDesigned) {
     EXPECT_EQ(resultat[2], "OK");
 }
 
-// Example 9 with its fire rows 1 and 3 switched off and fire row 2, hidden,
-// switched on at 0, 0, 0: no fire combination is designed, and the note says
-// so instead of "no protection needed" under no load.
-TEST_F(DesignedRows, AHiddenFireRowAloneLeavesTheFireResistanceUnchecked) {
-    const fs::path projet = variante("Composite_fire_spray.ZEL", "hidden-fire-row.ZEL", [](ProjectData& p) {
-        p.CombinaisonsFEU[1].Active = 0;
-        p.CombinaisonsFEU[3].Active = 0;
-        ligne(p.CombinaisonsFEU[2], true, 0, 0, 0);
-    });
-    const std::string n = note(projet);
-    const std::string pasVerifie = "No fire combination is active: the fire resistance is not checked.";
-    EXPECT_NE(n.find(pasVerifie), std::string::npos);
-    EXPECT_EQ(n.find("Fire resistance: check satisfied."), std::string::npos);
-    EXPECT_EQ(n.find("M\\-fi,d,max"), std::string::npos);
+// No row of a limit state in use: every row of the tab switched off, or
+// the only one switched on hidden (row 2, led by variable case n°2, which is
+// off; for fire row 2 at 0, 0, 0 it would design the beam under no load).
+// The data check lets the project through: the ULS rows alone are required,
+// and a batch record has no SLS row at all. The note says why nothing was
+// checked, and its conclusions say "not checked", with neither verdict nor
+// ratio nor deflection of 0, for every kind of beam.
+struct SansLigne {
+    const char* exemple;
+    const char* quoi;
+    std::function<void(ProjectData&)> changer;
+    bool feu;  // the fire rows, else the SLS rows
+};
+
+void aucuneLigne(BoundedArray<Combinaison>& table) {
+    for (int i = table.lower(); i <= table.upper(); ++i)
+        table[i].Active = 0;
+}
+
+// Row 2 alone switched on, at 1, 1, 1, with variable case n°2 off.
+void seuleLigneCachee(ProjectData& p, BoundedArray<Combinaison>& table) {
+    aucuneLigne(table);
+    ligne(table[2], true, 1, 1, 1);
+    p.Chargements[3].CasActif = 0;
+}
+
+// A steel beam with the fire check of example 10 (R60, method 0, the generic
+// spray), not encased.
+void acierAuFeu(ProjectData& p) {
+    p.PoutreEnrobee = 0;
+}
+
+std::vector<SansLigne> sansLigne() {
+    const auto elsEteintes = [](ProjectData& p) { aucuneLigne(p.CombinaisonsELS); };
+    const auto elsCachee = [](ProjectData& p) { seuleLigneCachee(p, p.CombinaisonsELS); };
+    const auto feuEteintes = [](ProjectData& p) { aucuneLigne(p.CombinaisonsFEU); };
+    const auto feuCachee = [](ProjectData& p) { seuleLigneCachee(p, p.CombinaisonsFEU); };
+    return {
+        {"Composite_deck_unpropped.ZEL", "composite, SLS rows off", elsEteintes, false},
+        {"Composite_deck_unpropped.ZEL", "composite, SLS row 2 hidden", elsCachee, false},
+        {"Steel_LTB_supports.ZEL", "steel, SLS rows off", elsEteintes, false},
+        {"Steel_LTB_supports.ZEL", "steel, SLS row 2 hidden", elsCachee, false},
+        {"Steel_encased_fire.ZEL", "partially encased, SLS rows off", elsEteintes, false},
+        {"Steel_encased_fire.ZEL", "partially encased, SLS row 2 hidden", elsCachee, false},
+        {"SlimFloor_GWX_internal.ZEL", "slim-floor GWX, SLS rows off", elsEteintes, false},
+        {"SlimFloor_GWX_internal.ZEL", "slim-floor GWX, SLS row 2 hidden", elsCachee, false},
+        {"Composite_fire_spray.ZEL", "composite, fire rows off", feuEteintes, true},
+        {"Composite_fire_spray.ZEL", "composite, fire row 2 hidden", feuCachee, true},
+        {"Steel_encased_fire.ZEL", "steel, fire rows off",
+         [=](ProjectData& p) { acierAuFeu(p), feuEteintes(p); }, true},
+        {"Steel_encased_fire.ZEL", "steel, fire row 2 hidden",
+         [=](ProjectData& p) { acierAuFeu(p), feuCachee(p); }, true},
+        {"Steel_encased_fire.ZEL", "partially encased, fire rows off", feuEteintes, true},
+        {"Steel_encased_fire.ZEL", "partially encased, fire row 2 hidden", feuCachee, true},
+        {"SlimFloor_GWX_fire.ZEL", "slim-floor GWX, fire rows off", feuEteintes, true},
+        {"SlimFloor_GWX_fire.ZEL", "slim-floor GWX, fire row 2 hidden", feuCachee, true},
+    };
+}
+
+TEST_F(DesignedRows, ALimitStateWithoutARowInUseIsSaidNotChecked) {
+    int k = 0;
+    for (const SansLigne& c : sansLigne()) {
+        SCOPED_TRACE(std::string(c.exemple) + ": " + c.quoi);
+        const fs::path projet = variante(c.exemple, "no-row-" + std::to_string(++k) + ".ZEL", c.changer);
+        const auto [valide, raisons] = controle(projet);
+        EXPECT_TRUE(valide) << testing::PrintToString(raisons);
+        const std::string n = note(projet);
+        const std::vector<std::string> dits =
+            c.feu ? std::vector<std::string>{"No fire combination is active: the fire resistance is not checked.",
+                                             "Fire resistance: NOT CHECKED (see the fire part of the note)."}
+                  : std::vector<std::string>{
+                        "No serviceability combination is in use: the serviceability limit states are not checked.",
+                        "Serviceability limit states: NOT CHECKED (no SLS combination in use)."};
+        for (const std::string& d : dits)
+            EXPECT_NE(n.find(d), std::string::npos) << d;
+        // No verdict, no ratio, no deflection of the checks not made.
+        const std::vector<std::string> absents =
+            c.feu ? std::vector<std::string>{"Fire resistance: check satisfied.",
+                                             "Fire resistance: CHECK NOT SATISFIED.", ",fi,max\\= =",
+                                             "M\\-fi,d,max", "checked unprotected"}
+                  : std::vector<std::string>{"Serviceability checks satisfied.",
+                                             "SERVICEABILITY CHECKS NOT SATISFIED.", "\\-,SLS\\= =",
+                                             "\\-f,SLS\\= =", "f\\-max\\= ="};
+        for (const std::string& a : absents)
+            EXPECT_EQ(n.find(a), std::string::npos) << a;
+    }
 }
 
 // Example 1 with one load case switched off in the file, its loads left in

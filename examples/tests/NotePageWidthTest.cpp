@@ -520,6 +520,28 @@ TEST_P(FireSentencesPageWidth, EachLineFitsThePage) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, FireSentencesPageWidth, ::testing::Values("UK", "F", "D", "E"));
 
+// The lines that say a limit state was not checked, as the note writes them:
+// the reason in italic lines, the conclusions in bold at the margin.
+using NotCheckedPageWidth = FireSentencesPageWidth;
+
+TEST_P(NotCheckedPageWidth, EachLineFitsThePage) {
+    const std::string& langue = GetParam();
+    std::string note = "\r\n#DEBUTRESULTATS\r\n";
+    {
+        ScopedLanguageFiles textes{dossier.installation.string() + "/", langue};
+        note += LignesItaliquesNote(languageText("AUCUNECOMBINAISONELS")) + "\r\n";
+        for (const char* cle : {"ELSNONVERIFIES", "FEUNONVERIFIE"})
+            note += "\\G" + languageText(cle) + "\r\n\r\n";
+    }
+    const std::string fichier = (dossier.home / "work" / "RESULTAT.TMP").string();
+    writeAllBytes(fichier, note);
+    const std::string projet = (dossier.home / "work" / "x.ZEL").string();
+    for (const std::string& faute : depassements(dossier, fichier, langue, projet))
+        ADD_FAILURE() << faute;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, NotCheckedPageWidth, ::testing::Values("UK", "F", "D", "E"));
+
 // Every example in every language: the default note on both surfaces, the
 // note with every part on the screen and on paper apart.
 std::vector<Cas> casExemples() {

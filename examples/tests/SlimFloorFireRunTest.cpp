@@ -191,10 +191,10 @@ TEST_F(SlimFloorFireRun, AKztEdgeBeamCountsTheSlabOnItsFloorSideOnly) {
 // S355: fu 470 N/mm2 (EN 10025-2, 3 to 100 mm), beta_w 0.9; the throat is at
 // most the 15 mm plate. Per metre of one weld (EN 1993-1-8 4.5.3.3, EN
 // 1993-1-2 Annex D): R = fu a k_w,theta / (sqrt(3) beta_w gamma_M,fi), with
-// k_w,theta at the weld temperature the note prints, between Table D.1's
-// 0.018 at 900 degC and the 0.001 the program keeps from 1000 degC (0.00372
-// at 984 degC, R = 16.82 kN/m). The note
-// prints the rounded temperature: half a degree moves k by 2.3 %.
+// k_w,theta at the weld temperature the note prints, linear between Table
+// D.1's 0.018 at 900 degC and its 0 at 1000 degC (0.00288 at 984 degC, R =
+// 13.03 kN/m). The note prints the rounded temperature: half a degree moves
+// k by 3 %.
 TEST_F(SlimFloorFireRun, AWeldThatFailsInFireIsPrintedAndNamed) {
     HeadlessPlatform plateforme;
     ScopedPlatform portee{plateforme};
@@ -206,11 +206,14 @@ TEST_F(SlimFloorFireRun, AWeldThatFailsInFireIsPrintedAndNamed) {
     ASSERT_EQ(dossier.zel({"/AUTO:" + copie->string()}), 0) << erreurs();
     const std::string n = phrasesJointes(texte(*copie));
     const std::string bloc = partie(n, "FIRE RESISTANCE AT THE REQUIRED DURATION", "FIRE RESISTANCE DURATION FOUND");
-    const double theta = chiffreApres(bloc, "Temperature of the weld:");
-    const double k = 0.018 + (theta - 900) / 100 * (0.001 - 0.018);
-    const double R = 470 * 15 * k / (std::sqrt(3.0) * 0.9 * gammaMfi);  // N/mm x mm = kN/m
+    // R = 470 a k_w,theta / (sqrt(3) 0.9 gamma_M,fi), N/mm x mm = kN/m.
+    const auto resistance = [gammaMfi](const std::string& b, double gorge) {
+        const double theta = chiffreApres(b, "Temperature of the weld:");
+        return 470 * gorge * 0.018 * (1000 - theta) / 100 / (std::sqrt(3.0) * 0.9 * gammaMfi);
+    };
+    const double R = resistance(bloc, 15);
     EXPECT_NE(bloc.find("\\T08Welds of the plate (a = 15.0 mm)"), std::string::npos) << bloc;
-    EXPECT_NEAR(chiffreApres(bloc, "F\\-w,fi,Rd\\= ="), R, 0.025 * R);
+    EXPECT_NEAR(chiffreApres(bloc, "F\\-w,fi,Rd\\= ="), R, 0.035 * R);
     const double demande = chiffreApres(bloc, "F\\-w,fi,Ed\\= =");
     const double ratio = chiffreApres(bloc, "\\PG\\p\\-S,fi\\= =");
     EXPECT_NEAR(ratio, demande / chiffreApres(bloc, "F\\-w,fi,Rd\\= ="), 0.001);
@@ -223,8 +226,15 @@ TEST_F(SlimFloorFireRun, AWeldThatFailsInFireIsPrintedAndNamed) {
     ASSERT_NE(verdict, std::string::npos) << bloc;
     EXPECT_NE(echec, std::string::npos) << bloc;
     EXPECT_LT(verdict, echec);
-    // The duration found names the check that ends it, at the next step.
+    // The duration found holds its weld at the strength of Table D.1 (114
+    // minutes, 972 degC, a = 13.9 mm: 470 x 13.9 x 0.00504 / 1.5588 = 21.1
+    // kN/m); the 0.001 kept from 1000 degC read it 14 % stronger.
     const std::string duree = partie(n, "FIRE RESISTANCE DURATION FOUND");
+    const double a = chiffreApres(duree, "Welds of the plate (a =");
+    const double Rduree = resistance(duree, a);
+    EXPECT_NEAR(chiffreApres(duree, "F\\-w,fi,Rd\\= ="), Rduree, 0.035 * Rduree);
+    EXPECT_LE(chiffreApres(duree, "\\PG\\p\\-S,fi\\= ="), 1);
+    // It names the check that ends it, at the next step.
     const double trouvee = chiffreApres(duree, "Fire resistance duration reached :");
     size_t depuis = duree.find("\\T08Check that fails: ");
     ASSERT_NE(depuis, std::string::npos) << duree;

@@ -110,11 +110,13 @@ TEST(ResistanceSoudureFeu, PerMetreOfOneWeldAtItsTemperature) {
     } cas[] = {
         // k 1: 4700 x 0.5 x 1000 / 1.558846 = 1 507 556 N/m.
         {0.5, 20, 1507556},
-        // Between EN 1993-1-2 Table D.1's 0.018 at 900 degC and the 0.001
-        // the program keeps from 1000 degC (the table's 0 there would give no
-        // finite throat): k = 0.018 - 0.84 x 0.017 = 0.00372 at 984 degC;
-        // 4700 x 1.5 x 1000 x 0.00372 / 1.558846 = 16 824 N/m.
-        {1.5, 984, 16824},
+        // Between EN 1993-1-2 Table D.1's 0.018 at 900 degC and its 0 at
+        // 1000 degC: k = 0.018 x 16 / 100 = 0.00288 at 984 degC;
+        // 4700 x 1.5 x 1000 x 0.00288 / 1.558846 = 13 025 N/m.
+        {1.5, 984, 13025},
+        // Table D.1's 0 from 1000 degC: no strength left.
+        {1.5, 1000, 0},
+        {1.5, 1100, 0},
     };
     const Essai e("S355", 1.5);
     for (const Cas& c : cas) {
@@ -122,6 +124,21 @@ TEST(ResistanceSoudureFeu, PerMetreOfOneWeldAtItsTemperature) {
         EXPECT_NEAR(ResistanceSoudureFeu(c.gorge, c.temperature, {3, e.profil, e.plat, e.c, 0}), c.attendue,
                     1e-4 * c.attendue);
     }
+}
+
+// A weld with no strength left (k_w,theta 0 from 1000 degC, Table D.1)
+// carries no force whatever its throat: the search fails at the thinner
+// part joined rather than dividing by the weld's strength, and no demand
+// at all needs no throat beyond the start value.
+TEST(EpaisseurSoudureFeu, AWeldWithoutStrengthFails) {
+    const Essai e("S355", 1.2, 1.5);
+    for (double temperature : {1000.0, 1150.0}) {
+        SCOPED_TRACE(temperature);
+        const SoudureFeu s = e.gorge(1, temperature);
+        EXPECT_FALSE(s.Suffit);
+        EXPECT_DOUBLE_EQ(s.Gorge, 1.2);
+    }
+    EXPECT_TRUE(e.gorge(0, 1000).Suffit);
 }
 
 TEST(EpaisseurSoudureFeu, AGradeWithoutTensileStrengthIsAnError) {

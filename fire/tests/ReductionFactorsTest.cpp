@@ -26,9 +26,9 @@ const Ligne normes[] = {
      {1, 1, 0.95, 0.85, 0.75, 0.6, 0.45, 0.3, 0.15, 0.08, 0.04, 0.01, 0}},
     {Reduction::Armatures, "EN 1992-1-2 Table 3.2a, cold-worked class N",
      {1, 1, 1, 1, 0.94, 0.67, 0.40, 0.12, 0.11, 0.08, 0.05, 0.03, 0}},
-    // EN 1993-1-2 Table D.1 up to 900 degC; the program keeps 0.001 beyond.
+    // EN 1993-1-2 Table D.1, 0 from 1000 degC.
     {Reduction::Soudures, "EN 1993-1-2 Table D.1, k_w",
-     {1, 1, 1, 1, 0.876, 0.627, 0.378, 0.130, 0.074, 0.018, 0.001, 0.001, 0.001}},
+     {1, 1, 1, 1, 0.876, 0.627, 0.378, 0.130, 0.074, 0.018, 0, 0, 0}},
 };
 
 TEST(FacteurReductionFeu, EveryRowAtEveryTableTemperature) {
@@ -43,10 +43,12 @@ TEST(FacteurReductionFeu, LinearBetweenTemperaturesAndHeldOutside) {
     EXPECT_DOUBLE_EQ(FacteurReductionFeu(1, 550), 0.625);   // (0.78 + 0.47) / 2
     EXPECT_DOUBLE_EQ(FacteurReductionFeu(3, 650), 0.215);   // (0.30 + 0.13) / 2
     EXPECT_DOUBLE_EQ(FacteurReductionFeu(4, 350), 1.125);   // (1.25 + 1) / 2
-    EXPECT_DOUBLE_EQ(FacteurReductionFeu(7, 1100), 0.001);
+    // Table D.1: 0.018 at 900 degC, 0 at 1000 degC; 0.018 x 50 / 100.
+    EXPECT_DOUBLE_EQ(FacteurReductionFeu(7, 950), 0.009);
+    EXPECT_DOUBLE_EQ(FacteurReductionFeu(7, 1100), 0);
     EXPECT_DOUBLE_EQ(FacteurReductionFeu(1, 0), 1);         // the flat first segment
     EXPECT_DOUBLE_EQ(FacteurReductionFeu(1, 1500), 0);      // the 1200 degC value
-    EXPECT_DOUBLE_EQ(FacteurReductionFeu(7, 1500), 0.001);
+    EXPECT_DOUBLE_EQ(FacteurReductionFeu(7, 1500), 0);
 }
 
 TEST(FacteurReductionFeu, AnUnknownSelectorRaises) {

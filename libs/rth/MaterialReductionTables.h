@@ -52,10 +52,10 @@ constexpr LigneReduction ResistanceArmaturesEcrouies = {1.00, 1.00, 1.00, 1.00, 
 inline constexpr const LigneReduction& ResistanceArmaturesLaminees = LimiteElastiqueAcier;
 
 // k_w,theta, strength of fillet and butt welds: EN 1993-1-2 Annex D, Table
-// D.1, up to 900 degC; from 1000 degC the row keeps 0.001, so that a weld
-// throat sized in fire is always finite.
+// D.1, which ends at 0 at 1000 degC; the row keeps 0 beyond. A weld with no
+// strength left has no throat that carries a force: its check fails.
 constexpr LigneReduction ResistanceSoudures = {1.000, 1.000, 1.000, 1.000, 0.876, 0.627, 0.378,
-                                               0.130, 0.074, 0.018, 0.001, 0.001, 0.001};
+                                               0.130, 0.074, 0.018, 0.000, 0.000, 0.000};
 
 }  // namespace zel::rth
 

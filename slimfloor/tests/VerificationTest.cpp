@@ -147,16 +147,25 @@ TEST(VerificationPoutreIntegree, ClassFourStopsTheCheck) {
     EXPECT_EQ(messages.vus(), std::vector<std::string>{"POUTREINTEGREECLASSE4|$"});
 }
 
-TEST(VerificationPoutreIntegree, NoActiveRowWritesZeroRatios) {
-    Poutre b;
+// Without an SLS row in use nothing is examined in service: the part says
+// why, with no ratio, no deflection and no verdict, and the tables mode
+// reads no SLS ratio.
+TEST(VerificationPoutreIntegree, NoActiveServiceRowIsNotChecked) {
+    KeyedMessageRecorder messages({"AUCUNECOMBINAISONELS"});
+    Poutre b;  // in the tables mode
+    b.r.TauxTravail(1, 5) = 0.7;
+    b.r.TauxTravail(1, 6) = 0.4;
     b.p.CombinaisonsELU[1].Active = 0;
     b.p.CombinaisonsELS[1].Active = 0;
     const IssuePoutreIntegree issue = b.verifier();
     EXPECT_TRUE(issue.ultime);
-    EXPECT_TRUE(issue.service);
     const std::string n = b.note.str();
     EXPECT_NE(n.find("\\T08T187 : \\T50\\PG\\p\\-M\\= = \\D65 0.000\\t\\T70OK"), std::string::npos);
-    EXPECT_NE(n.find("\\T08T198 : f\\-max\\= = 0.00 mm   <  1.5 mm"), std::string::npos) << n;
+    EXPECT_NE(n.find("\\G\\C50T227\\t\\g\r\n\r\n\\T08\\IAUCUNECOMBINAISONELS|\\i\r\n\r\n"), std::string::npos) << n;
+    for (const char* absent : {"T197 :", "T198 :", "f,SLS"})
+        EXPECT_EQ(n.find(absent), std::string::npos) << absent;
+    EXPECT_EQ(b.r.TauxTravail(1, 5), 0);
+    EXPECT_EQ(b.r.TauxTravail(1, 6), 0);
 }
 
 // The summary of the ultimate check and the serviceability part, line by

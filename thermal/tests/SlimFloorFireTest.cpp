@@ -484,7 +484,8 @@ TEST(SlimFloorFire, AWeldNoThroatCanMakeFailsTheCombination) {
 
 TEST(SlimFloorFire, NothingToCheckGoesIntoTheNote) {
     // No active fire combination, or a class outside R15..R240: no model,
-    // no solver, the reason in the note, the verdict False, no error.
+    // no solver, the reason in the note and no summary of ratios never
+    // worked out, the verdict False, no error.
     struct Cas {
         const char* nom;
         bool active;
@@ -503,6 +504,7 @@ TEST(SlimFloorFire, NothingToCheckGoesIntoTheNote) {
             EXPECT_FALSE(verdict) << c.nom;
             EXPECT_EQ(e.moteur.appels, 0) << c.nom;
             EXPECT_NE(e.note.str().find(c.raison), std::string::npos) << c.nom;
+            EXPECT_EQ(e.note.str().find(",fi,max"), std::string::npos) << c.nom;
             EXPECT_TRUE(std::filesystem::is_empty(e.utilisateur.folder())) << c.nom;
         }
 }
