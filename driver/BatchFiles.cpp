@@ -16,8 +16,11 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
+
+// message keys: LOTNONENTIER
 
 namespace zel {
 
@@ -91,6 +94,8 @@ struct ChampsVDX {
     Nombre couverture, etaiement, deversement;
     Nombre G1, G2, Q, construction;
     std::array<Nombre, 7> gammas{};
+    // Why a line does not hold its list, naming it; "" when every one does.
+    std::string refus;
 };
 
 // The partial factors of fields 27 to 33, in their order.
@@ -100,25 +105,68 @@ constexpr double CoefficientsPartiels::*ChampsGammas[7] = {
     &CoefficientsPartiels::GammaC,    &CoefficientsPartiels::GammaV1,
     &CoefficientsPartiels::GammaAP};
 
+// The name of a list of the record in a refusal.
+constexpr const char* ListeDimensionsBac = "Deck b1, b2, rib pitch, deck height";
+constexpr const char* ListeCharges = "Loads G1, G2, Q, construction load";
+constexpr const char* ListeCoefficients =
+    "Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, gamma ap";
+
+// Reads the lines of a record after its title, each line whatever the one
+// before it held, so that the next record begins where it should. The first
+// line that does not hold its list refuses the record: `refus` says which.
+class LecteurChamps {
+public:
+    explicit LecteurChamps(LectureSequentielle& in) : in_(in) {}
+
+    void nombres(std::initializer_list<Nombre*> champs, const char* nom) {
+        LectureSequentielle::ListeLue lu = in_.liste(champs.size(), nom);
+        if (!lu.refus.empty()) {
+            if (refus.empty())
+                refus = lu.refus;
+            return;
+        }
+        size_t i = 0;
+        for (Nombre* champ : champs)
+            *champ = lu.nombres[i++];
+    }
+    void nombre(Nombre& champ, const char* nom) { nombres({&champ}, nom); }
+    std::string ligne() { return in_.ligne(); }
+
+    std::string refus;
+
+private:
+    LectureSequentielle& in_;
+};
+
+// The record's lines after its title: fields 2 to 6 a line each, 7 and 8 text
+// lines, 9, 10 text, 11, 12 text, 13, the deck's four dimensions 14 to 17 on
+// one line, 18, 19 text, 20, 21, 22, the four loads 23 to 26 on one line, the
+// seven partial factors 27 to 33 on one line.
 ChampsVDX lireChamps(LectureSequentielle& in) {
     ChampsVDX c;
-    for (Nombre* v : {&c.typePoutre, &c.enrobage, &c.portee, &c.largeurDisponible,
-                      &c.largeurParticipante})
-        *v = in.nombreLu();
-    c.nuance = in.ligne();
-    c.profil = in.ligne();
-    c.dalle = in.nombreLu();
-    c.beton = in.ligne();
-    c.drapeauBac = in.nombreLu();
-    c.nomBac = in.ligne();
-    for (Nombre* v : {&c.prePerce, &c.b1, &c.b2, &c.entraxe, &c.hauteurBac, &c.orientation})
-        *v = in.nombreLu();
-    c.goujons = in.ligne();
-    for (Nombre* v : {&c.couverture, &c.etaiement, &c.deversement, &c.G1, &c.G2, &c.Q,
-                      &c.construction})
-        *v = in.nombreLu();
-    for (Nombre& g : c.gammas)
-        g = in.nombreLu();
+    LecteurChamps l(in);
+    l.nombre(c.typePoutre, "Beam type");
+    l.nombre(c.enrobage, "Encasement");
+    l.nombre(c.portee, "Span");
+    l.nombre(c.largeurDisponible, "Available width");
+    l.nombre(c.largeurParticipante, "Effective width");
+    c.nuance = l.ligne();
+    c.profil = l.ligne();
+    l.nombre(c.dalle, "Slab thickness");
+    c.beton = l.ligne();
+    l.nombre(c.drapeauBac, "Deck flag");
+    c.nomBac = l.ligne();
+    l.nombre(c.prePerce, "Pre-punched deck");
+    l.nombres({&c.b1, &c.b2, &c.entraxe, &c.hauteurBac}, ListeDimensionsBac);
+    l.nombre(c.orientation, "Deck orientation");
+    c.goujons = l.ligne();
+    l.nombre(c.couverture, "Cover");
+    l.nombre(c.etaiement, "Propping kind");
+    l.nombre(c.deversement, "Buckling check");
+    l.nombres({&c.G1, &c.G2, &c.Q, &c.construction}, ListeCharges);
+    std::array<Nombre, 7>& g = c.gammas;
+    l.nombres({&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]}, ListeCoefficients);
+    c.refus = l.refus;
     return c;
 }
 
@@ -169,15 +217,23 @@ void verifierNombres(const ChampsVDX& c) {
 // A value of the record kept as the Single the project holds.
 double simple(double x) { return toSingle(x); }
 
-// A value as the Integer the project holds (rounded half to even).
+// A value as the Integer the project holds: a whole number, within the
+// Integer's range. A count or a code holding 2.5 is a damaged record, not
+// one to round.
 int entier(double x, const char* champ) {
+    if (std::isfinite(x) && x != std::floor(x))
+        throw NonCalculable(TexteMessageDetails("LOTNONENTIER", {champ, plainText(x)}));
     const double arrondi = roundHalfEven(simple(x, champ));
     if (arrondi < -32768 || arrondi > 32767)
         throw NonCalculable(std::string(champ) + " " + plainText(x) +
                             ": an Integer from -32768 to 32767 was expected");
     return static_cast<int>(arrondi);
 }
-int entier(const Nombre& x, const char* champ) { return entier(simple(x, champ), champ); }
+int entier(const Nombre& x, const char* champ) {
+    if (std::isfinite(x.valeur) && x.valeur != std::floor(x.valeur))
+        throw NonCalculable(TexteMessageDetails("LOTNONENTIER", {champ, Trim(x.texte)}));
+    return entier(simple(x, champ), champ);
+}
 
 // Fields 2 and 3.
 void typePoutre(const ChampsVDX& c, ProjectData& p) {
@@ -484,13 +540,13 @@ LectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState&
                                    ? "the file ends inside the record, after line "
                                    : "line ";
         return {IssueLectureVDX::Illisible, ou + std::to_string(in.ligneLue()) + ": " + e.what()};
-    } catch (const std::exception& e) {
-        return {IssueLectureVDX::Illisible, "line " + std::to_string(in.ligneLue()) + ": " + e.what()};
     }
     // A record refused before its profile is looked up names its own
     // profile in its output record, not the one of the new project.
     p.Profil.Nom = NormaliserNomProfil(champs.profil);
     p.Profil.Aire = p.Profil.InertieY = 0;
+    if (!champs.refus.empty())
+        return {IssueLectureVDX::NonCalculable, champs.refus};
     try {
         switch (construire(champs, p, etat)) {
         case IssueCatalogue::Trouve: return {};
