@@ -16,9 +16,9 @@
 
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 // message keys: LOTNONENTIER
 
@@ -111,25 +111,52 @@ constexpr const char* ListeCharges = "Loads G1, G2, Q, construction load";
 constexpr const char* ListeCoefficients =
     "Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, gamma ap";
 
-// Reads the lines of a record after its title, each line whatever the one
-// before it held, so that the next record begins where it should. The first
-// line that does not hold its list refuses the record: `refus` says which.
+// Reads the lines of a record after its title. The numbers between two text
+// lines form a run: laid out as the shipped example is, each list on its own
+// line, the lines are read one by one, each whatever the one before it held,
+// so that a damaged line names its list and the next record begins where it
+// should. Items may as well stand one to a line or several lists to a line,
+// as commas and line ends both separate them: such a run is taken when it
+// holds exactly its count up to a line end (see LectureSequentielle::suite).
+// The first line that does not hold its list refuses the record: `refus`
+// says which.
 class LecteurChamps {
 public:
+    struct Liste {
+        std::vector<Nombre*> champs;
+        const char* nom;
+    };
+
     explicit LecteurChamps(LectureSequentielle& in) : in_(in) {}
 
-    void nombres(std::initializer_list<Nombre*> champs, const char* nom) {
-        LectureSequentielle::ListeLue lu = in_.liste(champs.size(), nom);
-        if (!lu.refus.empty()) {
-            if (refus.empty())
-                refus = lu.refus;
+    void nombres(const std::vector<Liste>& listes) {
+        const size_t debut = in_.position();
+        std::string refusLigne;
+        std::vector<Nombre*> champs;
+        for (const Liste& liste : listes) {
+            champs.insert(champs.end(), liste.champs.begin(), liste.champs.end());
+            LectureSequentielle::ListeLue lu = in_.liste(liste.champs.size(), liste.nom);
+            if (!lu.refus.empty()) {
+                if (refusLigne.empty())
+                    refusLigne = lu.refus;
+                continue;
+            }
+            for (size_t i = 0; i < liste.champs.size(); ++i)
+                *liste.champs[i] = lu.nombres[i];
+        }
+        if (refusLigne.empty())
+            return;
+        const size_t fin = in_.position();
+        in_.revenirA(debut);
+        if (const auto suite = in_.suite(champs.size())) {
+            for (size_t i = 0; i < champs.size(); ++i)
+                *champs[i] = (*suite)[i];
             return;
         }
-        size_t i = 0;
-        for (Nombre* champ : champs)
-            *champ = lu.nombres[i++];
+        in_.revenirA(fin);
+        if (refus.empty())
+            refus = refusLigne;
     }
-    void nombre(Nombre& champ, const char* nom) { nombres({&champ}, nom); }
     std::string ligne() { return in_.ligne(); }
 
     std::string refus;
@@ -138,34 +165,35 @@ private:
     LectureSequentielle& in_;
 };
 
-// The record's lines after its title: fields 2 to 6 a line each, 7 and 8 text
-// lines, 9, 10 text, 11, 12 text, 13, the deck's four dimensions 14 to 17 on
-// one line, 18, 19 text, 20, 21, 22, the four loads 23 to 26 on one line, the
-// seven partial factors 27 to 33 on one line.
+// The record's lines after its title, as the example lays them out: fields 2
+// to 6 a line each, 7 and 8 text lines, 9, 10 text, 11, 12 text, 13, the
+// deck's four dimensions 14 to 17 on one line, 18, 19 text, 20, 21, 22, the
+// four loads 23 to 26 on one line, the seven partial factors 27 to 33 on one
+// line.
 ChampsVDX lireChamps(LectureSequentielle& in) {
     ChampsVDX c;
     LecteurChamps l(in);
-    l.nombre(c.typePoutre, "Beam type");
-    l.nombre(c.enrobage, "Encasement");
-    l.nombre(c.portee, "Span");
-    l.nombre(c.largeurDisponible, "Available width");
-    l.nombre(c.largeurParticipante, "Effective width");
+    l.nombres({{{&c.typePoutre}, "Beam type"},
+               {{&c.enrobage}, "Encasement"},
+               {{&c.portee}, "Span"},
+               {{&c.largeurDisponible}, "Available width"},
+               {{&c.largeurParticipante}, "Effective width"}});
     c.nuance = l.ligne();
     c.profil = l.ligne();
-    l.nombre(c.dalle, "Slab thickness");
+    l.nombres({{{&c.dalle}, "Slab thickness"}});
     c.beton = l.ligne();
-    l.nombre(c.drapeauBac, "Deck flag");
+    l.nombres({{{&c.drapeauBac}, "Deck flag"}});
     c.nomBac = l.ligne();
-    l.nombre(c.prePerce, "Pre-punched deck");
-    l.nombres({&c.b1, &c.b2, &c.entraxe, &c.hauteurBac}, ListeDimensionsBac);
-    l.nombre(c.orientation, "Deck orientation");
+    l.nombres({{{&c.prePerce}, "Pre-punched deck"},
+               {{&c.b1, &c.b2, &c.entraxe, &c.hauteurBac}, ListeDimensionsBac},
+               {{&c.orientation}, "Deck orientation"}});
     c.goujons = l.ligne();
-    l.nombre(c.couverture, "Cover");
-    l.nombre(c.etaiement, "Propping kind");
-    l.nombre(c.deversement, "Buckling check");
-    l.nombres({&c.G1, &c.G2, &c.Q, &c.construction}, ListeCharges);
     std::array<Nombre, 7>& g = c.gammas;
-    l.nombres({&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]}, ListeCoefficients);
+    l.nombres({{{&c.couverture}, "Cover"},
+               {{&c.etaiement}, "Propping kind"},
+               {{&c.deversement}, "Buckling check"},
+               {{&c.G1, &c.G2, &c.Q, &c.construction}, ListeCharges},
+               {{&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]}, ListeCoefficients}});
     c.refus = l.refus;
     return c;
 }

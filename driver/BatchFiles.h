@@ -7,7 +7,8 @@
 //
 // Input record, in this order (L a text line, I an Integer, R a Single; each
 // number alone on its line, except the lists 14 to 17, 23 to 26 and 27 to 33,
-// each on one line with its items separated by commas; see
+// each on one line with its items separated by commas, or the numbers
+// between two text lines laid out otherwise when they hold their count; see
 // driver/SequentialInput.h): 1 L title; 2 I beam type (1 steel,
 // 2 composite); 3 I encasement (1 none, 2 partial); 4 R span (m); 5 R available
 // width on each side (m); 6 R effective width of both sides (m); 7 L steel

@@ -47,7 +47,36 @@ std::vector<std::string> elements(const std::string& ligne) {
     }
 }
 
+// The numbers of a line when every item between its commas is one number.
+std::optional<std::vector<LectureSequentielle::NombreLu>> nombresDe(const std::string& ligne) {
+    std::vector<LectureSequentielle::NombreLu> lus;
+    for (const std::string& item : elements(ligne)) {
+        const std::string element = Trim(item);
+        const std::optional<double> nombre = readWholeNumber(element);
+        if (!nombre)
+            return std::nullopt;
+        lus.push_back({*nombre, element});
+    }
+    return lus;
+}
+
 }  // namespace
+
+std::optional<std::vector<LectureSequentielle::NombreLu>> LectureSequentielle::suite(size_t compte) {
+    const size_t debut = ligne_;
+    std::vector<NombreLu> lus;
+    while (lus.size() < compte && !finDeFichier()) {
+        const auto nombres = nombresDe(lignes_[ligne_]);
+        if (!nombres)
+            break;
+        lus.insert(lus.end(), nombres->begin(), nombres->end());
+        ++ligne_;
+    }
+    if (lus.size() == compte && (finDeFichier() || !nombresDe(lignes_[ligne_])))
+        return lus;
+    ligne_ = debut;
+    return std::nullopt;
+}
 
 LectureSequentielle::ListeLue LectureSequentielle::liste(size_t compte, const std::string& nom) {
     const std::string texte = ligne();

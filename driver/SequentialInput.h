@@ -4,9 +4,12 @@
 // a line of numbers is a list of a fixed count of numbers separated by
 // commas, each item one number and nothing else. A line that does not hold
 // its list is refused on its own, so that the record is refused and the next
-// one, on the lines after it, is read as it stands. Reading past the last
+// one, on the lines after it, is read as it stands. The numbers between two
+// text lines may also be laid out otherwise, commas and line ends both
+// separating items, when they hold exactly their count. Reading past the last
 // line raises "Input past end of file".
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,18 @@ public:
     // Q, construction load"): an empty item, an item too many or too few, an
     // item that is not one number ("1 000", "0,5", "12abc") refuse the line.
     ListeLue liste(size_t compte, const std::string& nom);
+
+    // The next lines as one run of `compte` numbers, laid out in any way, items
+    // separated by commas or line ends: each line read whole, every item
+    // between its commas one number. The run must meet its count at a line
+    // end, and the line after it must be no line of numbers (it is a text
+    // line, the next record's title, or the end), else a line too long or
+    // too short would pass for another layout. Nothing read when it is not.
+    std::optional<std::vector<NombreLu>> suite(size_t compte);
+
+    // Where the next read starts, to come back to it.
+    size_t position() const { return ligne_; }
+    void revenirA(size_t position) { ligne_ = position; }
 
     // The line (from 1) of the last line read; 0 before any.
     size_t ligneLue() const { return ligne_; }

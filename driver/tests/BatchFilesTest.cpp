@@ -413,6 +413,36 @@ TEST_F(BatchRecord, ALineThatDoesNotHoldItsListRefusesTheRecordAndTheNextFollows
     EXPECT_TRUE(langue.messages().empty());
 }
 
+// Commas and line ends both separate the numbers between two text lines: a
+// record laid out otherwise than the example (several fields to a line, a
+// list split over lines) reads the same beam, and the next record follows.
+// The count must still be met at a line end with a text line after it: a
+// list one short, made up by a next title that is a number, is refused.
+TEST_F(BatchRecord, NumbersLaidOutOverOtherLinesReadTheSameBeam) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    app = essai::projetMixte();
+    app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+    ASSERT_TRUE(lire(enregistrementMixte()));
+    const ProjectData exemple = app.project;
+    std::vector<std::string> autre = {
+        "Poutre mixte 1", "2,1", "6.0,1.5,1.2", " S235 ", "ipe 300", "12", "C25/30", "1",
+        "Deck 60", "0,62,101", "207", "58,1", "2 PHI 19/1 ONDE", "15,0,0,500", "300", "800",
+        "75", "1.35,1.5,1.0", "1.1,1.5,1.25,1.0", "Next"};
+    app = essai::projetMixte();
+    app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+    LectureSequentielle in(autre);
+    EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
+    EXPECT_EQ(in.ligne(), "Next");
+    EXPECT_TRUE(app.project == exemple);
+
+    std::vector<std::string> court = lignes(enregistrementMixte());
+    court.at(19) = "500,300,800";  // the construction load lost
+    court.push_back("12");         // the next record: its title,
+    court.push_back("2");          // its beam type
+    EXPECT_EQ(lecture(court).issue, IssueLectureVDX::NonCalculable);
+    EXPECT_TRUE(langue.messages().empty());
+}
+
 // A whole-number field (a code, a flag, a count) holding a fraction refuses
 // its record naming the field: 2.5 once read as beam type 2, rounded to the
 // even, and 1.5 stud rows as 2.
