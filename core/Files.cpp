@@ -45,9 +45,11 @@ int writeAll(int fd, const uint8_t* data, size_t size) {
     return 0;
 }
 
-mode_t newFileMode(const std::string& path) {
+// The permissions of the file replaced, or of a new file when there is none
+// (or when a link is replaced: the file it names is not the one replaced).
+mode_t newFileMode(const std::string& path, bool keepsOld) {
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0)
+    if (keepsOld && ::stat(path.c_str(), &old) == 0)
         return old.st_mode & 07777;
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -79,7 +81,7 @@ std::string fileBehindLinks(const std::string& path) {
 // temporary file has a short name of its own, so that a target whose name
 // takes the whole of the 255 bytes a file name may have can still be saved.
 std::string writeTemporary(const std::string& target, const std::vector<uint8_t>& bytes,
-                           bool durable) {
+                           bool durable, mode_t mode) {
     const std::string folder = folderOf(target);
     std::string temporary = (folder == "/" ? "" : folder) + "/.zel-XXXXXX";
     int fd = ::mkstemp(temporary.data());
@@ -90,7 +92,7 @@ std::string writeTemporary(const std::string& target, const std::vector<uint8_t>
     }
     removeOnSignal(temporary, RemovedOnSignal::File);
     int reason = writeAll(fd, bytes.data(), bytes.size());
-    if (reason == 0 && ::fchmod(fd, newFileMode(target)) != 0)
+    if (reason == 0 && ::fchmod(fd, mode) != 0)
         reason = errno;
     if (reason == 0 && durable && ::fsync(fd) != 0)
         reason = errno;
@@ -144,12 +146,20 @@ std::vector<uint8_t> readAllBytes(const std::string& path, uint64_t maxBytes) {
 
 namespace {
 
-void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool durable) {
+bool isLink(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool durable,
+                 AtLink atLink) {
     if (path.empty())
         raiseError(ErrorNumber::PathFileAccessError, "no file name");
-    const std::string target = fileBehindLinks(path);
+    // The rename puts the new file in the place of the link itself.
+    const bool replacesLink = atLink == AtLink::ReplaceLink && isLink(path);
+    const std::string target = replacesLink ? path : fileBehindLinks(path);
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = !replacesLink && ::stat(target.c_str(), &old) == 0;
     // Only a file is replaced: the rename would put a plain file in the place
     // of a device, a pipe or a socket (or fail on a folder).
     if (exists && !S_ISREG(old.st_mode))
@@ -159,7 +169,8 @@ void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, boo
     // platform, and a rename over it would silently bypass that protection.
     if (exists && ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
         accessError(target, "the file is read-only");
-    const std::string temporary = writeTemporary(target, bytes, durable);
+    const std::string temporary =
+        writeTemporary(target, bytes, durable, newFileMode(target, !replacesLink));
     const int renamed = std::rename(temporary.c_str(), target.c_str());
     const int reason = errno;
     if (renamed != 0)
@@ -178,16 +189,17 @@ void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, boo
 
 }  // namespace
 
-void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    replaceFile(path, bytes, true);
+void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, AtLink atLink) {
+    replaceFile(path, bytes, true, atLink);
 }
 
-void writeScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    replaceFile(path, bytes, false);
+void writeScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+                       AtLink atLink) {
+    replaceFile(path, bytes, false, atLink);
 }
 
-void writeAllBytes(const std::string& path, const std::string& bytes) {
-    writeAllBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+void writeAllBytes(const std::string& path, const std::string& bytes, AtLink atLink) {
+    writeAllBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), atLink);
 }
 
 bool FichierExiste(const std::string& path) {

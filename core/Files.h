@@ -26,14 +26,24 @@ std::vector<uint8_t> readAllBytes(const std::string& path,
 // is the one replaced, in its own folder. Anything else than a file at the
 // path or behind its links (a device, a pipe, a socket, a folder) is refused
 // and left as it is.
-void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-void writeAllBytes(const std::string& path, const std::string& bytes);
+//
+// With AtLink::ReplaceLink, a symbolic link at the path is itself replaced by
+// the new file, with the permissions of a new file, and the file it names is
+// left as it was: the outputs a run makes of its own accord beside other files
+// (the batch output, a load table, the diagram copy beside a project) never
+// write into a file somewhere else, such as the batch's own input.
+enum class AtLink { WriteTarget, ReplaceLink };
+void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+                   AtLink atLink = AtLink::WriteTarget);
+void writeAllBytes(const std::string& path, const std::string& bytes,
+                   AtLink atLink = AtLink::WriteTarget);
 // The same for a scratch file that every calculation writes again (the
 // diagram file of the run, rewritten after each load case): the temporary
 // file and the rename keep a reader from ever seeing it half written, but
 // nothing waits for the disk, so a crash of the machine may lose it. Files
 // the user keeps go through writeAllBytes.
-void writeScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+void writeScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+                       AtLink atLink = AtLink::WriteTarget);
 
 // True when the path names something whose attributes can be read, unless it
 // is a folder with no further attribute: a folder counts as a file only when

@@ -103,6 +103,29 @@ std::string TexteMessage(const std::string& cle, const std::string& detail) {
     return replaceFirst(texte, "$", Trim(detail));
 }
 
+std::string TexteMessageDetails(const std::string& cle, const std::vector<std::string>& details) {
+    std::string texte;
+    try {
+        texte = languageText(cle);
+    } catch (const std::exception&) {
+        texte.clear();
+    }
+    std::string rempli = texte.empty() ? cle + " :" : "";
+    size_t debut = 0;
+    for (size_t i = 0; i < details.size(); ++i) {
+        const size_t dollar = texte.find('$', debut);
+        if (dollar == std::string::npos) {
+            if (texte.empty())
+                rempli += (i == 0 ? " " : " ; ") + Trim(details[i]);
+            continue;
+        }
+        // A detail holding "$" is never itself a place to fill.
+        rempli += texte.substr(debut, dollar - debut) + Trim(details[i]);
+        debut = dollar + 1;
+    }
+    return rempli + (texte.empty() ? "" : texte.substr(debut));
+}
+
 ScopedLanguageFiles::ScopedLanguageFiles(std::string folder, std::string langue)
     : previous_(languageFiles()) {
     // A test writes its own files, perhaps at a path an earlier one used.

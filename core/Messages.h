@@ -72,6 +72,11 @@ std::string languageText(const std::string& key);
 // for it or cannot be read.
 std::string TexteMessage(const std::string& cle, const std::string& detail);
 
+// The same for a text of several values: each "$" of the text, in order,
+// replaced by the next detail (trimmed); the key and the details joined by
+// " ; " when the file has no text for it.
+std::string TexteMessageDetails(const std::string& cle, const std::vector<std::string>& details);
+
 // The message-box style value of a kind: "S" 16, "?" 32, "!" 48, "i" 64, else 0.
 int styleOfKind(const std::string& kind);
 

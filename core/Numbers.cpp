@@ -316,6 +316,26 @@ NumberReading readLeadingNumber(const std::string& text) {
 
 double Val(const std::string& text) { return readLeadingNumber(text).value; }
 
+std::optional<double> readWholeNumber(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::nullopt;
+    const std::string number = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    // Val skips blanks anywhere; here a blank inside splits two numbers.
+    if (std::any_of(number.begin(), number.end(), isBlank))
+        return std::nullopt;
+    const Parsed p = parseLeading(number);
+    if (!p.anyDigit() || p.end != std::string::npos)
+        return std::nullopt;
+    try {
+        return readLeadingNumber(number).value;
+    } catch (const RuntimeError& e) {
+        if (e.number() != ErrorNumber::Overflow)
+            throw;
+        return p.negative ? -HUGE_VAL : HUGE_VAL;
+    }
+}
+
 int compareVersions(const std::string& a, const std::string& b) {
     auto normal = [](const std::string& text) {
         Parsed p = parseLeading(text);

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zel {
@@ -61,6 +62,14 @@ NumberReading readLeadingNumber(const std::string& text);
 
 // Val: the number at the start of the text, 0 when there is none ("12abc" -> 12).
 double Val(const std::string& text);
+
+// The number a text holds whole: blanks and tabs around it, nothing else. No
+// blank inside ("1 000", "1.4 2"), no second number, no decimal comma
+// ("0,03"), nothing after it ("12abc", "0x4"), and an empty text, give none.
+// The number itself has Val's grammar (sign, digits, ".", exponent E or D);
+// one beyond a Double gives the infinity of its sign, for the caller's range
+// to refuse with its line, never a bare "Overflow".
+std::optional<double> readWholeNumber(const std::string& text);
 
 // Compares two version texts such as "3.65" and "3.205" as exact decimals
 // (the leading number of each, as Val reads it): negative when a < b, 0 when

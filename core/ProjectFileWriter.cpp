@@ -448,10 +448,12 @@ void removeQuietly(const std::string& path) {
 // A byte copy that replaces the target only once complete. A failed copy
 // leaves no target, so that no stale diagrams are ever shown. The diagrams
 // are derived from the project, which a new calculation makes again: the
-// replace is atomic, but nothing waits for the disk.
+// replace is atomic, but nothing waits for the disk. A link in the place of
+// the target is replaced, never written through: the file it names may be
+// anything of the user's.
 void copyOver(const std::string& source, const std::string& target) {
     try {
-        writeScratchBytes(target, readAllBytes(source));
+        writeScratchBytes(target, readAllBytes(source), AtLink::ReplaceLink);
     } catch (const std::exception&) {
         removeQuietly(target);
     }

@@ -231,7 +231,8 @@ std::string TextReader::readLine() {
     return std::string(lines_[next_++]);
 }
 
-TextWriter::TextWriter(std::string path) : path_(std::move(path)) {}
+TextWriter::TextWriter(std::string path, AtLink atLink)
+    : path_(std::move(path)), atLink_(atLink) {}
 
 void TextWriter::write(std::string_view text) { contents_ += text; }
 
@@ -240,7 +241,7 @@ void TextWriter::writeLine(std::string_view text) {
     contents_ += "\r\n";
 }
 
-void TextWriter::commit() { writeAllBytes(path_, contents_); }
+void TextWriter::commit() { writeAllBytes(path_, contents_, atLink_); }
 
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines) {
     TextWriter writer(path);

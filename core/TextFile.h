@@ -10,6 +10,8 @@
 // most MaxTextFileBytes long: a real project is tens of kB, and a larger file
 // is refused before it is read, with its name and size.
 
+#include "core/Files.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -97,10 +99,11 @@ private:
 
 // Writes a text file: lines are gathered in memory and commit() replaces the
 // file as one step (see core/Files.h), so the old file survives any failure.
-// A writer destroyed without commit() leaves the file untouched.
+// A writer destroyed without commit() leaves the file untouched. `atLink`
+// says what a symbolic link at the path gets (core/Files.h).
 class TextWriter {
 public:
-    explicit TextWriter(std::string path);
+    explicit TextWriter(std::string path, AtLink atLink = AtLink::WriteTarget);
 
     // Text without line end: the next write continues the same line.
     void write(std::string_view text);
@@ -114,6 +117,7 @@ public:
 
 private:
     std::string path_;
+    AtLink atLink_;
     std::string contents_;
 };
 

@@ -27,7 +27,9 @@
 #include <vector>
 #include <unistd.h>
 
-// message keys: CALCULSABANDONNES
+// message keys: CALCULSABANDONNES FICHIERNONTROUVE ERREURECRITUREFICHIER LOTNONCALCULE
+// message keys: LOTDONNEESSAUVEES LOTAUCUNPROJET LOTPROJETNONRELISIBLE LOTDOSSIERLECTURESEULE
+// message keys: LOTTROPENREGISTREMENTS LOTENTREEESTSORTIE
 
 namespace zel {
 
@@ -70,7 +72,7 @@ int projetUnique(Application& app, const std::string& chemin, const ServicesCalc
     RunState& etat = app.run;
     etat.FichierProjet = chemin;
     if (!FichierExiste(chemin)) {
-        boite("Fichier introuvable '" + chemin + "' !!!");
+        boite(TexteMessage("FICHIERNONTROUVE", chemin));
         SupprimerFichier(CheminNote(etat));
         return StatutSortie::Echec;
     }
@@ -170,22 +172,22 @@ std::string refusRelecture(const Application& app, const std::string& chemin) {
 // opens again (no file the program writes may be one it refuses to read),
 // and an older file of its name is removed when none is; a line names the
 // record, the reason and which. False when the project cannot be written.
-bool enregistrerNonCalcule(Application& app, const std::string& qui, const std::string& raison,
-                           bool projetComplet) {
+bool enregistrerNonCalcule(Application& app, int k, const std::string& titre,
+                           const std::string& raison, bool projetComplet) {
     const std::string& chemin = app.run.FichierProjet;
     bool sauve = false;
-    std::string suite = "no project saved, as the record makes no whole beam";
+    std::string suite = TexteMessage("LOTAUCUNPROJET", "");
     if (projetComplet) {
         if (!EcrireZEL(chemin, app.project, app.settings, app.run))
             return false;
         const std::string refus = refusRelecture(app, chemin);
         sauve = refus.empty();
-        suite = sauve ? "its data saved without a note as " + chemin
-                      : "no project saved, as the file would not open again (" + refus + ")";
+        suite = sauve ? TexteMessage("LOTDONNEESSAUVEES", chemin)
+                      : TexteMessage("LOTPROJETNONRELISIBLE", refus);
     }
     if (!sauve)
         SupprimerFichier(chemin);
-    boite(qui + " not designed (status -2): " + raison + "; " + suite);
+    boite(TexteMessageDetails("LOTNONCALCULE", {std::to_string(k), titre, raison, suite}));
     return true;
 }
 
@@ -203,7 +205,7 @@ bool estProjetLot(const std::string& nom) {
         !std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     const int k = std::stoi(chiffres);
-    return k >= 1 && k <= 32767 && nomProjetLot(k) == nom;
+    return k >= 1 && k <= MaxEnregistrementsLot && nomProjetLot(k) == nom;
 }
 
 // The projects of an earlier batch: the output file that named them has just
@@ -234,25 +236,56 @@ std::string nommer(int k, const std::string& titre) {
     return "Record " + std::to_string(k) + " (" + titre + ")";
 }
 
+// Why the batch cannot begin in its folder; "" when it can. A read-only
+// installation folder sends the batch files to the per-user folder: when
+// the input is not there either, that is what the user is told.
+std::string refusDossierLot(const RunState& etat, const std::string& dossier) {
+    const std::string entree = dossier + NomFichierLotEntree;
+    if (!FichierExiste(entree))
+        return dossier == etat.RepInstallation
+                   ? TexteMessage("FICHIERNONTROUVE", entree)
+                   : TexteMessageDetails("LOTDOSSIERLECTURESEULE", {etat.RepInstallation, dossier});
+    // The output replaces a link of its name, never the file it names; but
+    // an input that is itself a link to the output's entry would be lost.
+    namespace fs = std::filesystem;
+    std::error_code erreur, erreurDossier;
+    const fs::path vraieEntree = fs::canonical(entree, erreur);
+    const fs::path sortie = fs::canonical(dossier, erreurDossier) / NomFichierLotSortie;
+    if (!erreur && !erreurDossier && vraieEntree == sortie)
+        return TexteMessageDetails("LOTENTREEESTSORTIE", {entree, sortie.string()});
+    return "";
+}
+
 int lot(Application& app, const ServicesCalcul& services) {
     RunState& etat = app.run;
     const std::string dossier = DossierLot(etat);
     const std::string cheminEntree = dossier + NomFichierLotEntree;
-    if (!FichierExiste(cheminEntree)) {
-        boite("Fichier introuvable '" + cheminEntree + "' !!!");
+    if (const std::string refus = refusDossierLot(etat, dossier); !refus.empty()) {
+        boite(refus);
         return StatutSortie::Echec;
     }
     LectureSequentielle entree = LectureSequentielle::depuisFichier(cheminEntree);
-    TextWriter sortie(dossier + NomFichierLotSortie);
+    // A link in the place of the output is replaced, not written through: it
+    // may name the input, or any file of the user's.
+    const std::string cheminSortie = dossier + NomFichierLotSortie;
+    TextWriter sortie(cheminSortie, AtLink::ReplaceLink);
     if (etat.ModeDeveloppement)
         sortie.writeLine(dateHeure());
     sortie.commit();
     effacerProjetsAnterieurs(dossier);
 
     Bilan bilan;
-    int16_t k = 0;
+    int k = 0;
     while (!entree.resteVide()) {
-        k = toInteger(k + 1);
+        // The record number is a 16-bit Integer, and so is the number in the
+        // name of its project.
+        if (k == MaxEnregistrementsLot) {
+            boite(TexteMessageDetails("LOTTROPENREGISTREMENTS",
+                                      {std::to_string(k + 1), cheminEntree,
+                                       std::to_string(entree.ligneLue() + 1)}));
+            return StatutSortie::Echec;
+        }
+        ++k;
         // Every record starts from a program start: its results never depend
         // on the records before it.
         projetDeDepart(app.project, etat, app.settings);
@@ -273,20 +306,20 @@ int lot(Application& app, const ServicesCalcul& services) {
         bilan.noter(etat, lu.issue == IssueLectureVDX::Accepte ? calculerEnregistrement(app, services)
                                                                : IssueCalcul::Refuse);
         if (!EcrireVDX(sortie, titre, app.project, etat, app.results)) {
-            boite("Erreur rencontrée lors de l'écriture du fichier VDX_OUT.TXT");
+            boite(TexteMessage("ERREURECRITUREFICHIER", cheminSortie));
             return StatutSortie::Echec;
         }
         etat.FichierProjet = dossier + nomProjetLot(k);
         const bool ecrit =
             etat.ResultatsValides == FlagTrue
                 ? EcrireZEL(etat.FichierProjet, app.project, app.settings, etat)
-                : enregistrerNonCalcule(app, nommer(k, titre),
+                : enregistrerNonCalcule(app, k, titre,
                                         !lu.raison.empty()    ? lu.raison
                                         : !temoin.premier.empty() ? temoin.premier
                                                                   : "the calculation failed",
                                         lu.issue != IssueLectureVDX::NonCalculable);
         if (!ecrit) {
-            boite("Erreur rencontrée lors de l'écriture du fichier VDX_OUT.ZEL");
+            boite(TexteMessage("ERREURECRITUREFICHIER", etat.FichierProjet));
             return StatutSortie::Echec;
         }
     }

@@ -12,12 +12,14 @@
 // digits at least). A record that is not designed gets the status -2 and a
 // line naming it, the reason and whether its data were saved: only a project
 // that opens again is, and none of a record that makes no whole beam; the
-// batch goes on. It stops where the file cannot be read on (naming the
-// record and the line) or a catalogue cannot be read at all. The three kinds
-// of file are in the installation folder when the program may write there,
-// else in the per-user folder; the projects of an earlier batch there go as
-// soon as the output file that named them is replaced, so that every
-// "VDX_OUT_nnnn.ZEL" after a run is this run's.
+// batch goes on. It stops where the file ends inside a record (naming the
+// record and the line), where a catalogue cannot be read at all, and before
+// record 32768. The three kinds of file are in the installation folder when
+// the program may write there, else in the per-user folder; the projects of
+// an earlier batch there go as soon as the output file that named them is
+// replaced, so that every "VDX_OUT_nnnn.ZEL" after a run is this run's. A
+// symbolic link in the place of an output is replaced by the output, never
+// written through.
 
 #include "core/Application.h"
 #include "driver/CalculationRun.h"
@@ -28,6 +30,9 @@ namespace zel {
 
 constexpr const char* NomFichierLotEntree = "VDX_IN.TXT";
 constexpr const char* NomFichierLotSortie = "VDX_OUT.TXT";
+// The records of a batch are counted in a 16-bit Integer: the batch stops,
+// naming the record, before one more.
+constexpr int MaxEnregistrementsLot = 32767;
 
 // The folder of the batch files: the installation folder when it is writable,
 // else the per-user folder.

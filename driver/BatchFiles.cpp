@@ -18,6 +18,9 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
+
+// message keys: LOTNONENTIER
 
 namespace zel {
 
@@ -91,6 +94,8 @@ struct ChampsVDX {
     Nombre couverture, etaiement, deversement;
     Nombre G1, G2, Q, construction;
     std::array<Nombre, 7> gammas{};
+    // Why a line does not hold its list, naming it; "" when every one does.
+    std::string refus;
 };
 
 // The partial factors of fields 27 to 33, in their order.
@@ -100,25 +105,96 @@ constexpr double CoefficientsPartiels::*ChampsGammas[7] = {
     &CoefficientsPartiels::GammaC,    &CoefficientsPartiels::GammaV1,
     &CoefficientsPartiels::GammaAP};
 
+// The name of a list of the record in a refusal.
+constexpr const char* ListeDimensionsBac = "Deck b1, b2, rib pitch, deck height";
+constexpr const char* ListeCharges = "Loads G1, G2, Q, construction load";
+constexpr const char* ListeCoefficients =
+    "Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, gamma ap";
+
+// Reads the lines of a record after its title. The numbers between two text
+// lines form a run: laid out as the shipped example is, each list on its own
+// line, the lines are read one by one, each whatever the one before it held,
+// so that a damaged line names its list and the next record begins where it
+// should. Items may as well stand one to a line or several lists to a line,
+// as commas and line ends both separate them: such a run is taken when it
+// holds exactly its count up to a line end (see LectureSequentielle::suite).
+// The first line that does not hold its list refuses the record: `refus`
+// says which.
+class LecteurChamps {
+public:
+    struct Liste {
+        std::vector<Nombre*> champs;
+        const char* nom;
+    };
+
+    explicit LecteurChamps(LectureSequentielle& in) : in_(in) {}
+
+    void nombres(const std::vector<Liste>& listes) {
+        const size_t debut = in_.position();
+        std::string refusLigne;
+        std::vector<Nombre*> champs;
+        for (const Liste& liste : listes) {
+            champs.insert(champs.end(), liste.champs.begin(), liste.champs.end());
+            LectureSequentielle::ListeLue lu = in_.liste(liste.champs.size(), liste.nom);
+            if (!lu.refus.empty()) {
+                if (refusLigne.empty())
+                    refusLigne = lu.refus;
+                continue;
+            }
+            for (size_t i = 0; i < liste.champs.size(); ++i)
+                *liste.champs[i] = lu.nombres[i];
+        }
+        if (refusLigne.empty())
+            return;
+        const size_t fin = in_.position();
+        in_.revenirA(debut);
+        if (const auto suite = in_.suite(champs.size())) {
+            for (size_t i = 0; i < champs.size(); ++i)
+                *champs[i] = (*suite)[i];
+            return;
+        }
+        in_.revenirA(fin);
+        if (refus.empty())
+            refus = refusLigne;
+    }
+    std::string ligne() { return in_.ligne(); }
+
+    std::string refus;
+
+private:
+    LectureSequentielle& in_;
+};
+
+// The record's lines after its title, as the example lays them out: fields 2
+// to 6 a line each, 7 and 8 text lines, 9, 10 text, 11, 12 text, 13, the
+// deck's four dimensions 14 to 17 on one line, 18, 19 text, 20, 21, 22, the
+// four loads 23 to 26 on one line, the seven partial factors 27 to 33 on one
+// line.
 ChampsVDX lireChamps(LectureSequentielle& in) {
     ChampsVDX c;
-    for (Nombre* v : {&c.typePoutre, &c.enrobage, &c.portee, &c.largeurDisponible,
-                      &c.largeurParticipante})
-        *v = in.nombreLu();
-    c.nuance = in.ligne();
-    c.profil = in.ligne();
-    c.dalle = in.nombreLu();
-    c.beton = in.ligne();
-    c.drapeauBac = in.nombreLu();
-    c.nomBac = in.ligne();
-    for (Nombre* v : {&c.prePerce, &c.b1, &c.b2, &c.entraxe, &c.hauteurBac, &c.orientation})
-        *v = in.nombreLu();
-    c.goujons = in.ligne();
-    for (Nombre* v : {&c.couverture, &c.etaiement, &c.deversement, &c.G1, &c.G2, &c.Q,
-                      &c.construction})
-        *v = in.nombreLu();
-    for (Nombre& g : c.gammas)
-        g = in.nombreLu();
+    LecteurChamps l(in);
+    l.nombres({{{&c.typePoutre}, "Beam type"},
+               {{&c.enrobage}, "Encasement"},
+               {{&c.portee}, "Span"},
+               {{&c.largeurDisponible}, "Available width"},
+               {{&c.largeurParticipante}, "Effective width"}});
+    c.nuance = l.ligne();
+    c.profil = l.ligne();
+    l.nombres({{{&c.dalle}, "Slab thickness"}});
+    c.beton = l.ligne();
+    l.nombres({{{&c.drapeauBac}, "Deck flag"}});
+    c.nomBac = l.ligne();
+    l.nombres({{{&c.prePerce}, "Pre-punched deck"},
+               {{&c.b1, &c.b2, &c.entraxe, &c.hauteurBac}, ListeDimensionsBac},
+               {{&c.orientation}, "Deck orientation"}});
+    c.goujons = l.ligne();
+    std::array<Nombre, 7>& g = c.gammas;
+    l.nombres({{{&c.couverture}, "Cover"},
+               {{&c.etaiement}, "Propping kind"},
+               {{&c.deversement}, "Buckling check"},
+               {{&c.G1, &c.G2, &c.Q, &c.construction}, ListeCharges},
+               {{&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]}, ListeCoefficients}});
+    c.refus = l.refus;
     return c;
 }
 
@@ -169,15 +245,23 @@ void verifierNombres(const ChampsVDX& c) {
 // A value of the record kept as the Single the project holds.
 double simple(double x) { return toSingle(x); }
 
-// A value as the Integer the project holds (rounded half to even).
+// A value as the Integer the project holds: a whole number, within the
+// Integer's range. A count or a code holding 2.5 is a damaged record, not
+// one to round.
 int entier(double x, const char* champ) {
+    if (std::isfinite(x) && x != std::floor(x))
+        throw NonCalculable(TexteMessageDetails("LOTNONENTIER", {champ, plainText(x)}));
     const double arrondi = roundHalfEven(simple(x, champ));
     if (arrondi < -32768 || arrondi > 32767)
         throw NonCalculable(std::string(champ) + " " + plainText(x) +
                             ": an Integer from -32768 to 32767 was expected");
     return static_cast<int>(arrondi);
 }
-int entier(const Nombre& x, const char* champ) { return entier(simple(x, champ), champ); }
+int entier(const Nombre& x, const char* champ) {
+    if (std::isfinite(x.valeur) && x.valeur != std::floor(x.valeur))
+        throw NonCalculable(TexteMessageDetails("LOTNONENTIER", {champ, Trim(x.texte)}));
+    return entier(simple(x, champ), champ);
+}
 
 // Fields 2 and 3.
 void typePoutre(const ChampsVDX& c, ProjectData& p) {
@@ -484,13 +568,13 @@ LectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState&
                                    ? "the file ends inside the record, after line "
                                    : "line ";
         return {IssueLectureVDX::Illisible, ou + std::to_string(in.ligneLue()) + ": " + e.what()};
-    } catch (const std::exception& e) {
-        return {IssueLectureVDX::Illisible, "line " + std::to_string(in.ligneLue()) + ": " + e.what()};
     }
     // A record refused before its profile is looked up names its own
     // profile in its output record, not the one of the new project.
     p.Profil.Nom = NormaliserNomProfil(champs.profil);
     p.Profil.Aire = p.Profil.InertieY = 0;
+    if (!champs.refus.empty())
+        return {IssueLectureVDX::NonCalculable, champs.refus};
     try {
         switch (construire(champs, p, etat)) {
         case IssueCatalogue::Trouve: return {};

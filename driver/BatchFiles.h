@@ -5,8 +5,11 @@
 // "VDX_OUT.TXT" gives its status, section values, connection, utilisation
 // ratios, deflections and natural frequencies.
 //
-// Input record, in this order (L a line field, I an Integer item, R a Single
-// item; see driver/SequentialInput.h): 1 L title; 2 I beam type (1 steel,
+// Input record, in this order (L a text line, I an Integer, R a Single; each
+// number alone on its line, except the lists 14 to 17, 23 to 26 and 27 to 33,
+// each on one line with its items separated by commas, or the numbers
+// between two text lines laid out otherwise when they hold their count; see
+// driver/SequentialInput.h): 1 L title; 2 I beam type (1 steel,
 // 2 composite); 3 I encasement (1 none, 2 partial); 4 R span (m); 5 R available
 // width on each side (m); 6 R effective width of both sides (m); 7 L steel
 // grade; 8 L profile designation; 9 R slab thickness (cm); 10 L concrete class;
@@ -42,25 +45,28 @@ enum class IssueLectureVDX {
     Accepte,             // read whole and accepted: the record is checked and computed
     ValeurCatalogue,     // read whole, but a catalogue value it takes is damaged
                          // (the catalogue reader has said which): the record gets -2
-    NonCalculable,       // read whole, but no beam can be made of it (a code out of
+    NonCalculable,       // read to its end, but no beam can be made of it (a line
+                         // that does not hold its list of numbers, a code out of
                          // its list, a grade or a profile the catalogues do not hold,
-                         // no stud that fits, a number beyond its Integer or Single):
-                         // the record gets -2 and nothing of it is saved
-    Illisible,           // the file cannot be read on from this record: the batch stops
+                         // no stud that fits, a number beyond its Integer or Single,
+                         // a whole number holding a fraction): the record gets -2
+                         // and nothing of it is saved
+    Illisible,           // the file ends inside the record: the batch stops
     CatalogueIllisible,  // a catalogue cannot be read: the batch stops
 };
 
 struct LectureVDX {
     IssueLectureVDX issue = IssueLectureVDX::Accepte;
-    // Why the record cannot be designed (NonCalculable), or where and why the
-    // file cannot be read on (Illisible: "line 57: Type mismatch").
+    // Why the record cannot be designed (NonCalculable), or where the file
+    // ends (Illisible).
     std::string raison;
 };
 
 // Reads the next record into the project, which the caller has set to the
-// defaults of a new project. The fields are read first, whatever they hold:
-// an item that is not a number, or the end of the file inside the record,
-// gives Illisible. Then the record is made a beam; of a record NonCalculable
+// defaults of a new project. The lines are read first, whatever they hold:
+// a line that does not hold its list of numbers gives NonCalculable naming
+// the line and the list, the end of the file inside the record Illisible.
+// Then the record is made a beam; of a record NonCalculable
 // the project holds what could be made and must not be saved. Only the
 // encased composite beam has its own box; the catalogue readers show their
 // own (driver/BatchCatalogues.h).

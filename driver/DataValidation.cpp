@@ -45,10 +45,20 @@ bool mixte(const ProjectData& p) { return p.TypePoutre == 2; }
 bool console(const ProjectData& p) { return p.Portees[0] > 0 || p.Portees[2] > 0; }
 
 // A concrete class given, from which the run reads an fck (the text as it
-// stands), of the classes EN 1994-1-1 3.1(2) covers: C20/25 to C60/75.
+// stands), of the classes EN 1994-1-1 3.1(2) covers: C20/25 to C60/75,
+// written as EN 206 names them, "C", the cylinder strength, "/", the cube
+// strength, and nothing else: "C25/30/45" or "C25x/30" names no class.
 bool classeBeton(const std::string& classe) {
+    const std::string c = Trim(classe);
+    const size_t barre = c.find('/');
+    const auto chiffres = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (c.empty() || c[0] != 'C' || barre == std::string::npos ||
+        !chiffres(c.substr(1, barre - 1)) || !chiffres(c.substr(barre + 1)))
+        return false;
     const double fck = ResistanceBetonClasse(classe);  // daN/cm2
-    return !Trim(classe).empty() && fck >= 200 && fck <= 600;
+    return fck >= 200 && fck <= 600;
 }
 
 // The class found, quoted so that an empty one shows, and the classes admitted.

@@ -1,12 +1,13 @@
 #include "driver/SequentialInput.h"
 
+#include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 
-#include <algorithm>
-#include <cmath>
+// message keys: LOTNOMBREUNIQUE LOTLISTECOMPTE LOTLIGNEVIDE LOTELEMENTVIDE
+// message keys: LOTNONNUMERIQUE LOTELEMENTNONNUMERIQUE
 
 namespace zel {
 
@@ -17,101 +18,95 @@ LectureSequentielle LectureSequentielle::depuisFichier(const std::string& chemin
     return LectureSequentielle(readTextLines(chemin));
 }
 
-void LectureSequentielle::exiger() const {
-    if (finDeFichier())
-        raiseError(ErrorNumber::InputPastEndOfFile);
-}
-
 bool LectureSequentielle::resteVide() const {
-    for (size_t i = ligne_; i < lignes_.size(); ++i) {
-        const std::string& s = lignes_[i];
-        const size_t debut = i == ligne_ ? std::min(colonne_, s.size()) : 0;
-        if (s.find_first_not_of(" \t", debut) != std::string::npos)
+    for (size_t i = ligne_; i < lignes_.size(); ++i)
+        if (lignes_[i].find_first_not_of(" \t") != std::string::npos)
             return false;
-    }
     return true;
 }
 
 std::string LectureSequentielle::ligne() {
-    exiger();
-    std::string reste = lignes_[ligne_].substr(colonne_);
-    ligneLue_ = ++ligne_;
-    colonne_ = 0;
-    return reste;
+    if (finDeFichier())
+        raiseError(ErrorNumber::InputPastEndOfFile);
+    return lignes_[ligne_++];
 }
 
-void LectureSequentielle::finElement() {
-    const std::string& s = lignes_[ligne_];
-    while (colonne_ < s.size() && s[colonne_] == ' ')
-        ++colonne_;
-    if (colonne_ < s.size() && s[colonne_] == ',')
-        ++colonne_;
-    if (colonne_ >= s.size()) {
-        ++ligne_;
-        colonne_ = 0;
-    }
-}
+namespace {
 
-std::string LectureSequentielle::texte() {
-    exiger();
-    ligneLue_ = ligne_ + 1;
-    const std::string& s = lignes_[ligne_];
-    while (colonne_ < s.size() && s[colonne_] == ' ')
-        ++colonne_;
-    std::string element;
-    if (colonne_ < s.size() && s[colonne_] == '"') {
-        const size_t fin = s.find('"', colonne_ + 1);
-        const size_t bout = fin == std::string::npos ? s.size() : fin;
-        element = s.substr(colonne_ + 1, bout - colonne_ - 1);
-        colonne_ = fin == std::string::npos ? s.size() : fin + 1;
-    } else {
-        const size_t fin = std::min(s.find(',', colonne_), s.size());
-        element = RTrim(s.substr(colonne_, fin - colonne_));
-        colonne_ = fin;
-    }
-    finElement();
-    return element;
-}
-
-LectureSequentielle::NombreLu LectureSequentielle::nombreLu() {
-    // A number may stand after any number of empty lines.
+// The items of a line between its commas: "1,,2" has three, the second empty.
+std::vector<std::string> elements(const std::string& ligne) {
+    std::vector<std::string> items;
+    size_t debut = 0;
     for (;;) {
-        exiger();
-        const std::string& s = lignes_[ligne_];
-        while (colonne_ < s.size() && s[colonne_] == ' ')
-            ++colonne_;
-        if (colonne_ < s.size())
+        const size_t virgule = ligne.find(',', debut);
+        items.push_back(ligne.substr(debut, virgule == std::string::npos ? std::string::npos
+                                                                         : virgule - debut));
+        if (virgule == std::string::npos)
+            return items;
+        debut = virgule + 1;
+    }
+}
+
+// The numbers of a line when every item between its commas is one number.
+std::optional<std::vector<LectureSequentielle::NombreLu>> nombresDe(const std::string& ligne) {
+    std::vector<LectureSequentielle::NombreLu> lus;
+    for (const std::string& item : elements(ligne)) {
+        const std::string element = Trim(item);
+        const std::optional<double> nombre = readWholeNumber(element);
+        if (!nombre)
+            return std::nullopt;
+        lus.push_back({*nombre, element});
+    }
+    return lus;
+}
+
+}  // namespace
+
+std::optional<std::vector<LectureSequentielle::NombreLu>> LectureSequentielle::suite(size_t compte) {
+    const size_t debut = ligne_;
+    std::vector<NombreLu> lus;
+    while (lus.size() < compte && !finDeFichier()) {
+        const auto nombres = nombresDe(lignes_[ligne_]);
+        if (!nombres)
             break;
+        lus.insert(lus.end(), nombres->begin(), nombres->end());
         ++ligne_;
-        colonne_ = 0;
     }
-    ligneLue_ = ligne_ + 1;
-    const std::string& s = lignes_[ligne_];
-    const size_t debut = colonne_;
-    while (colonne_ < s.size() && s[colonne_] != ' ' && s[colonne_] != ',')
-        ++colonne_;
-    NombreLu lu{0, s.substr(debut, colonne_ - debut)};
-    finElement();
-    if (lu.texte.empty())
+    if (lus.size() == compte && (finDeFichier() || !nombresDe(lignes_[ligne_])))
+        return lus;
+    ligne_ = debut;
+    return std::nullopt;
+}
+
+LectureSequentielle::ListeLue LectureSequentielle::liste(size_t compte, const std::string& nom) {
+    const std::string texte = ligne();
+    const std::string ou = std::to_string(ligne_);
+    const std::vector<std::string> items = elements(texte);
+    const bool seul = compte == 1;
+    ListeLue lu;
+    if (items.size() != compte) {
+        lu.refus = seul ? TexteMessageDetails("LOTNOMBREUNIQUE", {ou, nom, std::to_string(items.size())})
+                        : TexteMessageDetails("LOTLISTECOMPTE", {ou, nom, std::to_string(compte),
+                                                                 std::to_string(items.size())});
         return lu;
-    NumberReading n;
-    try {
-        n = readLeadingNumber(lu.texte);
-    } catch (const RuntimeError& e) {
-        // A number all the same: its record is refused, the file read on.
-        if (e.number() != ErrorNumber::Overflow)
-            throw;
-        n.value = lu.texte[0] == '-' ? -HUGE_VAL : HUGE_VAL;
-        n.whole = true;
     }
-    if (!n.whole)
-        raiseError(ErrorNumber::TypeMismatch);
-    lu.valeur = n.value;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string element = Trim(items[i]);
+        const std::string rang = std::to_string(i + 1);
+        if (element.find_first_not_of(" \t") == std::string::npos) {
+            lu.refus = seul ? TexteMessageDetails("LOTLIGNEVIDE", {ou, nom})
+                            : TexteMessageDetails("LOTELEMENTVIDE", {ou, nom, rang});
+            return lu;
+        }
+        const std::optional<double> nombre = readWholeNumber(element);
+        if (!nombre) {
+            lu.refus = seul ? TexteMessageDetails("LOTNONNUMERIQUE", {ou, nom, element})
+                            : TexteMessageDetails("LOTELEMENTNONNUMERIQUE", {ou, nom, rang, element});
+            return lu;
+        }
+        lu.nombres.push_back({*nombre, element});
+    }
     return lu;
 }
-
-double LectureSequentielle::reel() { return toSingle(nombre()); }
-
-int LectureSequentielle::entier() { return toInteger(reel()); }
 
 }  // namespace zel

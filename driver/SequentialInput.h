@@ -1,11 +1,15 @@
 #pragma once
-// Sequential reading of a text file of records, as the batch input and the
-// stud catalogue are exchanged with other tools: a line field takes the rest
-// of the current line whole; an item field takes the next item, items being
-// separated by commas or line ends. Reading past the last line raises "Input
-// past end of file"; an item that is not a number where one is expected
-// raises "Type mismatch".
+// Reading of the batch input file, a file of records exchanged with other
+// tools. A record is a fixed sequence of lines: a text line is taken whole;
+// a line of numbers is a list of a fixed count of numbers separated by
+// commas, each item one number and nothing else. A line that does not hold
+// its list is refused on its own, so that the record is refused and the next
+// one, on the lines after it, is read as it stands. The numbers between two
+// text lines may also be laid out otherwise, commas and line ends both
+// separating items, when they hold exactly their count. Reading past the last
+// line raises "Input past end of file".
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,38 +28,46 @@ public:
     // leaves at the end of a file hold no further record.
     bool resteVide() const;
 
-    // The rest of the current line, as it stands; the next read starts on the
-    // following line.
+    // The next line, as it stands.
     std::string ligne();
-    // The next item as text: blanks around it dropped, a text between double
-    // quotes taken without them. An empty line is an empty item.
-    std::string texte();
-    // The next item as a number: a Single, or a 16-bit Integer (rounded half
-    // to even, "Overflow" out of its range). An empty item reads 0.
-    double reel();
-    int entier();
-    // The next item as the number it writes, before any narrowing: a value
-    // no Single or Integer holds is read, for the caller to refuse; one
-    // beyond a Double reads as the infinity of its sign.
-    double nombre() { return nombreLu().valeur; }
-    // The same with the item as written, for a refusal that quotes it.
+
+    // A number of a list, as the number it writes before any narrowing (a
+    // value no Single or Integer holds is read, for the caller to refuse; one
+    // beyond a Double reads as the infinity of its sign), with the item as
+    // written for a refusal that quotes it.
     struct NombreLu {
         double valeur = 0;
         std::string texte;
     };
-    NombreLu nombreLu();
-    // The line (from 1) of the last line or item read; 0 before any.
-    size_t ligneLue() const { return ligneLue_; }
+    struct ListeLue {
+        std::vector<NombreLu> nombres;  // `compte` of them when the line holds its list
+        // Why the line is not the list, naming the line and the list, in the
+        // language of the run; "" when it is.
+        std::string refus;
+    };
+    // The next line as a list of `compte` numbers named `nom` ("Loads G1, G2,
+    // Q, construction load"): an empty item, an item too many or too few, an
+    // item that is not one number ("1 000", "0,5", "12abc") refuse the line.
+    ListeLue liste(size_t compte, const std::string& nom);
+
+    // The next lines as one run of `compte` numbers, laid out in any way, items
+    // separated by commas or line ends: each line read whole, every item
+    // between its commas one number. The run must meet its count at a line
+    // end, and the line after it must be no line of numbers (it is a text
+    // line, the next record's title, or the end), else a line too long or
+    // too short would pass for another layout. Nothing read when it is not.
+    std::optional<std::vector<NombreLu>> suite(size_t compte);
+
+    // Where the next read starts, to come back to it.
+    size_t position() const { return ligne_; }
+    void revenirA(size_t position) { ligne_ = position; }
+
+    // The line (from 1) of the last line read; 0 before any.
+    size_t ligneLue() const { return ligne_; }
 
 private:
-    void exiger() const;
-    // Moves past the comma that ends an item, or to the next line at its end.
-    void finElement();
-
     std::vector<std::string> lignes_;
     size_t ligne_ = 0;
-    size_t colonne_ = 0;
-    size_t ligneLue_ = 0;
 };
 
 }  // namespace zel

@@ -52,13 +52,16 @@ std::string ValeurLigneControle(const std::string& ligne) {
 namespace {
 
 // The number of a control-file line within its range, or a refusal naming the
-// file and the line: L / n with n below 1 admits no beam or every one, a load
-// factor of 0 or below turns the deflection load round, a negative count
-// ends the run with nothing done, and 1E+308 is no value at all.
+// file and the line. The whole text after "=" is the one number: "1,000",
+// "1.4 2" or "1.4 kN" are no value to take the start of. L / n with n below 1
+// admits no beam or every one, a load factor of 0 or below turns the
+// deflection load round, a negative count ends the run with nothing done,
+// and 1E+308 (or 1E+400) is no value at all.
 double valeurBornee(TextReader& controle, const std::string& fichier, const PlagePhysique& plage,
                     bool entier, const char* quoi) {
     const std::string ligne = LireLigneControle(controle, fichier, quoi);
-    const double v = Val(ValeurLigneControle(ligne));
+    const std::optional<double> lu = readWholeNumber(ValeurLigneControle(ligne));
+    const double v = lu.value_or(std::nan(""));
     if (!plage.admet(entier ? roundHalfEven(v) : v))
         raiseError(ErrorNumber::InvalidCall,
                    fichier + ", line " + std::to_string(controle.linesRead()) + ": " +
@@ -125,7 +128,8 @@ std::string TexteComposition(const CompositionCharge& c) {
 void EcrireResultatTable(std::string& chemin, float q, int code, const std::string& statut,
                          const std::optional<CompositionCharge>& composition) {
     chemin = CheminResultatTable(chemin);
-    TextWriter resultat(chemin);
+    // A link in the place of the result is replaced, never written through.
+    TextWriter resultat(chemin, AtLink::ReplaceLink);
     // Lines 1 to 3 keep their fixed form (a reader takes the number after
     // "="); what the load counts follows them, so that such a reader is unaffected.
     resultat.writeLine(" qELU = " + chargeParDefaut(q, "######0.000"));

@@ -60,8 +60,9 @@ std::string ValeurLigneControle(const std::string& ligne);
 std::string LireLigneControle(TextReader& controle, const std::string& fichier,
                               const std::string& attendu);
 
-// Reads lines 1 to 5. The numbers are the leading numbers of their values;
-// n and N are rounded to whole numbers, halves to the even one. A value
+// Reads lines 1 to 5. Each number is the whole text after the "=" of its
+// line, one number and nothing else; n and N are rounded to whole numbers,
+// halves to the even one. A value
 // outside its range (n from 1, F above 0, N from 0) raises "Invalid procedure
 // call or argument" naming `fichier` and the line; a short file raises
 // "Input past end of file" naming them too.
@@ -89,7 +90,8 @@ struct CompositionCharge {
 std::string TexteComposition(const CompositionCharge& c);
 
 // Writes the result file of the project at `chemin` (it replaces the old one
-// in one step) and sets `chemin` to its path. A load and its added part are
+// in one step, and a symbolic link of its name without writing through it)
+// and sets `chemin` to its path. A load and its added part are
 // written rounded down to 0.001, never above the load that was tried; with a
 // composition a fourth line says what the load counts. Raises "Path/File
 // access error" with the file and the reason when it cannot be written.

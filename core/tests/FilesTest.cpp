@@ -312,6 +312,66 @@ TEST(TextFile, ASaveThroughASymbolicLinkReplacesTheFileItNames) {
     EXPECT_EQ(readRaw(scratch.file("desk/new.ZEL")), "first save\r\n");
 }
 
+// An output the program makes of its own accord replaces a link at its path
+// with a plain file, whatever the link names: the file linked to (a read-only
+// one, a folder, the run's own input, nothing at all) stays as it was.
+TEST(TextFile, AnOutputInPlaceOfALinkLeavesWhatItNames) {
+    test::ScratchFolder scratch;
+    namespace fs = std::filesystem;
+    fs::create_directories(scratch.file("other"));
+    fs::create_directories(scratch.file("out"));
+    const std::string victim = scratch.file("other/victim.txt");
+    writeRaw(victim, "precious");
+    const std::string readOnly = scratch.file("other/signed.txt");
+    writeRaw(readOnly, "signed");
+    ::chmod(readOnly.c_str(), 0444);
+    const std::string input = scratch.file("out/VDX_IN.TXT");
+    writeRaw(input, "input");
+    struct Case {
+        const char* what;
+        std::string pointsTo;
+    } cases[] = {
+        {"absolute link", victim},
+        {"relative link", "../other/victim.txt"},
+        {"link to the input beside it", "VDX_IN.TXT"},
+        {"link to a read-only file", readOnly},
+        {"link to a folder", scratch.file("other")},
+        {"dangling link", "missing.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string output = scratch.file("out/VDX_OUT.TXT");
+        fs::remove(output);
+        fs::create_symlink(c.pointsTo, output);
+        TextWriter writer(output, AtLink::ReplaceLink);
+        writer.writeLine(c.what);
+        writer.commit();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(output)));
+        EXPECT_EQ(readRaw(output), std::string(c.what) + "\r\n");
+        EXPECT_EQ(readRaw(victim), "precious");
+        EXPECT_EQ(readRaw(readOnly), "signed");
+        EXPECT_EQ(readRaw(input), "input");
+        EXPECT_FALSE(fs::exists(scratch.file("out/missing.txt")));
+    }
+    EXPECT_EQ(entriesIn(scratch.file("other")), 2u);
+    EXPECT_EQ(entriesIn(scratch.file("out")), 2u);  // no temporary file left
+    // The diagram copy beside a project does the same without waiting for the disk.
+    const std::string diagrams = scratch.file("out/beam.RST");
+    fs::create_symlink(victim, diagrams);
+    writeScratchBytes(diagrams, {'R', 'S', 'T'}, AtLink::ReplaceLink);
+    EXPECT_EQ(readRaw(diagrams), "RST");
+    EXPECT_EQ(readRaw(victim), "precious");
+    // A plain file in place keeps its own rules: a read-only one is kept.
+    ::chmod(diagrams.c_str(), 0444);
+    EXPECT_EQ(errorNumberOf([&] {
+                  writeAllBytes(diagrams, std::string("again"), AtLink::ReplaceLink);
+              }),
+              ErrorNumber::PathFileAccessError);
+    EXPECT_EQ(readRaw(diagrams), "RST");
+    ::chmod(diagrams.c_str(), 0644);
+    ::chmod(readOnly.c_str(), 0644);
+}
+
 TEST(TextFile, AReadOnlyFileIsNeverReplaced) {
     // Writing into a read-only file failed on the old platform ("Path/File
     // access error"); a rename over it must not bypass that protection, even

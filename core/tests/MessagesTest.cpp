@@ -64,6 +64,18 @@ TEST_F(MessageFixture, KeyedTextsFollowTheFileRules) {
     EXPECT_EQ(headless.beeps, 0);
 }
 
+// A text of several values fills its places in order; a detail holding "$"
+// is no place of its own.
+TEST_F(MessageFixture, EachPlaceOfATextTakesItsDetailInOrder) {
+    writeLanguageFile("F", KeyedLines);
+    EXPECT_EQ(TexteMessageDetails("PORTEEINCORRECTE", {" 12 m", "$40 m"}),
+              "La portée 12 m est hors des limites ($40 m maxi)");
+    EXPECT_EQ(TexteMessageDetails("PORTEEINCORRECTE", {"12 m"}),
+              "La portée 12 m est hors des limites ($ maxi)");
+    EXPECT_EQ(TexteMessageDetails("SANSDETAIL", {"ignored"}), "Texte sans détail");
+    EXPECT_EQ(TexteMessageDetails("ABSENTE", {"line 3", "F"}), "ABSENTE : line 3 ; F");
+}
+
 TEST_F(MessageFixture, KindAndButtonsMakeTheStyleAndTheAnswerComesBack) {
     writeLanguageFile("F", KeyedLines);
     struct Case { const char* kind; int buttons; int style; } cases[] = {

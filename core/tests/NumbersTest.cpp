@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace zel;
 
 TEST(Numbers, IntFloorsFixTruncatesRoundingGoesToTheEven) {
@@ -129,6 +131,25 @@ TEST(Numbers, ValReadsTheLeadingNumberWithAPointOnly) {
         EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
     }
     EXPECT_THROW(Val("1e400"), RuntimeError);
+}
+
+// A value a file brings is one number or none: what Val would read from
+// the start of a longer text is refused.
+TEST(Numbers, AWholeNumberIsTheWholeText) {
+    const std::pair<const char*, double> nombres[] = {
+        {"1000", 1000}, {"  1.4\t", 1.4}, {"-3.25", -3.25}, {"+.5", 0.5}, {"5.", 5},
+        {"2E3", 2000}, {"1D2", 100}, {"1e-400", 0}};
+    for (const auto& [texte, valeur] : nombres) {
+        const std::optional<double> lu = readWholeNumber(texte);
+        ASSERT_TRUE(lu.has_value()) << '"' << texte << '"';
+        EXPECT_DOUBLE_EQ(*lu, valeur) << '"' << texte << '"';
+    }
+    for (const char* texte : {"", "  ", "1,000", "0,03", "1.4 2", "1 000", "0.03 0.01", "12abc",
+                              "0x4", "1e", "-", ".", "1.5.3", "nan", "inf", "1000 !"})
+        EXPECT_FALSE(readWholeNumber(texte).has_value()) << '"' << texte << '"';
+    // Beyond a Double: an infinity for the caller's range to refuse.
+    EXPECT_EQ(readWholeNumber("1e400"), HUGE_VAL);
+    EXPECT_EQ(readWholeNumber("-1E+400"), -HUGE_VAL);
 }
 
 TEST(Numbers, VersionsCompareAsExactDecimals) {

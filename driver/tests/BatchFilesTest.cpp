@@ -7,6 +7,7 @@
 
 #include "core/BinaryFile.h"
 #include "core/Flag.h"
+#include "core/Messages.h"
 #include "core/TextFile.h"
 #include "driver/BatchCatalogues.h"
 #include "core/tests/TestSupport.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 namespace zel {
 namespace {
@@ -243,8 +245,8 @@ TEST_F(BatchRecord, FieldsThatChangeTheBeamWithinTheirRules) {
 }
 
 // A record no beam can be made of is read to its end (the next record
-// follows it) and says why; an item that is no number, or the end of the
-// file inside the record, leaves the file unreadable from that line on.
+// follows it) and says why; the end of the file inside the record leaves
+// nothing to read on.
 TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
     struct Cas {
         std::map<int, std::string> champs;
@@ -291,10 +293,7 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
         EXPECT_EQ(suivante, "Next");  // the record was read to its end
         EXPECT_EQ(langue.messages(), c.messages);
     }
-    // Where the file cannot be read on: the line of the item, or the end.
-    const LectureVDX mot = lectureAvec({{9, "twelve"}});
-    EXPECT_EQ(mot.issue, IssueLectureVDX::Illisible);
-    EXPECT_EQ(mot.raison, "line 9: Type mismatch");
+    // Where the file cannot be read on: the end inside the record.
     std::vector<std::string> coupe = lignes(enregistrementMixte());
     coupe.resize(20);
     const LectureVDX fin = lecture(coupe);
@@ -342,6 +341,130 @@ TEST_F(BatchRecord, ANumberBeyondADoubleRefusesItsRecordNamingTheField) {
             EXPECT_EQ(lu.raison, c.raison + ": a number within 3.4E+38 was expected");
             EXPECT_EQ(suivante, "Next");
         }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// Each line of numbers holds exactly its list: one number alone, or the
+// deck's four dimensions, the four loads, the seven partial factors. A line
+// that does not (an empty item, one too many or too few, a blank or a comma
+// inside a number, text) refuses its record naming the line and the list,
+// and the record is still read to its end, so that the next one is read on
+// its own lines. Once these read as 0, spilled into the next line or split
+// in two, and designed a beam the record does not describe.
+TEST_F(BatchRecord, ALineThatDoesNotHoldItsListRefusesTheRecordAndTheNextFollows) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::string charges = "line 20, Loads G1, G2, Q, construction load: ";
+    const std::string coefficients =
+        "line 21, Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, "
+        "gamma ap: ";
+    const std::string bac = "line 14, Deck b1, b2, rib pitch, deck height: ";
+    struct Cas {
+        size_t ligne;  // from 1, as the refusal names it
+        std::string texte;
+        std::string raison;
+    };
+    const Cas cas[] = {
+        {20, "734.6,,900,225", charges + "item 2 is empty, a number was expected"},
+        {20, ",300,900,225", charges + "item 1 is empty, a number was expected"},
+        {20, "600,0,,0", charges + "item 3 is empty, a number was expected"},
+        {20, "600,0, ,0", charges + "item 3 is empty, a number was expected"},
+        {20, "734.6,300,900,225,1.35", charges + "4 numbers were expected, 5 found"},
+        {20, "734.6,300,900,225,", charges + "4 numbers were expected, 5 found"},
+        {20, "734.6,300,900", charges + "4 numbers were expected, 3 found"},
+        {20, "734.6,3 00,900,225", charges + "item 2 is not one number alone: \"3 00\""},
+        {20, "734.6;300;900;225", charges + "4 numbers were expected, 1 found"},
+        {20, "734.6,300,900,225kg", charges + "item 4 is not one number alone: \"225kg\""},
+        {21, "1.35,1.5,1.0,1.0,1.5,1.25,1.1,9", coefficients + "7 numbers were expected, 8 found"},
+        {21, "1.35,1.5,1.0,1.0,1.5,1.25", coefficients + "7 numbers were expected, 6 found"},
+        {21, "1.35,1.5,1.0,1.0,1.5,1,25,1.1", coefficients + "7 numbers were expected, 8 found"},
+        {14, "62,101,207", bac + "4 numbers were expected, 3 found"},
+        {14, "62,101,207,58,0", bac + "4 numbers were expected, 5 found"},
+        {4, "6,0", "line 4, Span: one number was expected, 2 found"},
+        {4, "6 0", "line 4, Span: one number alone was expected, not \"6 0\""},
+        {4, "", "line 4, Span: a number was expected, the line is empty"},
+        {2, "2,1", "line 2, Beam type: one number was expected, 2 found"},
+        {9, "twelve", "line 9, Slab thickness: one number alone was expected, not \"twelve\""},
+        {9, "12 cm", "line 9, Slab thickness: one number alone was expected, not \"12 cm\""},
+        {9, "0x4", "line 9, Slab thickness: one number alone was expected, not \"0x4\""},
+        {17, "15,5", "line 17, Cover: one number was expected, 2 found"},
+        {19, "", "line 19, Buckling check: a number was expected, the line is empty"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        app = essai::projetMixte();
+        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+        std::vector<std::string> texte = lignes(enregistrementMixte());
+        texte.at(c.ligne - 1) = c.texte;
+        texte.push_back("Next");
+        LectureSequentielle in(texte);
+        const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+        EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+        EXPECT_EQ(lu.raison, c.raison);
+        EXPECT_EQ(in.ligne(), "Next");  // the next record's first line
+        EXPECT_EQ(app.project.Profil.Nom, "IPE 300");  // its output record names its profile
+    }
+    // Blanks around the items are no damage.
+    std::vector<std::string> espaces = lignes(enregistrementMixte());
+    espaces.at(19) = " 500 , 300,\t800 ,75 ";
+    espaces.at(3) = "  6.0 ";
+    ASSERT_TRUE(lire(espaces));
+    EXPECT_FLOAT_EQ(app.project.Chargements[2].QoLineiques(1, 1), 8);
+    EXPECT_EQ(app.project.Portees[1], 600);
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// Commas and line ends both separate the numbers between two text lines: a
+// record laid out otherwise than the example (several fields to a line, a
+// list split over lines) reads the same beam, and the next record follows.
+// The count must still be met at a line end with a text line after it: a
+// list one short, made up by a next title that is a number, is refused.
+TEST_F(BatchRecord, NumbersLaidOutOverOtherLinesReadTheSameBeam) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    app = essai::projetMixte();
+    app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+    ASSERT_TRUE(lire(enregistrementMixte()));
+    const ProjectData exemple = app.project;
+    std::vector<std::string> autre = {
+        "Poutre mixte 1", "2,1", "6.0,1.5,1.2", " S235 ", "ipe 300", "12", "C25/30", "1",
+        "Deck 60", "0,62,101", "207", "58,1", "2 PHI 19/1 ONDE", "15,0,0,500", "300", "800",
+        "75", "1.35,1.5,1.0", "1.1,1.5,1.25,1.0", "Next"};
+    app = essai::projetMixte();
+    app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+    LectureSequentielle in(autre);
+    EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
+    EXPECT_EQ(in.ligne(), "Next");
+    EXPECT_TRUE(app.project == exemple);
+
+    std::vector<std::string> court = lignes(enregistrementMixte());
+    court.at(19) = "500,300,800";  // the construction load lost
+    court.push_back("12");         // the next record: its title,
+    court.push_back("2");          // its beam type
+    EXPECT_EQ(lecture(court).issue, IssueLectureVDX::NonCalculable);
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A whole-number field (a code, a flag, a count) holding a fraction refuses
+// its record naming the field: 2.5 once read as beam type 2, rounded to the
+// even, and 1.5 stud rows as 2.
+TEST_F(BatchRecord, AWholeNumberFieldHoldingAFractionRefusesTheRecord) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::tuple<int, std::string, std::string> cas[] = {
+        {2, "2.5", "Beam type 2.5"},          {2, "1.5", "Beam type 1.5"},
+        {3, "1.5", "Encasement 1.5"},         {11, "0.5", "Deck flag 0.5"},
+        {13, "0.1", "Pre-punched deck 0.1"},  {18, "1.25", "Deck orientation 1.25"},
+        {21, "-0.5", "Propping kind -0.5"},   {22, "1.5", "Buckling check 1.5"},
+        {19, "1.5 PHI 19/1 ONDE", "Stud rows 1.5"},
+    };
+    for (const auto& [champ, valeur, raison] : cas) {
+        SCOPED_TRACE(valeur);
+        std::string suivante;
+        const LectureVDX lu = lectureSuivie({{champ, valeur}}, 2, suivante);
+        EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+        EXPECT_EQ(lu.raison, raison + ": a whole number was expected");
+        EXPECT_EQ(suivante, "Next");
+    }
+    // Written with a point or an exponent, a whole number is one.
+    EXPECT_TRUE(lireAvec({{2, "2.0"}, {18, "1E0"}}));
     EXPECT_TRUE(langue.messages().empty());
 }
 

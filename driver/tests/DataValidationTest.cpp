@@ -312,6 +312,20 @@ TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
          {"BETONDALLEINCORRECT|'C200/250' (C20/25 - C60/75)"}, "Invalid data", false},
         {"slab concrete C16/20", [](ProjectData& p) { p.BetonDalle = "C16/20"; },
          {"BETONDALLEINCORRECT|'C16/20' (C20/25 - C60/75)"}, "Invalid data", false},
+        // A class is "C", fck, "/", the cube strength: once the start of a
+        // longer text was read, C25/30/45 as C25/30.
+        {"slab concrete C25/30/45", [](ProjectData& p) { p.BetonDalle = "C25/30/45"; },
+         {"BETONDALLEINCORRECT|'C25/30/45' (C20/25 - C60/75)"}, "Invalid data", false},
+        {"slab concrete C25x/30", [](ProjectData& p) { p.BetonDalle = "C25x/30"; },
+         {"BETONDALLEINCORRECT|'C25x/30' (C20/25 - C60/75)"}, "Invalid data", false},
+        {"slab concrete C25/", [](ProjectData& p) { p.BetonDalle = "C25/"; },
+         {"BETONDALLEINCORRECT|'C25/' (C20/25 - C60/75)"}, "Invalid data", false},
+        {"slab concrete C 25/30", [](ProjectData& p) { p.BetonDalle = "C 25/30"; },
+         {"BETONDALLEINCORRECT|'C 25/30' (C20/25 - C60/75)"}, "Invalid data", false},
+        {"encasement concrete C30/37 B", [](ProjectData& p) {
+             p.PoutreEnrobee = -1;
+             p.BetonEnrobage = "C30/37 B";
+         }, {"BETONENROBAGEINCORRECT|'C30/37 B' (C20/25 - C60/75)"}, "Invalid data", false},
         {"encasement concrete C70/85",
          [](ProjectData& p) { p.PoutreEnrobee = -1; p.BetonEnrobage = "C70/85"; },
          {"BETONENROBAGEINCORRECT|'C70/85' (C20/25 - C60/75)"}, "Invalid data", false},

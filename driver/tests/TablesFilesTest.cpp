@@ -30,8 +30,8 @@ TEST(TablesControlFile, EachValueIsReadAfterItsOwnEqualSign) {
         {{"a=/opt/zel/share/", "b=/home/u/TablesWQT", "c=251.5", "d=1", "e=3"},
          {"/opt/zel/share/", "/home/u/TablesWQT/", 252, 1.0, 3}},
         // A value with a second "=" keeps it; a line without one is read whole.
-        {{"x = /opt/a=b", "/home/u/t", "n=300 (L/300)", "F=1.5 abc", "N=0"},
-         {"/opt/a=b/", "/home/u/t/", 300, 1.5, 0}},
+        {{"x = /opt/a=b", "/home/u/t", "n=300", "F=\t1.5\t", "300"},
+         {"/opt/a=b/", "/home/u/t/", 300, 1.5, 300}},
     };
     for (const Cas& c : cas) {
         TextReader lecteur(c.lignes);
@@ -72,6 +72,43 @@ TEST(TablesControlFile, ADeflectionLimitOrALoadFactorNoBeamCanHaveIsRefusedWithI
     }
     TextReader bornes(std::vector<std::string>{"a=/x", "b=/y", "n=1", "F=0.01", "N=1"});
     EXPECT_EQ(LireEnteteControle(bornes).LimiteFleche, 1);
+}
+
+// The whole text after "=" is the one number of its line. Once "n=1,000"
+// read as n = 1, so that L / n never governed (q_ELU 20.822 kN/m where
+// n = 1000 gives 16.933, 23 % above), "F=1.4 2" as 1.42, trailing text was
+// dropped and "F=1e400" stopped the run with a bare "Overflow": each is
+// refused naming the file and the line, with the line as written.
+TEST(TablesControlFile, AValueThatIsNotOneNumberAloneIsRefusedWithItsLine) {
+    const std::vector<std::string> correct = {"a=/x", "b=/y", "n=1000", "F=1.4", "N=1"};
+    const std::pair<size_t, const char*> cas[] = {
+        {3, "n=1,000"},   {3, "n=1 000"}, {3, "n=300 (L/300)"}, {3, "n=300 300"}, {3, "n="},
+        {3, "n=0x10"},    {3, "n"},       {4, "F=1,4"},         {4, "F=1.4 2"},   {4, "F=1.5 abc"},
+        {4, "F=1e400"},   {4, "F=-1e400"}, {4, "F=1.4."},       {4, "F=nan"},     {5, "N=1,5"},
+        {5, "N=1 project"}, {5, "N="},
+    };
+    const std::string quoi[] = {"a deflection limit n of L / n", "a load factor F",
+                                "a project count"};
+    for (const auto& [ligne, texte] : cas) {
+        SCOPED_TRACE(texte);
+        std::vector<std::string> lignes = correct;
+        lignes.at(ligne - 1) = texte;
+        TextReader lecteur(lignes);
+        try {
+            LireEnteteControle(lecteur, "TABLES.INI");
+            ADD_FAILURE() << "accepted";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::InvalidCall);
+            const std::string attendu = "TABLES.INI, line " + std::to_string(ligne) + ": " +
+                                        quoi[ligne - 3];
+            EXPECT_NE(std::string(e.what()).find(attendu), std::string::npos) << e.what();
+            EXPECT_TRUE(std::string(e.what()).ends_with(" was expected, not \"" +
+                                                        std::string(texte) + "\""))
+                << e.what();
+        }
+    }
+    TextReader lecteur(correct);
+    EXPECT_EQ(LireEnteteControle(lecteur).LimiteFleche, 1000);
 }
 
 // A header that reads is written again as it is held (with the digits that
@@ -184,6 +221,22 @@ TEST(TablesResultFile, AnAdmissibleLoadSaysWhatItCountsOnAFourthLine) {
     // A reader of three lines takes the whole text after "=" as a number.
     EXPECT_EQ(Trim(lignes[0].substr(lignes[0].find('=') + 1)), "20.984");
     EXPECT_DOUBLE_EQ(Val(ValeurLigneControle(lignes[3])), 12.345);
+}
+
+// A result file in the place of which stands a symbolic link replaces the
+// link: the file it names, in another folder, is left as it was.
+TEST(TablesResultFile, ALinkInThePlaceOfTheResultIsReplacedNotWrittenThrough) {
+    namespace fs = std::filesystem;
+    essai::DossierEssai dossier;
+    essai::DossierEssai ailleurs("_ailleurs");
+    const std::string victime = ailleurs.fichier("victim.txt");
+    writeTextLines(victime, {"precious"});
+    fs::create_symlink(victime, dossier.fichier("beam.ZLR"));
+    std::string chemin = dossier.fichier("beam.ZEL");
+    EcrireResultatTable(chemin, 12.3456f, 1, "OK");
+    EXPECT_EQ(readTextLines(victime), std::vector<std::string>{"precious"});
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chemin)));
+    EXPECT_EQ(readTextLines(chemin).at(2), "OK");
 }
 
 TEST(TablesResultFile, FolderThatCannotBeWrittenRaisesAndKeepsTheOldFile) {

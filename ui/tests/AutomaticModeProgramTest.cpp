@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -142,12 +143,26 @@ TEST_F(AutomaticMode, AMissingProjectIsNamedWithOrWithoutQuotes) {
     const std::string chemin = (home / "work" / "absent.ZEL").string();
     for (const std::string& argument : {chemin, "\"" + chemin + "\""}) {
         EXPECT_EQ(zel({"/AUTO:" + argument}), 1);
-        EXPECT_EQ(erreurs(), std::vector<std::string>{"Orvelle: Fichier introuvable '" + chemin +
-                                                      "' !!!"});
+        EXPECT_EQ(erreurs(), std::vector<std::string>{"Orvelle: The file " + chemin +
+                                                      " cannot be found."});
     }
     // Nothing of the run stays in the per-user folder.
     for (const auto& entree : fs::directory_iterator(parUtilisateur))
         EXPECT_FALSE(entree.path().filename().string().starts_with("RESULTAT")) << entree.path();
+}
+
+// The diagram copy beside the project, when a symbolic link stands in its
+// place, replaces the link: the file it names, elsewhere, stays as it was.
+TEST_F(AutomaticMode, ADiagramFileThatIsALinkIsReplacedAndWhatItNamesStays) {
+    const fs::path chemin = projet("beam.ZEL");
+    const fs::path victime = home / "victim.txt";
+    writeTextLines(victime.string(), {"precious"});
+    const fs::path diagrammes = home / "work" / "beam.RST";
+    fs::create_symlink(victime, diagrammes);
+    EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 0);
+    EXPECT_EQ(readTextLines(victime.string()), std::vector<std::string>{"precious"});
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(diagrammes)));
+    EXPECT_NE(contenu(chemin).find("\r\nRESULTATS\r\n"), std::string::npos);
 }
 
 TEST_F(AutomaticMode, ACompositeBeamAskingForFireIsDesignedInFire) {
@@ -288,14 +303,38 @@ void verifierAcier(const std::vector<std::string>& s, const std::string& titre) 
     EXPECT_NEAR(colonne(s[29], 0), 4.531, 0.005);
 }
 
-TEST_F(BatchMode, EveryRecordBeforeAnUnreadableOneIsReportedAndSaved) {
-    std::vector<std::string> illisible = enregistrement("Bad", "x", "S235");
-    const int statut = lot(plus(plus(enregistrement("Steel", "1", "S235"),
-                                     enregistrement("Composite", "2", "S355")),
-                                illisible));
+// A line of numbers that does not hold its list (an empty load, a load too
+// many, text for a beam type) gives its record -2 naming the line and the
+// list; the record is read to its end, so the next one is designed as if
+// alone. Once an empty load read as 0 and was designed "satisfied", a load
+// too many spilled into the factors and the next record was lost.
+TEST_F(BatchMode, ALineThatDoesNotHoldItsListGetsMinusTwoAndTheNextRecordIsDesigned) {
+    const struct {
+        const char* titre;
+        bool refuse;
+        const char* pourquoi;
+    } cas[] = {
+        {"Steel", false, ""},
+        {"Composite", false, ""},
+        {"Empty", true,
+         "line 62, Loads G1, G2, Q, construction load: item 3 is empty, a number was expected; "
+         "no project saved"},
+        {"Extra", true,
+         "line 83, Loads G1, G2, Q, construction load: 4 numbers were expected, 5 found; no "
+         "project saved"},
+        {"Word", true, "line 86, Beam type: one number alone was expected, not \"x\"; no project saved"},
+        {"Half", true, "Beam type 1.5: a whole number was expected; no project saved"},
+        {"Steel", false, ""},
+    };
+    const int statut =
+        lot(plus(plus(plus(enregistrement("Steel", "1", "S235"), enregistrement("Composite", "2", "S355")),
+                      plus(enregistrement("Empty", "1", "S235", "600,0,,0"),
+                           enregistrement("Extra", "2", "S355", "734.6,300,900,225,1.35"))),
+                 plus(plus(enregistrement("Word", "x", "S235"), enregistrement("Half", "1.5", "S235")),
+                      enregistrement("Steel", "1", "S235"))));
     EXPECT_EQ(statut, 1);
     const std::vector<std::string> s = sortie();
-    ASSERT_EQ(s.size(), 2u * LignesParEnregistrement);
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
     verifierAcier(s, "Steel");
     // The composite record: its effective width 2 min(600 / 8, 60) cm at
     // mid-span (EN 1994-1-1 5.4.1.2), 29 rows of two studs in the ribs of
@@ -307,15 +346,30 @@ TEST_F(BatchMode, EveryRecordBeforeAnUnreadableOneIsReportedAndSaved) {
     EXPECT_EQ(s[34], m3("120.000"));
     EXPECT_EQ(s[35], m0("58"));
     EXPECT_EQ(s[36], m0("100"));
-    for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0002.ZEL"})
-        EXPECT_TRUE(fs::exists(installation / nom)) << nom;
-    EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0003.ZEL"));
-    // Record 3 begins at line 2 x 21 + 1: its beam type on line 44.
+    // The last record gives what it gives alone.
+    verifierAcier(std::vector<std::string>(s.end() - LignesParEnregistrement, s.end()), "Steel");
+    for (size_t k = 3; k <= 6; ++k)
+        EXPECT_TRUE(ligneNonCalcule(k, cas[k - 1].titre).starts_with(cas[k - 1].pourquoi))
+            << ligneNonCalcule(k, cas[k - 1].titre);
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
+}
+
+// The file ending inside a record leaves nothing to read on: the batch stops
+// naming the record, its title and the line, after the records before it.
+TEST_F(BatchMode, TheFileEndingInsideARecordStopsTheBatchNamingIt) {
+    const std::vector<std::string> acier = enregistrement("Steel", "1", "S235");
+    EXPECT_EQ(lot(plus(acier, std::vector<std::string>(acier.begin(), acier.begin() + 10))), 1);
+    const std::vector<std::string> s = sortie();
+    ASSERT_EQ(s.size(), 1u * LignesParEnregistrement);
+    verifierAcier(s, "Steel");
+    EXPECT_TRUE(fs::exists(installation / "VDX_OUT_0001.ZEL"));
+    EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0002.ZEL"));
     const std::vector<std::string> e = erreurs();
     ASSERT_GE(e.size(), 2u);
-    EXPECT_EQ(e[e.size() - 2], "Orvelle: [LireVDX]:Record 3 (Bad) of " +
+    EXPECT_EQ(e[e.size() - 2], "Orvelle: [LireVDX]:Record 2 (Steel) of " +
                                    (installation / "VDX_IN.TXT").string() +
-                                   ", line 44: Type mismatch");
+                                   ", the file ends inside the record, after line 31: Input past "
+                                   "end of file");
     EXPECT_EQ(e.back(), "Orvelle: The project VDX could not be read. A new project is opened.");
 }
 
@@ -626,15 +680,15 @@ TEST_F(BatchMode, ANumberBeyondADoubleGetsMinusTwoAndTheBatchGoesOn) {
 // the folder stay untouched.
 TEST_F(BatchMode, NoProjectOfAnEarlierBatchStaysBesideThisRunsOutput) {
     const std::vector<std::string> acier = enregistrement("Steel", "1", "S235");
-    std::vector<std::string> illisible = enregistrement("Bad", "1", "S235");
-    illisible[3] = "abc";
+    std::vector<std::string> refuse = enregistrement("Bad", "1", "S235");
+    refuse[3] = "abc";
     const std::vector<std::string> coupe(acier.begin(), acier.begin() + 10);
     const struct {
         const char* nom;
         std::vector<std::string> lignes;
         bool sansSections;  // SECTION.DBB missing: the batch stops on record 1
         size_t ecrits;      // VDX_OUT_0001 ... of this run
-    } cas[] = {{"an unreadable second record", plus(acier, illisible), false, 1},
+    } cas[] = {{"a refused second record", plus(acier, refuse), false, 1},
                {"the file ending inside the second record", plus(acier, coupe), false, 1},
                {"no section catalogue", plus(acier, acier), true, 0},
                {"two records", plus(acier, acier), false, 2}};
@@ -807,10 +861,96 @@ TEST_F(BatchMode, ACatalogueThatCannotBeReadStopsTheBatchNamingTheFile) {
 
 TEST_F(BatchMode, AMissingInputFileIsReported) {
     EXPECT_EQ(zel({"/AUTO"}), 1);
-    EXPECT_EQ(erreurs(), std::vector<std::string>{"Orvelle: Fichier introuvable '" +
+    EXPECT_EQ(erreurs(), std::vector<std::string>{"Orvelle: The file " +
                                                   (installation / "VDX_IN.TXT").string() +
-                                                  "' !!!"});
+                                                  " cannot be found."});
     EXPECT_FALSE(fs::exists(installation / "VDX_OUT.TXT"));
+}
+
+// A run in French tells its refusals in French: the missing input, and a
+// record whose loads list holds an item too many.
+TEST_F(BatchMode, TheMessagesAreInTheLanguageOfTheRun) {
+    std::vector<std::string> reglages = readTextLines((parUtilisateur / "WQT365.INI").string());
+    std::replace(reglages.begin(), reglages.end(), std::string("Langue=UK"), std::string("Langue=F"));
+    writeTextLines((parUtilisateur / "WQT365.INI").string(), reglages);
+    EXPECT_EQ(zel({"/AUTO"}), 1);
+    EXPECT_EQ(erreurs(), std::vector<std::string>{"Orvelle: Le fichier " +
+                                                  (installation / "VDX_IN.TXT").string() +
+                                                  " est introuvable."});
+    EXPECT_EQ(lot(enregistrement("Trop", "1", "S235", "600,0,1200,0,5")), 1);
+    const std::vector<std::string> e = erreurs();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0], "Orvelle: Enregistrement 1 (Trop) non calculé (statut -2) : ligne 20, Loads G1, "
+                    "G2, Q, construction load : 4 nombres étaient attendus, 5 trouvés ; aucun "
+                    "projet enregistré, l'enregistrement ne forme pas une poutre complète");
+}
+
+// An output in the place of which stands a symbolic link replaces the link
+// and leaves what it names: a file of the user's elsewhere, or the batch's
+// own input. Once the batch wrote into the file linked to, and with a link
+// to VDX_IN.TXT replaced its input by its output, with exit status 0.
+TEST_F(BatchMode, AnOutputThatIsALinkIsReplacedAndWhatItNamesStays) {
+    const fs::path ailleurs = home / "other";
+    fs::create_directories(ailleurs);
+    const fs::path victime = ailleurs / "victim.txt";
+    const std::vector<std::string> entree =
+        plus(enregistrement("Composite", "2", "S355"), enregistrement("Steel", "1", "S235"));
+    const fs::path cheminEntree = installation / "VDX_IN.TXT";
+    struct Cas {
+        const char* sortie;   // the output replaced
+        fs::path pointeVers;  // as written in the link
+    } cas[] = {
+        {"VDX_OUT.TXT", victime},
+        {"VDX_OUT.TXT", "VDX_IN.TXT"},
+        {"VDX_OUT.TXT", "../other/victim.txt"},
+        // The diagrams of the composite record beside its project.
+        {"VDX_OUT_0001.RST", victime},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.sortie) + " -> " + c.pointeVers.string());
+        writeTextLines(victime.string(), {"precious"});
+        writeTextLines(cheminEntree.string(), entree);
+        const fs::path lien = installation / c.sortie;
+        fs::remove(lien);
+        fs::create_symlink(c.pointeVers, lien);
+        EXPECT_EQ(zel({"/AUTO"}), 0);
+        EXPECT_EQ(readTextLines(victime.string()), std::vector<std::string>{"precious"});
+        EXPECT_EQ(readTextLines(cheminEntree.string()), entree);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lien)));
+        EXPECT_EQ(sortie().size(), 2u * LignesParEnregistrement);
+        EXPECT_TRUE(erreurs().empty()) << erreurs().at(0);
+    }
+    // An input that is a link to the output's own entry would be lost with
+    // the first record written: the batch refuses to begin.
+    writeTextLines((installation / "VDX_OUT.TXT").string(), entree);
+    fs::remove(cheminEntree);
+    fs::create_symlink("VDX_OUT.TXT", cheminEntree);
+    EXPECT_EQ(zel({"/AUTO"}), 1);
+    EXPECT_EQ(readTextLines((installation / "VDX_OUT.TXT").string()), entree);
+    const std::vector<std::string> e = erreurs();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_TRUE(e[0].starts_with("Orvelle: The batch input " + cheminEntree.string() +
+                                 " is the output file "))
+        << e[0];
+}
+
+// Without the right to write into the installation folder, the batch files
+// are those of the per-user folder: when the input is not there, the user is
+// told so, not that the input of the installation folder is missing.
+TEST_F(BatchMode, AReadOnlyInstallationFolderIsNamedAsSuch) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    writeTextLines((installation / "VDX_IN.TXT").string(), enregistrement("Steel", "1", "S235"));
+    fs::permissions(installation, fs::perms::owner_write, fs::perm_options::remove);
+    const int statut = zel({"/AUTO"});
+    fs::permissions(installation, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(statut, 1);
+    EXPECT_EQ(erreurs(), std::vector<std::string>{
+                             "Orvelle: The installation folder " + installation.string() +
+                             "/ is read-only: the batch files are read and written in the "
+                             "per-user folder " + parUtilisateur.string() +
+                             "/, which holds no VDX_IN.TXT."});
+    EXPECT_FALSE(fs::exists(parUtilisateur / "VDX_OUT.TXT"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(ZelProgram, AutomaticModeOnAFreshAccountWritesTheDefaultSettings) {
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], "Orvelle - v3.65");
     EXPECT_EQ(zel::readTextLines((home / "stderr.txt").string()).at(0),
-              "Orvelle: Fichier introuvable '" + (home / "x.ZEL").string() + "' !!!");
+              "Orvelle: The file " + (home / "x.ZEL").string() + " cannot be found.");
 }
 
 // A fresh account without a documents folder designs a project in the
