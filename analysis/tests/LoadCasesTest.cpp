@@ -39,7 +39,8 @@ const Troncon Troncons[] = {
     {"pattern 2, left tip propped: last bay", 100, 600, 150, 2, 1, -1, 0, 2, 400, 700},
     {"pattern 2, right tip propped: first bay", 150, 600, 100, 2, 1, 0, -1, 2, 150, 450},
     {"pattern 3: the left cantilever", 150, 600, 100, 0, 0, 0, 0, 3, 0, 150},
-    {"pattern 3, longer propped right cantilever", 100, 600, 150, 2, 0, 0, -1, 3, 700, 850},
+    {"pattern 3, both tips propped: the longer right cantilever", 100, 600, 150, 2, 0, -1, -1, 3,
+     700, 850},
     // Two cantilevers alike (both tips free here): the longer one alone.
     {"pattern 3, longer right cantilever not propped", 100, 600, 150, 2, 0, 0, 0, 3, 700, 850},
     // An unpropped cantilever is loaded alone before a propped one, which no

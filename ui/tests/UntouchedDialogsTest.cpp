@@ -8,6 +8,7 @@
 #include "core/Flag.h"
 #include "core/Files.h"
 #include "core/ResultFiles.h"
+#include "core/TextFile.h"
 #include "core/tests/TestSupport.h"
 #include "driver/CalculationRun.h"
 #include "ui/input/Frm_Etaiement.h"
@@ -56,15 +57,32 @@ const char* const Commandes[] = {"parametres", "dalle",       "section", "materi
                                  "connexion",  "etaiement",   "maintiens", "charges",
                                  "feu",        "gamma",       "combinaisons", "vibrations"};
 
+// The lines where two project files differ (the first five), with their
+// numbers and both texts; empty when they are the same bytes.
+std::string differences(const std::string& a, const std::string& b) {
+    if (a == b)
+        return "";
+    const std::vector<std::string> la = splitLines(a), lb = splitLines(b);
+    std::string d;
+    int vues = 0;
+    for (size_t i = 0; i < std::max(la.size(), lb.size()) && vues < 5; ++i) {
+        const std::string x = i < la.size() ? la[i] : "(none)", y = i < lb.size() ? lb[i] : "(none)";
+        if (x != y) {
+            d += "line " + std::to_string(i + 1) + ": \"" + x + "\" instead of \"" + y + "\"\n";
+            ++vues;
+        }
+    }
+    return d.empty() ? "the line ends differ" : d;
+}
+
 struct Etat {
     std::string projet;
-    int enregistrees, valides, modifiees;
+    int enregistrees, valides;
     bool operator==(const Etat&) const = default;
 };
 
 Etat etat(const test::DialogHarness& h) {
-    return {h.octetsDuProjet(), h.app.run.DonneesEnregistrees, h.app.run.ResultatsValides,
-            h.app.run.DonneesModifiees};
+    return {h.octetsDuProjet(), h.app.run.DonneesEnregistrees, h.app.run.ResultatsValides};
 }
 
 TEST(UntouchedDialogs, EveryDialogOfEveryExampleWritesTheFileRead) {
@@ -76,9 +94,14 @@ TEST(UntouchedDialogs, EveryDialogOfEveryExampleWritesTheFileRead) {
         // The floor-vibration dialog is an expert's.
         h.app.run.ModeExpert = FlagTrue;
         const fs::path fichier = dossierExemples() / nom;
-        ASSERT_TRUE(h.lireProjet(fichier.string())) << testing::PrintToString(h.messages());
-        h.app.run.DonneesEnregistrees = FlagTrue;
-        h.app.run.ResultatsValides = FlagTrue;
+        // Opened, saved and calculated: a change shows in the flags.
+        const auto ouvrir = [&] {
+            const bool lu = h.lireProjet(fichier.string());
+            h.app.run.DonneesEnregistrees = FlagTrue;
+            h.app.run.ResultatsValides = FlagTrue;
+            return lu;
+        };
+        ASSERT_TRUE(ouvrir()) << testing::PrintToString(h.messages());
         // The file as the program writes it: an example holds no note.
         ASSERT_EQ(h.octetsDuProjet(), octetsDe(fichier)) << "read and written again";
         const Etat lu = etat(h);
@@ -93,8 +116,10 @@ TEST(UntouchedDialogs, EveryDialogOfEveryExampleWritesTheFileRead) {
             if (!commande->isEnabled() || !commande->isVisible())
                 continue;
             std::vector<std::string> refusees;
+            int ouverts = 0;
             test::Robot robot;
-            robot.sur<QDialog>([&refusees](QDialog& d) {
+            robot.sur<QDialog>([&refusees, &ouverts](QDialog& d) {
+                ++ouverts;
                 test::controle<QAbstractButton>(d, "Cmd_OK")->click();
                 if (d.isVisible()) {
                     refusees.push_back(d.objectName().toStdString());
@@ -103,13 +128,20 @@ TEST(UntouchedDialogs, EveryDialogOfEveryExampleWritesTheFileRead) {
             });
             commande->trigger();
             test::laisserPasser();
+            EXPECT_GT(ouverts, 0);
             EXPECT_EQ(refusees, std::vector<std::string>{});
             EXPECT_EQ(h.messages(), std::vector<std::string>{});
             h.headless.messages.clear();
             // The window clears the flag of a change before each dialog.
+            EXPECT_EQ(h.app.run.DonneesModifiees, FlagFalse);
             const Etat apres = etat(h);
-            EXPECT_EQ(apres.projet, lu.projet);
-            EXPECT_EQ(apres, (Etat{lu.projet, lu.enregistrees, lu.valides, FlagFalse}));
+            EXPECT_EQ(differences(apres.projet, lu.projet), "");
+            EXPECT_EQ(std::vector<int>({apres.enregistrees, apres.valides}),
+                      std::vector<int>({lu.enregistrees, lu.valides}));
+            // The next dialog starts from the file again.
+            if (!(apres == lu)) {
+                ASSERT_TRUE(ouvrir());
+            }
         }
     }
 }
@@ -121,12 +153,14 @@ std::string noteCalculee(test::DialogHarness& h) {
     return octetsDe(CheminNote(h.app.run));
 }
 
-// The figures of the construction stage's span pattern 3 in the note: the
-// part from its heading to the next pattern or stage.
+// The construction stage's figures of span pattern 3 in the note: from its
+// support reactions to the next stage's page.
 std::string disposition3(const std::string& note) {
-    const size_t debut = note.find("Load arrangement 3");
+    const size_t debut = note.find("Load arrangement  3\\T30");
     EXPECT_NE(debut, std::string::npos);
-    return debut == std::string::npos ? "" : note.substr(debut, 4000);
+    if (debut == std::string::npos)
+        return "";
+    return note.substr(debut, note.find("\\E", debut) - debut);
 }
 
 // Composite_cantilever: IPE 360, 7.5 m span and a 2.0 m right cantilever, not
@@ -146,10 +180,12 @@ TEST(UntouchedDialogs, TheProppingDialogKeepsTheConstructionLoadOfAnUnproppedCan
     }
     EXPECT_EQ(h.app.run.DonneesModifiees, FlagFalse);
     const std::string apres = noteCalculee(h);
-    EXPECT_EQ(disposition3(apres), disposition3(lue));
-    EXPECT_TRUE(apres == lue) << "the notes differ";
+    EXPECT_EQ(differences(apres, lue), "");
+    // The support reaction next to the cantilever takes its load too:
+    // 71.78 kN where the bare cantilever gave 64.13 kN.
     const std::string d3 = disposition3(apres);
-    EXPECT_NE(d3.find("-28.07"), std::string::npos) << d3;
+    EXPECT_NE(d3.find("R\\-V 2\\= = \\D66 71.78\\t kN"), std::string::npos) << d3;
+    EXPECT_NE(d3.find("M\\-Ed,max\\=(-) =\\D45 -28.07\\t kN.m"), std::string::npos) << d3;
 }
 
 }  // namespace
