@@ -69,10 +69,8 @@ void notePoutreAcierOuMixte(std::ostream& note, const TextesNote& t, const Proje
         ligne(note, t[119] + " : " + feu.DureeExigee);
         ligne(note);
     } else if (feu.ChoixMethode == 1) {
-        if (!enrobee) {
-            ligne(note, t[120] + " : " + (epaisseurDonnee ? epaisseurProtection(feu) : t[121]));
-            ligne(note);
-        }
+        ligne(note, t[120] + " : " + (epaisseurDonnee ? epaisseurProtection(feu) : t[121]));
+        ligne(note);
         ligne(note, t[122]);
         ligne(note);
     }
