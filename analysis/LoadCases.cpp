@@ -1,6 +1,7 @@
 #include "analysis/LoadCases.h"
 
 #include "core/Flag.h"
+#include "core/InputRules.h"
 
 namespace zel {
 
@@ -49,10 +50,13 @@ void ConserverResultatsConstruction(Results& r) {
 void TronconCharge(const ProjectData& p, int disposition, double& debut, double& fin) {
     const double p0 = p.Portees[0], p1 = p.Portees[1], p2 = p.Portees[2];
     const double total = p0 + p1 + p2;
-    const int n = p.Etaiement.NombreEtais[1];
-    const int type = p.Etaiement.TypeEtaiement;
-    const bool gaucheEtayee = p.Etaiement.ConsoleGaucheEtayee != 0;
-    const bool droiteEtayee = p.Etaiement.ConsoleDroiteEtayee != 0;
+    // The propping in effect: a kind without props leaves no count or tip
+    // behind it, whatever road brought the project.
+    const EtaiementConstruction etaiement = EtaiementEnVigueur(p);
+    const int n = etaiement.NombreEtais[1];
+    const int type = etaiement.TypeEtaiement;
+    const bool gaucheEtayee = etaiement.ConsoleGaucheEtayee != 0;
+    const bool droiteEtayee = etaiement.ConsoleDroiteEtayee != 0;
     switch (disposition) {
     case 1:
         if (p0 <= 0 && p2 <= 0) {
@@ -89,8 +93,14 @@ void TronconCharge(const ProjectData& p, int disposition, double& debut, double&
         }
         break;
     }
-    case 3:
-        if (p0 < p2 && droiteEtayee) {
+    case 3: {
+        // One cantilever loaded alone, the span left bare: the hogging of an
+        // unpropped cantilever then reaches furthest into the span and lifts
+        // it. An unpropped cantilever goes before a propped one, whose tip
+        // prop carries its load; of two alike, the longer.
+        const bool droite =
+            p2 > 0 && (p0 <= 0 || (gaucheEtayee != droiteEtayee ? gaucheEtayee : p0 < p2));
+        if (droite) {
             debut = p0 + p1;
             fin = total;
         } else {
@@ -98,6 +108,7 @@ void TronconCharge(const ProjectData& p, int disposition, double& debut, double&
             fin = p0;
         }
         break;
+    }
     default:
         break;
     }

@@ -1,5 +1,6 @@
 #include "core/InputRules.h"
 
+#include "core/Flag.h"
 #include "core/Messages.h"
 #include "core/PhysicalRanges.h"
 #include "core/SettingsUpdates.h"
@@ -94,6 +95,16 @@ bool CasDeChargesUtilise(const ProjectData& p, int cas) {
 
 bool PhaseConstructionCombinee(const ProjectData& p) {
     return p.TypePoutre == 2 && p.Etaiement.TypeEtaiement != 1;
+}
+
+EtaiementConstruction EtaiementEnVigueur(const ProjectData& p) {
+    EtaiementConstruction e = p.Etaiement;
+    const bool etais = e.TypeEtaiement == 2;
+    if (!etais)
+        e.NombreEtais[1] = 0;
+    e.ConsoleGaucheEtayee = toFlag(etais && p.Portees[0] > 0 && e.ConsoleGaucheEtayee != 0);
+    e.ConsoleDroiteEtayee = toFlag(etais && p.Portees[2] > 0 && e.ConsoleDroiteEtayee != 0);
+    return e;
 }
 
 std::optional<SaisieRefusee> ChargesConstructionRefusees(const ProjectData& p,

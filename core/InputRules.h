@@ -132,6 +132,15 @@ std::optional<SaisieRefusee> CombinaisonsRefusees(const ProjectData& p);
 // composite or YLM beam that is not fully propped.
 bool PhaseConstructionCombinee(const ProjectData& p);
 
+// --- Propping (propping dialog) ----------------------------------------------
+
+// The propping as the construction stage is calculated: props in the span and
+// under a cantilever tip only when props are defined (kind 2), and a tip only
+// under a cantilever that exists. The dialog's OK clears the count and the
+// tips of the other kinds; a project file or a batch record of those kinds
+// leaves whatever the project held, which must not decide a span pattern.
+EtaiementConstruction EtaiementEnVigueur(const ProjectData& p);
+
 // --- Steel grade (profile and grade chooser) -------------------------------
 
 // The grades the design rules of this program cover: EN 1993-1-1 Table 3.1

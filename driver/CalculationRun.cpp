@@ -49,21 +49,22 @@ namespace {
 
 constexpr const char* FinLigne = "\r\n";
 
-// A project keeps its prop count when propping is turned off; while the run
-// lasts the count is 0 unless props are defined (kind 2), so that no part of
-// the calculation loads a construction stage between props that are not there.
+// A project keeps its prop count and its propped tips when propping is turned
+// off; while the run lasts the propping is the one in effect (core/InputRules),
+// so that no part of the calculation loads a construction stage between props
+// that are not there, and a project read from its file is calculated as the
+// same project after the propping dialog's OK.
 class EtaisDuCalcul {
 public:
-    explicit EtaisDuCalcul(ProjectData& projet)
-        : nombre_(projet.Etaiement.NombreEtais[1]), projet_(projet) {
-        projet_.Etaiement.NombreEtais[1] = NombreEtaisEffectif(projet_);
+    explicit EtaisDuCalcul(ProjectData& projet) : saisi_(projet.Etaiement), projet_(projet) {
+        projet_.Etaiement = EtaiementEnVigueur(projet_);
     }
-    ~EtaisDuCalcul() { projet_.Etaiement.NombreEtais[1] = nombre_; }
+    ~EtaisDuCalcul() { projet_.Etaiement = saisi_; }
     EtaisDuCalcul(const EtaisDuCalcul&) = delete;
     EtaisDuCalcul& operator=(const EtaisDuCalcul&) = delete;
 
 private:
-    int nombre_;
+    EtaiementConstruction saisi_;
     ProjectData& projet_;
 };
 

@@ -646,7 +646,7 @@ private:
 }  // namespace
 
 int NombreEtaisEffectif(const ProjectData& projet) {
-    return projet.Etaiement.TypeEtaiement == 2 ? projet.Etaiement.NombreEtais[1] : 0;
+    return EtaiementEnVigueur(projet).NombreEtais[1];
 }
 
 bool ControlerDonnees(const ProjectData& projet, const Settings& reglages, RunState& etat) {

@@ -63,14 +63,14 @@ void notePoutreAcierOuMixte(std::ostream& note, const TextesNote& t, const Proje
     ligne(note);
 
     const bool epaisseurDonnee = feu.EpaisseurProtection > 0;
-    if (feu.ChoixMethode == 0) {
+    // A partially encased beam carries no protection and its design checks the
+    // required class whatever method a file stored (its dialog stores 0).
+    if (feu.ChoixMethode == 0 || enrobee) {
         ligne(note, t[119] + " : " + feu.DureeExigee);
         ligne(note);
     } else if (feu.ChoixMethode == 1) {
-        if (!enrobee) {
-            ligne(note, t[120] + " : " + (epaisseurDonnee ? epaisseurProtection(feu) : t[121]));
-            ligne(note);
-        }
+        ligne(note, t[120] + " : " + (epaisseurDonnee ? epaisseurProtection(feu) : t[121]));
+        ligne(note);
         ligne(note, t[122]);
         ligne(note);
     }

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 
 // message keys: NSCLASSESECTION NSMOMENTMAX NSRESISTANCEFLEXION NSEFFORTTRANCHANTMAX
 // message keys: NSCALCULFLECHES NSFLECHEPOIDSPROPRE NSFLECHEPERMANENTES
@@ -27,6 +28,8 @@ using echo::f;
 using echo::ligne;
 
 namespace {
+
+constexpr double Gravite = 981;  // cm/s2, as the full design's vibration check takes it
 
 // 5 L^4 / (384 E I) with E = 2.1e6 daN/cm2: the mid-span deflection (cm) of a
 // simply supported span per daN/cm of uniform load.
@@ -176,10 +179,11 @@ private:
         ligne(note, "\\G" + TexteMessage("NSCALCULFLECHES", "") + "\\g");
         ligne(note);
         const double k = flecheUnitaire(L, s.InertieY);
-        // The beam's own weight with G1: the permanent deflection, and the
-        // mass of every frequency below.
-        r.FlechesResultats(1, 0) = (g + c.G1) * k;
-        r.FlechesResultats(1, 1) = c.G2 * k;
+        // Split as the full design of the same project splits them: the
+        // beam's own weight, the other permanent loads G1 + G2 (line loads
+        // of a steel beam, never its weight), the imposed load.
+        r.FlechesResultats(1, 0) = g * k;
+        r.FlechesResultats(1, 1) = (c.G1 + c.G2) * k;
         r.FlechesResultats(1, 2) = c.Q * k;
         ligneFleche("NSFLECHEPOIDSPROPRE", r.FlechesResultats(1, 0));
         ligneFleche("NSFLECHEPERMANENTES", r.FlechesResultats(1, 1));
@@ -187,15 +191,20 @@ private:
         ligne(note);
     }
 
-    // f = 18 / sqrt(delta), delta in mm under g + G1 + G2 + k/10 Q (the
-    // deflections above): the first row stands
-    // on the heading's line.
+    // The first natural frequency of a simply supported span of uniform
+    // mass, f = (pi / 2) sqrt(E I / (m L^4)), written with the deflection
+    // delta = 5 m g L^4 / (384 E I) under the weight of that mass (g + G1 + G2
+    // + k/10 Q, the deflections above): f = (pi / 2) sqrt(5 g / (384 delta)),
+    // 17.75 / sqrt(delta in mm). It is the eigenvalue the full design finds
+    // for the same project (the rule of thumb 18 / sqrt(delta) reads 1.4 %
+    // high). The first row stands on the heading's line.
     void frequences() {
         note << "\\G" << TexteMessage("NSFREQUENCESPROPRES", "") << "\\g";
         for (int k = 0; k <= 10; ++k) {
             const double delta = r.FlechesResultats(1, 0) + r.FlechesResultats(1, 1) +
                                  k * r.FlechesResultats(1, 2) / 10;
-            const double frequence = checkedDivide(18, checkedSqrt(10 * delta));
+            const double frequence =
+                std::numbers::pi / 2 * checkedSqrt(checkedDivide(5 * Gravite, 384 * delta));
             r.FrequencesPropres(0, k) = frequence;
             const std::string masses = k == 0 ? "G" : "G + " + f(k / 10.0, "0.0") + " Q";
             ligne(note, "\\T40" + masses + " : " + f(frequence, "0.0") + " Hz");

@@ -39,8 +39,28 @@ const Troncon Troncons[] = {
     {"pattern 2, left tip propped: last bay", 100, 600, 150, 2, 1, -1, 0, 2, 400, 700},
     {"pattern 2, right tip propped: first bay", 150, 600, 100, 2, 1, 0, -1, 2, 150, 450},
     {"pattern 3: the left cantilever", 150, 600, 100, 0, 0, 0, 0, 3, 0, 150},
-    {"pattern 3, longer propped right cantilever", 100, 600, 150, 2, 0, 0, -1, 3, 700, 850},
-    {"pattern 3, longer right cantilever not propped", 100, 600, 150, 2, 0, 0, 0, 3, 0, 100},
+    {"pattern 3, both tips propped: the longer right cantilever", 100, 600, 150, 2, 0, -1, -1, 3,
+     700, 850},
+    // Two cantilevers alike (both tips free here): the longer one alone.
+    {"pattern 3, longer right cantilever not propped", 100, 600, 150, 2, 0, 0, 0, 3, 700, 850},
+    // An unpropped cantilever is loaded alone before a propped one, which no
+    // other pattern would load alone.
+    {"pattern 3, left tip propped: the free right cantilever", 150, 600, 100, 2, 1, -1, 0, 3, 750,
+     850},
+    {"pattern 3, right tip propped: the free left cantilever", 100, 600, 150, 2, 1, 0, -1, 3, 0,
+     100},
+    {"pattern 3, only a right cantilever, its tip free", 0, 750, 200, 2, 1, -1, 0, 3, 750, 950},
+    // A beam not propped, or fully propped, whose project kept a prop count
+    // and propped tips from earlier (a project file of that kind leaves the
+    // values it held): the span patterns are those of no props and free tips.
+    {"pattern 3, not propped, tips left propped: the right cantilever", 0, 750, 200, 0, 1, -1, -1,
+     3, 750, 950},
+    {"pattern 3, not propped, tips left free: the right cantilever", 0, 750, 200, 0, 0, 0, 0, 3,
+     750, 950},
+    {"pattern 2, not propped, a prop count left: the whole span", 0, 600, 100, 0, 1, -1, -1, 2, 0,
+     600},
+    {"pattern 1, fully propped, a prop count left: the whole left side", 150, 600, 100, 1, 2, 0, 0,
+     1, 0, 750},
 };
 
 TEST(LoadCases, LoadedStretchOfEachPattern) {

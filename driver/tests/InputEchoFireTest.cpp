@@ -108,8 +108,10 @@ TEST_F(EchoTest, FireDataOfSteelAndCompositeBeams) {
          plus({"\\G\\LT115\\g\\l", "", "T117 :  4", "", "T120 : 750.5 \\Pm\\pm", "", "T122", "",
                "T123 (T125) : \\GSpray X\\g", "", EnteteCourbes, "", ""},
               Convection)},
+        // Stored with method 1 (an old file): the class its design checks,
+        // never a duration estimated for a protection it does not carry.
         {"partially encased beam", enrobee,
-         plus({"\\G\\LT116\\g\\l", "", "T117 :  4", "", "T122", ""}, Convection)},
+         plus({"\\G\\LT116\\g\\l", "", "T117 :  4", "", "T119 : R60", ""}, Convection)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -9,9 +9,11 @@
 //   M_c,Rd = 628.4 x 2350 = 1476740 daN.cm (6.2.5), ratio 0.711805;
 //   hw / tw = 39.2 <= 72 eps / 1.2: no shear buckling; V_pl,Rd = 25.68 x 2350
 //   / sqrt(3) = 34841.9 daN (6.2.6), ratio 0.201127 < 0.5: no interaction;
-//   5 L^4 / (384 E I) = 0.0961670 cm per daN/cm: 0.520648 cm under g + G1,
-//   0.288501 under G2 and 0.769336 under Q; f = 18 / sqrt(delta mm) with the
-//   mass of g + G1 + G2: 6.3279 Hz under G, 4.5306 under G + Q.
+//   5 L^4 / (384 E I) = 0.0961670 cm per daN/cm: 0.0398131 cm under g,
+//   0.769336 under G1 + G2 and 0.769336 under Q; the first natural frequency
+//   of the span with the mass of g + G1 + G2 (+ Q), f = (pi / 2) sqrt(E I /
+//   (m L^4)) = (pi / 2) sqrt(5 x 981 cm/s2 / (384 delta)): 6.2411 Hz under G
+//   (delta 0.809149 cm), 4.4684 under G + Q (1.578485 cm).
 
 #include "driver/SimplifiedNote.h"
 
@@ -102,11 +104,11 @@ TEST_F(SimplifiedNote, ChecksASimplySupportedBeamByTheClosedFormulas) {
     EXPECT_NEAR(r.TauxTravail(1, 2), 0.201127, 0.201127 * 2e-3);
     EXPECT_EQ(r.TauxTravail(1, 3), r.TauxTravail(1, 1));
     EXPECT_EQ(r.TauxTravail(1, 6), 0);  // no closed-form buckling check asked
-    EXPECT_NEAR(r.FlechesResultats(1, 0), 0.520648, 0.520648 * 1e-3);
-    EXPECT_NEAR(r.FlechesResultats(1, 1), 0.288501, 0.288501 * 1e-3);
+    EXPECT_NEAR(r.FlechesResultats(1, 0), 0.0398131, 0.0398131 * 1e-3);
+    EXPECT_NEAR(r.FlechesResultats(1, 1), 0.769336, 0.769336 * 1e-3);
     EXPECT_NEAR(r.FlechesResultats(1, 2), 0.769336, 0.769336 * 1e-3);
-    EXPECT_NEAR(r.FrequencesPropres(0, 0), 6.3279, 6.3279 * 1e-3);
-    EXPECT_NEAR(r.FrequencesPropres(0, 10), 4.5306, 4.5306 * 1e-3);
+    EXPECT_NEAR(r.FrequencesPropres(0, 0), 6.2411, 6.2411 * 1e-3);
+    EXPECT_NEAR(r.FrequencesPropres(0, 10), 4.4684, 4.4684 * 1e-3);
 
     ASSERT_EQ(l.size(), 33u);
     EXPECT_EQ(l[0], "");
@@ -118,12 +120,13 @@ TEST_F(SimplifiedNote, ChecksASimplySupportedBeamByTheClosedFormulas) {
     EXPECT_TRUE(l[9].ends_with("\\t kN\\T60(\\Ph\\p =  1.20)")) << l[9];
     const std::vector<std::string> fleches = {
         "", "", "\\GNSCALCULFLECHES|\\g", "",
-        "NSFLECHEPOIDSPROPRE|\\D40 5.2\\t mm", "",
-        "NSFLECHEPERMANENTES|\\D40 2.9\\t mm", "",
+        "NSFLECHEPOIDSPROPRE|\\D40 0.4\\t mm", "",
+        "NSFLECHEPERMANENTES|\\D40 7.7\\t mm", "",
         "NSFLECHEEXPLOITATION|\\D40 7.7\\t mm", "", "",
-        "\\GNSFREQUENCESPROPRES|\\g\\T40G :  6.3 Hz"};
+        "\\GNSFREQUENCESPROPRES|\\g\\T40G :  6.2 Hz"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + 10, l.begin() + 22), fleches);
-    EXPECT_EQ(l[26], "\\T40G +  0.5 Q :  5.2 Hz");  // 18 / sqrt(5.206 + 2.885 + 3.847 mm)
+    // (pi / 2) sqrt(5 x 9810 / (384 x (0.398 + 7.693 + 3.847 mm))) = 5.138 Hz
+    EXPECT_EQ(l[26], "\\T40G +  0.5 Q :  5.1 Hz");
     EXPECT_EQ(l[32], "");
     EXPECT_TRUE(texte.ends_with("\r\n"));
 }
@@ -213,13 +216,14 @@ TEST_F(SimplifiedNote, HighShearNeverBringsTheRatioBelowBending) {
 }
 
 // Without G1, G2 and Q the beam still carries its own weight: 0.414 daN/cm
-// x 0.0961670 = 0.0398131 cm, f = 18 / sqrt(0.398131 mm) = 28.527 Hz.
+// x 0.0961670 = 0.0398131 cm, f = (pi / 2) sqrt(5 x 981 / (384 x 0.0398131))
+// = 28.136 Hz.
 TEST_F(SimplifiedNote, WithoutLoadsTheBeamVibratesUnderItsOwnWeight) {
     charges(0, 0, 0);
     noter();
     EXPECT_EQ(app.run.ResultatsValides, FlagTrue);
     EXPECT_NEAR(app.results.FlechesResultats(1, 0), 0.0398131, 1e-6);
-    EXPECT_NEAR(app.results.FrequencesPropres(0, 0), 28.527, 0.01);
+    EXPECT_NEAR(app.results.FrequencesPropres(0, 0), 28.136, 0.01);
     EXPECT_EQ(app.results.FrequencesPropres(0, 10), app.results.FrequencesPropres(0, 0));
 }
 

@@ -550,13 +550,17 @@ TEST_F(ExampleRun, BatchOfASteelAndACompositeRecord) {
     rangee(10, {0, 0.334});      // V_Ed below V_pl,Rd / 2: the bending ratio
     rangee(13, {0, 1.065});      // EN 1993-1-1 6.3.2.2, curve b
     // 5 q L^4 / (384 E I) = 0.49390 mm per kN/m (6 m, Iy 16270 cm4, E 210000
-    // N/mm2), under the beam's own weight and G1: g = 72.73 cm2 x 7850 kg/m3 x
-    // 9.81 = 0.560 kN/m, 6.56 x 0.49390 = 3.240 mm.
-    rangee(16, {3.240});
-    rangee(17, {0});
+    // N/mm2), under the beam's own weight g = 72.73 cm2 x 7850 kg/m3 x 9.81 =
+    // 0.560 kN/m: 0.277 mm; under the other permanent loads G1 + G2 = 6.0 kN/m
+    // (line loads of a steel beam, as its project's note splits them): 2.963 mm.
+    rangee(16, {0.277});
+    rangee(17, {2.963});
     rangee(18, {5.927});         // Q = 12.0 kN/m
-    for (int k = 0; k <= 10; ++k)  // 18 / sqrt(delta mm) under g + G + k Q / 10
-        rangee(19 + k, {18 / std::sqrt(3.240 + k * 5.927 / 10)});
+    // The first natural frequency of the span with the mass of G + k Q / 10,
+    // f = (pi / 2) sqrt(E I / (m L^4)) = (pi / 2) sqrt(5 x 9810 / (384 delta
+    // mm)) = 17.753 / sqrt(delta mm): 9.862 Hz under G (delta 3.240 mm).
+    for (int k = 0; k <= 10; ++k)
+        rangee(19 + k, {17.753 / std::sqrt(3.240 + k * 5.927 / 10)});
 
     // 6.2, the composite record (example 3's beam).
     EXPECT_EQ(s[31], "        1");  // the casting buckles between forks
@@ -580,14 +584,39 @@ TEST_F(ExampleRun, BatchOfASteelAndACompositeRecord) {
         rangee(49 + static_cast<size_t>(k), {frequenceExemple3(k)});
 
     // The project saved for each computed record opens again.
-    HeadlessPlatform plateforme;
-    ScopedPlatform portee{plateforme};
-    for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0002.ZEL"}) {
-        Settings reglages;
-        RunState etat;
-        ProjectData projet;
-        EXPECT_TRUE(lireCommeAuDemarrage(dossier, dossier.installation / nom, projet, reglages, etat))
-            << nom;
+    {
+        HeadlessPlatform plateforme;
+        ScopedPlatform portee{plateforme};
+        for (const char* nom : {"VDX_OUT_0001.ZEL", "VDX_OUT_0002.ZEL"}) {
+            Settings reglages;
+            RunState etat;
+            ProjectData projet;
+            EXPECT_TRUE(
+                lireCommeAuDemarrage(dossier, dossier.installation / nom, projet, reglages, etat))
+                << nom;
+        }
+    }
+
+    // Each record's project, designed again in full, says what the record
+    // says: the final-stage deflections (printed to 0.1 mm) and the first
+    // natural frequencies (printed to 0.01 Hz) of its note.
+    for (size_t r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r + 1);
+        const fs::path copie = dossier.home / "work" / ("record-" + std::to_string(r + 1) + ".ZEL");
+        fs::copy_file(dossier.installation / ("VDX_OUT_000" + std::to_string(r + 1) + ".ZEL"), copie);
+        const std::string n = noteDe(copie);
+        const size_t debut = 30 * r;
+        verifier(n, {{fleche("Self weight"), colonne(s[debut + 16], 0), 0, DemiDixieme + 0.001},
+                     {fleche("Other permanent loads"), colonne(s[debut + 17], 0), 0,
+                      DemiDixieme + 0.001},
+                     {fleche("Q\\-1\\="), colonne(s[debut + 18], 0), 0, DemiDixieme + 0.001}});
+        size_t depuis = 0;
+        for (size_t k = 0; k <= 10; ++k) {
+            const std::string psi = k == 10 ? "1.00" : "0." + std::to_string(k) + "0";
+            const std::string etiquette = k == 0 ? "\\T35G :" : psi + " Q\\-1\\= :";
+            const double f = colonne(s[debut + 19 + k], 0);
+            EXPECT_NEAR(chiffreApres(n, etiquette, depuis), f, f * 0.002 + 0.0051) << "k = " << k;
+        }
     }
 }
 

@@ -19,6 +19,11 @@ constexpr double TolerancePsi = 0.001;
 
 bool ecart(double a, double b, double tolerance) { return std::abs(a - b) > tolerance; }
 
+// A point-load slot has one position for the three load cases and the
+// construction table, which the dialog gives them all; a file may hold
+// another under a slot that carries no load, which places nothing.
+bool sansCharge(double charge) { return !ecart(charge, 0, TolerancePonctuelle); }
+
 bool casModifie(const CasDeCharges& a, const CasDeCharges& b, const BoundedArray<double>& portees) {
     if (a.NomCas != b.NomCas)
         return true;
@@ -38,10 +43,14 @@ bool casModifie(const CasDeCharges& a, const CasDeCharges& b, const BoundedArray
                 ecart(a.XeLineiques(s, k), b.XeLineiques(s, k), ToleranceLineique) ||
                 ecart(a.QeLineiques(s, k), b.QeLineiques(s, k), ToleranceLineique))
                 return true;
-        for (int k = 1; k <= 10; ++k)
-            if (ecart(a.XConcentrees(s, k), b.XConcentrees(s, k), TolerancePonctuelle) ||
-                ecart(a.FConcentrees(s, k), b.FConcentrees(s, k), TolerancePonctuelle))
+        for (int k = 1; k <= 10; ++k) {
+            if (ecart(a.FConcentrees(s, k), b.FConcentrees(s, k), TolerancePonctuelle))
                 return true;
+            if (sansCharge(a.FConcentrees(s, k)))
+                continue;  // no position to keep (see ChargesModifiees)
+            if (ecart(a.XConcentrees(s, k), b.XConcentrees(s, k), TolerancePonctuelle))
+                return true;
+        }
     }
     return false;
 }
@@ -93,11 +102,16 @@ bool ChargesModifiees(const DonneesCharges& a, const DonneesCharges& b,
     for (int s = 0; s <= 2; ++s) {
         if (!existe(portees, s))
             continue;
-        for (int k = 1; k <= 10; ++k)
-            for (int c = 1; c <= 3; ++c)
-                if (ecart(a.ChargesConcentreesConstruction(s, k, c),
-                          b.ChargesConcentreesConstruction(s, k, c), TolerancePonctuelle))
-                    return true;
+        for (int k = 1; k <= 10; ++k) {
+            const auto& ca = a.ChargesConcentreesConstruction;
+            const auto& cb = b.ChargesConcentreesConstruction;
+            if (ecart(ca(s, k, 2), cb(s, k, 2), TolerancePonctuelle) ||
+                ecart(ca(s, k, 3), cb(s, k, 3), TolerancePonctuelle))
+                return true;
+            const bool chargee = !sansCharge(ca(s, k, 2)) || !sansCharge(ca(s, k, 3));
+            if (chargee && ecart(ca(s, k, 1), cb(s, k, 1), TolerancePonctuelle))
+                return true;
+        }
     }
     for (int cas = 1; cas <= 3; ++cas)
         if (casModifie(a.Chargements[cas], b.Chargements[cas], portees))

@@ -601,11 +601,12 @@ bool Frm_Dalle::comparer(const Saisie& s, Changement& c) {
     };
     if (dalle != (p.DallePresente != 0))
         modifie(true);
-    // The slab type OK writes: 0 without a slab. A steel beam kept without a
-    // slab is thus unchanged.
-    if (p.TypeDalle != (dalle ? std::max(option, 0) : 0))
+    // A beam kept without a slab is unchanged: the slab its project keeps
+    // unused (a steel beam's file may hold one) is neither shown nor read.
+    const bool gardeeSansDalle = !dalle && p.DallePresente == 0;
+    if (!gardeeSansDalle && p.TypeDalle != (dalle ? std::max(option, 0) : 0))
         modifie(true);
-    if (ecart(s.epaisseur, p.EpaisseurDalle, ToleranceEpaisseur))
+    if (!gardeeSansDalle && ecart(s.epaisseur, p.EpaisseurDalle, ToleranceEpaisseur))
         modifie(true);
     if (armatures_ && (ecart(s.pourcentage, p.PourcentageArmatures, ToleranceArmatures) ||
                        ecart(s.position, p.PositionArmatures, ToleranceArmatures)))
@@ -679,15 +680,19 @@ void Frm_Dalle::Cmd_OK_Click() {
     Changement c;
     if (!lireEtVerifier(s) || !comparer(s, c))
         return;
+    // Nothing changed: nothing is written, so that the project file stays
+    // byte for byte the one read.
+    if (!c.donnees) {
+        FormulaireSaisie::enregistrer();
+        accept();
+        return;
+    }
     // Written on a copy: a run-time error part way leaves the working copy,
     // which a later OK compares with what it reads, as it was.
     ProjectData p = copie();
     ecrire(p, s, c);
     copie() = p;
-    if (c.donnees)
-        FormulaireSaisie::enregistrer({.dessin = true, .donneesDefinies = 2});
-    else
-        FormulaireSaisie::enregistrer();
+    FormulaireSaisie::enregistrer({.dessin = true, .donneesDefinies = 2});
     accept();
 }
 

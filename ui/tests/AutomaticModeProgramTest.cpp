@@ -277,9 +277,9 @@ void verifierStatuts(const std::vector<std::string>& s, const Cas (&cas)[N]) {
 
 // The steel record checked by the short note, against the hand values of the
 // IPE 300 in S235 over 6 m (driver/tests/SimplifiedNoteTest.cpp): ratios
-// 0.7118 in bending and 0.2011 in shear, deflections 5.206 (g + G1), 2.885
-// and 7.693 mm, frequencies 18 / sqrt(delta mm) from 6.328 Hz under G to
-// 4.531 under G + Q.
+// 0.7118 in bending and 0.2011 in shear, deflections 0.398 (g), 7.693 (G1 +
+// G2) and 7.693 mm (Q), first natural frequencies of the span (pi / 2)
+// sqrt(5 x 9810 / (384 delta mm)) from 6.241 Hz under G to 4.468 under G + Q.
 void verifierAcier(const std::vector<std::string>& s, const std::string& titre) {
     ASSERT_GE(s.size(), 30u);
     EXPECT_EQ(s[0], titre);
@@ -296,11 +296,11 @@ void verifierAcier(const std::vector<std::string>& s, const std::string& titre) 
         EXPECT_EQ(colonne(s[8 + i], 0), 0);
         EXPECT_NEAR(colonne(s[8 + i], 1), taux[i], 0.0015);
     }
-    const double fleches[5] = {0, 0, 5.206, 2.885, 7.693};
+    const double fleches[5] = {0, 0, 0.398, 7.693, 7.693};
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(colonne(s[14 + i], 0), fleches[i], 0.006);
-    EXPECT_NEAR(colonne(s[19], 0), 6.328, 0.005);
-    EXPECT_NEAR(colonne(s[29], 0), 4.531, 0.005);
+    EXPECT_NEAR(colonne(s[19], 0), 6.241, 0.005);
+    EXPECT_NEAR(colonne(s[29], 0), 4.468, 0.005);
 }
 
 // A line of numbers that does not hold its list (an empty load, a load too
@@ -574,7 +574,7 @@ double momentFinal(const std::string& texte) {
 // 120.85 kN.m, for the IPE 300 records (g 0.414, G1 5, G2 3, Q 8 kN/m)
 // 23.3589 x 36 / 8 = 105.12 kN.m. Its frequency under G in the batch output
 // counts g: 5 L^4 / (384 E I) = 0.49390 mm per kN/m (Iy 16270 cm4), f =
-// 18 / sqrt(6.56 x 0.49390 mm) = 10.00 Hz (10.46 without g). A record not
+// (pi / 2) sqrt(5 x 9810 / (384 x 6.56 x 0.49390 mm)) = 9.863 Hz. A record not
 // designed gets -2 and a line naming it and why, and its data are saved only
 // where they open again; none of a record that makes no beam.
 TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
@@ -619,7 +619,7 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
     const std::vector<std::string> s = sortie();
     ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
     ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
-    EXPECT_NEAR(colonne(s[19], 0), 10.000, 0.01);
+    EXPECT_NEAR(colonne(s[19], 0), 9.863, 0.01);
     // Only the record refused by the data check alone is saved: the project
     // file holds any concrete class text, to be put right in its dialog, with
     // the loads of its record.
