@@ -477,6 +477,19 @@ bool NuanceAdmise(const std::string& nuance) {
     return nominal && *nominal >= FyNuanceMin && *nominal <= FyNuanceMax;
 }
 
+bool ClasseBetonBienFormee(const std::string& classe) {
+    const std::string t = Trim(classe);
+    const std::string name = t.substr(0, t.find(' '));
+    const auto digits = [&name](size_t from, size_t to) {
+        return to > from && std::all_of(name.begin() + static_cast<long>(from),
+                                        name.begin() + static_cast<long>(to),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const size_t slash = name.find('/');
+    return name.size() > 1 && name[0] == 'C' && slash != std::string::npos &&
+           digits(1, slash) && digits(slash + 1, name.size());
+}
+
 namespace {
 double fyPalierMax(const std::string& nuance) {
     return std::min(FyNuanceMax, FyNominalNuance(nuance).value_or(FyNuanceMax));

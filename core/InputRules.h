@@ -159,6 +159,13 @@ bool NuanceAdmise(const std::string& nuance);
 // the grade's name, within the grades covered (N/mm2).
 bool FyPalierAdmis(const std::string& nuance, double fy);
 
+// A concrete class written as EN 1992-1-1 Table 3.1 names one: "C", the
+// cylinder strength, "/", the cube strength, in digits ("C25/30"), then the
+// end or a blank before a remark ("C25/30 béton léger"), blanks at either
+// end aside. The strength is read from the text: "C25/30/45" or "C25/3O"
+// names no class, and is refused rather than designed as C25/30.
+bool ClasseBetonBienFormee(const std::string& classe);
+
 // The profile's grade whose name gives no grade covered, else the first step
 // whose fy breaks that rule.
 std::optional<SaisieRefusee> PaliersNuanceRefuses(const ProjectData& p, const DisplayUnits& unites);

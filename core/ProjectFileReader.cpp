@@ -7,6 +7,7 @@
 #include "core/FireClasses.h"
 #include "core/Flag.h"
 #include "core/Files.h"
+#include "core/InputRules.h"
 #include "core/Numbers.h"
 #include "core/PhysicalRanges.h"
 #include "core/ProjectFields.h"
@@ -19,31 +20,61 @@
 #include "core/RuntimeError.h"
 #include "core/SettingsUpdates.h"
 #include "core/SteelGradeCatalogue.h"
+#include "core/Tokenizer.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+// message keys: FICHIERZELREFUSE
 
 namespace zel {
 
 namespace {
 
 bool holds(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
-bool holdsOui(const std::string& s) { return holds(s, "OUI"); }
-bool isOui(const std::string& s) { return Trim(s) == "OUI"; }
 
-// The items of the file as the old platform's sequential input read them: a
-// whole line; a number that ends at a blank, a comma or the line end; a word
-// that ends at a comma or the line end. An item that cannot be read raises
-// the old platform's error with the line of the file and what was expected
-// there: "Input past end of file" after the last line, "Type mismatch" for a
-// number that is not one, "Overflow" for one beyond its type, "Subscript out
-// of range" for a count beyond its bounds.
+// The items of the file: a whole line; a number; a word that ends at a comma
+// or the line end. Files of the older versions are read as the old
+// platform's sequential input read them: a number ends at a blank, a comma
+// or the line end, and the numbers flow from line to line. The files this
+// program writes are read line by line: each line holds exactly the numbers
+// the writer puts on it (one, or a group announced by lineOf), so that a
+// second number, a decimal comma or an empty line is refused on its own line
+// and never moves every later value up by one. An item that cannot be read
+// raises the old platform's error with the line of the file and what was
+// expected there: "Input past end of file" after the last line, "Type
+// mismatch" for a number that is not one, "Overflow" for one beyond its
+// type, "Subscript out of range" for a count beyond its bounds.
 class Items {
 public:
     Items(const TextLines& lines, std::vector<ChampLu>* read) : lines_(lines), read_(read) {}
+
+    // From here on, each line holds exactly the numbers the writer puts on it.
+    void readLineByLine() { lineByLine_ = true; }
+
+    // The next line holds exactly `n` numbers, the next `n` read (the
+    // thickness step of a grade, a restraint, a curve point...). Without
+    // line-by-line reading the numbers are read as they come.
+    void lineOf(int n) {
+        assert(pending_.empty());
+        if (!lineByLine_)
+            return;
+        need("a line of numbers");
+        const Item line{std::string(lines_[row_]), row_ + 1};
+        std::vector<LineField> fields = splitLineFields(line.text);
+        if (fields.size() != static_cast<size_t>(n))
+            fail(ErrorNumber::TypeMismatch, line,
+                 n == 1 ? std::string("a number alone on its line")
+                        : std::to_string(n) + " numbers on the line");
+        for (LineField& f : fields)
+            pending_.push_back({std::move(f.text), row_ + 1, f.column});
+        nextLine();
+    }
 
     // An item as it stands in the file, with its line (from 1) and its column.
     struct Item {
@@ -54,18 +85,27 @@ public:
 
     std::string line() { return lineAt().text; }
 
-    // A whole line with its line number, for a refusal that names it.
+    // A whole line with its line number, for a refusal that names it. A
+    // control character (a NUL byte...) is no text of a project: refused.
     Item lineAt() {
         need("a line");
+        assert(pending_.empty());
         Item item{std::string(lines_[row_].substr(col_)), row_ + 1};
         nextLine();
+        if (std::any_of(item.text.begin(), item.text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }))
+            fail(ErrorNumber::InvalidCall, item, "a text without control characters");
         return item;
     }
 
     double number() { return parse(numberText(), "a number"); }
     // A number read whole from a piece of a line ("abc" or "4 cm" is
-    // refused, with the item's line); an empty piece is 0.
-    static double numberIn(const Item& item) { return parse(item, "a number"); }
+    // refused, with the item's line), an empty piece as well.
+    static double numberIn(const Item& item) {
+        if (Trim(item.text).empty())
+            fail(ErrorNumber::TypeMismatch, item, "a number");
+        return parse(item, "a number");
+    }
     // The same for a field that must be the number alone: a second field
     // after a blank ("1.6 2") is refused, never read as one number (1.62).
     static double numberAloneIn(const Item& item) {
@@ -141,15 +181,17 @@ public:
         return n;
     }
 
-    std::string word() {
+    std::string word() { return wordAt().text; }
+    Item wordAt() {
         need("a word");
+        assert(pending_.empty());
         const std::string_view s = lines_[row_];
         while (col_ < s.size() && s[col_] == ' ')
             ++col_;
         const size_t start = col_;
         while (col_ < s.size() && s[col_] != ',')
             ++col_;
-        std::string w(s.substr(start, col_ - start));
+        Item w{std::string(s.substr(start, col_ - start)), row_ + 1, start};
         if (col_ < s.size())
             ++col_;  // the comma
         if (col_ >= s.size())
@@ -177,6 +219,15 @@ private:
         col_ = 0;
     }
     Item numberText() {
+        if (lineByLine_) {
+            if (pending_.empty())
+                lineOf(1);
+            Item item = std::move(pending_.front());
+            pending_.pop_front();
+            if (item.text.empty())
+                fail(ErrorNumber::TypeMismatch, item, "a number");
+            return item;
+        }
         skipBlanksAndLineEnds();
         const std::string_view s = lines_[row_];
         const size_t start = col_;
@@ -224,17 +275,27 @@ private:
             fail(ErrorNumber::TypeMismatch, item, what);
         return n.value;
     }
+public:
+    // A whole number: 2.5 in a count is a damaged file, never 2 bars.
     static int integerOf(const Item& item) {
         const double v = parse(item, "a whole number");
-        if (!(std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767))
+        if (v != std::nearbyint(v))
+            fail(ErrorNumber::TypeMismatch, item, "a whole number");
+        if (!(v >= -32768 && v <= 32767))
             fail(ErrorNumber::Overflow, item, "a whole number from -32768 to 32767");
         return toInteger(v);
     }
+
+private:
     // "Type mismatch at line 57: a number was expected, not "abc"".
     [[noreturn]] static void fail(int number, const Item& item, const std::string& expected) {
         std::string found = leftCharacters(item.text, 24);
         if (found.size() < item.text.size())
             found += "...";
+        // A control character is shown, never passed to the box (a NUL ends its text).
+        for (char& c : found)
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+                c = '?';
         throw RuntimeError(number, errorText(number) + " at line " + std::to_string(item.line) +
                                        ": " + expected + " was expected, not \"" + found + "\"");
     }
@@ -243,7 +304,29 @@ private:
     std::vector<ChampLu>* read_;
     size_t row_ = 0;
     size_t col_ = 0;
+    bool lineByLine_ = false;
+    std::deque<Item> pending_;  // the numbers of a line announced by lineOf
 };
+
+// A yes/no line: the value after its label and colon (the whole line when
+// it has none) is OUI or NON, letter case aside. Anything else ("YES", "1",
+// "NON OUI", "OUIX", an empty value) is refused with its line: read as NON it
+// dropped a load case, read as OUI it added one.
+int yesNo(const Items::Item& line, bool ylm = false) {
+    const size_t colon = line.text.rfind(':');
+    const std::string value =
+        UCase(Trim(colon == std::string::npos ? line.text : line.text.substr(colon + 1)));
+    if (value == "OUI")
+        return FlagTrue;
+    if (value == "NON" || (ylm && value == "YLM"))
+        return FlagFalse;
+    Items::refuse(line, ylm ? "OUI, NON or YLM after the colon" : "OUI or NON");
+}
+
+// The first version whose files are written as this program writes them,
+// each number on the line of its own or of its group: read line by line.
+// Older files keep the reading of their own program.
+constexpr const char* LineByLineFrom = "3.65";
 
 // Bounds of the counts a file may hold.
 constexpr int ZonesMax = 3;
@@ -257,12 +340,15 @@ struct Reading {
     ProjectData p;
     int uniteForce = 0;
     int uniteLongueur = 0;
+    bool lineByLine = false;  // a file of the layout this program writes
 
     // The layout of files after version x / up to version x, compared as exact
     // decimals (the leading number of the version text, 0 when none).
     bool after(const char* x) const { return compareVersions(version, x) > 0; }
     bool upTo(const char* x) const { return !after(x); }
     bool exists(int length) const { return p.Portees[length] > 0; }
+    // A yes/no line.
+    int flag() { return yesNo(in.lineAt()); }
 };
 
 bool slimFloorWithPlate(int typePoutre) { return typePoutre >= 3 && typePoutre <= 5; }
@@ -284,6 +370,7 @@ void header(Reading& r) {
         *s = r.in.line();
     r.in.line();  // title
     // Indices of the unit tables (0 to 2), which every displayed value uses.
+    r.in.lineOf(2);
     r.uniteForce = r.in.index(2, "a force unit");
     r.uniteLongueur = r.in.index(2, "a length unit");
 }
@@ -359,8 +446,8 @@ void general(Reading& r) {
                            : 2;
     spans(r);
     p.AbscisseCoupe = p.Portees[1] / 2 + p.Portees[0];
-    p.PoutreDeRive = toFlag(holdsOui(r.in.line()));
-    p.PoutreEnrobee = toFlag(holdsOui(r.in.line()));
+    p.PoutreDeRive = r.flag();
+    p.PoutreEnrobee = r.flag();
     for (BoundedArray<double>* largeurs : {&p.LargeursDisponibles, &p.LargeursParticipantes})
         for (int side = 0; side <= 1; ++side)
             (*largeurs)[side] = r.in.number(Plages::LargeurDalle);
@@ -369,7 +456,7 @@ void general(Reading& r) {
 void slab(Reading& r) {
     ProjectData& p = r.p;
     r.in.line();
-    p.DallePresente = r.after("1.31") ? toFlag(isOui(r.in.line())) : FlagTrue;
+    p.DallePresente = r.after("1.31") ? r.flag() : FlagTrue;
     p.TypeDalle = r.in.integer(Plages::TypeDalle);
     p.EpaisseurDalle = r.in.number(Plages::EpaisseurDalle);
     switch (p.TypeDalle) {
@@ -394,9 +481,9 @@ void slab(Reading& r) {
         b.Masse = r.in.number(Plages::MasseBac);
         b.LimiteElastique = r.in.number(Plages::LimiteElastique);
         p.OrientationBac = r.in.integer(Plages::OrientationBac);
-        b.PrePerce = toFlag(holdsOui(r.in.line()));
+        b.PrePerce = r.flag();
         if (p.OrientationBac == 1)
-            p.BacInterrompu = toFlag(holdsOui(r.in.line()));
+            p.BacInterrompu = r.flag();
         break;
     }
     case 3:
@@ -420,6 +507,7 @@ void slab(Reading& r) {
 // One thickness step of the grade: fy no higher than the nominal value its
 // name gives, fu no lower than fy.
 void gradeStep(Reading& r, const std::string& nuance, PalierEpaisseur& step) {
+    r.in.lineOf(3);
     step.Epaisseur = r.in.number(Plages::EpaisseurProfil);
     step.fy = r.in.number(PlageFyPalier(nuance));
     step.fu = r.in.number(PlageAuMoins(Plages::FuPalier, step.fy));
@@ -470,7 +558,10 @@ void plate(Reading& r) {
     PlatRenfort& plat = p.Renfort;
     if (r.upTo("3.19"))
         r.in.word();
-    const bool present = holdsOui(r.in.word());
+    // "YLM" is written for a YLM beam without a plate; a word item in the
+    // older files, the whole line in the files read line by line.
+    const Items::Item w = r.lineByLine ? r.in.lineAt() : r.in.wordAt();
+    const bool present = yesNo(w, p.TypePoutre == 6) == FlagTrue;
     plat.RenfortPresent = toFlag(present);
     if (!present && !slimFloorWithPlate(p.TypePoutre)) {
         plat.LongueurRenfort = plat.LargeurRenfort = plat.EpaisseurRenfort = 0;
@@ -494,13 +585,16 @@ void encasement(Reading& r) {
         a.EnrobageParement = r.in.number(Plages::PositionDansSection);
         a.EnrobageSemelles = r.in.number(Plages::PositionDansSection);
         a.PositionLitIntermediaire = r.in.number(Plages::PositionDansSection);
+        // Each layer on its line: the bar diameter and the bar count.
+        const auto layer = [&r](double& diametre, int& nombre) {
+            r.in.lineOf(2);
+            diametre = r.in.number(Plages::DiametreBarre);
+            nombre = r.in.integer(Plages::NombreBarresEnrobage);
+        };
         for (int i = 0; i <= 2; ++i) {
-            a.DiametresLitSuperieur[i] = r.in.number(Plages::DiametreBarre);
-            a.NombresLitSuperieur[i] = r.in.integer(Plages::NombreBarresEnrobage);
-            a.DiametresLitIntermediaire[i] = r.in.number(Plages::DiametreBarre);
-            a.NombresLitIntermediaire[i] = r.in.integer(Plages::NombreBarresEnrobage);
-            a.DiametresLitInferieur[i] = r.in.number(Plages::DiametreBarre);
-            a.NombresLitInferieur[i] = r.in.integer(Plages::NombreBarresEnrobage);
+            layer(a.DiametresLitSuperieur[i], a.NombresLitSuperieur[i]);
+            layer(a.DiametresLitIntermediaire[i], a.NombresLitIntermediaire[i]);
+            layer(a.DiametresLitInferieur[i], a.NombresLitInferieur[i]);
         }
         return;
     }
@@ -523,14 +617,22 @@ void encasement(Reading& r) {
     }
 }
 
+// A concrete class, or none (a steel beam of a batch record may have none).
+std::string concreteClass(Reading& r) {
+    const Items::Item classe = r.in.lineAt();
+    if (!Trim(classe.text).empty() && !ClasseBetonBienFormee(classe.text))
+        Items::refuse(classe, "a concrete class such as C25/30");
+    return classe.text;
+}
+
 void materials(Reading& r) {
     ProjectData& p = r.p;
     r.in.line();
-    p.BetonDalle = r.in.line();
+    p.BetonDalle = concreteClass(r);
     p.DensiteBeton = r.in.number(Plages::PoidsVolumiqueBeton);
     p.RetraitBeton = r.in.number(Plages::RetraitBeton);
     if (p.PoutreEnrobee)
-        p.BetonEnrobage = r.in.line();
+        p.BetonEnrobage = concreteClass(r);
     const std::string cement = Trim(r.in.line());
     p.ClasseCiment = cement.empty() ? " " : leftCharacters(cement, 1);
     p.HumiditeRelative = r.in.number(Plages::HumiditeRelative);
@@ -585,7 +687,7 @@ void restraints(Reading& r) {
         return;
     }
     r.in.line();
-    p.MaintienContinu = toFlag(isOui(r.in.line()));
+    p.MaintienContinu = r.flag();
     if (p.MaintienContinu)
         return;
     // A support left free or a length with fewer than two restraints is
@@ -594,6 +696,7 @@ void restraints(Reading& r) {
     for (MaintiensTravee& m : p.Maintiens) {
         m.NombreMaintiens = r.in.count(MaintiensMax);
         for (int i = 1; i <= m.NombreMaintiens; ++i) {
+            r.in.lineOf(2);
             m.PositionsMaintiens[i] = r.in.number(Plages::PositionMaintien);
             m.TypesMaintiens[i] = r.in.integer(Plages::TypeMaintien);
         }
@@ -609,9 +712,9 @@ void propping(Reading& r) {
         return;
     e.NombreEtais[1] = r.in.integer(Plages::NombreEtais);
     if (p.Portees[0] > 0)
-        e.ConsoleGaucheEtayee = toFlag(holdsOui(r.in.line()));
+        e.ConsoleGaucheEtayee = r.flag();
     if (p.Portees[2] > 0)
-        e.ConsoleDroiteEtayee = toFlag(holdsOui(r.in.line()));
+        e.ConsoleDroiteEtayee = r.flag();
 }
 
 // Table sizes the data model holds; a file with more is not a project file of ours.
@@ -662,13 +765,15 @@ void loads(Reading& r) {
         p.ChargeConstruction = r.in.number(Plages::Charge);
         for (int l = 0; l <= 2; ++l)
             if (r.exists(l))
-                for (int i = 1; i <= nP; ++i)
+                for (int i = 1; i <= nP; ++i) {
+                    r.in.lineOf(3);
                     for (int k = 1; k <= 3; ++k)
                         p.ChargesConcentreesConstruction(l, i, k) =
                             k == 1 ? loadPosition(r, l) : r.in.number(Plages::Charge);
+                }
     }
     for (CasDeCharges& cas : p.Chargements) {
-        cas.CasActif = toFlag(holdsOui(r.in.line()));
+        cas.CasActif = r.flag();
         cas.NomCas = r.in.line();
         cas.Psi0 = r.in.number(Plages::Psi);
         if (r.after("2.99")) {
@@ -696,7 +801,7 @@ void loads(Reading& r) {
 
 void vibrations(Reading& r) {
     ParametresHIVOSS& h = r.p.DonneesHIVOSS;
-    if (r.upTo("3.59") || !holdsOui(UCase(r.in.line()))) {
+    if (r.upTo("3.59") || !r.flag()) {
         h.ApplicationHIVOSS = FlagFalse;
         return;
     }
@@ -706,8 +811,8 @@ void vibrations(Reading& r) {
     h.IndiceCombinaison = r.in.index(5, "a mass combination index");
     h.CasQ = r.in.index(1, "a variable load case");
     h.Utilisation = r.in.index(9, "a floor use index");
-    h.FauxPlafond = toFlag(holdsOui(UCase(r.in.line())));
-    h.ChapeFlottante = toFlag(holdsOui(UCase(r.in.line())));
+    h.FauxPlafond = r.flag();
+    h.ChapeFlottante = r.flag();
     h.AmortissementD1 = r.in.index(100, "a structural damping in percent");
     h.IndiceMobilier = r.in.index(7, "a furniture index");
     h.AmortissementD2 = r.in.index(5, "a furniture damping in percent");
@@ -723,17 +828,25 @@ Items::Item curve(Reading& r, int& count, BoundedArray2<double>& points,
         return title;
     points.redim(0, 1, 0, count - 1);
     for (int i = 0; i < count; ++i) {
+        r.in.lineOf(2);
         points(0, i) = r.in.number(Plages::Temperature);
         points(1, i) = r.in.number(valeur);
     }
     return title;
 }
 
+// A fire bar diameter the file's six decimals hold: one above 0 but below
+// 0.000001 cm would be saved as 0.000000 and reopen as a beam without its
+// bars. It is refused when read, as the fire dialog refuses it when typed.
+constexpr PlagePhysique DiametreArmaturesFeu{"a fire bar diameter", 0.000001, 5, "cm"};
+
 // The fire bars of a YLM beam, from the title line of its Cp curve
 // ("... # Armatures feu : n ; D ; X ; Y"); a title without them leaves the
 // bars as they are. The record holds exactly its four fields, each a number
-// in the range of the bars of the types 3 to 5: anything else is refused
-// with the title's line, never read as a beam without its bars.
+// in the range of the bars of the types 3 to 5, the diameter above 0 (the
+// record is written for bars alone): anything else, an empty field among
+// them, is refused with the title's line, never read as a beam without its
+// bars.
 void ylmFireBars(const Items::Item& titleLine, ParametresFeu& f) {
     const std::string& title = titleLine.text;
     constexpr std::string_view marker = "ARMATURES FEU";
@@ -754,17 +867,27 @@ void ylmFireBars(const Items::Item& titleLine, ParametresFeu& f) {
     if (colon == std::string::npos || v.size() != 4)
         Items::refuse(Items::Item{record, titleLine.line},
                       "the fire bars as four fields \"count ; diameter ; X ; Y\" after a colon");
-    auto within = [&titleLine](const std::string& text, const PlagePhysique& plage) {
+    auto within = [&titleLine](const std::string& text, const PlagePhysique& plage,
+                               bool whole = false) {
         const Items::Item item{text, titleLine.line};
-        const Items::NumberAt n{Items::numberAloneIn(item), item};
-        if (!plage.admet(n.value))
-            Items::refuse(n, plage.attendu());
-        return n.value;
+        const double value = Items::numberAloneIn(item);
+        if (!plage.admet(value))
+            Items::refuse(item, plage.attendu());
+        if (whole)
+            Items::integerOf(item);
+        return value;
     };
-    f.NombreArmaturesFeu = toInteger(within(v[0], Plages::NombreBarres));
-    f.DiametreArmaturesFeu = within(v[1], Plages::DiametreBarre);
+    f.NombreArmaturesFeu = toInteger(within(v[0], Plages::NombreBarres, true));
+    f.DiametreArmaturesFeu = within(v[1], DiametreArmaturesFeu);
     f.XArmaturesFeu = within(v[2], Plages::PositionDansSection);
     f.YArmaturesFeu = within(v[3], Plages::PositionDansSection);
+}
+
+// The fire bar diameter of the types 3 to 5: 0 without bars.
+double fireBarDiameter(const Items::NumberAt& n) {
+    if (n.value != 0 && !DiametreArmaturesFeu.admet(n.value))
+        Items::refuse(n, "0 (no bars) or " + DiametreArmaturesFeu.attendu());
+    return n.value;
 }
 
 // The protection thickness (mm, micrometres for a paint). An imposed
@@ -803,7 +926,7 @@ void fire(Reading& r) {
     ParametresFeu& f = p.DonneesFeu;
     if (r.upTo("2.99"))
         return;
-    if (!holdsOui(UCase(r.in.line()))) {
+    if (!r.flag()) {
         f.CalculFeu = FlagFalse;
         return;
     }
@@ -832,11 +955,12 @@ void fire(Reading& r) {
             f.NombreArmaturesFeu = 1;
             f.DiametreArmaturesFeu =
                 Items::numberAloneIn(Items::Item{Trim(bars.text), bars.line, bars.column});
-            if (!Plages::DiametreBarre.admet(f.DiametreArmaturesFeu))
-                Items::refuse(bars, Plages::DiametreBarre.attendu());
+            fireBarDiameter(Items::NumberAt{f.DiametreArmaturesFeu, bars});
         } else {
             f.NombreArmaturesFeu = r.in.integer(Plages::NombreBarres);
-            f.DiametreArmaturesFeu = r.in.number(Plages::DiametreBarre);
+            const Items::NumberAt d = r.in.numberAt();
+            r.in.within(Plages::DiametreBarre, d.value, d.item);
+            f.DiametreArmaturesFeu = fireBarDiameter(d);
         }
         f.XArmaturesFeu = r.in.number(Plages::PositionDansSection);
         f.YArmaturesFeu = r.in.number(Plages::PositionDansSection);
@@ -851,7 +975,7 @@ void fire(Reading& r) {
 void combinationRows(Reading& r, BoundedArray<Combinaison>& rows) {
     r.in.line();  // the count, fixed by the data model
     for (Combinaison& c : rows) {
-        c.Active = toFlag(holdsOui(r.in.line()));
+        c.Active = r.flag();
         for (int i = 1; i <= 3; ++i)
             c.Facteurs[i] = r.in.number(Plages::FacteurCombinaison);
     }
@@ -862,7 +986,7 @@ void combinations(Reading& r) {
     r.in.line();
     Combinaison& c = p.CombinaisonsConstruction[1];
     r.in.line();
-    c.Active = toFlag(holdsOui(r.in.line()));
+    c.Active = r.flag();
     for (int i = 1; i <= 3; ++i)
         c.Facteurs[i] = r.in.number(Plages::FacteurCombinaison);
     combinationRows(r, p.CombinaisonsELU);
@@ -904,6 +1028,10 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
         Reading r{Items(lines, champsLus), "0", state, nouveauProjet};
         const std::string first = r.in.line();
         r.version = versionOf(first);
+        if (compareVersions(r.version, LineByLineFrom) >= 0) {
+            r.lineByLine = true;
+            r.in.readLineByLine();
+        }
         if (compareVersions(r.version, state.VersionProgramme) > 0 &&
             Message("?", MessageStyle::OkCancel, "FICHIERZELVERSIONPLUSRECENTE",
                     FormaterValeur(Val(r.version), "0.00")) !=
@@ -930,7 +1058,10 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
         return true;
     } catch (const std::exception& e) {
         state.ResultatsValides = FlagFalse;
-        showProcedureError("LireZEL", e);
+        // The file and the outcome in the run's language, then the line and
+        // what was expected there.
+        showProcedureError("LireZEL", std::runtime_error(TexteMessage("FICHIERZELREFUSE", path) +
+                                                         "\n" + e.what()));
         return false;
     }
 }

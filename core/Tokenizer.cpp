@@ -58,4 +58,35 @@ void DecoupeurLigne::DecouperLigne(const std::string& line, int mode,
     }
 }
 
+std::vector<LineField> splitLineFields(std::string_view line) {
+    const auto blank = [&](size_t i) { return line[i] == ' ' || line[i] == '\t'; };
+    const size_t n = line.size();
+    size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < n && blank(i))
+            ++i;
+    };
+    std::vector<LineField> fields;
+    skipBlanks();
+    if (i == n)
+        return fields;
+    for (;;) {
+        const size_t start = i;
+        while (i < n && !blank(i) && line[i] != ',')
+            ++i;
+        fields.push_back({std::string(line.substr(start, i - start)), start});
+        skipBlanks();
+        if (i == n)
+            return fields;
+        if (line[i] == ',') {
+            ++i;
+            skipBlanks();
+            if (i == n) {
+                fields.push_back({std::string(), n});
+                return fields;
+            }
+        }
+    }
+}
+
 }  // namespace zel

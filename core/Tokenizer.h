@@ -8,7 +8,9 @@
 
 #include "core/BoundedArray.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zel {
@@ -32,5 +34,20 @@ public:
 private:
     std::vector<char> Separateurs;
 };
+
+// One field of a line of items, where it starts on the line (from 0).
+struct LineField {
+    std::string text;
+    size_t column;
+};
+
+// The fields of a line of items as the program's files write them: separated
+// by a comma, with or without blanks (blank or tab) around it, or by blanks
+// alone. Blanks at either end of the line make no field, so an empty line has
+// none; a comma has a field on either side, so "1,,2" and "1,2," hold an empty
+// field, which a reader refuses rather than takes for 0. A field never holds
+// a blank: "1 2" is two fields, never the 12 a number reading that skips
+// blanks would make of it.
+std::vector<LineField> splitLineFields(std::string_view line);
 
 }  // namespace zel

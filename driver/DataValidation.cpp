@@ -47,15 +47,11 @@ bool console(const ProjectData& p) { return p.Portees[0] > 0 || p.Portees[2] > 0
 // A concrete class given, from which the run reads an fck (the text as it
 // stands), of the classes EN 1994-1-1 3.1(2) covers: C20/25 to C60/75,
 // written as EN 206 names them, "C", the cylinder strength, "/", the cube
-// strength, and nothing else: "C25/30/45" or "C25x/30" names no class.
+// strength, and nothing else: "C25/30/45", "C25x/30" or a remark after the
+// class names no class the run can take its strength from.
 bool classeBeton(const std::string& classe) {
     const std::string c = Trim(classe);
-    const size_t barre = c.find('/');
-    const auto chiffres = [](const std::string& t) {
-        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-    };
-    if (c.empty() || c[0] != 'C' || barre == std::string::npos ||
-        !chiffres(c.substr(1, barre - 1)) || !chiffres(c.substr(barre + 1)))
+    if (!ClasseBetonBienFormee(c) || c.find(' ') != std::string::npos)
         return false;
     const double fck = ResistanceBetonClasse(classe);  // daN/cm2
     return fck >= 200 && fck <= 600;

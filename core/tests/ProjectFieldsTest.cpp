@@ -345,7 +345,7 @@ TEST(ProjectFields, DamagedExamplesDesignedBeforeAreRefusedWithTheirLine) {
         const char* name;
         const char* example;
         std::vector<Change> changes;
-        std::string expected;  // after "[LireZEL]:" and `invalid`, <n> the line
+        std::string expected;  // the reason after the file and `invalid`, <n> the line
     } cases[] = {
         // Printed "parallel" but given no parallel-deck reduction of its studs.
         {"deck orientation 2", deck, {{"Plankor_60 0.75 Ostravik", 9, "    1", "    2"}},
@@ -423,7 +423,8 @@ TEST(ProjectFields, DamagedExamplesDesignedBeforeAreRefusedWithTheirLine) {
         Program program;
         const Reading r = read(program, lines);
         EXPECT_FALSE(r.read);
-        std::string expected = std::string("[LireZEL]:") + invalid + c.expected;
+        std::string expected =
+            zel::test::refusal(program.dir.file("project.ZEL"), invalid + c.expected);
         expected.replace(expected.find("<n>"), 3, std::to_string(at + 1));
         EXPECT_EQ(r.message, expected);
     }

@@ -55,4 +55,11 @@ struct Program {
     std::string diagrams() const { return CheminDiagrammes(state); }
 };
 
+// The box of a project file refused in an English run: the file and what
+// became of it, then the line and what was expected there.
+inline std::string refusal(const std::string& path, const std::string& reason) {
+    return "[LireZEL]:The project file " + path + " was not opened; it is left as it is.\n" +
+           reason;
+}
+
 }  // namespace zel::test

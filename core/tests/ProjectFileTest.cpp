@@ -24,6 +24,7 @@
 
 using namespace zel;
 using zel::test::Program;
+using zel::test::refusal;
 using zel::test::ScratchFolder;
 
 namespace {
@@ -374,7 +375,7 @@ TEST(ProjectFile, YlmFireBarsBeyondTheirRangeAreRefusedWithTheirLine) {
         {"40000;1.6 ;6 ;4.5", outOfRange + "<line>a bar count from 0 to 100 was expected, not \"40000\""},
         {"1e40;1.6 ;6 ;4.5", "Overflow<line>a number within the range of a Single was expected, not \"1e40\""},
         {"2;-32769 ;6 ;4.5",
-         outOfRange + "<line>a bar or stirrup diameter from 0 to 5 cm was expected, not \"-32769\""},
+         outOfRange + "<line>a fire bar diameter from 1E-06 to 5 cm was expected, not \"-32769\""},
         {"2;1.6 ;abc ;4.5", "Type mismatch<line>a number was expected, not \"abc\""},
         {"2;1.6 ;6 ;4.5 cm", "Type mismatch<line>a number alone in its field was expected, not \"4.5 cm\""},
         {"two;1.6 ;6 ;4.5", "Type mismatch<line>a number was expected, not \"two\""},
@@ -406,7 +407,7 @@ TEST(ProjectFile, YlmFireBarsBeyondTheirRangeAreRefusedWithTheirLine) {
         std::string expected = c.expected;
         expected.replace(expected.find("<line>"), 6,
                          " at line " + std::to_string(title - lines.begin() + 1) + ": ");
-        EXPECT_EQ(program.ui.messages[0].text, "[LireZEL]:" + expected);
+        EXPECT_EQ(program.ui.messages[0].text, refusal(path, expected));
     }
 }
 
@@ -868,11 +869,14 @@ std::string oldLayout(const std::string& version, bool fullyPropped = false) {
 }  // namespace
 
 // Files of every layout, at each version where the layout changed, read into
-// the values the layout gives them.
+// the values the layout gives them. Files before 3.65 are read as their own
+// program read them, the numbers flowing from line to line (several on a
+// line, a comma between two, a line left empty); from 3.65 each line holds
+// what this program's writer puts on it (DamagedLinesAreRefusedOnTheirOwnLine).
 TEST(ProjectFile, OlderVersionsAreReadAtEachThreshold) {
     for (const char* version : {"1.2", "1.31", "1.32", "1.49", "1.50", "2.03", "2.04", "2.99",
                                 "3.00", "3.02", "3.03", "3.19", "3.20", "3.21", "3.46", "3.47",
-                                "3.51", "3.52", "3.59", "3.6", "3.61", "3.65"}) {
+                                "3.51", "3.52", "3.59", "3.6", "3.61", "3.64"}) {
         SCOPED_TRACE(version);
         Program program;
         const auto after = [&](const char* x) { return compareVersions(version, x) > 0; };
@@ -1071,7 +1075,7 @@ TEST(ProjectFile, FirstLineChoosesTheLayout) {
         const char* first;
         const char* layout;  // the version whose layout the file holds
     } cases[] = {
-        {"OSTREL Beams - v3.65", "3.65"},
+        {"OSTREL Beams - v3.64", "3.64"},
         {"OSTREL Beams - v2.50", "2.50"},
         // " 3.6" without its blank: the file is up to 3.6, no HauteurHpg.
         {"Orvelle - v 3.61", "3.6"},
@@ -1660,8 +1664,8 @@ TEST(ProjectFile, HugeFileIsRefusedWithItsSize) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     ASSERT_EQ(program.ui.messages.size(), 1u);
     EXPECT_EQ(program.ui.messages[0].text,
-              "[LireZEL]:Path/File access error: " + path +
-                  ": the file is too large (104857600 bytes; at most 16777216)");
+              refusal(path, "Path/File access error: " + path +
+                                ": the file is too large (104857600 bytes; at most 16777216)"));
 }
 
 // Values no material, section or floor has are refused with their line, each
@@ -1674,7 +1678,7 @@ TEST(ProjectFile, ValuesBeyondTheirPhysicalRangeAreRefusedWithTheirLine) {
                             // first line holding this text
         const char* line;
         const char* replacement;
-        const char* text;  // after "[LireZEL]:", with <n> for the line number
+        const char* text;  // the reason after the file, with <n> for the line number
     } cases[] = {
         {"a profile 32767 cm high", false, "Section", "       30.000000", "32767",
          "Invalid procedure call or argument at line <n>: a section depth or width from 0 to 500 "
@@ -1735,8 +1739,8 @@ TEST(ProjectFile, ValuesBeyondTheirPhysicalRangeAreRefusedWithTheirLine) {
          "Invalid procedure call or argument at line <n>: a cover or bar position in the section "
          "from 0 to 500 cm was expected, not \"1e30\""},
         {"an old-layout fire bar 1E+30 cm across", true, "Armatures feu", "Armatures feu", "1e30",
-         "Invalid procedure call or argument at line <n>: a bar or stirrup diameter from 0 to 5 cm "
-         "was expected, not \"1e30\""},
+         "Invalid procedure call or argument at line <n>: 0 (no bars) or a fire bar diameter from "
+         "1E-06 to 5 cm was expected, not \"1e30\""},
         // Its diameter alone on the line: a second field is no remark to pass
         // over (Val read "1.6 ; 2" as 1.6).
         {"an old-layout fire bar line of two fields", true, "Armatures feu", "Armatures feu",
@@ -1766,7 +1770,7 @@ TEST(ProjectFile, ValuesBeyondTheirPhysicalRangeAreRefusedWithTheirLine) {
         EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
         EXPECT_TRUE(p == before);
         ASSERT_EQ(program.ui.messages.size(), 1u);
-        EXPECT_EQ(program.ui.messages[0].text, "[LireZEL]:" + expected);
+        EXPECT_EQ(program.ui.messages[0].text, refusal(path, expected));
     }
 }
 
@@ -1776,12 +1780,14 @@ struct ExampleChange {
     const char* anchor;
     int offset;
     const char* was;
-    const char* now;
+    std::string now;
 };
 
-// Reads the damaged copy; returns the line of the last change.
+// Reads the damaged copy (into `project` when given); returns the line of
+// the last change.
 size_t readDamagedExample(Program& program, const char* example,
-                          const std::vector<ExampleChange>& changes, bool& read) {
+                          const std::vector<ExampleChange>& changes, bool& read,
+                          ProjectData* project = nullptr) {
     std::vector<std::string> lines =
         readTextLines(std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + example);
     size_t at = 0;
@@ -1798,6 +1804,8 @@ size_t readDamagedExample(Program& program, const char* example,
     writeTextLines(path, lines);
     ProjectData p = program.newProject();
     read = LireZEL(path, p, program.settings, program.state, program.newProject());
+    if (project)
+        *project = std::move(p);
     return at + 1;
 }
 
@@ -1814,7 +1822,7 @@ TEST(ProjectFile, DamagedExamplesAreRefusedWithTheirLine) {
         const char* name;
         const char* example;
         std::vector<ExampleChange> changes;
-        std::string text;  // after "[LireZEL]:", <n> the line of the last change
+        std::string text;  // the reason after the file, <n> the line of the last change
     } cases[] = {
         // The seven classes of the fire designs, compared exactly.
         {"class r60", fire, {{f, 5, "R60", "r60"}},
@@ -1917,7 +1925,7 @@ TEST(ProjectFile, DamagedExamplesAreRefusedWithTheirLine) {
         expected.replace(expected.find("<n>"), 3, std::to_string(n));
         EXPECT_FALSE(read);
         ASSERT_EQ(program.ui.messages.size(), 1u);
-        EXPECT_EQ(program.ui.messages[0].text, "[LireZEL]:" + expected);
+        EXPECT_EQ(program.ui.messages[0].text, refusal(program.dir.file("damaged.ZEL"), expected));
     }
 }
 
@@ -1928,10 +1936,10 @@ TEST(ProjectFile, RefusalNamesTheLineAndWhatWasExpected) {
         const char* after;  // the change is made at the first line equal to `line` after this one
         const char* line;
         const char* replacement;
-        const char* text;  // after "[LireZEL]:", with <n> for the line number
+        const char* text;  // the reason after the file, with <n> for the line number
     } cases[] = {
         {"text for a number", "Armatures", "        0.400000", "0.4x %",
-         "Type mismatch at line <n>: a number was expected, not \"0.4x\""},
+         "Type mismatch at line <n>: a number alone on its line was expected, not \"0.4x %\""},
         {"number beyond a Single", "Armatures", "        0.400000", "1e39",
          "Overflow at line <n>: a number within the range of a Single was expected, not \"1e39\""},
         {"Integer overflow", "Courbe Température-Cp", " 3 ", " 40000 ",
@@ -2005,7 +2013,7 @@ TEST(ProjectFile, RefusalNamesTheLineAndWhatWasExpected) {
         ProjectData p = program.newProject();
         EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
         ASSERT_EQ(program.ui.messages.size(), 1u);
-        EXPECT_EQ(program.ui.messages[0].text, "[LireZEL]:" + expected);
+        EXPECT_EQ(program.ui.messages[0].text, refusal(path, expected));
     }
 
     // Cut short: the end of the file is named.
@@ -2017,8 +2025,206 @@ TEST(ProjectFile, RefusalNamesTheLineAndWhatWasExpected) {
     EXPECT_FALSE(LireZEL(program.dir.file("short.ZEL"), p, program.settings, program.state,
                          program.newProject()));
     ASSERT_EQ(program.ui.messages.size(), 1u);
-    EXPECT_EQ(program.ui.messages[0].text.rfind("[LireZEL]:Input past end of file: ", 0), 0u);
+    EXPECT_EQ(program.ui.messages[0].text.rfind(
+                  refusal(program.dir.file("short.ZEL"), "Input past end of file: "), 0),
+              0u);
     EXPECT_NE(program.ui.messages[0].text.find("was expected after the last line (40)"),
               std::string::npos)
         << program.ui.messages[0].text;
+}
+
+// One small edit of an example each, as a hand editor or a damaged copy
+// makes it: a yes/no line other than OUI or NON, a second number or a
+// decimal comma on a line the writer gives one number, an empty line, text
+// after a number, a group of the wrong count, 2.5 in a whole-number field,
+// an empty field of the YLM fire-bar record. Each was read before as some
+// other value (a load case dropped, every later value moved up a line, the
+// fire bars gone) and designed "satisfied"; each is now refused on its line.
+TEST(ProjectFile, DamagedLinesAreRefusedOnTheirOwnLine) {
+    const char* deck = "Composite_deck_unpropped.ZEL";
+    const char* steel = "Steel_LTB_supports.ZEL";
+    const char* encased = "Steel_encased_fire.ZEL";
+    const char* cantilever = "Composite_cantilever.ZEL";
+    const char* ylm = "SlimFloor_YLM_edge_fire.ZEL";
+    const char* gwx = "SlimFloor_GWX_fire.ZEL";
+    const char* case2 = "* CAS n° 2 : OUI";
+    const char* q = "        0.030000";  // the first surface load of case 2 (deck), 3 kN/m2
+    const std::string mismatch = "Type mismatch at line <n>: ";
+    const std::string invalid = "Invalid procedure call or argument at line <n>: ";
+    const std::string alone = mismatch + "a number alone on its line was expected, not ";
+    const std::string yesNo = invalid + "OUI or NON was expected, not ";
+    const std::string bars = "Courbe Température-Cp # Armatures feu : 2 ;        2.000000 ;  "
+                             "      4.000000 ;        5.000000";
+    const std::string barsPrefix = "Courbe Température-Cp # Armatures feu :";
+    const auto barsLine = [&](const char* record) { return barsPrefix + record; };
+    struct Case {
+        const char* name;
+        const char* example;
+        std::vector<ExampleChange> changes;
+        std::string text;  // the reason after the file, <n> the line of the last change
+    } cases[] = {
+        // Yes/no lines.
+        {"case flag YES", steel, {{case2, 0, case2, "* CAS n° 2 : YES"}}, yesNo + "\"* CAS n° 2 : YES\""},
+        {"case flag empty", deck, {{case2, 0, case2, "* CAS n° 2 : "}}, yesNo + "\"* CAS n° 2 : \""},
+        {"case flag 1", deck, {{case2, 0, case2, "* CAS n° 2 : 1"}}, yesNo + "\"* CAS n° 2 : 1\""},
+        {"case flag NON OUI", deck, {{case2, 0, case2, "* CAS n° 2 : NON OUI"}},
+         yesNo + "\"* CAS n° 2 : NON OUI\""},
+        {"case flag OUIX", deck, {{case2, 0, case2, "* CAS n° 2 : OUIX"}}, yesNo + "\"* CAS n° 2 : OUIX\""},
+        {"case flag NOUI", deck, {{case2, 0, case2, "* CAS n° 2 : NOUI"}}, yesNo + "\"* CAS n° 2 : NOUI\""},
+        {"case flag NONE", deck, {{case2, 0, case2, "* CAS n° 2 : NONE"}}, yesNo + "\"* CAS n° 2 : NONE\""},
+        {"SLS row YES", deck, {{" Combinaison ELS  001 : OUI", 0, " Combinaison ELS  001 : OUI",
+                                " Combinaison ELS  001 : YES"}},
+         yesNo + "\" Combinaison ELS  001 : ...\""},
+        {"fire row 1", deck, {{" Combinaison FEU  001 : OUI", 0, " Combinaison FEU  001 : OUI",
+                               " Combinaison FEU  001 : 1"}},
+         yesNo + "\" Combinaison FEU  001 : ...\""},
+        {"edge beam OUIX", ylm, {{"Poutre de rive : OUI", 0, "Poutre de rive : OUI", "Poutre de rive : OUIX"}},
+         yesNo + "\"Poutre de rive : OUIX\""},
+        {"slab present YES", deck, {{"Dalle", 1, "   OUI", "   YES"}}, yesNo + "\"   YES\""},
+        {"continuous restraint empty", deck, {{"Maintien latéraux", 1, "   OUI", ""}}, yesNo + "\"\""},
+        {"fire NONE", deck, {{"Calcul incendie : NON", 0, "Calcul incendie : NON", "Calcul incendie : NONE"}},
+         yesNo + "\"Calcul incendie : NONE\""},
+        {"floor vibrations NON OUI", deck,
+         {{"Données HIVOSS      : NON", 0, "Données HIVOSS      : NON", "Données HIVOSS      : NON OUI"}},
+         yesNo + "\"Données HIVOSS      : NO...\""},
+        {"plate YES", deck, {{"Renfort semelle : NON", 0, "Renfort semelle : NON", "Renfort semelle : YES"}},
+         yesNo + "\"Renfort semelle : YES\""},
+        // "YLM" is written for a YLM beam without a plate alone.
+        {"YLM plate line of a composite beam", deck,
+         {{"Renfort semelle : NON", 0, "Renfort semelle : NON", "Renfort semelle : YLM"}},
+         yesNo + "\"Renfort semelle : YLM\""},
+        {"YLM plate line YLMX", ylm,
+         {{"Renfort semelle : YLM", 0, "Renfort semelle : YLM", "Renfort semelle : YLMX"}},
+         invalid + "OUI, NON or YLM after the colon was expected, not \"Renfort semelle : YLMX\""},
+        // A line the writer gives one number.
+        {"two numbers", deck, {{case2, 5, q, "0.03 0.01"}}, alone + "\"0.03 0.01\""},
+        {"two numbers, a line load", steel, {{case2, 9, "      600.000000", "600.000000 12.000000"}},
+         alone + "\"600.000000 12.000000\""},
+        {"decimal comma", deck, {{case2, 5, q, "0,030000"}}, alone + "\"0,030000\""},
+        {"decimal comma in the span", deck, {{"Paramètres généraux", 4, "      900.000000", "900,000000"}},
+         alone + "\"900,000000\""},
+        {"empty line", deck, {{case2, 5, q, ""}}, alone + "\"\""},
+        {"blank line", deck, {{case2, 5, q, "   "}}, alone + "\"   \""},
+        {"trailing text", deck, {{case2, 5, q, "0.03 kN/m2"}}, alone + "\"0.03 kN/m2\""},
+        {"a tab inside", deck, {{case2, 5, q, "0.0\t3"}}, alone + "\"0.0\t3\""},
+        {"two numbers in a partial factor", deck, {{"Coefficients partiels de sécurité", 4, "        1.000000", "1 1.1"}},
+         alone + "\"1 1.1\""},
+        {"a count with a second number", deck, {{"Connexion", 6, "     1", "     1 2"}},
+         alone + "\"     1 2\""},
+        // Lines of several numbers hold their count.
+        {"units line of three", deck, {{"Unités", 1, "    2    0", "    2    0    1"}},
+         mismatch + "2 numbers on the line was expected, not \"    2    0    1\""},
+        {"thickness step of two", deck,
+         {{"EN 10025-2", 6, "        1.600000,      345.000000,      470.000000", "1.6,345"}},
+         mismatch + "3 numbers on the line was expected, not \"1.6,345\""},
+        {"thickness step with an empty field", deck,
+         {{"EN 10025-2", 6, "        1.600000,      345.000000,      470.000000", "1.6,,470"}},
+         mismatch + "a number was expected, not \"\""},
+        {"thickness step with a decimal comma", deck,
+         {{"EN 10025-2", 6, "        1.600000,      345.000000,      470.000000", "1,6, 345, 470"}},
+         mismatch + "3 numbers on the line was expected, not \"1,6, 345, 470\""},
+        {"restraint of three", cantilever,
+         {{"Maintien latéraux", 3, "        0.00000000     2", "        0.00000000     2     1"}},
+         mismatch + "2 numbers on the line was expected, not \"        0.00000000     2...\""},
+        {"restraint of one", cantilever, {{"Maintien latéraux", 3, "        0.00000000     2", "0"}},
+         mismatch + "2 numbers on the line was expected, not \"0\""},
+        {"construction point load of two", deck,
+         {{"        0.007500", 1, "        0.000000        0.000000        0.000000", "0 0"}},
+         mismatch + "3 numbers on the line was expected, not \"0 0\""},
+        {"encasement layer of one", encased,
+         {{"Armatures de la poutre partiellement enrobée", 5, "        1.000000    1", "1.0"}},
+         mismatch + "2 numbers on the line was expected, not \"1.0\""},
+        // Whole-number fields.
+        {"2.5 bars in a layer", encased,
+         {{"Armatures de la poutre partiellement enrobée", 5, "        1.000000    1", "1.0 2.5"}},
+         mismatch + "a whole number was expected, not \"2.5\""},
+        {"2.5 zones", deck, {{"Connexion", 6, "     1", "2.5"}}, mismatch + "a whole number was expected, not \"2.5\""},
+        {"0x4 connectors", deck, {{"Connexion", 10, "    43", "0x4"}},
+         mismatch + "a whole number was expected, not \"0x4\""},
+        {"beam type 2.5", deck, {{"Paramètres généraux", 1, "    2", "2.5"}},
+         mismatch + "a whole number was expected, not \"2.5\""},
+        {"fire bar count 1.5 of a slim-floor beam", gwx, {{"Armatures feu", 1, "0", "1.5"}},
+         mismatch + "a whole number was expected, not \"1.5\""},
+        // Texts.
+        {"concrete class C25/30/45", deck, {{"Matériaux", 1, "C25/30", "C25/30/45"}},
+         invalid + "a concrete class such as C25/30 was expected, not \"C25/30/45\""},
+        {"concrete class C25/3O", deck, {{"Matériaux", 1, "C25/30", "C25/3O"}},
+         invalid + "a concrete class such as C25/30 was expected, not \"C25/3O\""},
+        {"concrete class C 25/30", deck, {{"Matériaux", 1, "C25/30", "C 25/30"}},
+         invalid + "a concrete class such as C25/30 was expected, not \"C 25/30\""},
+        {"a NUL byte in the profile name", deck, {{"IPE", 1, "IPE 330", std::string("IPE\0 330", 8)}},
+         invalid + "a text without control characters was expected, not \"IPE? 330\""},
+        // The YLM fire-bar record: an empty field, a diameter the file's six
+        // decimals cannot hold, a whole count.
+        {"fire bars with an empty diameter", ylm, {{"Courbe Température-Lambda", -2, bars.c_str(), barsLine(" 2 ; ; 4 ; 5")}},
+         mismatch + "a number was expected, not \"\""},
+        {"fire bars of four empty fields", ylm, {{"Courbe Température-Lambda", -2, bars.c_str(), barsLine("  ;  ;  ; ")}},
+         mismatch + "a number was expected, not \"\""},
+        {"fire bars of 0.000000 cm", ylm, {{"Courbe Température-Lambda", -2, bars.c_str(), barsLine(" 2 ; 0.000000 ; 4 ; 5")}},
+         invalid + "a fire bar diameter from 1E-06 to 5 cm was expected, not \"0.000000\""},
+        {"fire bars of 1E-07 cm", ylm, {{"Courbe Température-Lambda", -2, bars.c_str(), barsLine(" 2 ; 0.0000001 ; 4 ; 5")}},
+         invalid + "a fire bar diameter from 1E-06 to 5 cm was expected, not \"0.0000001\""},
+        {"fire bars 2.5 of them", ylm, {{"Courbe Température-Lambda", -2, bars.c_str(), barsLine(" 2.5 ; 2 ; 4 ; 5")}},
+         mismatch + "a whole number was expected, not \"2.5\""},
+        {"a slim-floor fire bar of 1E-07 cm", gwx, {{"Armatures feu", 2, "        0.000000", "0.0000001"}},
+         invalid + "0 (no bars) or a fire bar diameter from 1E-06 to 5 cm was expected, not \"0.0000001\""},
+        // What the writer writes, or differs from it in letter case or blanks alone, reads.
+        {"fire bars of 1E-06 cm", ylm, {{"Courbe Température-Lambda", -2, bars.c_str(), barsLine(" 2 ; 0.000001 ; 4 ; 5")}}, ""},
+        {"a number with blanks around it", deck, {{case2, 5, q, "  0.03  "}}, ""},
+        {"a thickness step with blanks", deck,
+         {{"EN 10025-2", 6, "        1.600000,      345.000000,      470.000000", "1.6 , 345 ,470"}}, ""},
+        {"a concrete class with a remark", deck, {{"Matériaux", 1, "C25/30", "C25/30 béton léger"}}, ""},
+        {"beam type 2.0", deck, {{"Paramètres généraux", 1, "    2", "2.0"}}, ""},
+        {"yes and no in small letters", ylm, {{"Poutre de rive : OUI", 0, "Poutre de rive : OUI", "Poutre de rive : oui"},
+                                               {"Renfort semelle : YLM", 0, "Renfort semelle : YLM", "Renfort semelle : ylm"}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        bool read = false;
+        const size_t n = readDamagedExample(program, c.example, c.changes, read);
+        if (c.text.empty()) {
+            EXPECT_TRUE(read);
+            EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages[0].text;
+            continue;
+        }
+        std::string expected = c.text;
+        expected.replace(expected.find("<n>"), 3, std::to_string(n));
+        EXPECT_FALSE(read);
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text, refusal(program.dir.file("damaged.ZEL"), expected));
+    }
+}
+
+// A yes/no line reads OUI or NON whatever its letter case: "oui" of a load
+// case, an SLS or fire row, the edge beam reads as the project with "OUI",
+// where it read as NON before and dropped a load case of the design (M_Ed
+// 39.85 kN.m of the steel example where the file gives 120.85).
+TEST(ProjectFile, YesAndNoReadWhateverTheirLetterCase) {
+    const struct {
+        const char* example;
+        const char* line;
+        const char* now;
+    } cases[] = {
+        {"Steel_LTB_supports.ZEL", "* CAS n° 2 : OUI", "* CAS n° 2 : oui"},
+        {"Composite_deck_unpropped.ZEL", "* CAS n° 2 : OUI", "* CAS n° 2 : Oui"},
+        {"Composite_deck_unpropped.ZEL", " Combinaison ELS  001 : OUI", " Combinaison ELS  001 : oui"},
+        {"Composite_fire_spray.ZEL", " Combinaison FEU  001 : OUI", " Combinaison FEU  001 : oui"},
+        {"SlimFloor_YLM_edge.ZEL", "Poutre de rive : OUI", "Poutre de rive : oui"},
+        {"Composite_deck_unpropped.ZEL", "Poutre enrobée : NON", "Poutre enrobée : non"},
+        {"Composite_deck_unpropped.ZEL", "   OUI", "oui"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.now);
+        Program program;
+        ProjectData asWritten = program.newProject();
+        ASSERT_TRUE(LireZEL(std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + c.example, asWritten,
+                            program.settings, program.state, program.newProject()));
+        bool read = false;
+        ProjectData edited;
+        readDamagedExample(program, c.example, {{c.line, 0, c.line, c.now}}, read, &edited);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(edited == asWritten);
+        EXPECT_TRUE(program.ui.messages.empty());
+    }
 }

@@ -66,3 +66,37 @@ TEST(Tokenizer, NoTokenLeavesTheCallersArrayAndOtherModesKeepTheSet) {
     EXPECT_EQ(tokens[1], "a b");
     EXPECT_EQ(tokens.upper(), 1);  // the array grows to exactly the count
 }
+
+// The fields of a line of numbers: a comma or blanks between two, an empty
+// field wherever a comma has nothing on one side.
+TEST(Tokenizer, SplitsALineOfNumbersIntoFields) {
+    const struct {
+        const char* name;
+        std::string line;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"one number, right-aligned", "        0.030000", {"0.030000"}},
+        {"empty line", "", {}},
+        {"blanks alone", "   \t ", {}},
+        {"two numbers", "0.03 0.01", {"0.03", "0.01"}},
+        {"a decimal comma makes two", "0,030000", {"0", "030000"}},
+        {"a tab separates", "0.0\t3", {"0.0", "3"}},
+        {"commas with blanks around", "   0.300000,      355.000000 ,470", {"0.300000", "355.000000", "470"}},
+        {"two commas", "1,,2", {"1", "", "2"}},
+        {"a comma first", ",1", {"", "1"}},
+        {"a comma last", "1,2, ", {"1", "2", ""}},
+        {"text after a number", "600 kN", {"600", "kN"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> fields;
+        for (const LineField& f : splitLineFields(c.line))
+            fields.push_back(f.text);
+        EXPECT_EQ(fields, c.fields);
+    }
+    // Each field says where it stands, for a refusal to point at it.
+    const std::vector<LineField> f = splitLineFields("  1 ,22");
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].column, 2u);
+    EXPECT_EQ(f[1].column, 5u);
+}

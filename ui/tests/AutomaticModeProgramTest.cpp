@@ -70,18 +70,21 @@ TEST_F(AutomaticMode, ASingleProjectIsWrittenBackWithItsNote) {
 
 TEST_F(AutomaticMode, ASingleProjectThatFailsLeavesItsFileAsItWas) {
     const std::string abandon = "Orvelle: ERROR: the calculation is abandoned";
+    // The file and what became of it in the run's language, then the reason on a line of its own.
+    const std::string refuse =
+        "Orvelle: [LireZEL]:The project file <file> was not opened; it is left as it is.\n";
     struct Cas {
         std::string nom;
         std::function<void(ProjectData&)> modifier;
-        std::string premier;  // how the standard error stream begins
+        std::string premier;  // how the standard error stream begins, <file> the project
         std::string dernier;  // and its last line, when it is given
     };
     const Cas cas[] = {
         // A span outside 4 to 40 m: no beam the dialogs make, the reader
         // refuses the file at the span's line.
         {"short.ZEL", [](ProjectData& p) { p.Portees[1] = 100; },
-         "Orvelle: [LireZEL]:Invalid procedure call or argument at line 28: a main span from "
-         "400 to 4000 cm was expected, not \"100.000000\"",
+         refuse + "Invalid procedure call or argument at line 28: a main span from "
+                  "400 to 4000 cm was expected, not \"100.000000\"",
          ""},
         // A bad value the reader lets through: the data check's messages,
         // then the mode's.
@@ -91,7 +94,7 @@ TEST_F(AutomaticMode, ASingleProjectThatFailsLeavesItsFileAsItWas) {
              p.Profil.Courbe.EpaisseurMax = 0.5;
          },
          "Orvelle: ", abandon},
-        {"garbage.ZEL", {}, "Orvelle: [LireZEL]:", ""},
+        {"garbage.ZEL", {}, refuse, ""},
         // A YLM beam's fire-bar record with a fifth field: once read as a
         // beam without bars, designed and saved so.
         {"bars.ZEL",
@@ -105,7 +108,7 @@ TEST_F(AutomaticMode, ASingleProjectThatFailsLeavesItsFileAsItWas) {
              f.XArmaturesFeu = 4;
              f.YArmaturesFeu = 5;
          },
-         "Orvelle: [LireZEL]:Invalid procedure call or argument at line ", ""},
+         refuse + "Invalid procedure call or argument at line ", ""},
         {"readonly.ZEL", {}, "Orvelle: [EcrireZEL]:", ""},
     };
     for (const Cas& c : cas) {
@@ -116,6 +119,8 @@ TEST_F(AutomaticMode, ASingleProjectThatFailsLeavesItsFileAsItWas) {
         if (c.nom == "readonly.ZEL")
             fs::permissions(chemin, fs::perms::owner_read | fs::perms::group_read);
         std::string premier = c.premier;
+        if (premier.find("<file>") != std::string::npos)
+            premier.replace(premier.find("<file>"), 6, chemin.string());
         if (c.nom == "bars.ZEL") {
             std::vector<std::string> lignes = readTextLines(chemin.string());
             const auto titre = std::find_if(lignes.begin(), lignes.end(), [](const std::string& l) {
@@ -131,12 +136,66 @@ TEST_F(AutomaticMode, ASingleProjectThatFailsLeavesItsFileAsItWas) {
         EXPECT_EQ(contenu(chemin), avant);
         const std::vector<std::string> e = erreurs();
         ASSERT_FALSE(e.empty());
-        EXPECT_TRUE(e[0].starts_with(premier)) << e[0];
+        std::string texte;
+        for (const std::string& ligne : e)
+            texte += (texte.empty() ? "" : "\n") + ligne;
+        EXPECT_TRUE(texte.starts_with(premier)) << texte;
         if (!c.dernier.empty()) {
             EXPECT_GE(e.size(), 2u);
             EXPECT_EQ(e.back(), c.dernier);
         }
     }
+}
+
+// Copies of the examples with one line damaged (a second number or a
+// decimal comma on a line of one number, a yes/no of another word, an empty
+// field of the YLM fire-bar record): each was designed before from values
+// the file does not hold, "satisfied", and saved so. Each is refused on its
+// line, the file left byte for byte as it was.
+TEST_F(AutomaticMode, AProjectWithADamagedLineIsRefusedOnItAndLeftAsItWas) {
+    const struct {
+        const char* example;
+        size_t line;  // from 1
+        const char* now;
+    } cas[] = {
+        {"Composite_deck_unpropped.ZEL", 162, "0.03 0.01"},
+        {"Steel_LTB_supports.ZEL", 176, "600.000000 12.000000"},
+        {"Composite_deck_unpropped.ZEL", 162, "0,030000"},
+        {"Composite_deck_unpropped.ZEL", 28, "900,000000"},
+        {"Steel_LTB_supports.ZEL", 167, "* CAS n° 2 : YES"},
+        {"Composite_deck_unpropped.ZEL", 261, " Combinaison ELS  001 : OUIX"},
+        {"SlimFloor_YLM_edge.ZEL", 30, "Poutre de rive : NON OUI"},
+        {"SlimFloor_YLM_edge_fire.ZEL", 248, "Courbe Température-Cp # Armatures feu : 2 ; ; 4 ; 5"},
+        {"SlimFloor_YLM_edge_fire.ZEL", 248, "Courbe Température-Cp # Armatures feu :  ;  ;  ; "},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.now);
+        std::vector<std::string> lignes =
+            readTextLines(std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + c.example);
+        lignes.at(c.line - 1) = c.now;
+        const fs::path chemin = home / "work" / c.example;
+        writeTextLines(chemin.string(), lignes);
+        const std::string avant = contenu(chemin);
+        EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 1);
+        EXPECT_EQ(contenu(chemin), avant);
+        const std::vector<std::string> e = erreurs();
+        ASSERT_EQ(e.size(), 2u);
+        EXPECT_EQ(e[0], "Orvelle: [LireZEL]:The project file " + chemin.string() +
+                            " was not opened; it is left as it is.");
+        EXPECT_NE(e[1].find(" at line " + std::to_string(c.line) + ": "), std::string::npos) << e[1];
+    }
+}
+
+// "oui" is OUI: the load case is designed, and the file written back says OUI.
+TEST_F(AutomaticMode, AYesInSmallLettersIsDesignedAsYes) {
+    std::vector<std::string> lignes =
+        readTextLines(std::string(ZEL_SOURCE_DIR) + "/examples/projects/Steel_LTB_supports.ZEL");
+    ASSERT_EQ(lignes.at(166), "* CAS n° 2 : OUI");
+    lignes.at(166) = "* CAS n° 2 : oui";
+    const fs::path chemin = home / "work" / "oui.ZEL";
+    writeTextLines(chemin.string(), lignes);
+    EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 0);
+    EXPECT_EQ(readTextLines(chemin.string()).at(166), "* CAS n° 2 : OUI");
 }
 
 TEST_F(AutomaticMode, AMissingProjectIsNamedWithOrWithoutQuotes) {
