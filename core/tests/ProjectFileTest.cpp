@@ -1809,6 +1809,24 @@ size_t readDamagedExample(Program& program, const char* example,
     return at + 1;
 }
 
+// The damaged copy reads when `text` is empty, else is refused with `text`
+// as the reason, its "<n>" the line of the last change.
+void expectReadOrRefused(const char* example, const std::vector<ExampleChange>& changes,
+                         std::string text) {
+    Program program;
+    bool read = false;
+    const size_t n = readDamagedExample(program, example, changes, read);
+    if (text.empty()) {
+        EXPECT_TRUE(read);
+        EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages.at(0).text;
+        return;
+    }
+    text.replace(text.find("<n>"), 3, std::to_string(n));
+    EXPECT_FALSE(read);
+    ASSERT_EQ(program.ui.messages.size(), 1u);
+    EXPECT_EQ(program.ui.messages[0].text, refusal(program.dir.file("damaged.ZEL"), text));
+}
+
 // Values of the fire data, the concrete and the loads that no beam has, in
 // damaged copies of the examples, are refused with their line: each was
 // designed before, a fire class unknown at 0 minutes and "satisfied".
@@ -1913,19 +1931,7 @@ TEST(ProjectFile, DamagedExamplesAreRefusedWithTheirLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Program program;
-        bool read = false;
-        const size_t n = readDamagedExample(program, c.example, c.changes, read);
-        if (c.text.empty()) {
-            EXPECT_TRUE(read);
-            EXPECT_TRUE(program.ui.messages.empty());
-            continue;
-        }
-        std::string expected = c.text;
-        expected.replace(expected.find("<n>"), 3, std::to_string(n));
-        EXPECT_FALSE(read);
-        ASSERT_EQ(program.ui.messages.size(), 1u);
-        EXPECT_EQ(program.ui.messages[0].text, refusal(program.dir.file("damaged.ZEL"), expected));
+        expectReadOrRefused(c.example, c.changes, c.text);
     }
 }
 
@@ -2180,19 +2186,7 @@ TEST(ProjectFile, DamagedLinesAreRefusedOnTheirOwnLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Program program;
-        bool read = false;
-        const size_t n = readDamagedExample(program, c.example, c.changes, read);
-        if (c.text.empty()) {
-            EXPECT_TRUE(read);
-            EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages[0].text;
-            continue;
-        }
-        std::string expected = c.text;
-        expected.replace(expected.find("<n>"), 3, std::to_string(n));
-        EXPECT_FALSE(read);
-        ASSERT_EQ(program.ui.messages.size(), 1u);
-        EXPECT_EQ(program.ui.messages[0].text, refusal(program.dir.file("damaged.ZEL"), expected));
+        expectReadOrRefused(c.example, c.changes, c.text);
     }
 }
 
