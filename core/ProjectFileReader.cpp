@@ -995,6 +995,21 @@ void combinations(Reading& r) {
         combinationRows(r, p.CombinaisonsFEU);
 }
 
+// The line after the data: "RESULTATS" before the note, "FIN DES DONNEES"
+// without one. A file of this program's layout holds one of them there,
+// letter case aside: a line too many at the end of the data is refused on
+// its line, never passed over with the note after it. Older files keep the
+// reading of their own program.
+bool endOfData(Reading& r) {
+    const Items::Item end = r.in.lineAt();
+    if (!r.lineByLine)
+        return holds(end.text, "RESULTATS");
+    const std::string marker = UCase(Trim(end.text));
+    if (marker != "RESULTATS" && marker != "FIN DES DONNEES")
+        Items::refuse(end, "RESULTATS or FIN DES DONNEES");
+    return marker == "RESULTATS";
+}
+
 void body(Reading& r) {
     header(r);
     factors(r);
@@ -1044,7 +1059,7 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
             Message("!", MessageStyle::Ok, "FICHIERNONCONFORME", path);
             return false;
         }
-        const bool withNote = holds(r.in.line(), "RESULTATS");
+        const bool withNote = endOfData(r);
         if (withNote)
             writeTextLines(CheminNote(state), lines, r.in.rest());
 
