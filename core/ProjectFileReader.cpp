@@ -92,8 +92,7 @@ public:
         assert(pending_.empty());
         Item item{std::string(lines_[row_].substr(col_)), row_ + 1};
         nextLine();
-        if (std::any_of(item.text.begin(), item.text.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }))
+        if (holdsControlCharacter(item.text))
             fail(ErrorNumber::InvalidCall, item, "a text without control characters");
         return item;
     }
@@ -289,13 +288,10 @@ public:
 private:
     // "Type mismatch at line 57: a number was expected, not "abc"".
     [[noreturn]] static void fail(int number, const Item& item, const std::string& expected) {
-        std::string found = leftCharacters(item.text, 24);
+        // A control character is shown, never passed to the box (a NUL ends its text).
+        std::string found = controlCharactersShown(leftCharacters(item.text, 24));
         if (found.size() < item.text.size())
             found += "...";
-        // A control character is shown, never passed to the box (a NUL ends its text).
-        for (char& c : found)
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-                c = '?';
         throw RuntimeError(number, errorText(number) + " at line " + std::to_string(item.line) +
                                        ": " + expected + " was expected, not \"" + found + "\"");
     }
