@@ -592,4 +592,3 @@ TEST_F(BatchOutput, AnOutputFileThatCannotBeWrittenIsReported) {
 
 }  // namespace
 }  // namespace zel
-
