@@ -92,8 +92,7 @@ public:
         assert(pending_.empty());
         Item item{std::string(lines_[row_].substr(col_)), row_ + 1};
         nextLine();
-        if (std::any_of(item.text.begin(), item.text.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }))
+        if (holdsControlCharacter(item.text))
             fail(ErrorNumber::InvalidCall, item, "a text without control characters");
         return item;
     }
@@ -289,13 +288,10 @@ public:
 private:
     // "Type mismatch at line 57: a number was expected, not "abc"".
     [[noreturn]] static void fail(int number, const Item& item, const std::string& expected) {
-        std::string found = leftCharacters(item.text, 24);
+        // A control character is shown, never passed to the box (a NUL ends its text).
+        std::string found = controlCharactersShown(leftCharacters(item.text, 24));
         if (found.size() < item.text.size())
             found += "...";
-        // A control character is shown, never passed to the box (a NUL ends its text).
-        for (char& c : found)
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-                c = '?';
         throw RuntimeError(number, errorText(number) + " at line " + std::to_string(item.line) +
                                        ": " + expected + " was expected, not \"" + found + "\"");
     }
@@ -995,6 +991,21 @@ void combinations(Reading& r) {
         combinationRows(r, p.CombinaisonsFEU);
 }
 
+// The line after the data: "RESULTATS" before the note, "FIN DES DONNEES"
+// without one. A file of this program's layout holds one of them there,
+// letter case aside: a line too many at the end of the data is refused on
+// its line, never passed over with the note after it. Older files keep the
+// reading of their own program.
+bool endOfData(Reading& r) {
+    const Items::Item end = r.in.lineAt();
+    if (!r.lineByLine)
+        return holds(end.text, "RESULTATS");
+    const std::string marker = UCase(Trim(end.text));
+    if (marker != "RESULTATS" && marker != "FIN DES DONNEES")
+        Items::refuse(end, "RESULTATS or FIN DES DONNEES");
+    return marker == "RESULTATS";
+}
+
 void body(Reading& r) {
     header(r);
     factors(r);
@@ -1044,7 +1055,7 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
             Message("!", MessageStyle::Ok, "FICHIERNONCONFORME", path);
             return false;
         }
-        const bool withNote = holds(r.in.line(), "RESULTATS");
+        const bool withNote = endOfData(r);
         if (withNote)
             writeTextLines(CheminNote(state), lines, r.in.rest());
 

@@ -1,5 +1,7 @@
 #include "core/Text.h"
 
+#include <algorithm>
+
 namespace zel {
 
 std::string LTrim(std::string_view text) {
@@ -30,6 +32,18 @@ std::string replaceFirst(std::string_view text, std::string_view what, std::stri
     if (at != std::string::npos)
         result.replace(at, what.size(), with);
     return result;
+}
+
+bool isControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }
+
+bool holdsControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), isControlCharacter);
+}
+
+std::string controlCharactersShown(std::string_view text) {
+    std::string shown(text);
+    std::replace_if(shown.begin(), shown.end(), isControlCharacter, '?');
+    return shown;
 }
 
 }  // namespace zel

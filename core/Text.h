@@ -14,4 +14,12 @@ std::string UCase(std::string_view text);
 // text with the first occurrence of `what` replaced by `with` (unchanged when absent or empty).
 std::string replaceFirst(std::string_view text, std::string_view what, std::string_view with);
 
+// A control character: one below the blank other than the tab (a NUL, a line
+// feed, an escape...). No line of a file the program writes holds one: a NUL
+// ends the text a message box or a C string shows, a line end splits a line.
+bool isControlCharacter(char c);
+bool holdsControlCharacter(std::string_view text);
+// The text with each control character shown as "?", for a message.
+std::string controlCharactersShown(std::string_view text);
+
 }  // namespace zel

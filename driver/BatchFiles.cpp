@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -242,6 +243,20 @@ void verifierNombres(const ChampsVDX& c) {
         simple(c.gammas[i], nomGamma(i));
 }
 
+// Every text field of the record without a control character, as a line of
+// the project file holds it: a deck name with an escape in it was designed
+// and saved as a project that would not open again. Refused naming the first
+// such field. The title goes to the output record alone.
+void verifierTextes(const ChampsVDX& c) {
+    const std::pair<const std::string*, const char*> champs[] = {
+        {&c.nuance, "Steel grade"}, {&c.profil, "Profile"}, {&c.beton, "Concrete class"},
+        {&c.nomBac, "Deck name"},   {&c.goujons, "Studs"}};
+    for (const auto& [texte, nom] : champs)
+        if (holdsControlCharacter(*texte))
+            throw NonCalculable(std::string(nom) + " \"" + controlCharactersShown(Trim(*texte)) +
+                                "\": a text without control characters was expected");
+}
+
 // A value of the record kept as the Single the project holds.
 double simple(double x) { return toSingle(x); }
 
@@ -338,26 +353,28 @@ void dalle(const ChampsVDX& c, ProjectData& p) {
     p.OrientationBac = entier(c.orientation, "Deck orientation");
 }
 
-// A number of the stud description as Val reads it, as a Single; one
-// beyond refuses the record naming it.
-double nombreGoujons(const std::string& morceau, const char* champ) {
-    try {
-        return simple(Val(morceau), champ);
-    } catch (const RuntimeError& e) {
-        if (e.number() != ErrorNumber::Overflow)
-            throw;
+// A number of the stud description: the whole text of its part, blanks at
+// either end aside, as a Single; none for a part that is not one number
+// alone ("1,5", "19x" or "1 9", which Val read as 1, 19 and 19: a spacing
+// of one rib where the record gives one and a half, half as many studs
+// again as it describes). One beyond a Single refuses the record naming it.
+std::optional<double> nombreGoujons(const std::string& morceau, const char* champ) {
+    const std::optional<double> n = readWholeNumber(morceau);
+    if (!n)
+        return std::nullopt;
+    if (!(std::fabs(*n) <= std::numeric_limits<float>::max()))
         throw horsSimple(champ, Trim(morceau));
-    }
+    return simple(*n);
 }
 
 // The stud diameter of the stud text, cm: a number above 0 mm, which "nan"
 // or letters before the "/" are not.
 double diametreGoujon(const std::string& goujons, const std::string& texte) {
-    const double mm = nombreGoujons(texte, "Stud diameter");
-    if (!(mm > 0))
+    const std::optional<double> mm = nombreGoujons(texte, "Stud diameter");
+    if (!mm || !(*mm > 0))
         throw NonCalculable("Studs \"" + Trim(goujons) +
                             "\": a stud diameter above 0 mm was expected before \"/\"");
-    return simple(mm / 10, "Stud diameter");
+    return simple(*mm / 10, "Stud diameter");
 }
 
 // Field 19 with the cover of field 20: one zone of studs over the span.
@@ -373,10 +390,10 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
     size_t at = position(texte, "PHI");
     if (at <= 1)
         throw illisible;
-    const double rangees = nombreGoujons(texte.substr(0, at - 1), "Stud rows");
-    if (rangees <= 0)
+    const std::optional<double> rangees = nombreGoujons(texte.substr(0, at - 1), "Stud rows");
+    if (!rangees || *rangees <= 0)
         throw illisible;
-    zone.NombresRangees[1] = entier(rangees, "Stud rows");
+    zone.NombresRangees[1] = entier(*rangees, "Stud rows");
 
     std::string reste = Trim(texte.substr(at + 2));
     at = position(reste, "/");
@@ -403,10 +420,12 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
 
     reste = Trim(reste.substr(at));
     at = position(reste, "ONDE");
-    const double facteur = at > 1 ? nombreGoujons(reste.substr(0, at - 1), "Stud spacing") : 1;
+    const std::optional<double> facteur =
+        at > 1 ? nombreGoujons(reste.substr(0, at - 1), "Stud spacing") : 1.0;
+    if (!facteur)
+        throw illisible;
     const double e =
-        simple(simple(facteur, "Stud spacing") * (p.Bac.Entraxe > 0 ? p.Bac.Entraxe : p.EpaisseurDalle),
-               "Stud spacing");
+        simple(*facteur * (p.Bac.Entraxe > 0 ? p.Bac.Entraxe : p.EpaisseurDalle), "Stud spacing");
     if (!(e > 0))
         throw NonCalculable("Studs \"" + Trim(champs.goujons) + "\": a spacing of " +
                             chiffre(e) + " cm, not above 0");
@@ -535,6 +554,7 @@ IssueCatalogue pire(IssueCatalogue a, IssueCatalogue b) {
 // ends the making.
 IssueCatalogue construire(const ChampsVDX& c, ProjectData& p, RunState& etat) {
     verifierNombres(c);
+    verifierTextes(c);
     typePoutre(c, p);
     geometrie(c, p);
     IssueCatalogue issue = profil(c, p, etat);

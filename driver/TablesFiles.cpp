@@ -53,19 +53,22 @@ namespace {
 
 // The number of a control-file line within its range, or a refusal naming the
 // file and the line. The whole text after "=" is the one number: "1,000",
-// "1.4 2" or "1.4 kN" are no value to take the start of. L / n with n below 1
-// admits no beam or every one, a load factor of 0 or below turns the
-// deflection load round, a negative count ends the run with nothing done,
-// and 1E+308 (or 1E+400) is no value at all.
+// "1.4 2" or "1.4 kN" are no value to take the start of, and n or N holding
+// a fraction ("N=2.5") is no count to round. L / n with n below 1 admits no
+// beam or every one, a load factor of 0 or below turns the deflection load
+// round, a negative count ends the run with nothing done, and 1E+308 (or
+// 1E+400) is no value at all.
 double valeurBornee(TextReader& controle, const std::string& fichier, const PlagePhysique& plage,
                     bool entier, const char* quoi) {
     const std::string ligne = LireLigneControle(controle, fichier, quoi);
     const std::optional<double> lu = readWholeNumber(ValeurLigneControle(ligne));
     const double v = lu.value_or(std::nan(""));
-    if (!plage.admet(entier ? roundHalfEven(v) : v))
+    const bool fraction = entier && std::isfinite(v) && v != std::nearbyint(v);
+    if (fraction || !plage.admet(v))
         raiseError(ErrorNumber::InvalidCall,
                    fichier + ", line " + std::to_string(controle.linesRead()) + ": " +
-                       plage.attendu() + " was expected, not \"" + ligne + "\"");
+                       plage.attendu() + (fraction ? " (a whole number)" : "") +
+                       " was expected, not \"" + ligne + "\"");
     return v;
 }
 

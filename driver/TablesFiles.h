@@ -61,11 +61,10 @@ std::string LireLigneControle(TextReader& controle, const std::string& fichier,
                               const std::string& attendu);
 
 // Reads lines 1 to 5. Each number is the whole text after the "=" of its
-// line, one number and nothing else; n and N are rounded to whole numbers,
-// halves to the even one. A value
-// outside its range (n from 1, F above 0, N from 0) raises "Invalid procedure
-// call or argument" naming `fichier` and the line; a short file raises
-// "Input past end of file" naming them too.
+// line, one number and nothing else; n and N are whole numbers. A value
+// outside its range (n from 1, F above 0, N from 0), or n or N holding a
+// fraction, raises "Invalid procedure call or argument" naming `fichier` and
+// the line; a short file raises "Input past end of file" naming them too.
 EnteteControle LireEnteteControle(TextReader& controle,
                                   const std::string& fichier = NomFichierControleTables);
 

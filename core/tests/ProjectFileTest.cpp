@@ -2174,6 +2174,13 @@ TEST(ProjectFile, DamagedLinesAreRefusedOnTheirOwnLine) {
          mismatch + "a whole number was expected, not \"2.5\""},
         {"a slim-floor fire bar of 1E-07 cm", gwx, {{"Armatures feu", 2, "        0.000000", "0.0000001"}},
          invalid + "0 (no bars) or a fire bar diameter from 1E-06 to 5 cm was expected, not \"0.0000001\""},
+        // The data end on their marker: a line too many before it was passed
+        // over, and the note after it dropped.
+        {"a line too many before the end", deck,
+         {{"FIN DES DONNEES", 0, "FIN DES DONNEES", "        1.000000"}},
+         invalid + "RESULTATS or FIN DES DONNEES was expected, not \"        1.000000\""},
+        {"an end marker misspelt", deck, {{"FIN DES DONNEES", 0, "FIN DES DONNEES", "RESULTAT"}},
+         invalid + "RESULTATS or FIN DES DONNEES was expected, not \"RESULTAT\""},
         // What the writer writes, or differs from it in letter case or blanks alone, reads.
         {"fire bars of 1E-06 cm", ylm, {{"Courbe Température-Lambda", -2, bars.c_str(), barsLine(" 2 ; 0.000001 ; 4 ; 5")}}, ""},
         {"a number with blanks around it", deck, {{case2, 5, q, "  0.03  "}}, ""},
@@ -2181,6 +2188,8 @@ TEST(ProjectFile, DamagedLinesAreRefusedOnTheirOwnLine) {
          {{"EN 10025-2", 6, "        1.600000,      345.000000,      470.000000", "1.6 , 345 ,470"}}, ""},
         {"a concrete class with a remark", deck, {{"Matériaux", 1, "C25/30", "C25/30 béton léger"}}, ""},
         {"beam type 2.0", deck, {{"Paramètres généraux", 1, "    2", "2.0"}}, ""},
+        {"an end marker in small letters", deck,
+         {{"FIN DES DONNEES", 0, "FIN DES DONNEES", " fin des donnees"}}, ""},
         {"yes and no in small letters", ylm, {{"Poutre de rive : OUI", 0, "Poutre de rive : OUI", "Poutre de rive : oui"},
                                                {"Renfort semelle : YLM", 0, "Renfort semelle : YLM", "Renfort semelle : ylm"}}, ""},
     };

@@ -219,6 +219,11 @@ TEST_F(BatchRecord, FieldsThatChangeTheBeamWithinTheirRules) {
     ASSERT_TRUE(lireAvec({{16, "0"}, {19, "2 phi 19 / 2 onde"}}));
     EXPECT_EQ(app.project.Connexions[1].EspacementsZones[1], 24);
     EXPECT_EQ(app.project.Connexions[1].NombresConnecteurs[1], 25);
+    // A row every one and a half ribs, blanks around the numbers:
+    // 1.5 x 20.7 = 31.05 cm, Int(600 / 31.05 - 0.51) + 1 = Int(18.81) + 1 = 19.
+    ASSERT_TRUE(lireAvec({{19, " 2 PHI 19 / 1.5 ONDE "}}));
+    EXPECT_FLOAT_EQ(app.project.Connexions[1].EspacementsZones[1], 31.05f);
+    EXPECT_EQ(app.project.Connexions[1].NombresConnecteurs[1], 19);
     // A steel beam: encasement 2 is stored not encased, the studs are not
     // read; G1 and G2 are permanent line loads 2 and 3, which the full design
     // applies as such (line load 1 holds the beam's own weight).
@@ -275,6 +280,23 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
         {{{19, "2 PHI 25/1"}}, 2, "No stud of 25 mm in ", {}},  // none of 25 mm
         {{{9, "6"}}, 2, "No stud of 19 mm in ", {}},            // none fits under 6 - 1.5 cm
         {{{19, "2 PHI 19/0 ONDE"}}, 2, etudes + "2 PHI 19/0 ONDE\": a spacing of 0 cm", {}},
+        // Each number of the stud description is the whole of its part: "1,5"
+        // read as 1 spaced the studs a rib apart, not one and a half.
+        {{{19, "2 PHI 19/1,5 ONDE"}}, 2, etudes + "2 PHI 19/1,5 ONDE\": rows PHI diameter/factor ONDE", {}},
+        {{{19, "2 PHI 19/1.5x ONDE"}}, 2, etudes + "2 PHI 19/1.5x ONDE\": rows PHI diameter/factor ONDE", {}},
+        {{{19, "1,5 PHI 19/1 ONDE"}}, 2, etudes + "1,5 PHI 19/1 ONDE\": rows PHI diameter/factor ONDE", {}},
+        {{{19, "2 PHI 19,5/1 ONDE"}}, 2,
+         etudes + "2 PHI 19,5/1 ONDE\": a stud diameter above 0 mm was expected before \"/\"", {}},
+        {{{19, "2 PHI 1 9/1 ONDE"}}, 2,
+         etudes + "2 PHI 1 9/1 ONDE\": a stud diameter above 0 mm was expected before \"/\"", {}},
+        {{{19, "2 PHI 19x/1 ONDE"}}, 2,
+         etudes + "2 PHI 19x/1 ONDE\": a stud diameter above 0 mm was expected before \"/\"", {}},
+        // A text the project file cannot hold, shown without its control
+        // character: the record once made a project that would not open again.
+        {{{12, "Deck\x1b" "60"}}, 2, "Deck name \"Deck?60\": a text without control characters was expected", {}},
+        {{{12, "Deck\x1b" "60"}}, 1, "Deck name \"Deck?60\": a text without control characters was expected", {}},
+        {{{8, std::string("IPE\0 300", 8)}}, 1, "Profile \"IPE? 300\": a text without control characters", {}},
+        {{{10, "C25/30\f"}}, 2, "Concrete class \"C25/30?\": a text without control characters", {}},
         // 1000 km at one stud a rib of 20.7 cm: some 4.8 million studs a row.
         {{{4, "999999"}}, 2, etudes + "2 PHI 19/1 ONDE\" every 20.7 cm over a span of 999999", {}},
         {{{2, "70000"}}, 2, "Beam type 70000: an Integer from -32768 to 32767", {}},

@@ -23,11 +23,12 @@ TEST(TablesControlFile, EachValueIsReadAfterItsOwnEqualSign) {
         EnteteControle attendu;
     } cas[] = {
         // "=" in different columns, blanks around the values, folders with
-        // and without their final "/", halves rounded to the even number.
-        {{"RepInstallation=/opt/zel/share", "Dossier =  /home/u/TablesWQT/ ", "LimiteFleche   = 250.5",
-          "F= 1.4", "Nombre      =2.5"},
+        // and without their final "/", whole numbers written with a point or
+        // an exponent.
+        {{"RepInstallation=/opt/zel/share", "Dossier =  /home/u/TablesWQT/ ", "LimiteFleche   = 250.0",
+          "F= 1.4", "Nombre      =2"},
          {"/opt/zel/share/", "/home/u/TablesWQT/", 250, 1.4, 2}},
-        {{"a=/opt/zel/share/", "b=/home/u/TablesWQT", "c=251.5", "d=1", "e=3"},
+        {{"a=/opt/zel/share/", "b=/home/u/TablesWQT", "c=2.52E2", "d=1", "e=3."},
          {"/opt/zel/share/", "/home/u/TablesWQT/", 252, 1.0, 3}},
         // A value with a second "=" keeps it; a line without one is read whole.
         {{"x = /opt/a=b", "/home/u/t", "n=300", "F=\t1.5\t", "300"},
@@ -77,8 +78,9 @@ TEST(TablesControlFile, ADeflectionLimitOrALoadFactorNoBeamCanHaveIsRefusedWithI
 // The whole text after "=" is the one number of its line. Once "n=1,000"
 // read as n = 1, so that L / n never governed (q_ELU 20.822 kN/m where
 // n = 1000 gives 16.933, 23 % above), "F=1.4 2" as 1.42, trailing text was
-// dropped and "F=1e400" stopped the run with a bare "Overflow": each is
-// refused naming the file and the line, with the line as written.
+// dropped, "F=1e400" stopped the run with a bare "Overflow" and "N=2.5" was
+// rounded to 2 projects: each is refused naming the file and the line, with
+// the line as written.
 TEST(TablesControlFile, AValueThatIsNotOneNumberAloneIsRefusedWithItsLine) {
     const std::vector<std::string> correct = {"a=/x", "b=/y", "n=1000", "F=1.4", "N=1"};
     const std::pair<size_t, const char*> cas[] = {
@@ -86,6 +88,9 @@ TEST(TablesControlFile, AValueThatIsNotOneNumberAloneIsRefusedWithItsLine) {
         {3, "n=0x10"},    {3, "n"},       {4, "F=1,4"},         {4, "F=1.4 2"},   {4, "F=1.5 abc"},
         {4, "F=1e400"},   {4, "F=-1e400"}, {4, "F=1.4."},       {4, "F=nan"},     {5, "N=1,5"},
         {5, "N=1 project"}, {5, "N="},
+        // A count or a limit holding a fraction: "N=2.5" once ran 2 projects
+        // of the list, "n=250.5" checked L / 250.
+        {3, "n=250.5"},   {3, "n=1.5"},   {5, "N=2.5"},         {5, "N=0.5"},
     };
     const std::string quoi[] = {"a deflection limit n of L / n", "a load factor F",
                                 "a project count"};

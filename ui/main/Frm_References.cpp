@@ -27,13 +27,15 @@ std::array<std::string*, 5> textesProjet(ProjectData& p) {
             &p.NomCalculateur};
 }
 
-// A box's text as one line of the project file: a line break (pasted with
-// the text) becomes a blank.
+// A box's text as one line of the project file: a line break or another
+// control character (pasted with the text) becomes a blank, as the project
+// file reader refuses a line holding one.
 std::string uneLigne(const QString& text) {
     QString line = text;
     line.replace("\r\n", " ");
-    for (const QChar breaking : {QChar('\r'), QChar('\n'), QChar(0x2028), QChar(0x2029)})
-        line.replace(breaking, ' ');
+    for (QChar& c : line)
+        if ((c.unicode() < 0x20 && c != QChar('\t')) || c == QChar(0x2028) || c == QChar(0x2029))
+            c = QChar(' ');
     return texte(line);
 }
 

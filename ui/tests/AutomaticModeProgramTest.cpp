@@ -667,6 +667,12 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
         // In the language of the run.
         {"Encased", avec("Encased", "2", 2, "2"), true, 0,
          "Partially encased beam - outside the scope of the batch calculation"},
+        // Once designed and saved as a project that would not open again.
+        {"Deck name", avec("Deck name", "1", 11, "Deck\x1b" "60"), true, 0,
+         "Deck name \"Deck?60\": a text without control characters was expected"},
+        // Once a row of studs every rib, where the record gives one and a half.
+        {"Studs 1,5", avec("Studs 1,5", "2", 15, "2 PHI 19/1,5 ONDE"), true, 0,
+         "Studs \"2 PHI 19/1,5 ONDE\": rows PHI diameter/factor ONDE"},
     };
     std::vector<std::string> lignes;
     for (const Cas& c : cas)

@@ -276,9 +276,13 @@ TEST_F(ReferencesAndLogo, ReferenceTextsAreOneLineOfFiftyCharactersAtMost) {
     designer->clear();
     designer->paste();
     controle<QLineEdit>(dialog, "Txt_Information(3)")->setText("Poutre\r\nP12");
+    // Another control character is no text of a line of the project file
+    // either: saved as typed, the project would not open again.
+    controle<QLineEdit>(dialog, "Txt_Information(2)")->setText(QString("H4\x1b" "2026\x01"));
     cliquer(dialog, "Cmd_OK");
     EXPECT_EQ(app.project.NomCalculateur.find('\n'), std::string::npos);
     EXPECT_EQ(app.project.ReferenceElement, "Poutre P12");
+    EXPECT_EQ(app.project.ReferenceAffaire, "H4 2026");
 }
 
 TEST_F(ReferencesAndLogo, CancelAfterALogoChangeKeepsTheLogoAndDropsTheTexts) {
