@@ -1,16 +1,18 @@
-// The note of every shipped example, with every part, in each of the four
-// languages, laid out by the program's own line layout (the one the
-// pagination counts and the drawing follows) on the note window's page box
-// and on a printed page of A4, Letter, A3 and A5: a note line takes no more
-// lines on any paper than on the screen, so that a line the screen keeps
-// whole (a label with its value, a table's header over its columns) prints
-// as one line. And the page frame's texts, date and page number included,
-// stand inside their cells on every paper, upright and sideways.
+// The note of every shipped example, with every part, and of a light floor
+// whose natural frequencies have two digits, in each of the four languages,
+// laid out by the program's own line layout (the one the pagination counts
+// and the drawing follows) on the note window's page box and on a printed
+// page of A4, Letter, A3 and A5: every text line keeps to one line on each,
+// a label with its value, a table's header over its columns. And the page
+// frame's texts, date and page number included, stand inside their cells on
+// every paper, upright and sideways.
 
 #include "core/Application.h"
 #include "core/ErrorBox.h"
 #include "core/Messages.h"
 #include "examples/tests/ExampleNotes.h"
+#include "examples/tests/ExampleVariant.h"
+#include "examples/tests/NoteFigures.h"
 #include "output/NoteMarkup.h"
 #include "output/NoteRenderer.h"
 #include "output/PageFrame.h"
@@ -25,8 +27,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -71,15 +75,13 @@ struct Etat {
 };
 
 // The lines each note line takes on the first page box of the note window,
-// framed as the window frames it before it cuts the pages, on a screen 1920
-// pixels wide: the window takes 0.9 of it, less its two 8-pixel margins and
-// the scroll bar, and the note font is at 9 points at 96 dpi. The widest
-// screen gives the note's texts the most room: what it keeps on one line
-// every narrower screen at that size keeps too.
-std::vector<int> lignesEcran(const std::vector<std::string>& lignes, Etat& etat) {
-    constexpr int Ecran = 1920, Largeur = Ecran * 9 / 10 - 16 - 17;
-    QImage image = pageImage(Largeur, Largeur * 842 / 595, 96);
-    QPainterTarget boite(image, Ecran);
+// framed as the window frames it before it cuts the pages, on a screen of
+// that many pixels: the window takes 0.9 of it, less its two 8-pixel margins
+// and the scroll bar; the note font is at 9 points at 96 dpi.
+std::vector<int> lignesEcran(const std::vector<std::string>& lignes, int ecran, Etat& etat) {
+    const int largeur = ecran * 9 / 10 - 16 - 17;
+    QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+    QPainterTarget boite(image, ecran);
     DessinerCadre(boite, 1, 0, etat.env);
     boite.setFontName(etat.app.settings.PoliceNormale);
     boite.setFontSize(etat.app.run.TaillesPolice[2]);
@@ -97,6 +99,32 @@ std::vector<int> lignesPapier(const std::vector<std::string>& lignes, const Papi
     return lignesDessinees(lignes, page, etat.app.settings, etat.app.run.RepInstallation);
 }
 
+// Every text line of the note of a project calculated in a language takes
+// one line of the page on each paper and on the screen, narrow (1024 pixels,
+// where the note's columns are the tightest at 9 points) or wide (1920, where
+// they have the most room): no label and its value, no table header split
+// over two lines. Pictures are left out: each surface gives a picture the
+// lines of its own height, a fraction of the page's width.
+void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::path& projet,
+                            const std::string& langue) {
+    const std::vector<std::string> lignes = lireLignesNote(calculer(dossier, projet, langue));
+    ASSERT_FALSE(lignes.empty());
+    Etat etat(dossier, langue);
+    std::vector<std::pair<std::string, std::vector<int>>> surfaces = {
+        {"the 1024 screen", lignesEcran(lignes, 1024, etat)}, {"the 1920 screen", lignesEcran(lignes, 1920, etat)}};
+    for (const Papier& papier : Papiers)
+        surfaces.emplace_back(papier.nom, lignesPapier(lignes, papier, etat));
+    for (const auto& [surface, nombres] : surfaces) {
+        ASSERT_EQ(nombres.size(), lignes.size());
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            if (lignes[i].find("\\B") != std::string::npos)
+                continue;
+            EXPECT_EQ(nombres[i], 1) << "on " << surface << ", note line " << i + 1 << ": " << lignes[i];
+        }
+    }
+    EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+}
+
 using CasNote = std::tuple<std::string, std::string>;  // language code, example
 
 class NoteLinesOnPaper : public ::testing::TestWithParam<CasNote> {
@@ -104,26 +132,11 @@ protected:
     test::DossierProgramme dossier{{"OptionsResultats=111"}};
 };
 
-// Pictures are left out: each surface gives a picture the lines of its own
-// height, a fraction of the page's width.
-TEST_P(NoteLinesOnPaper, NoTextLineTakesMoreLinesOnPaperThanOnTheScreen) {
+TEST_P(NoteLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
     const auto& [langue, exemple] = GetParam();
     const fs::path copie = dossier.home / "work" / exemple;
     fs::copy_file(dossier.installation / "examples" / exemple, copie);
-    const std::vector<std::string> lignes = lireLignesNote(calculer(dossier, copie, langue));
-    ASSERT_FALSE(lignes.empty());
-    Etat etat(dossier, langue);
-    const std::vector<int> ecran = lignesEcran(lignes, etat);
-    for (const Papier& papier : Papiers) {
-        const std::vector<int> surPapier = lignesPapier(lignes, papier, etat);
-        ASSERT_EQ(surPapier.size(), ecran.size());
-        for (size_t i = 0; i < lignes.size(); ++i) {
-            if (lignes[i].find("\\B") != std::string::npos)
-                continue;
-            EXPECT_LE(surPapier[i], ecran[i]) << papier.nom << ", note line " << i + 1 << ": " << lignes[i];
-        }
-    }
-    EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+    uneLigneParLigneDeNote(dossier, copie, langue);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NoteLinesOnPaper,
@@ -133,6 +146,45 @@ INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NoteLinesOnPaper,
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
                                     std::get<0>(info.param);
                          });
+
+// The examples' floors are heavy enough for natural frequencies of one
+// digit; the steel beam of six metres under 0.3 of its loads has every row of
+// its frequency table at 10 Hz or more, a figure a digit wider after the
+// same label.
+class LightFloorLinesOnPaper : public ::testing::TestWithParam<std::string> {
+protected:
+    test::DossierProgramme dossier{{"OptionsResultats=111"}};
+};
+
+TEST_P(LightFloorLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
+    std::optional<fs::path> copie;
+    {
+        HeadlessPlatform plateforme;
+        ScopedPlatform portee{plateforme};
+        copie = varianteExemple(dossier, "Steel_LTB_supports.ZEL", "Light_floor.ZEL", [](ProjectData& p) {
+            for (int cas = 1; cas <= 3; ++cas) {
+                CasDeCharges& c = p.Chargements[cas];
+                for (int longueur = 0; longueur <= 2; ++longueur) {
+                    for (int i = 1; i <= 2; ++i)
+                        c.ChargesSurfaciques(longueur, i) *= 0.3;
+                    for (int i = 1; i <= 3; ++i) {
+                        c.QoLineiques(longueur, i) *= 0.3;
+                        c.QeLineiques(longueur, i) *= 0.3;
+                    }
+                    for (int i = 1; i <= 10; ++i)
+                        c.FConcentrees(longueur, i) *= 0.3;
+                }
+            }
+        });
+        ASSERT_TRUE(plateforme.messages.empty()) << testing::PrintToString(plateforme.messages);
+    }
+    ASSERT_TRUE(copie);
+    uneLigneParLigneDeNote(dossier, *copie, GetParam());
+    EXPECT_GE(chiffreApres(noteDuProjet(*copie), "1.00 Q\\-1\\= :"), 10) << "a frequency of one digit";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LightFloorLinesOnPaper, ::testing::Values("UK", "F", "D", "E"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // A surface that keeps every text drawn on it whole, with its box.
 class TextesDessines : public QPainterTarget {
