@@ -197,8 +197,8 @@ private:
     double blancsDeTete(const std::vector<ElementNote>& elements, size_t i) {
         if (i >= elements.size() || elements[i].code)
             return 0;
-        const std::string& text = elements[i].texte;
-        return cible_.textWidth(std::string_view(text).substr(0, std::min(text.find_first_not_of(' '), text.size())));
+        const std::string_view text = elements[i].texte;
+        return cible_.textWidth(text.substr(0, std::min(text.find_first_not_of(' '), text.size())));
     }
 
     // Where the ink of the text from elements[i] on ends, once laid out
@@ -248,9 +248,9 @@ private:
     // the point that stays where it is when it is condensed (its start at a
     // tab stop, its end when right-aligned, its middle when centred). The
     // stretch is the largest that keeps its ink a blank clear of the ink
-    // before it and of the next text (or inside the frame); a side that even
-    // the narrowest text does not clear is left to the moves on to the next
-    // line.
+    // before it and of the next text (or inside the frame). A side that not
+    // even the narrowest text clears sets no stretch: the moves on to the
+    // next line take it over.
     void placerTexte(const std::vector<ElementNote>& elements, size_t i, double ancre, double x) {
         const double blanc = cible_.textWidth(" ");
         const double debutEncre = x + blancsDeTete(elements, i);
@@ -265,7 +265,7 @@ private:
         const double droite = condensation(butee - ecart - ancre, finEncre - ancre, ecart);
         const double gauche = ecrit_ ? condensation(ancre - finEncre_ - blanc, ancre - debutEncre, blanc) : 1;
         double f = std::min(droite, gauche);
-        if (f == 0)
+        if (f == 0)  // one side or both cannot be cleared
             f = std::max(droite, gauche) > 0 ? std::max(droite, gauche) : 1;
         if (f != 1)
             cible_.setFontStretch(f);

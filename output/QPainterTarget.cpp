@@ -233,6 +233,11 @@ double QPainterTarget::textWidth(std::string_view text) {
     DrawnFont& drawn = drawnFont();
     auto found = drawn.widths.find(text);
     if (found == drawn.widths.end()) {
+        // A surface that lives as long as the window forgets its widths now
+        // and then rather than grow with every note it lays out.
+        constexpr size_t WidthsKept = 50000;
+        if (drawn.widths.size() >= WidthsKept)
+            drawn.widths.clear();
         const QString shown = drawn.symbol ? texteSymbole(qtext(text)) : qtext(text);
         found = drawn.widths.emplace(std::string(text), drawn.metrics.horizontalAdvance(shown)).first;
     }
