@@ -19,6 +19,31 @@ namespace {
 using namespace zel;
 using Kind = RecordedOperation::Kind;
 
+struct Drawn {
+    std::string text;
+    double x, y;
+    bool lineEnd;
+    double stretch = 1;  // of the letters: below 1 condensed
+};
+
+void expectTexts(const std::vector<RecordedOperation>& actual, const std::vector<Drawn>& expected,
+                 const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i].text, expected[i].text) << what << " #" << i;
+        EXPECT_NEAR(actual[i].x1, expected[i].x, 1e-9) << what << " #" << i;
+        EXPECT_DOUBLE_EQ(actual[i].y1, expected[i].y) << what << " #" << i;
+        EXPECT_EQ(actual[i].lineEnd, expected[i].lineEnd) << what << " #" << i;
+        EXPECT_NEAR(actual[i].font.stretch, expected[i].stretch, 1e-9) << what << " #" << i;
+    }
+}
+
+// A note line alone on its page and the texts it draws.
+struct LineCase {
+    std::string line;
+    std::vector<Drawn> drawn;
+};
+
 class NoteRenderer : public test::PageFixture {
 protected:
     NoteRenderer() {
@@ -43,6 +68,15 @@ protected:
         onePage(static_cast<int>(lines.size()));
         box0.forget();
         AfficherPage(0, 1, surfaces, pages, notePath, env());
+    }
+
+    // Each line drawn alone on a page of the first box, with its texts.
+    template <size_t N>
+    void expectLinesDrawn(const LineCase (&cases)[N]) {
+        for (const LineCase& c : cases) {
+            drawOnePage({c.line});
+            expectTexts(noteTexts(box0), c.drawn, c.line);
+        }
     }
 
     // Writes the note with each line on a page of its own.
@@ -96,24 +130,6 @@ protected:
     std::vector<std::string> noteLines;
 };
 
-struct Drawn {
-    std::string text;
-    double x, y;
-    bool lineEnd;
-    double stretch = 1;  // of the letters: below 1 condensed
-};
-
-void expectTexts(const std::vector<RecordedOperation>& actual, const std::vector<Drawn>& expected,
-                 const std::string& what) {
-    ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(actual[i].text, expected[i].text) << what << " #" << i;
-        EXPECT_NEAR(actual[i].x1, expected[i].x, 1e-9) << what << " #" << i;
-        EXPECT_DOUBLE_EQ(actual[i].y1, expected[i].y) << what << " #" << i;
-        EXPECT_EQ(actual[i].lineEnd, expected[i].lineEnd) << what << " #" << i;
-        EXPECT_NEAR(actual[i].font.stretch, expected[i].stretch, 1e-9) << what << " #" << i;
-    }
-}
 
 TEST_F(NoteRenderer, BlankLinesAndLinesEndingWithACode) {
     drawOnePage({"", "   ", "\\E", "abc\\G", "abc\\", "x"});
@@ -134,10 +150,7 @@ TEST_F(NoteRenderer, BlankLinesAndLinesEndingWithACode) {
 
 TEST_F(NoteRenderer, TabsAndAlignedRuns) {
     // The whole width of a box is its scale width, 10800.
-    struct Case {
-        std::string line;
-        std::vector<Drawn> drawn;
-    } cases[] = {
+    const LineCase cases[] = {
         // 35 % of 10800 = 3780.
         {"\\T35word", {{"word", 3780, 1890, true}}},
         // "8x" reads 8: 864; both characters are consumed.
@@ -150,10 +163,7 @@ TEST_F(NoteRenderer, TabsAndAlignedRuns) {
         {"\\D6012.5 kN", {{"12.5 kN", 6480, 1890, true}}},
         {"\\C6012.5 kN", {{"12.5 kN", 6480, 1890, true}}},
     };
-    for (const Case& c : cases) {
-        drawOnePage({c.line});
-        expectTexts(noteTexts(box0), c.drawn, c.line);
-    }
+    expectLinesDrawn(cases);
 }
 
 // The texts of a line keep to its positions: a text whose ink would run
@@ -163,10 +173,7 @@ TEST_F(NoteRenderer, TabsAndAlignedRuns) {
 // one towards its end, a centred one towards its middle. Blanks draw nothing:
 // those before a text or after the text before it take no room.
 TEST_F(NoteRenderer, TextsAreCondensedToKeepToTheirPositions) {
-    struct Case {
-        std::string line;
-        std::vector<Drawn> drawn;
-    } cases[] = {
+    const LineCase cases[] = {
         // "abc" ends at 540 + 270 = 810, a blank before 10 % = 1080.
         {"abc\\T10xyz", {{"abc", 540, 1890, false}, {"xyz", 1080, 1890, true}}},
         // "abcdefghij", 900 wide, has 1080 - 90 - 540 = 450: condensed 0.5.
@@ -213,10 +220,7 @@ TEST_F(NoteRenderer, TextsAreCondensedToKeepToTheirPositions) {
         {std::string("\\C05") + std::string(20, 'x') + "\\t",
          {{std::string(20, 'x'), 540, 1890, false}, {" ", 2340, 1890, true}}},
     };
-    for (const Case& c : cases) {
-        drawOnePage({c.line});
-        expectTexts(noteTexts(box0), c.drawn, c.line);
-    }
+    expectLinesDrawn(cases);
 }
 
 // Where even 0.4 of its width does not make room, a text keeps its width: the
@@ -224,10 +228,7 @@ TEST_F(NoteRenderer, TextsAreCondensedToKeepToTheirPositions) {
 // line (180 lower) at its position, and a text that would pass the frame goes
 // on at its column, cut at a blank.
 TEST_F(NoteRenderer, TextsMoveOnWhereCondensingCannotMakeRoom) {
-    struct Case {
-        std::string line;
-        std::vector<Drawn> drawn;
-    } cases[] = {
+    const LineCase cases[] = {
         // 26 letters (2340) for 450: xyz on the next line, at its stop.
         {"abcdefghijklmnopqrstuvwxyz\\T10xyz",
          {{"abcdefghijklmnopqrstuvwxyz", 540, 1890, false}, {"xyz", 1080, 2070, true}}},
@@ -249,10 +250,7 @@ TEST_F(NoteRenderer, TextsMoveOnWhereCondensingCannotMakeRoom) {
         {"\\T90ab\\Icdefghijklmnopqrstuvwxyz",
          {{"ab", 9720, 1890, false}, {"cdefghijklmnopqrstuvwxyz", 540, 2070, true}}},
     };
-    for (const Case& c : cases) {
-        drawOnePage({c.line});
-        expectTexts(noteTexts(box0), c.drawn, c.line);
-    }
+    expectLinesDrawn(cases);
 }
 
 TEST_F(NoteRenderer, LinesTakenByEachNoteLineAreCountedWithoutDrawing) {
