@@ -13,6 +13,7 @@
 
 namespace zel::exemples {
 
+// A page surface that keeps the box of every word and picture drawn on it, in
 // twips, each word with the note line it belongs to: the lines of a page are
 // counted from 0 by their line ends, so that line 0 of a page holds the page
 // frame's texts (which end no line) with the page's first note line.

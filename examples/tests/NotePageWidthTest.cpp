@@ -169,7 +169,6 @@ std::vector<std::string> fautesDeSauts(std::vector<SurfaceMesuree::Mot> mots, Zo
     return fautes;
 }
 
-
 // The surfaces a case draws its pages on. The longest notes draw the screen
 // and the paper in two tests, each well inside the time a test is given.
 enum class Surfaces { Ecran, Papier, LesDeux };
