@@ -8,7 +8,6 @@
 // every paper, upright and sideways.
 
 #include "core/Application.h"
-#include "core/ErrorBox.h"
 #include "core/Messages.h"
 #include "examples/tests/ExampleNotes.h"
 #include "examples/tests/ExampleVariant.h"
