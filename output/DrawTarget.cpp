@@ -32,6 +32,11 @@ void DrawTarget::setFontUnderline(bool on) {
     fontChanged();
 }
 
+void DrawTarget::setFontStretch(double stretch) {
+    font_.stretch = stretch;
+    fontChanged();
+}
+
 void DrawTarget::print(std::string_view text, bool lineEnd) {
     drawText(x_, y_, text, lineEnd);
     if (lineEnd) {

@@ -40,6 +40,9 @@ struct FontAttributes {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // Horizontal scale of the letters: 1 as designed, below 1 condensed (a
+    // text drawn narrower to keep to its column); the height is unchanged.
+    double stretch = 1;
 
     bool operator==(const FontAttributes&) const = default;
 };
@@ -80,6 +83,7 @@ public:
     void setFontBold(bool on);
     void setFontItalic(bool on);
     void setFontUnderline(bool on);
+    void setFontStretch(double stretch);
 
     // Pen of lines, outlines and arcs; text is drawn in the same colour. The
     // width is in pixels on a screen and in 1/600 inch on paper.

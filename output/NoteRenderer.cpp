@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
+#include "core/TextWrap.h"
 #include "output/NoteMarkup.h"
 #include "platform/Platform.h"
 
@@ -48,19 +49,6 @@ bool emptyBitmap(const std::string& path) {
     return littleEndian(h + 18, 4) == 0 || littleEndian(h + 22, 4) == 0;
 }
 
-// The characters of a UTF-8 text, each as its own text.
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> chars;
-    for (size_t i = 0; i < text.size();) {
-        size_t n = 1;
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
-            ++n;
-        chars.push_back(text.substr(i, n));
-        i += n;
-    }
-    return chars;
-}
-
 // Keeps the font name, bold and italic of a surface and puts them back.
 class FontKeeper {
 public:
@@ -90,15 +78,43 @@ std::string_view sansBlancsFinaux(std::string_view text) {
 // Twips of slack in the comparisons of a position with a measured width.
 constexpr double Tolerance = 1;
 
+// The narrowest a text is condensed to keep to its column: below it the
+// letters would not read, and the text after it goes on the next line.
+constexpr double CondensationMin = 0.4;
+
+// The stretch that narrows a text `natural` wide (from the point that stays)
+// into `room`, which leaves `gap` before what follows it: 1 when it fits or
+// narrowing cannot help; the narrowest when that only eats into the gap; 0
+// when even the narrowest does not fit.
+double condensation(double room, double natural, double gap) {
+    if (natural <= room || natural <= 0)
+        return 1;
+    const double f = room / natural;
+    if (f >= CondensationMin)
+        return f;
+    return natural * CondensationMin <= room + gap ? CondensationMin : 0;
+}
+
 // The drawing of one page: the surface, the note lines and the state that
-// lasts for the page (line counter, vertical shift, overline). A text whose
-// ink would start left of where the ink of the line ends (its tab stop or
-// aligned position passed by a longer text before it) goes on the next line
-// at its position; blanks draw nothing and take no room, so the padding of an
-// aligned figure and the blanks after a label never move a text. A text that
-// would pass the frame's inner side goes on at its column on the next line,
-// cut at a blank. Measuring only follows the same layout without drawing and
-// counts the lines each note line takes, a picture's height included.
+// lasts for the page (line counter, vertical shift, overline).
+//
+// A note line keeps to its tab grid on every surface, whatever the width of
+// its letters there: the texts between two positions of the line (a tab stop
+// and the next one, a label and the figure aligned after it) are drawn
+// condensed when their ink would otherwise run into the next text, or past
+// the frame's inner side, so that they end a blank's width before it. A text
+// that starts at its tab stop (or at the line's start) is narrowed towards its
+// start; a text aligned on a position (\D, \C) that would start over the
+// ink before it is narrowed towards that position instead. Blanks draw
+// nothing and take no room, so the padding of an aligned figure and the
+// blanks after a label never count as ink.
+//
+// When even the narrowest condensing does not make room, the text whose ink
+// would start left of where the ink of the line ends goes on the next line at
+// its position, and a text that would pass the frame goes on at its column on
+// the next line, cut at a blank. Measuring only follows the same layout
+// without drawing and counts the lines each note line takes, a picture's
+// height included.
 class PageDrawing {
 public:
     PageDrawing(DrawTarget& cible, const std::vector<std::string>& lignes, int last,
@@ -152,18 +168,108 @@ private:
             ecrire("", true);
             return;
         }
-        for (const ElementNote& e : elementsNote(line)) {
+        const std::vector<ElementNote> elements = elementsNote(line);
+        cible_.setFontStretch(1);
+        placerTexte(elements, 0, 2 * margeX_, 2 * margeX_);
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const ElementNote& e = elements[i];
             if (!e.code) {
                 drawRun(e.texte, e.finDeLigne);
                 continue;
             }
-            applyCode(e);
+            applyCode(elements, i);
             // A line that ends with a code is ended by a blank. A backslash
             // alone at the end does the same, so that no line is drawn over
             // the next one.
-            if (e.caractere != 'B' && e.finDeLigne)
+            if (e.caractere != 'B' && e.finDeLigne) {
+                cible_.setFontStretch(1);
                 ecrire(" ", true);
+            }
         }
+        cible_.setFontStretch(1);
+    }
+
+    static bool positionne(const ElementNote& e) {
+        return e.code && (e.caractere == 'T' || e.caractere == 'D' || e.caractere == 'C');
+    }
+
+    // Width of the blanks a text starts with, in the current font.
+    double blancsDeTete(const std::vector<ElementNote>& elements, size_t i) {
+        if (i >= elements.size() || elements[i].code)
+            return 0;
+        const std::string_view text = elements[i].texte;
+        return cible_.textWidth(text.substr(0, std::min(text.find_first_not_of(' '), text.size())));
+    }
+
+    // Where the ink of the text from elements[i] on ends, once laid out
+    // from x in the current font up to the next position of the line (or its
+    // end); x itself when it has no ink. The font is changed by the codes on
+    // the way, as drawing would.
+    double finEncreJusquaPosition(const std::vector<ElementNote>& elements, size_t& i, double x) {
+        double fin = x;
+        bool decale = d_ != 0;
+        for (; i < elements.size() && !positionne(elements[i]); ++i) {
+            const ElementNote& e = elements[i];
+            if (e.code) {
+                if (e.caractere == 'B' || e.caractere == 'J')
+                    break;
+                policeDuCode(e.caractere, decale);
+                continue;
+            }
+            const std::string_view inked = sansBlancsFinaux(e.texte);
+            if (!inked.empty())
+                fin = x + cible_.textWidth(inked);
+            x += cible_.textWidth(e.texte);
+        }
+        return fin;
+    }
+
+    // The pen for an aligned text (\D, \C) in the current font: its width up
+    // to \t ends at the position (\D) or is centred on it (\C); never left of
+    // the line's start.
+    double positionAlignee(const ElementNote& e) {
+        const double w = roundHalfEven(LongChaine(e.suite, cible_, reglages_.policeNormale));
+        return std::max(2 * margeX_, atPercent(e.texte) - (e.caractere == 'D' ? w : w / 2));
+    }
+
+    // Where the ink of the next position's text starts, for a text whose
+    // elements end at `suivant`, in the current font; the frame's inner side
+    // for the last text of the line.
+    double debutEncreSuivant(const std::vector<ElementNote>& elements, size_t suivant) {
+        if (suivant >= elements.size() || !positionne(elements[suivant]))
+            return limite();
+        const ElementNote& p = elements[suivant];
+        const double x = p.caractere == 'T' ? atPercent(p.texte) : positionAlignee(p);
+        return std::min(limite(), x + blancsDeTete(elements, suivant + 1));
+    }
+
+    // Places the text of one position of the line, the elements from i up to
+    // the next position: drawn unchanged it would start at x, and `ancre` is
+    // the point that stays where it is when it is condensed (its start at a
+    // tab stop, its end when right-aligned, its middle when centred). The
+    // stretch is the largest that keeps its ink a blank clear of the ink
+    // before it and of the next text (or inside the frame). A side that not
+    // even the narrowest text clears sets no stretch: the moves on to the
+    // next line take it over.
+    void placerTexte(const std::vector<ElementNote>& elements, size_t i, double ancre, double x) {
+        const double blanc = cible_.textWidth(" ");
+        const double debutEncre = x + blancsDeTete(elements, i);
+        const FontAttributes font = cible_.font();
+        size_t suivant = i;
+        const double finEncre = finEncreJusquaPosition(elements, suivant, x);
+        const bool derniere = suivant >= elements.size() || !positionne(elements[suivant]);
+        const double butee = debutEncreSuivant(elements, suivant);
+        cible_.setFont(font);
+
+        const double ecart = derniere ? 0 : blanc;  // the frame needs no blank
+        const double droite = condensation(butee - ecart - ancre, finEncre - ancre, ecart);
+        const double gauche = ecrit_ ? condensation(ancre - finEncre_ - blanc, ancre - debutEncre, blanc) : 1;
+        double f = std::min(droite, gauche);
+        if (f == 0)  // one side or both cannot be cleared
+            f = std::max(droite, gauche) > 0 ? std::max(droite, gauche) : 1;
+        if (f != 1)
+            cible_.setFontStretch(f);
+        placer(ancre - f * (ancre - x));
     }
 
     // Writes a text at the pen, or, when measuring, only moves the pen as
@@ -276,54 +382,86 @@ private:
         cible_.setFontSize(base_ - 2);
     }
 
+    // The pen back on the line; the size is set back by policeDuCode.
     void endShift() {
-        if (d_ == 0)
-            return;
         cible_.setCurrentY(cible_.currentY() - d_);
-        cible_.setFontSize(base_);
         d_ = 0;
     }
 
     // x at nn / 100 of the whole width of the surface.
     double atPercent(const std::string& nn) const { return cible_.totalWidth() * Val(nn) / 100; }
 
-    void applyCode(const ElementNote& e) {
-        switch (e.caractere) {
+    // The font a code sets: bold, italic, underline, font name, and the
+    // size of a superscript or subscript and back; `decale` tells whether a
+    // shift is in effect, and follows the code. A measure that follows the
+    // codes without drawing uses it alone.
+    void policeDuCode(char code, bool& decale) {
+        switch (code) {
         case 'G': cible_.setFontBold(true); break;
         case 'g': cible_.setFontBold(false); break;
         case 'I': cible_.setFontItalic(true); break;
         case 'i': cible_.setFontItalic(false); break;
         case 'L': cible_.setFontUnderline(true); break;
         case 'l': cible_.setFontUnderline(false); break;
-        case 'U': overline_ = true; break;
-        case 'u': overline_ = false; break;
         case 'P': cible_.setFontName(reglages_.policeSymbole); break;
         case 'p':
             cible_.setFontName(reglages_.policeNormale);
             cible_.setFontSize(base_);
             break;
-        case '+': shift(-1); break;
-        case '-': shift(+1); break;
-        case '=': endShift(); break;
+        case '+':
+        case '-':
+            cible_.setFontSize(base_ - 2);
+            decale = true;
+            break;
+        case '=':
+            if (decale)
+                cible_.setFontSize(base_);
+            decale = false;
+            break;
         case 'N':
         case 'n':
             cible_.setFontItalic(false);
             cible_.setFontBold(false);
             cible_.setFontName(reglages_.policeNormale);
+            if (decale)
+                cible_.setFontSize(base_);
+            decale = false;
+            break;
+        default: break;
+        }
+    }
+
+    void applyCode(const std::vector<ElementNote>& elements, size_t i) {
+        const ElementNote& e = elements[i];
+        bool decale = d_ != 0;
+        switch (e.caractere) {
+        case 'U': overline_ = true; break;
+        case 'u': overline_ = false; break;
+        case '+': shift(-1); break;
+        case '-': shift(+1); break;
+        case '=':
+        case 'N':
+        case 'n':
+            policeDuCode(e.caractere, decale);
             endShift();
             break;
-        case 'T': placer(atPercent(e.texte)); break;
+        case 'T': {
+            cible_.setFontStretch(1);
+            const double x = atPercent(e.texte);
+            placerTexte(elements, i + 1, x, x);
+            break;
+        }
         case 'D':
         case 'C': {
-            // The run up to \t is measured on the surface it is drawn on; an
-            // aligned run never starts left of the line's start.
-            const double w = roundHalfEven(LongChaine(e.suite, cible_, reglages_.policeNormale));
-            placer(std::max(2 * margeX_, atPercent(e.texte) - (e.caractere == 'D' ? w : w / 2)));
+            // The run up to \t is measured on the surface it is drawn on.
+            cible_.setFontStretch(1);
+            const double x = positionAlignee(e);
+            placerTexte(elements, i + 1, x > 2 * margeX_ ? atPercent(e.texte) : x, x);
             break;
         }
         case 'B': drawPicture(e); break;
         case 'J': readBlock(); break;
-        default: break;
+        default: policeDuCode(e.caractere, decale); break;
         }
     }
 
@@ -490,18 +628,21 @@ std::vector<int> lignesDessinees(const std::vector<std::string>& lignes, DrawTar
 
 double LongChaine(const std::string& texte, DrawTarget& cible, const std::string& PoliceNormale) {
     FontKeeper keeper(cible);
-    const std::vector<std::string> c = characters(texte);
-    const size_t length = c.size();
+    // The text's characters: character j (from 1) spans starts[j - 1] to starts[j].
+    const std::vector<size_t> starts = codePoints(texte);
+    const size_t length = starts.size() - 1;
+    auto character = [&](size_t j) {
+        return std::string_view(texte).substr(starts[j - 1], starts[j] - starts[j - 1]);
+    };
     double width = 0;
-    // Positions j from 1, as the text's characters are counted.
     for (size_t j = 1; j < length;) {
-        if (c[j - 1] != "\\") {
-            width += cible.textWidth(c[j - 1]);
+        if (character(j) != "\\") {
+            width += cible.textWidth(character(j));
             ++j;
             continue;
         }
         ++j;
-        const std::string& code = c[j - 1];
+        const std::string_view code = character(j);
         if (code == "t")
             return width;
         if (code == "N" || code == "n") {
@@ -512,7 +653,7 @@ double LongChaine(const std::string& texte, DrawTarget& cible, const std::string
             cible.setFontItalic(code == "I");
         } else if (code == "G" || code == "g") {
             cible.setFontBold(code == "G");
-        } else if (std::string("+-=PpUuLl").find(code) == std::string::npos || code.size() != 1) {
+        } else if (code.size() != 1 || std::string_view("+-=PpUuLl").find(code) == std::string_view::npos) {
             continue;  // measured as text in the next pass
         }
         ++j;

@@ -2,7 +2,8 @@
 // One page of the calculation note drawn on a page box of the note window or
 // on the printer's current page, inside its page frame, with the whole note
 // markup: fonts, superscripts and subscripts, tabs, aligned runs, overlines,
-// pictures and fitted blocks.
+// pictures and fitted blocks. A line keeps to its tab grid on every surface:
+// a text that would run into the next one is drawn condensed.
 
 #include "output/DrawTarget.h"
 #include "output/PageFrame.h"
@@ -46,9 +47,10 @@ void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const
 
 // The lines of a page each note line takes once laid out on the surface,
 // from its current font (the base size) and a margin of a fortieth of its
-// width: 1, plus one for every text moved on to the next line because its ink
-// would have been drawn over the ink before it or past the frame; a picture
-// takes the lines its height covers. The surface's font and pen are left as
+// width: 1, plus one for every text moved on to the next line because, even
+// condensed as far as the layout condenses, its ink would have been drawn
+// over the ink before it or past the frame; a picture takes the lines its
+// height covers. The surface's font and pen are left as
 // they were; nothing is drawn. The pictures are read from the installation
 // folder `repInstallation`.
 std::vector<int> lignesDessinees(const std::vector<std::string>& lignes, DrawTarget& cible,

@@ -64,6 +64,16 @@ void writeCentred(DrawTarget& cible, const std::string& text, double x, double y
     writeCentredX(cible, text, x, yMiddle - cible.textHeight(text) / 2);
 }
 
+// Writes the text centred on x, with its top at y, condensed to `width` when
+// it is wider: a date, a page number or a title keeps all its characters.
+void writeCondensedCentredX(DrawTarget& cible, const std::string& text, double x, double y, double width) {
+    const double natural = cible.textWidth(text);
+    if (natural > width && width > 0)
+        cible.setFontStretch(width / natural);
+    writeCentredX(cible, text, x, y);
+    cible.setFontStretch(1);
+}
+
 constexpr const char* Ellipsis = "...";
 
 // The text, or the most of it that `shortened(k)` keeps with k of its n
@@ -110,10 +120,11 @@ void drawBorderAndBands(DrawTarget& cible, const Page& p) {
     cible.line(p.m, p.footerLine(), p.W - p.m, p.footerLine());
 }
 
-// The title sits on the footer line, centred, in italics of the entry font.
+// The title sits on the footer line, centred, in italics of the entry font,
+// half a margin clear of the frame's sides.
 void writeTitle(DrawTarget& cible, const Page& p, const std::string& titre) {
     cible.setFontItalic(true);
-    writeCentredX(cible, titre, p.W / 2, p.footerLine() - cible.textHeight(titre));
+    writeCondensedCentredX(cible, titre, p.W / 2, p.footerLine() - cible.textHeight(titre), p.W - 3 * p.m);
     cible.setFontItalic(false);
 }
 
@@ -125,7 +136,8 @@ void drawDividers(DrawTarget& cible, const Page& p) {
 }
 
 // Page number in the right footer cell and date in the left one, on the
-// middle line of the footer band.
+// middle line of the footer band, each half a margin clear of its cell's
+// sides.
 void writePageNumberAndDate(DrawTarget& cible, const Page& p, int16_t page, int16_t nombrePages,
                             const EnvironnementPage& env) {
     std::string numero;
@@ -135,10 +147,11 @@ void writePageNumberAndDate(DrawTarget& cible, const Page& p, int16_t page, int1
             numero += " / " + Format(nombrePages, "0");
     }
     const double y = p.H - p.m - p.H / 40 - cible.textHeight(numero) / 2;
+    const double cell = p.W / 5 - p.m;
     if (page > 0)
-        writeCentredX(cible, numero, p.W - p.m - p.W / 10, y);
+        writeCondensedCentredX(cible, numero, p.W - p.m - p.W / 10, y, cell);
     const std::string date = env.run.EtiquetteDate + " : " + dateCourte(env.aujourdhui());
-    writeCentredX(cible, date, p.m + p.W / 10, y);
+    writeCondensedCentredX(cible, date, p.m + p.W / 10, y, cell);
 }
 
 // A logo painted stretched into a box of the cell: the cell's width when the
@@ -191,8 +204,8 @@ void writeHeader(DrawTarget& cible, const Page& p, double logoBottom, double row
     cible.setFontItalic(true);
     cible.setFontSize(tailles[2]);
     const std::string version = std::string(ProductTitle) + "  v" + env.run.VersionProgramme;
-    writeCentredX(cible, version, p.m + p.W / 6,
-                  (logoBottom + p.headerLine() - cible.textHeight("X")) / 2);
+    writeCondensedCentredX(cible, version, p.m + p.W / 6,
+                           (logoBottom + p.headerLine() - cible.textHeight("X")) / 2, p.W / 3 - p.m);
     cible.setFontItalic(false);
 
     const double cellLeft = p.m + p.W / 3;
@@ -262,6 +275,7 @@ void DessinerCadre(DrawTarget& cible, int16_t page, int16_t nombrePages, Environ
 
     Page p{cible.scaleWidth(), cible.scaleHeight(), 0, cible.isPrinter()};
     cible.setDrawStyle(DrawStyle::Solid);
+    cible.setFontStretch(1);
     const int a = baseFontSize(cible);
     const int offsets[4] = {-3, 0, 3, 15};
     for (int i = 1; i <= 4; ++i)

@@ -8,7 +8,8 @@
 // The project's texts and path are fitted to their cells in the surface's own
 // metrics, half a margin clear of the cell's sides: a text too wide is cut at
 // its end with "...", the path loses folders and then its middle; the project
-// keeps the whole texts.
+// keeps the whole texts. The date, the page number, the version line and the
+// title are condensed instead, so that none loses a character.
 //
 // Framing a surface also sets the page metrics of the run state that the
 // note's pagination and rendering use afterwards: MargeX, MargeY and

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -67,7 +68,8 @@ QPainterTarget::~QPainterTarget() { end(); }
 
 void QPainterTarget::setNoteFonts(NoteFonts fonts) {
     fonts_ = std::move(fonts);
-    metrics_.reset();
+    fontsDrawn_.clear();
+    drawn_ = nullptr;
 }
 
 QPaintDevice& QPainterTarget::device() const {
@@ -189,27 +191,57 @@ bool QPainterTarget::symbolFont() const {
            name.compare(QString::fromStdString(fonts_.normale), Qt::CaseInsensitive) != 0;
 }
 
-QString QPainterTarget::shownText(std::string_view text) const {
-    return symbolFont() ? texteSymbole(qtext(text)) : qtext(text);
+QString QPainterTarget::shownText(std::string_view text) {
+    return drawnFont().symbol ? texteSymbole(qtext(text)) : qtext(text);
 }
 
-QFont QPainterTarget::qfont() const {
+double QPainterTarget::paperScale() const {
+    if (!printer_)
+        return 1;
+    constexpr double A4WidthMm = 210;
+    const QSizeF paper = printer_->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const double width = std::min(paper.width(), paper.height());  // upright or sideways
+    return width > 0 ? std::min(1.0, width / A4WidthMm) : 1;
+}
+
+QFont QPainterTarget::qfont(double scale) const {
     QFont f(familyOf(font().name));
-    f.setPointSizeF(font().size > 0 ? font().size : 1);
+    f.setPointSizeF((font().size > 0 ? font().size : 1) * scale);
     f.setBold(font().bold);
     f.setItalic(font().italic);
     f.setUnderline(font().underline);
     return f;
 }
 
-const QFontMetricsF& QPainterTarget::metrics() {
-    if (!metrics_)
-        metrics_.emplace(qfont(), &device());
-    return *metrics_;
+QPainterTarget::DrawnFont& QPainterTarget::drawnFont() {
+    const FontAttributes& f = font();
+    if (drawn_ && f.name == drawnFor_.name && f.size == drawnFor_.size && f.bold == drawnFor_.bold &&
+        f.italic == drawnFor_.italic)
+        return *drawn_;
+    drawnFor_ = f;
+    drawnScale_ = paperScale();
+    const QFont q = qfont(drawnScale_);
+    const FontKey key{f.name, q.pointSizeF(), f.bold, f.italic};
+    auto found = fontsDrawn_.find(key);
+    if (found == fontsDrawn_.end())
+        found = fontsDrawn_.emplace(key, DrawnFont{QFontMetricsF(q, &device()), symbolFont(), {}}).first;
+    drawn_ = &found->second;
+    return *drawn_;
 }
 
 double QPainterTarget::textWidth(std::string_view text) {
-    return metrics().horizontalAdvance(shownText(text)) * 1440.0 / dpiX_;
+    DrawnFont& drawn = drawnFont();
+    auto found = drawn.widths.find(text);
+    if (found == drawn.widths.end()) {
+        // A surface that lives as long as the window forgets its widths now
+        // and then rather than grow with every note it lays out.
+        constexpr size_t WidthsKept = 50000;
+        if (drawn.widths.size() >= WidthsKept)
+            drawn.widths.clear();
+        const QString shown = drawn.symbol ? texteSymbole(qtext(text)) : qtext(text);
+        found = drawn.widths.emplace(std::string(text), drawn.metrics.horizontalAdvance(shown)).first;
+    }
+    return found->second * font().stretch * 1440.0 / dpiX_;
 }
 
 double QPainterTarget::textHeight(std::string_view) { return metrics().height() * 1440.0 / dpiY_; }
@@ -218,13 +250,22 @@ void QPainterTarget::drawText(double x, double y, std::string_view text, bool) {
     if (text.empty())
         return;
     const double ascent = metrics().ascent();
+    const double stretch = font().stretch;
     QPainter& p = painter();
     if (!fontTransparent())
-        p.fillRect(QRectF(px(x), py(y), metrics().horizontalAdvance(shownText(text)), metrics().height()),
-                   backColor());
-    p.setFont(qfont());
+        p.fillRect(QRectF(px(x), py(y), px(textWidth(text)), metrics().height()), backColor());
+    p.setFont(qfont(drawnScale_));
     p.setPen(QPen(color()));
-    p.drawText(QPointF(px(x), py(y) + ascent), shownText(text));
+    if (stretch == 1) {
+        p.drawText(QPointF(px(x), py(y) + ascent), shownText(text));
+        return;
+    }
+    // A condensed text: the letters narrowed from the text's start.
+    p.save();
+    p.translate(px(x), py(y) + ascent);
+    p.scale(stretch, 1);
+    p.drawText(QPointF(0, 0), shownText(text));
+    p.restore();
 }
 
 void QPainterTarget::paintPicture(const QImage& picture, double x, double y, double w, double h) {

@@ -6,7 +6,10 @@
 //
 // Fonts: "Arial" is drawn with the metric-compatible Liberation Sans; a font
 // named as the symbol font draws its Latin letters as the Greek letters they
-// stand for (output/SymbolFont.h), in the note font.
+// stand for (output/SymbolFont.h), in the note font. A condensed font is the
+// font drawn narrower by its stretch. On paper narrower than A4 (A5) every
+// text is drawn smaller in proportion to the paper's width, so that the page
+// keeps the lines of the A4 page it reduces.
 
 #include "output/DrawTarget.h"
 
@@ -14,8 +17,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <functional>
+#include <map>
 #include <memory>
-#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
 
 class QPrinter;
 
@@ -74,19 +82,38 @@ public:
     double penWidthPixels() const;
     // The font family a font name is drawn with.
     QString familyOf(const std::string& name) const;
+    // The factor of the font sizes on this surface: 1 on a screen and on
+    // paper at least as wide as A4, the paper's width over A4's below.
+    double paperScale() const;
 
 protected:
     void drawText(double x, double y, std::string_view text, bool lineEnd) override;
-    void fontChanged() override { metrics_.reset(); }
 
 private:
+    // A font as drawn on this surface: its metrics, whether it is the symbol
+    // font, and the widths of the texts measured in it so far (device
+    // pixels, not condensed). A note draws with a handful of fonts and
+    // measures the same words many times over as it lays out its lines.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    struct DrawnFont {
+        QFontMetricsF metrics;
+        bool symbol;
+        std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+    };
+    // What sets a width: name, size as drawn, bold, italic.
+    using FontKey = std::tuple<std::string, double, bool, bool>;
+
     QPaintDevice& device() const;
     QPainter& painter();
     QPen pen() const;
     bool symbolFont() const;
-    QString shownText(std::string_view text) const;
-    const QFontMetricsF& metrics();
-    QFont qfont() const;
+    QString shownText(std::string_view text);
+    DrawnFont& drawnFont();
+    const QFontMetricsF& metrics() { return drawnFont().metrics; }
+    QFont qfont(double scale) const;
     double px(double twipsX) const { return twipsX * dpiX_ / 1440.0; }
     double py(double twipsY) const { return twipsY * dpiY_ / 1440.0; }
 
@@ -97,7 +124,12 @@ private:
     double totalWidth_ = 0;
     NoteFonts fonts_;
     QPainter painter_;
-    std::optional<QFontMetricsF> metrics_;
+    std::map<FontKey, DrawnFont> fontsDrawn_;
+    // The current font's entry and the font attributes and paper scale it
+    // was found for. The paper is read again when the font changes.
+    DrawnFont* drawn_ = nullptr;
+    FontAttributes drawnFor_;
+    double drawnScale_ = 1;
     bool pendingNewPage_ = false;
 };
 

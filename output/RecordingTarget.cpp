@@ -66,7 +66,7 @@ void RecordingTarget::filledBox(double x1, double y1, double x2, double y2, QCol
 }
 
 double RecordingTarget::textWidth(std::string_view text) {
-    return characterCount(text) * CharacterWidthPerPoint * font().size;
+    return characterCount(text) * CharacterWidthPerPoint * font().size * font().stretch;
 }
 
 double RecordingTarget::textHeight(std::string_view) { return LineHeightPerPoint * font().size; }

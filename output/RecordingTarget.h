@@ -3,7 +3,8 @@
 // of the code that draws. Its metrics are fixed-pitch and easy to work by
 // hand: every character is 10 twips wide per point of font size and a text
 // line is 20 twips high per point (at 9 points: 90 twips a character, 180 a
-// line), whatever the font name, bold or italic.
+// line), whatever the font name, bold or italic; a condensed font narrows the
+// characters by its stretch.
 
 #include "output/DrawTarget.h"
 

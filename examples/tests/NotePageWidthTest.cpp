@@ -18,6 +18,8 @@
 #include "core/TextFile.h"
 #include "core/TextWrap.h"
 #include "core/tests/TestSupport.h"
+#include "examples/tests/ExampleNotes.h"
+#include "examples/tests/MeasuredSurface.h"
 #include "output/Frm_Edition.h"
 #include "output/Imprimante.h"
 #include "output/NoteRenderer.h"
@@ -28,10 +30,8 @@
 #include "mechanics/NewProject.h"
 #include "ui/tests/ProgramRun.h"
 
-#include <QApplication>
 #include <QPageSize>
 #include <QPrinter>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -49,82 +49,6 @@ namespace fs = std::filesystem;
 
 namespace zel::exemples {
 namespace {
-
-// Drawing text needs Qt's application object.
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance() == nullptr)
-            app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    // Qt scales and converts large page images on its global thread pool,
-    // whose idle threads leave 30 s after their last task: one leaving while
-    // the leak check stops every thread at the end of the process crashes
-    // that check. Join them here, before the process ends.
-    void TearDown() override {
-        QThreadPool::globalInstance()->waitForDone();
-        app_.reset();
-    }
-
-private:
-    int argc_ = 1;
-    char name_[24] = "zel_examples_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
-
-// A page surface that keeps the box of every word and picture drawn on it, in
-// twips, each word with the note line it belongs to: the lines of a page are
-// counted from 0 by their line ends, so that line 0 of a page holds the page
-// frame's texts (which end no line) with the page's first note line.
-class SurfaceMesuree : public QPainterTarget {
-public:
-    using QPainterTarget::QPainterTarget;
-
-    struct Mot {
-        int page;
-        int ligne;  // note line of the page
-        std::string texte;
-        double x0, x1, y0, y1;
-    };
-    struct Image {
-        int page;
-        double y0, y1;
-    };
-    // Starts the count of a page's lines.
-    void commencerPage(int numero) {
-        page = numero;
-        ligne_ = 0;
-    }
-    int page = 0;
-    std::vector<Mot> mots;
-    std::vector<Image> images;
-
-    void paintPicture(const QImage& picture, double x, double y, double w, double h) override {
-        images.push_back({page, y, y + h});
-        QPainterTarget::paintPicture(picture, x, y, w, h);
-    }
-
-protected:
-    void drawText(double x, double y, std::string_view texte, bool finLigne) override {
-        const double hauteur = textHeight(texte);
-        for (size_t debut = texte.find_first_not_of(' '); debut != std::string_view::npos;) {
-            const size_t fin = std::min(texte.find(' ', debut), texte.size());
-            const double x0 = x + textWidth(texte.substr(0, debut));
-            mots.push_back({page, ligne_, std::string(texte.substr(debut, fin - debut)), x0,
-                            x0 + textWidth(texte.substr(debut, fin - debut)), y, y + hauteur});
-            debut = texte.find_first_not_of(' ', fin);
-        }
-        ligne_ += finLigne;
-        QPainterTarget::drawText(x, y, texte, finLigne);
-    }
-
-private:
-    int ligne_ = 0;
-};
 
 std::string ou(const std::string& surface, const SurfaceMesuree::Mot& m) {
     return surface + ", page " + std::to_string(m.page) + ": \"" + m.texte + "\" (" +
@@ -243,37 +167,6 @@ std::vector<std::string> fautesDeSauts(std::vector<SurfaceMesuree::Mot> mots, Zo
                                  " left its line, where the ink ends at " + std::to_string(etendues[l - 1].x1));
     }
     return fautes;
-}
-
-std::vector<std::string> exemples() {
-    std::vector<std::string> noms;
-    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(ZEL_TEST_SHARE_DIR) / "examples"))
-        if (e.path().extension() == ".ZEL")
-            noms.push_back(e.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
-}
-
-// A project calculated in a language by the built program, its note written
-// as the note file the note window reads.
-std::string calculer(const test::DossierProgramme& dossier, const fs::path& projet,
-                     const std::string& langue) {
-    const fs::path reglages = dossier.parUtilisateur / "WQT365.INI";
-    std::vector<std::string> lignes = readTextLines(reglages.string());
-    for (std::string& l : lignes)
-        if (l == "Langue=UK")
-            l = "Langue=" + langue;
-    writeTextLines(reglages.string(), lignes);
-    EXPECT_EQ(dossier.zel({"/AUTO:" + projet.string()}), 0) << testing::PrintToString(dossier.erreurs());
-    const std::vector<uint8_t> octets = readAllBytes(projet.string());
-    const std::string texte(octets.begin(), octets.end());
-    const std::string repere = "\r\nRESULTATS\r\n";
-    const size_t debut = texte.find(repere);
-    EXPECT_NE(debut, std::string::npos) << "no note in " << projet;
-    const fs::path note = dossier.home / "work" / "RESULTAT.TMP";
-    writeAllBytes(note.string(),
-                  debut == std::string::npos ? std::string{} : texte.substr(debut + repere.size()));
-    return note.string();
 }
 
 // The surfaces a case draws its pages on. The longest notes draw the screen

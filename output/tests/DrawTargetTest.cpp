@@ -7,6 +7,8 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,60 @@ TEST(QPainterTarget, ArialIsDrawnWithLiberationSansAtArialWidths) {
     // Arial's "X" advances 1366/2048 em; 9 points at 96 dpi is an em of
     // 12 pixels, so ten of them are 80.0 pixels = 1200 twips.
     EXPECT_NEAR(target.textWidth("XXXXXXXXXX"), 1200, 20);
+}
+
+// A condensed font narrows the measure and the drawn letters alike, from
+// the text's start; the height stays.
+TEST(QPainterTarget, CondensedTextIsMeasuredAndDrawnNarrower) {
+    auto inkWidth = [](double stretch, double& measured, double& height) {
+        QImage image = pageImage(400, 60, 96);
+        QPainterTarget target(image, 1024);
+        target.setFont({"Arial", 12, false, false, false});
+        target.setFontStretch(stretch);
+        measured = target.textWidth("XXXXXXXXXX");
+        height = target.textHeight("X");
+        target.setCurrentX(150);  // 10 pixels
+        target.print("XXXXXXXXXX", false);
+        target.end();
+        const InkExtent ink = inkOf(image);
+        EXPECT_GE(ink.left, 10);
+        EXPECT_LE(ink.left, 12);
+        return ink.right - ink.left;
+    };
+    double whole = 0, condensed = 0, heightWhole = 0, heightCondensed = 0;
+    const int inkWhole = inkWidth(1, whole, heightWhole);
+    const int inkCondensed = inkWidth(0.5, condensed, heightCondensed);
+    EXPECT_DOUBLE_EQ(condensed, whole / 2);
+    EXPECT_DOUBLE_EQ(heightCondensed, heightWhole);
+    EXPECT_NEAR(inkCondensed, inkWhole / 2.0, 2);
+}
+
+// On paper narrower than A4 every text is smaller by the paper's width over
+// A4's, upright or sideways: A5 is 148 mm wide, 148 / 210 = 0.7048. Ten "X"
+// of Arial at 9 points are 10 x 1366/2048 x 180 = 1200.6 twips: 846.1 on A5.
+// Letter (215.9 mm) and A3 are at least as wide as A4: no change.
+TEST(QPainterTarget, TextOnPaperNarrowerThanA4IsScaledToThePaper) {
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        double width;
+    } cases[] = {
+        {QPageSize::A4, QPageLayout::Portrait, 1200.6},
+        {QPageSize::Letter, QPageLayout::Portrait, 1200.6},
+        {QPageSize::A3, QPageLayout::Landscape, 1200.6},
+        {QPageSize::A5, QPageLayout::Portrait, 846.1},
+        {QPageSize::A5, QPageLayout::Landscape, 846.1},
+    };
+    for (const Case& c : cases) {
+        auto printer = pdfPrinterA4();
+        printer->setPageSize(QPageSize(c.paper));
+        printer->setPageOrientation(c.orientation);
+        QPainterTarget paper(*printer);
+        paper.setFont({"Arial", 9, false, false, false});
+        EXPECT_NEAR(paper.textWidth("XXXXXXXXXX"), c.width, 10) << QPageSize::name(c.paper).toStdString();
+        EXPECT_NEAR(paper.textHeight("X") / paper.textWidth("XXXXXXXXXX"), 0.172, 0.01);
+        EXPECT_EQ(paper.font().size, 9);  // the size asked for is kept
+    }
 }
 
 TEST(QPainterTarget, SymbolFontDrawsGreekLettersInTheNoteFont) {

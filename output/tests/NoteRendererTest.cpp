@@ -19,6 +19,31 @@ namespace {
 using namespace zel;
 using Kind = RecordedOperation::Kind;
 
+struct Drawn {
+    std::string text;
+    double x, y;
+    bool lineEnd;
+    double stretch = 1;  // of the letters: below 1 condensed
+};
+
+void expectTexts(const std::vector<RecordedOperation>& actual, const std::vector<Drawn>& expected,
+                 const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i].text, expected[i].text) << what << " #" << i;
+        EXPECT_NEAR(actual[i].x1, expected[i].x, 1e-9) << what << " #" << i;
+        EXPECT_DOUBLE_EQ(actual[i].y1, expected[i].y) << what << " #" << i;
+        EXPECT_EQ(actual[i].lineEnd, expected[i].lineEnd) << what << " #" << i;
+        EXPECT_NEAR(actual[i].font.stretch, expected[i].stretch, 1e-9) << what << " #" << i;
+    }
+}
+
+// A note line alone on its page and the texts it draws.
+struct LineCase {
+    std::string line;
+    std::vector<Drawn> drawn;
+};
+
 class NoteRenderer : public test::PageFixture {
 protected:
     NoteRenderer() {
@@ -43,6 +68,15 @@ protected:
         onePage(static_cast<int>(lines.size()));
         box0.forget();
         AfficherPage(0, 1, surfaces, pages, notePath, env());
+    }
+
+    // Each line drawn alone on a page of the first box, with its texts.
+    template <size_t N>
+    void expectLinesDrawn(const LineCase (&cases)[N]) {
+        for (const LineCase& c : cases) {
+            drawOnePage({c.line});
+            expectTexts(noteTexts(box0), c.drawn, c.line);
+        }
     }
 
     // Writes the note with each line on a page of its own.
@@ -96,22 +130,6 @@ protected:
     std::vector<std::string> noteLines;
 };
 
-struct Drawn {
-    std::string text;
-    double x, y;
-    bool lineEnd;
-};
-
-void expectTexts(const std::vector<RecordedOperation>& actual, const std::vector<Drawn>& expected,
-                 const std::string& what) {
-    ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(actual[i].text, expected[i].text) << what << " #" << i;
-        EXPECT_DOUBLE_EQ(actual[i].x1, expected[i].x) << what << " #" << i;
-        EXPECT_DOUBLE_EQ(actual[i].y1, expected[i].y) << what << " #" << i;
-        EXPECT_EQ(actual[i].lineEnd, expected[i].lineEnd) << what << " #" << i;
-    }
-}
 
 TEST_F(NoteRenderer, BlankLinesAndLinesEndingWithACode) {
     drawOnePage({"", "   ", "\\E", "abc\\G", "abc\\", "x"});
@@ -132,10 +150,7 @@ TEST_F(NoteRenderer, BlankLinesAndLinesEndingWithACode) {
 
 TEST_F(NoteRenderer, TabsAndAlignedRuns) {
     // The whole width of a box is its scale width, 10800.
-    struct Case {
-        std::string line;
-        std::vector<Drawn> drawn;
-    } cases[] = {
+    const LineCase cases[] = {
         // 35 % of 10800 = 3780.
         {"\\T35word", {{"word", 3780, 1890, true}}},
         // "8x" reads 8: 864; both characters are consumed.
@@ -148,75 +163,108 @@ TEST_F(NoteRenderer, TabsAndAlignedRuns) {
         {"\\D6012.5 kN", {{"12.5 kN", 6480, 1890, true}}},
         {"\\C6012.5 kN", {{"12.5 kN", 6480, 1890, true}}},
     };
-    for (const Case& c : cases) {
-        drawOnePage({c.line});
-        expectTexts(noteTexts(box0), c.drawn, c.line);
-    }
+    expectLinesDrawn(cases);
 }
 
-// A text whose ink would be drawn over the ink before it, or past the
-// frame's inner side at 10800 - 270 = 10530, goes on on the next line (180
-// lower). Blanks draw nothing: those before a text or after the text before it
-// take no room.
-TEST_F(NoteRenderer, TextsMoveOnRatherThanOverlapOrPassTheFrame) {
-    struct Case {
-        std::string line;
-        std::vector<Drawn> drawn;
-    } cases[] = {
-        // "abc" ends at 540 + 270 = 810, before 10 % = 1080.
+// The texts of a line keep to its positions: a text whose ink would run
+// into the next text, less a blank (90), or past the frame's inner side at
+// 10800 - 270 = 10530, is condensed so that it ends there, down to 0.4 of its
+// width. A text at a tab stop is narrowed towards its start, a right-aligned
+// one towards its end, a centred one towards its middle. Blanks draw nothing:
+// those before a text or after the text before it take no room.
+TEST_F(NoteRenderer, TextsAreCondensedToKeepToTheirPositions) {
+    const LineCase cases[] = {
+        // "abc" ends at 540 + 270 = 810, a blank before 10 % = 1080.
         {"abc\\T10xyz", {{"abc", 540, 1890, false}, {"xyz", 1080, 1890, true}}},
-        // "abcdefghij" ends at 1440, past 1080: xyz on the next line, at its stop.
-        {"abcdefghij\\T10xyz", {{"abcdefghij", 540, 1890, false}, {"xyz", 1080, 2070, true}}},
-        // The ink of "abcdefg   " ends at 540 + 630 = 1170, before 12 % =
-        // 1296, though its blanks reach 1440.
+        // "abcdefghij", 900 wide, has 1080 - 90 - 540 = 450: condensed 0.5.
+        {"abcdefghij\\T10xyz", {{"abcdefghij", 540, 1890, false, 0.5}, {"xyz", 1080, 1890, true}}},
+        // The ink of "abcdefg   " ends at 540 + 630 = 1170, a blank before
+        // 12 % = 1296, though its blanks reach 1440.
         {"abcdefg   \\T12xyz", {{"abcdefg   ", 540, 1890, false}, {"xyz", 1296, 1890, true}}},
-        // The ink of "   xyz" at 10 % starts at 1080 + 270 = 1350: clear of
-        // "abcdefgh" (to 1260), not of "abcdefghij" (to 1440).
+        // The ink of "   xyz" at 10 % starts at 1080 + 270 = 1350: "abcdefgh"
+        // (to 1260) fits; "abcdefghij" (900) gets 1260 - 540 = 720: 0.8.
         {"abcdefgh\\T10   xyz", {{"abcdefgh", 540, 1890, false}, {"   xyz", 1080, 1890, true}}},
-        {"abcdefghij\\T10   xyz", {{"abcdefghij", 540, 1890, false}, {"   xyz", 1080, 2070, true}}},
+        {"abcdefghij\\T10   xyz", {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyz", 1080, 1890, true}}},
         // Right-aligned " 12.5" (450 wide) at 20 % = 2160 starts at 1710, its
-        // ink at 1800, where the ink of "abcdefghijklmn" ends: it stays.
+        // ink at 1800: "abcdefghijklmn" (1260) gets 1710 - 540 = 1170.
         {"abcdefghijklmn\\D20 12.5\\t",
-         {{"abcdefghijklmn", 540, 1890, false}, {" 12.5", 1710, 1890, false}, {" ", 2160, 1890, true}}},
-        // One letter more ends at 1890, past 1800: the next line, right-aligned.
-        {"abcdefghijklmno\\D20 12.5\\t",
-         {{"abcdefghijklmno", 540, 1890, false}, {" 12.5", 1710, 2070, false}, {" ", 2160, 2070, true}}},
+         {{"abcdefghijklmn", 540, 1890, false, 1170.0 / 1260},
+          {" 12.5", 1710, 1890, false},
+          {" ", 2160, 1890, true}}},
+        // A label with a subscript (7 points, 70 a character): "abcdefg" 630
+        // and "12" 140 get 450: both condensed by 450 / 770.
+        {"abcdefg\\-12\\=\\T10x",
+         {{"abcdefg", 540, 1890, false, 450.0 / 770},
+          {"12", 540 + 630 * 450.0 / 770, 1950, false, 450.0 / 770},
+          {"x", 1080, 1890, true}}},
         // A figure padded to 8 characters after a label and its blank:
-        // "   0.642" (720) at 16 % = 1728 starts at 1008, its ink at 1278,
-        // after the ink of "Gamma =" (540 + 630 = 1170).
+        // "   0.642" (720) at 16 % = 1728 starts at 1008, its ink at 1278, a
+        // blank after the ink of "Gamma =" (540 + 630 = 1170).
         {"Gamma = \\D16   0.642\\t",
          {{"Gamma = ", 540, 1890, false}, {"   0.642", 1008, 1890, false}, {" ", 1728, 1890, true}}},
-        // From 80 % = 8640 the frame leaves 1890 twips, 21 characters: the
-        // run is cut at its last blank that fits and goes on at its column.
-        {"\\T80alpha beta gamma delta",
-         {{"alpha beta gamma", 8640, 1890, false}, {"delta", 8640, 2070, true}}},
-        // A word longer than the room from its column, on a line that holds
-        // nothing yet, starts at the line's start.
-        {"\\T90abcdefghijklmnopqrstuvwxyz", {{"abcdefghijklmnopqrstuvwxyz", 540, 1890, true}}},
-        // A run after another that would pass the frame: the next line.
-        {"\\T90ab\\Icdefghijklmnopqrstu",
-         {{"ab", 9720, 1890, false}, {"cdefghijklmnopqrstu", 540, 2070, true}}},
+        // After a right-aligned text, whose end cannot move, the right-aligned
+        // "Displacement Y" (1260) at 20 % = 2160 would start at 900, over
+        // "Node" (to 1080): narrowed to 2160 - 1080 - 90 = 990 from its end.
+        {"\\D10Node\\t\\D20Displacement Y\\t",
+         {{"Node", 720, 1890, false}, {"Displacement Y", 1170, 1890, false, 990.0 / 1260}, {" ", 2160, 1890, true}}},
+        // Centred on 15 % = 1620, "xyzxyzxyzxyz" (1080) would start at 1080:
+        // narrowed around its middle to 2 x (1620 - 1170) = 900.
+        {"\\D10abcd\\t\\C15xyzxyzxyzxyz\\t",
+         {{"abcd", 720, 1890, false}, {"xyzxyzxyzxyz", 1170, 1890, false, 900.0 / 1080}, {" ", 2070, 1890, true}}},
+        // 13 letters (1170) would need 450 / 1170 < 0.4: at 0.4 they end at
+        // 1008, clear of xyz though less than a blank before it.
+        {"abcdefghijklm\\T10xyz", {{"abcdefghijklm", 540, 1890, false, 0.4}, {"xyz", 1080, 1890, true}}},
+        // From 80 % = 8640 the frame leaves 1890 for 22 characters (1980).
+        {"\\T80alpha beta gamma delta", {{"alpha beta gamma delta", 8640, 1890, true, 1890.0 / 1980}}},
         // A centred run never starts left of the line's start.
         {std::string("\\C05") + std::string(20, 'x') + "\\t",
          {{std::string(20, 'x'), 540, 1890, false}, {" ", 2340, 1890, true}}},
     };
-    for (const Case& c : cases) {
-        drawOnePage({c.line});
-        expectTexts(noteTexts(box0), c.drawn, c.line);
-    }
+    expectLinesDrawn(cases);
+}
+
+// Where even 0.4 of its width does not make room, a text keeps its width: the
+// text whose ink would be drawn over the ink before it goes on on the next
+// line (180 lower) at its position, and a text that would pass the frame goes
+// on at its column, cut at a blank.
+TEST_F(NoteRenderer, TextsMoveOnWhereCondensingCannotMakeRoom) {
+    const LineCase cases[] = {
+        // 26 letters (2340) for 450: xyz on the next line, at its stop.
+        {"abcdefghijklmnopqrstuvwxyz\\T10xyz",
+         {{"abcdefghijklmnopqrstuvwxyz", 540, 1890, false}, {"xyz", 1080, 2070, true}}},
+        // "abcdefghij" right-aligned at 33 % = 3564 would start at 2664, far
+        // left of the ink before it (to 3240): at 0.4 it would still start at
+        // 3204; it goes on on the next line.
+        {"\\D30Node of the beam\\t\\D33abcdefghij\\t",
+         {{"Node of the beam", 1800, 1890, false}, {"abcdefghij", 2664, 2070, false}, {" ", 3564, 2070, true}}},
+        // 56 characters from 80 %: cut at its last blank that fits, going on
+        // at its column.
+        {"\\T80alpha beta gamma delta epsilon zeta eta theta iota kappa",
+         {{"alpha beta gamma", 8640, 1890, false},
+          {"delta epsilon zeta", 8640, 2070, false},
+          {"eta theta iota kappa", 8640, 2250, true}}},
+        // A word longer than the room from its column, on a line that holds
+        // nothing yet, starts at the line's start.
+        {"\\T90abcdefghijklmnopqrstuvwxyz", {{"abcdefghijklmnopqrstuvwxyz", 540, 1890, true}}},
+        // A run after another that would pass the frame: the next line.
+        {"\\T90ab\\Icdefghijklmnopqrstuvwxyz",
+         {{"ab", 9720, 1890, false}, {"cdefghijklmnopqrstuvwxyz", 540, 2070, true}}},
+    };
+    expectLinesDrawn(cases);
 }
 
 TEST_F(NoteRenderer, LinesTakenByEachNoteLineAreCountedWithoutDrawing) {
-    const std::vector<std::string> lines = {"abc\\T10xyz", "abcdefghij\\T10xyz", "",
-                                            "\\T80alpha beta gamma delta \\T90x \\D95 1\\t"};
+    const std::vector<std::string> lines = {"abc\\T10xyz", "abcdefghijklmnopqrstuvwxyz\\T10xyz", "",
+                                            "\\T80alpha beta gamma delta epsilon zeta eta theta iota kappa",
+                                            "abcdefghij\\T10xyz", "\\T80alpha beta gamma delta \\T90x \\D95 1\\t"};
     const FontAttributes font = box0.font();
     box0.setCurrentX(12);
     box0.setCurrentY(34);
-    // The last line: "alpha beta gamma" on its first line, "delta " on the
-    // second from 8640 to 9180, before 90 % = 9720, where "x " ends at 9900,
-    // before " 1" right-aligned at 95 % = 10260 from 10080: two lines.
+    // The last line: "alpha beta gamma delta" (1980) condensed to end a blank
+    // before 90 % = 9720, where "x " ends at 9810, a blank before " 1"
+    // right-aligned at 95 % = 10260 from 10080: one line.
     EXPECT_EQ(lignesDessinees(lines, box0, app.settings, app.run.RepInstallation),
-              (std::vector<int>{1, 2, 1, 2}));
+              (std::vector<int>{1, 2, 1, 3, 1, 1}));
     EXPECT_TRUE(box0.operations().empty());
     EXPECT_EQ(box0.font(), font);
     EXPECT_DOUBLE_EQ(box0.currentX(), 12);

@@ -377,6 +377,40 @@ TEST_F(PageFrame, LongProjectTextsAreCutToTheirCells) {
     EXPECT_LE(sideways.textOperation("Job : " + std::string(85, 'X') + "...").x2, 13860);
 }
 
+// Texts of the frame that must keep every character are condensed, centred
+// as before, when they are wider than their cell less half a margin on each
+// side (m = 270, a character 90 twips at 9 points): the date and the page
+// number in a fifth of the width, 2160 - 270 = 1890; the version line in the
+// maker's cell, 3600 - 270 = 3330; the title in the page, 10800 - 810 = 9990.
+TEST_F(PageFrame, DateNumberVersionAndTitleTooWideAreCondensedIntoTheirCells) {
+    app.run.LanguePageNote = app.run.Langue;  // the page texts below stay
+    app.run.EtiquetteDate = "Date of the calculation";
+    app.run.EtiquettePage = "Sheet of the note";
+    app.run.EtiquetteNomAffaire = "Job";
+    app.run.VersionProgramme = std::string(30, '9');
+    app.run.TitreCadre = std::string(120, 'T');
+    RecordingTarget target({10800, 14400, 0, false, 1024});
+    DessinerCadre(target, 188, 190, env());
+    struct Case {
+        std::string text;
+        double characters, middle, room;
+    } cases[] = {
+        {"Date of the calculation : 05/03/2024", 36, 1350, 1890},  // centred on m + W/10
+        {"Sheet of the note 188 / 190", 27, 9450, 1890},           // on W - m - W/10
+        {"Orvelle  v" + std::string(30, '9'), 40, 2070, 3330},     // on m + W/6
+        {std::string(120, 'T'), 120, 5400, 9990},                  // on W/2
+    };
+    for (const Case& c : cases) {
+        const RecordedOperation& op = target.textOperation(c.text);
+        EXPECT_DOUBLE_EQ(op.font.stretch, c.room / (90 * c.characters)) << c.text;
+        EXPECT_DOUBLE_EQ(op.x1, c.middle - c.room / 2) << c.text;
+        EXPECT_DOUBLE_EQ(op.x2, c.middle + c.room / 2) << c.text;
+    }
+    // What follows is drawn at the letters' own width.
+    EXPECT_EQ(target.textOperation("Job : Bridge").font.stretch, 1);
+    EXPECT_EQ(target.font().stretch, 1);
+}
+
 TEST_F(PageFrame, PathsAreShortenedOneFolderAtATime) {
     // At 9 points a character is 90 twips wide.
     const std::string six = "/disk/alpha/beta/gamma/delta/beam.ZEL";  // 37 characters

@@ -1,0 +1,281 @@
+// The note of every shipped example, with every part, and of a light floor
+// whose natural frequencies have two digits, in each of the four languages,
+// laid out by the program's own line layout (the one the pagination counts
+// and the drawing follows) on the note window's page box and on a printed
+// page of A4, Letter, A3 and A5: every text line keeps to one line on each,
+// a label with its value, a table's header over its columns. And the page
+// frame's texts, date and page number included, stand inside their cells on
+// every paper, upright and sideways.
+
+#include "core/Application.h"
+#include "core/Messages.h"
+#include "examples/tests/ExampleNotes.h"
+#include "examples/tests/ExampleVariant.h"
+#include "examples/tests/NoteFigures.h"
+#include "output/NoteMarkup.h"
+#include "output/NoteRenderer.h"
+#include "output/PageFrame.h"
+#include "output/QPainterTarget.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace zel::exemples {
+namespace {
+
+struct Papier {
+    const char* nom;
+    QPageSize::PageSizeId taille;
+};
+
+constexpr Papier Papiers[] = {
+    {"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}, {"A3", QPageSize::A3}, {"A5", QPageSize::A5}};
+
+std::unique_ptr<QPrinter> imprimante(const Papier& papier, QPageLayout::Orientation orientation,
+                                     const fs::path& fichier = {}) {
+    auto p = pdfPrinterA4(QString::fromStdString(fichier.string()));
+    p->setPageSize(QPageSize(papier.taille));
+    p->setPageOrientation(orientation);
+    return p;
+}
+
+// The program's state for drawing the note of a language, with the page
+// texts of that language.
+struct Etat {
+    Etat(const test::DossierProgramme& dossier, const std::string& langue)
+        : textes{dossier.installation.string() + "/", langue} {
+        app.run.Langue = langue;
+        app.run.VersionProgramme = "3.65";
+        app.run.RepInstallation = dossier.installation.string() + "/";
+        app.settings.PoliceNormale = "Arial";
+        app.settings.PoliceSymbole = "Symbol";
+    }
+
+    HeadlessPlatform plateforme;
+    ScopedPlatform portee{plateforme};
+    ScopedLanguageFiles textes;
+    Application app;
+    PageLogos logos;
+    EnvironnementPage env{app.run, app.project, app.settings, logos, [] { return QDate(2026, 12, 16); }};
+};
+
+// The lines each note line takes on the first page box of the note window,
+// framed as the window frames it before it cuts the pages, on a screen of
+// that many pixels: the window takes 0.9 of it, less its two 8-pixel margins
+// and the scroll bar; the note font is at 9 points at 96 dpi.
+std::vector<int> lignesEcran(const std::vector<std::string>& lignes, int ecran, Etat& etat) {
+    const int largeur = ecran * 9 / 10 - 16 - 17;
+    QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+    QPainterTarget boite(image, ecran);
+    DessinerCadre(boite, 1, 0, etat.env);
+    boite.setFontName(etat.app.settings.PoliceNormale);
+    boite.setFontSize(etat.app.run.TaillesPolice[2]);
+    boite.end();
+    return lignesDessinees(lignes, boite, etat.app.settings, etat.app.run.RepInstallation);
+}
+
+// The same on the printer's upright page, in the note font at 9 points as
+// the pagination measures it.
+std::vector<int> lignesPapier(const std::vector<std::string>& lignes, const Papier& papier, Etat& etat) {
+    auto p = imprimante(papier, QPageLayout::Portrait);
+    QPainterTarget page(*p);
+    page.setFontName(etat.app.settings.PoliceNormale);
+    page.setFontSize(9);
+    return lignesDessinees(lignes, page, etat.app.settings, etat.app.run.RepInstallation);
+}
+
+// Every text line of the note of a project calculated in a language takes
+// one line of the page on each paper and on the screen, narrow (1024 pixels,
+// where the note's columns are the tightest at 9 points) or wide (1920, where
+// they have the most room): no label and its value, no table header split
+// over two lines. Pictures are left out: each surface gives a picture the
+// lines of its own height, a fraction of the page's width.
+void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::path& projet,
+                            const std::string& langue) {
+    const std::vector<std::string> lignes = lireLignesNote(calculer(dossier, projet, langue));
+    ASSERT_FALSE(lignes.empty());
+    Etat etat(dossier, langue);
+    std::vector<std::pair<std::string, std::vector<int>>> surfaces = {
+        {"the 1024 screen", lignesEcran(lignes, 1024, etat)}, {"the 1920 screen", lignesEcran(lignes, 1920, etat)}};
+    for (const Papier& papier : Papiers)
+        surfaces.emplace_back(papier.nom, lignesPapier(lignes, papier, etat));
+    for (const auto& [surface, nombres] : surfaces) {
+        ASSERT_EQ(nombres.size(), lignes.size());
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            if (lignes[i].find("\\B") != std::string::npos)
+                continue;
+            EXPECT_EQ(nombres[i], 1) << "on " << surface << ", note line " << i + 1 << ": " << lignes[i];
+        }
+    }
+    EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+}
+
+using CasNote = std::tuple<std::string, std::string>;  // language code, example
+
+class NoteLinesOnPaper : public ::testing::TestWithParam<CasNote> {
+protected:
+    test::DossierProgramme dossier{{"OptionsResultats=111"}};
+};
+
+TEST_P(NoteLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
+    const auto& [langue, exemple] = GetParam();
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    uneLigneParLigneDeNote(dossier, copie, langue);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NoteLinesOnPaper,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::ValuesIn(exemples())),
+                         [](const ::testing::TestParamInfo<CasNote>& info) {
+                             return fs::path(std::get<1>(info.param)).stem().string() + "_" +
+                                    std::get<0>(info.param);
+                         });
+
+// The examples' floors are heavy enough for natural frequencies of one
+// digit; the steel beam of six metres under 0.3 of its loads has every row of
+// its frequency table at 10 Hz or more, a figure a digit wider after the
+// same label.
+class LightFloorLinesOnPaper : public ::testing::TestWithParam<std::string> {
+protected:
+    test::DossierProgramme dossier{{"OptionsResultats=111"}};
+};
+
+TEST_P(LightFloorLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
+    std::optional<fs::path> copie;
+    {
+        HeadlessPlatform plateforme;
+        ScopedPlatform portee{plateforme};
+        copie = varianteExemple(dossier, "Steel_LTB_supports.ZEL", "Light_floor.ZEL", [](ProjectData& p) {
+            for (int cas = 1; cas <= 3; ++cas) {
+                CasDeCharges& c = p.Chargements[cas];
+                for (int longueur = 0; longueur <= 2; ++longueur) {
+                    for (int i = 1; i <= 2; ++i)
+                        c.ChargesSurfaciques(longueur, i) *= 0.3;
+                    for (int i = 1; i <= 3; ++i) {
+                        c.QoLineiques(longueur, i) *= 0.3;
+                        c.QeLineiques(longueur, i) *= 0.3;
+                    }
+                    for (int i = 1; i <= 10; ++i)
+                        c.FConcentrees(longueur, i) *= 0.3;
+                }
+            }
+        });
+        ASSERT_TRUE(plateforme.messages.empty()) << testing::PrintToString(plateforme.messages);
+    }
+    ASSERT_TRUE(copie);
+    uneLigneParLigneDeNote(dossier, *copie, GetParam());
+    EXPECT_GE(chiffreApres(noteDuProjet(*copie), "1.00 Q\\-1\\= :"), 10) << "a frequency of one digit";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LightFloorLinesOnPaper, ::testing::Values("UK", "F", "D", "E"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A surface that keeps every text drawn on it whole, with its box.
+class TextesDessines : public QPainterTarget {
+public:
+    using QPainterTarget::QPainterTarget;
+
+    struct Texte {
+        std::string texte;
+        double x0, x1, y0, y1;
+    };
+    std::vector<Texte> textes;
+
+protected:
+    void drawText(double x, double y, std::string_view texte, bool finLigne) override {
+        if (!texte.empty())
+            textes.push_back({std::string(texte), x, x + textWidth(texte), y, y + textHeight(texte)});
+        QPainterTarget::drawText(x, y, texte, finLigne);
+    }
+};
+
+// A cell of the frame: x from x0 to x1, y from y0 to y1.
+struct Cellule {
+    std::string nom;
+    double x0, x1, y0, y1;
+};
+
+class PageFrameOnPaper : public ::testing::TestWithParam<std::tuple<std::string, int, bool>> {
+protected:
+    test::DossierProgramme dossier;
+};
+
+// Each text of the frame of page 188 of 190, with the project's texts as long
+// as the references dialog admits them and a long project path, inside its
+// cell: the date and the page number in the footer's outer cells, the
+// designer and the path in the rows of its middle cell, the version line in
+// the maker's cell, the company and the three references in the rows right of
+// it, the title in the band above the footer.
+TEST_P(PageFrameOnPaper, EveryTextStandsInsideItsCell) {
+    const auto& [langue, indexPapier, sideways] = GetParam();
+    const Papier& papier = Papiers[indexPapier];
+    Etat etat(dossier, langue);
+    ProjectData& projet = etat.app.project;
+    projet.SocieteProjet = projet.NomAffaire = projet.ReferenceAffaire = projet.ReferenceElement =
+        projet.NomCalculateur = std::string(50, 'W');
+    etat.app.run.FichierProjet = (dossier.home / "work" / "Floor beams of the east wing, level 4" /
+                                  "Beam B12 over the loading bay, second design.ZEL")
+                                     .string();
+    auto p = imprimante(papier, sideways ? QPageLayout::Landscape : QPageLayout::Portrait,
+                        dossier.home / "work" / "cadre.pdf");
+    TextesDessines page(*p);
+    DessinerCadre(page, 188, 190, etat.env);
+    page.end();
+
+    const double W = page.scaleWidth(), H = page.scaleHeight(), m = W / 40;
+    const double tete = m + H / 10, pied = H - m - H / 20, bande = m + H / 30;
+    const RunState& run = etat.app.run;
+    // The cells, in the order the frame writes its texts.
+    const std::vector<Cellule> cellules = {
+        {"title", m, W - m, tete, pied},
+        {"page number", W - m - W / 5, W - m, pied, H - m},
+        {"date", m, m + W / 5, pied, H - m},
+        {"version", m, m + W / 3, m, tete},
+        {"company", m + W / 3, W - m, m, bande},
+        {"project name", m + W / 3, W - m, bande, bande + H / 45},
+        {"project reference", m + W / 3, W - m, bande + H / 45, bande + 2 * H / 45},
+        {"element reference", m + W / 3, W - m, bande + 2 * H / 45, tete},
+        {"designer", m + W / 5, W - m - W / 5, pied, H - m - H / 40},
+        {"path", m + W / 5, W - m - W / 5, H - m - H / 40, H - m},
+    };
+    ASSERT_EQ(page.textes.size(), cellules.size()) << testing::PrintToString(etat.plateforme.messages);
+    EXPECT_EQ(page.textes[1].texte.substr(0, run.EtiquettePage.size()), run.EtiquettePage);
+    EXPECT_EQ(page.textes[2].texte.substr(0, run.EtiquetteDate.size()), run.EtiquetteDate);
+    EXPECT_NE(page.textes[2].texte.find("16"), std::string::npos) << page.textes[2].texte;
+    constexpr double Tolerance = 1;  // twips
+    for (size_t i = 0; i < cellules.size(); ++i) {
+        const Cellule& c = cellules[i];
+        const TextesDessines::Texte& t = page.textes[i];
+        EXPECT_TRUE(t.x0 >= c.x0 - Tolerance && t.x1 <= c.x1 + Tolerance && t.y0 >= c.y0 - Tolerance &&
+                    t.y1 <= c.y1 + Tolerance)
+            << papier.nom << (sideways ? " sideways" : "") << ": the " << c.nom << " \"" << t.texte
+            << "\" from (" << t.x0 << ", " << t.y0 << ") to (" << t.x1 << ", " << t.y1
+            << ") passes its cell from (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndPaper, PageFrameOnPaper,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"), ::testing::Range(0, 4),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "_" + Papiers[std::get<1>(info.param)].nom +
+                                    (std::get<2>(info.param) ? "_Sideways" : "_Upright");
+                         });
+
+}  // namespace
+}  // namespace zel::exemples
