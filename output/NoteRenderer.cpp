@@ -459,8 +459,16 @@ private:
             placerTexte(elements, i + 1, x > 2 * margeX_ ? atPercent(e.texte) : x, x);
             break;
         }
-        case 'B': drawPicture(e); break;
-        case 'J': readBlock(); break;
+        // A picture (or the error text in its place) and a fitted block
+        // are not part of a condensed text before them.
+        case 'B':
+            cible_.setFontStretch(1);
+            drawPicture(e);
+            break;
+        case 'J':
+            cible_.setFontStretch(1);
+            readBlock();
+            break;
         default: policeDuCode(e.caractere, decale); break;
         }
     }

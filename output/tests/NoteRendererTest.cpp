@@ -471,6 +471,19 @@ TEST_F(NoteRenderer, FittedBlocksTakeTheLargestSizeThatFits) {
     }
 }
 
+// A block opened after a text condensed to keep inside the frame ("alpha
+// beta gamma delta", 1980 from 80 % = 8640, gets 1890) is fitted and drawn
+// at the letters' own width: 40 x 200 = 8000 fits at 20 points.
+TEST_F(NoteRenderer, FittedBlocksAreNotCondensedByTheTextBeforeThem) {
+    drawOnePage({"\\T80alpha beta gamma delta\\J", std::string(40, 'a'), "\\j"});
+    const auto texts = noteTexts(box0);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_DOUBLE_EQ(texts[0].font.stretch, 1890.0 / 1980);
+    EXPECT_EQ(texts[1].text, std::string(40, 'a'));
+    EXPECT_EQ(texts[1].font.size, 20);
+    EXPECT_EQ(texts[1].font.stretch, 1);
+}
+
 TEST_F(NoteRenderer, BlockLinesAreDrawnAsTheyStandUpToTheEndOfTheNote) {
     // No \j: the block takes the rest of the note; codes in it are text.
     drawOnePage({"\\J", "  \\Gone", "two\\T30", "three"});
