@@ -103,9 +103,9 @@ double condensation(double room, double natural, double gap) {
 // and the next one, a label and the figure aligned after it) are drawn
 // condensed when their ink would otherwise run into the next text, or past
 // the frame's inner side, so that they end a blank's width before it. A text
-// that starts at its tab stop (or at the line's start) is narrowed towards its
-// start; a text aligned on a position (\D, \C) that would start over the
-// ink before it is narrowed towards that position instead. Blanks draw
+// that starts at its tab stop (or at the line's start) is narrowed towards the
+// start of its ink; a text aligned on a position (\D, \C) that would start
+// over the ink before it is narrowed towards that position instead. Blanks draw
 // nothing and take no room, so the padding of an aligned figure and the
 // blanks after a label never count as ink.
 //
@@ -245,8 +245,8 @@ private:
 
     // Places the text of one position of the line, the elements from i up to
     // the next position: drawn unchanged it would start at x, and `ancre` is
-    // the point that stays where it is when it is condensed (its start at a
-    // tab stop, its end when right-aligned, its middle when centred). The
+    // the point that stays where it is when it is condensed (its ink's start
+    // at a tab stop, its end when right-aligned, its middle when centred). The
     // stretch is the largest that keeps its ink a blank clear of the ink
     // before it and of the next text (or inside the frame). A side that not
     // even the narrowest text clears sets no stretch: the moves on to the
@@ -447,8 +447,10 @@ private:
             break;
         case 'T': {
             cible_.setFontStretch(1);
+            // Narrowed from its ink's start, which the text before it was
+            // fitted to clear: its leading blanks narrow with it.
             const double x = atPercent(e.texte);
-            placerTexte(elements, i + 1, x, x);
+            placerTexte(elements, i + 1, x + blancsDeTete(elements, i + 1), x);
             break;
         }
         case 'D':
@@ -459,8 +461,16 @@ private:
             placerTexte(elements, i + 1, x > 2 * margeX_ ? atPercent(e.texte) : x, x);
             break;
         }
-        case 'B': drawPicture(e); break;
-        case 'J': readBlock(); break;
+        // A picture (or the error text in its place) and a fitted block
+        // are not part of a condensed text before them.
+        case 'B':
+            cible_.setFontStretch(1);
+            drawPicture(e);
+            break;
+        case 'J':
+            cible_.setFontStretch(1);
+            readBlock();
+            break;
         default: policeDuCode(e.caractere, decale); break;
         }
     }

@@ -215,11 +215,14 @@ QFont QPainterTarget::qfont(double scale) const {
 
 QPainterTarget::DrawnFont& QPainterTarget::drawnFont() {
     const FontAttributes& f = font();
+    // The paper may change between two measures (a page set-up before the
+    // printing): its scale is read each time, not kept with the font.
+    const double scale = paperScale();
     if (drawn_ && f.name == drawnFor_.name && f.size == drawnFor_.size && f.bold == drawnFor_.bold &&
-        f.italic == drawnFor_.italic)
+        f.italic == drawnFor_.italic && scale == drawnScale_)
         return *drawn_;
     drawnFor_ = f;
-    drawnScale_ = paperScale();
+    drawnScale_ = scale;
     const QFont q = qfont(drawnScale_);
     const FontKey key{f.name, q.pointSizeF(), f.bold, f.italic};
     auto found = fontsDrawn_.find(key);

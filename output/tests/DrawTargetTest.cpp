@@ -142,6 +142,14 @@ TEST(QPainterTarget, TextOnPaperNarrowerThanA4IsScaledToThePaper) {
         EXPECT_NEAR(paper.textHeight("X") / paper.textWidth("XXXXXXXXXX"), 0.172, 0.01);
         EXPECT_EQ(paper.font().size, 9);  // the size asked for is kept
     }
+    // The paper changed on a surface that has measured already (a page
+    // set-up before printing) is measured at its own scale from then on.
+    auto printer = pdfPrinterA4();
+    QPainterTarget paper(*printer);
+    paper.setFont({"Arial", 9, false, false, false});
+    EXPECT_NEAR(paper.textWidth("XXXXXXXXXX"), 1200.6, 10);
+    printer->setPageSize(QPageSize(QPageSize::A5));
+    EXPECT_NEAR(paper.textWidth("XXXXXXXXXX"), 846.1, 10);
 }
 
 TEST(QPainterTarget, SymbolFontDrawsGreekLettersInTheNoteFont) {

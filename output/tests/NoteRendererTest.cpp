@@ -185,6 +185,12 @@ TEST_F(NoteRenderer, TextsAreCondensedToKeepToTheirPositions) {
         // (to 1260) fits; "abcdefghij" (900) gets 1260 - 540 = 720: 0.8.
         {"abcdefgh\\T10   xyz", {{"abcdefgh", 540, 1890, false}, {"   xyz", 1080, 1890, true}}},
         {"abcdefghij\\T10   xyz", {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyz", 1080, 1890, true}}},
+        // Condensed in its turn to end a blank before "q" at 15 % = 1620,
+        // "   xyzxyz" keeps its ink's start at 1350, where the text before it
+        // was fitted to end: its 540 of ink get 1620 - 90 - 1350 = 180, so
+        // 0.4, its blanks 0.4 x 270 = 108 from 1242.
+        {"abcdefghij\\T10   xyzxyz\\T15q",
+         {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyzxyz", 1242, 1890, false, 0.4}, {"q", 1620, 1890, true}}},
         // Right-aligned " 12.5" (450 wide) at 20 % = 2160 starts at 1710, its
         // ink at 1800: "abcdefghijklmn" (1260) gets 1710 - 540 = 1170.
         {"abcdefghijklmn\\D20 12.5\\t",
@@ -469,6 +475,19 @@ TEST_F(NoteRenderer, FittedBlocksTakeTheLargestSizeThatFits) {
         EXPECT_EQ(texts[0].font.size, c.size);
         EXPECT_EQ(texts[1].font.size, 9);  // size back after the block
     }
+}
+
+// A block opened after a text condensed to keep inside the frame ("alpha
+// beta gamma delta", 1980 from 80 % = 8640, gets 1890) is fitted and drawn
+// at the letters' own width: 40 x 200 = 8000 fits at 20 points.
+TEST_F(NoteRenderer, FittedBlocksAreNotCondensedByTheTextBeforeThem) {
+    drawOnePage({"\\T80alpha beta gamma delta\\J", std::string(40, 'a'), "\\j"});
+    const auto texts = noteTexts(box0);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_DOUBLE_EQ(texts[0].font.stretch, 1890.0 / 1980);
+    EXPECT_EQ(texts[1].text, std::string(40, 'a'));
+    EXPECT_EQ(texts[1].font.size, 20);
+    EXPECT_EQ(texts[1].font.stretch, 1);
 }
 
 TEST_F(NoteRenderer, BlockLinesAreDrawnAsTheyStandUpToTheEndOfTheNote) {
