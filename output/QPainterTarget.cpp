@@ -241,7 +241,7 @@ double QPainterTarget::textWidth(std::string_view text) {
         constexpr size_t WidthsKept = 50000;
         if (drawn.widths.size() >= WidthsKept)
             drawn.widths.clear();
-        const QString shown = drawn.symbol ? texteSymbole(qtext(text)) : qtext(text);
+        const QString shown = shownText(text);
         found = drawn.widths.emplace(std::string(text), drawn.metrics.horizontalAdvance(shown)).first;
     }
     return found->second * font().stretch * 1440.0 / dpiX_;
