@@ -3,6 +3,7 @@
 #include "checks/NoteLine.h"
 #include "core/Helpers.h"
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "core/Units.h"
 #include "mechanics/Materials.h"
 
@@ -10,7 +11,8 @@
 
 namespace zel {
 
-double CorrelationSoudure(const std::string& nuance) {
+double CorrelationSoudure(const std::string& texte) {
+    const std::string nuance = TrimField(texte);
     static const struct {
         const char* famille;
         double betaW;

@@ -10,6 +10,12 @@ namespace zel {
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 std::string Trim(std::string_view text);
+// A text field read from a file (a grade, a class, a catalogue name, a file
+// or folder name) without the blanks and tabs at either end: editors and
+// other tools leave either, and neither is part of a name. Inner blanks and
+// tabs stay: a path may hold them. The one rule wherever such a field is
+// compared or used as a name.
+std::string TrimField(std::string_view text);
 std::string UCase(std::string_view text);
 // text with the first occurrence of `what` replaced by `with` (unchanged when absent or empty).
 std::string replaceFirst(std::string_view text, std::string_view what, std::string_view with);

@@ -292,10 +292,18 @@ int lot(Application& app, const ServicesCalcul& services) {
         app.results = Results{};
         std::string titre;
         TemoinMessages temoin;
+        const size_t ligneTitre = entree.position();
         const LectureVDX lu = LireVDX(entree, app.project, etat, titre);
+        // The output record gives the title back as the tool wrote it, byte
+        // for byte, for it to find its record again; the messages show it as
+        // text. A control character (a NUL ends a message) is shown as "?"
+        // in both: no line of a text file holds one.
+        const std::string titreSortie = controlCharactersShown(entree.ligneBrute(ligneTitre));
+        titre = controlCharactersShown(titre);
+        const std::string raison = controlCharactersShown(lu.raison);
         if (lu.issue == IssueLectureVDX::Illisible) {
             showProcedureError("LireVDX", std::runtime_error(nommer(k, titre) + " of " +
-                                                             cheminEntree + ", " + lu.raison));
+                                                             cheminEntree + ", " + raison));
             Message("!", 0, "PBLECTUREDONNEES", "VDX");
             return StatutSortie::Echec;
         }
@@ -305,7 +313,7 @@ int lot(Application& app, const ServicesCalcul& services) {
         etat.ResultatsValides = FlagFalse;
         bilan.noter(etat, lu.issue == IssueLectureVDX::Accepte ? calculerEnregistrement(app, services)
                                                                : IssueCalcul::Refuse);
-        if (!EcrireVDX(sortie, titre, app.project, etat, app.results)) {
+        if (!EcrireVDX(sortie, titreSortie, app.project, etat, app.results)) {
             boite(TexteMessage("ERREURECRITUREFICHIER", cheminSortie));
             return StatutSortie::Echec;
         }
@@ -314,7 +322,7 @@ int lot(Application& app, const ServicesCalcul& services) {
             etat.ResultatsValides == FlagTrue
                 ? EcrireZEL(etat.FichierProjet, app.project, app.settings, etat)
                 : enregistrerNonCalcule(app, k, titre,
-                                        !lu.raison.empty()    ? lu.raison
+                                        !raison.empty()       ? raison
                                         : !temoin.premier.empty() ? temoin.premier
                                                                   : "the calculation failed",
                                         lu.issue != IssueLectureVDX::NonCalculable);

@@ -35,11 +35,15 @@ size_t position(const std::string& s, const char* quoi) {
     return at == std::string::npos ? 0 : at + 1;
 }
 
+// Every run of blanks and tabs as one blank: a tab between the series and
+// the size separates them as a blank does.
 std::string blancsSimples(const std::string& s) {
     std::string r;
-    for (char c : s)
-        if (c != ' ' || r.empty() || r.back() != ' ')
-            r += c;
+    for (char c : s) {
+        const char b = c == '\t' ? ' ' : c;
+        if (b != ' ' || r.empty() || r.back() != ' ')
+            r += b;
+    }
     return r;
 }
 
@@ -57,17 +61,17 @@ std::string lettreSerie(const std::string& s, const std::string& reste) {
 
 std::string nomNormalise(const std::string& s) {
     if (contient(s, "IPEA")) {
-        const std::string reste = Trim(s.substr(s.find("IPE") + 3));
-        return "IPE A " + Trim(replaceFirst(reste, "A", ""));
+        const std::string reste = TrimField(s.substr(s.find("IPE") + 3));
+        return "IPE A " + TrimField(replaceFirst(reste, "A", ""));
     }
     if (!contient(s, "HL") && !contient(s, "HE"))
         return s;
     const std::string prefixe = contient(s, "HE") ? "HE" : "HL";
-    const std::string reste = Trim(s.substr(s.find(prefixe) + 2));
+    const std::string reste = TrimField(s.substr(s.find(prefixe) + 2));
     const std::string lettre = lettreSerie(s, reste);
     if (lettre.empty())
         return s;
-    return prefixe + " " + Trim(replaceFirst(reste, lettre, "")) + " " + lettre;
+    return prefixe + " " + TrimField(replaceFirst(reste, lettre, "")) + " " + lettre;
 }
 
 // A value of the project in a message, with the digits of its Single.
@@ -133,13 +137,16 @@ public:
     void nombres(const std::vector<Liste>& listes) {
         const size_t debut = in_.position();
         std::string refusLigne;
+        size_t positionRefus = 0;
         std::vector<Nombre*> champs;
         for (const Liste& liste : listes) {
             champs.insert(champs.end(), liste.champs.begin(), liste.champs.end());
             LectureSequentielle::ListeLue lu = in_.liste(liste.champs.size(), liste.nom);
             if (!lu.refus.empty()) {
-                if (refusLigne.empty())
+                if (refusLigne.empty()) {
                     refusLigne = lu.refus;
+                    positionRefus = lu.position;
+                }
                 continue;
             }
             for (size_t i = 0; i < liste.champs.size(); ++i)
@@ -149,21 +156,35 @@ public:
             return;
         const size_t fin = in_.position();
         in_.revenirA(debut);
-        if (const auto suite = in_.suite(champs.size())) {
+        std::vector<size_t> tailles;
+        for (const Liste& liste : listes)
+            tailles.push_back(liste.champs.size());
+        if (const auto suite = in_.suite(tailles)) {
             for (size_t i = 0; i < champs.size(); ++i)
                 *champs[i] = (*suite)[i];
             return;
         }
         in_.revenirA(fin);
-        if (refus.empty())
+        if (refus.empty()) {
             refus = refusLigne;
+            positionRefus_ = positionRefus;
+        }
     }
     std::string ligne() { return in_.ligne(); }
+
+    // After a refusal, the reading taken to where the next record begins, a
+    // title before the five numbers of fields 2 to 6: a record laid out
+    // otherwise than read line by line never costs the records after it.
+    void reprendre() {
+        if (!refus.empty())
+            in_.reprendreApresRefus(positionRefus_, {1, 1, 1, 1, 1});
+    }
 
     std::string refus;
 
 private:
     LectureSequentielle& in_;
+    size_t positionRefus_ = 0;
 };
 
 // The record's lines after its title, as the example lays them out: fields 2
@@ -196,6 +217,7 @@ ChampsVDX lireChamps(LectureSequentielle& in) {
                {{&c.G1, &c.G2, &c.Q, &c.construction}, ListeCharges},
                {{&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]}, ListeCoefficients}});
     c.refus = l.refus;
+    l.reprendre();
     return c;
 }
 
@@ -215,7 +237,7 @@ double simple(double x, const char* champ) {
 // A field as read, quoted as written when it is refused.
 double simple(const Nombre& x, const std::string& champ) {
     if (!(std::fabs(x.valeur) <= std::numeric_limits<float>::max()))
-        throw horsSimple(champ, Trim(x.texte));
+        throw horsSimple(champ, TrimField(x.texte));
     return toSingle(x.valeur);
 }
 
@@ -253,7 +275,7 @@ void verifierTextes(const ChampsVDX& c) {
         {&c.nomBac, "Deck name"},   {&c.goujons, "Studs"}};
     for (const auto& [texte, nom] : champs)
         if (holdsControlCharacter(*texte))
-            throw NonCalculable(std::string(nom) + " \"" + controlCharactersShown(Trim(*texte)) +
+            throw NonCalculable(std::string(nom) + " \"" + controlCharactersShown(TrimField(*texte)) +
                                 "\": a text without control characters was expected");
 }
 
@@ -274,7 +296,7 @@ int entier(double x, const char* champ) {
 }
 int entier(const Nombre& x, const char* champ) {
     if (std::isfinite(x.valeur) && x.valeur != std::floor(x.valeur))
-        throw NonCalculable(TexteMessageDetails("LOTNONENTIER", {champ, Trim(x.texte)}));
+        throw NonCalculable(TexteMessageDetails("LOTNONENTIER", {champ, TrimField(x.texte)}));
     return entier(simple(x, champ), champ);
 }
 
@@ -318,7 +340,7 @@ void geometrie(const ChampsVDX& c, ProjectData& p) {
 // that older project files get, so that fy and fu follow the grade read.
 IssueCatalogue profil(const ChampsVDX& c, ProjectData& p, const RunState& etat) {
     ProfilAcier& s = p.Profil;
-    s.Nuance = Trim(c.nuance);
+    s.Nuance = TrimField(c.nuance);
     ConvertirNuanceAcier(s);
     if (s.Courbe.Paliers[1].fy <= 0)
         throw NonCalculable("Steel grade \"" + s.Nuance +
@@ -326,9 +348,9 @@ IssueCatalogue profil(const ChampsVDX& c, ProjectData& p, const RunState& etat) 
     const std::string nom = NormaliserNomProfil(UCase(c.profil));
     const size_t blanc = position(nom, " ");
     if (blanc == 0)
-        throw NonCalculable("Profile \"" + Trim(c.profil) +
+        throw NonCalculable("Profile \"" + TrimField(c.profil) +
                             "\": a series and a size separated by a blank were expected");
-    s.Serie = Trim(nom.substr(0, blanc - 1));
+    s.Serie = TrimField(nom.substr(0, blanc - 1));
     s.Nom = nom;
     const IssueCatalogue issue = LireBDSections(etat.RepInstallation, s);
     s.LargeurSemelleSuperieure = s.Largeur;
@@ -341,10 +363,10 @@ IssueCatalogue profil(const ChampsVDX& c, ProjectData& p, const RunState& etat) 
 // Fields 9 to 18: the slab, always on a steel deck.
 void dalle(const ChampsVDX& c, ProjectData& p) {
     p.EpaisseurDalle = simple(c.dalle, "Slab thickness");
-    p.BetonDalle = Trim(c.beton);
+    p.BetonDalle = TrimField(c.beton);
     entier(c.drapeauBac, "Deck flag");
     BacAcier& bac = p.Bac;
-    bac.Nom = Trim(c.nomBac);
+    bac.Nom = TrimField(c.nomBac);
     bac.PrePerce = toFlag(entier(c.prePerce, "Pre-punched deck") != 0);
     bac.LargeurB1 = simple(simple(c.b1, "Deck b1") / 10);
     bac.LargeurB2 = simple(simple(c.b2, "Deck b2") / 10);
@@ -363,7 +385,7 @@ std::optional<double> nombreGoujons(const std::string& morceau, const char* cham
     if (!n)
         return std::nullopt;
     if (!(std::fabs(*n) <= std::numeric_limits<float>::max()))
-        throw horsSimple(champ, Trim(morceau));
+        throw horsSimple(champ, TrimField(morceau));
     return simple(*n);
 }
 
@@ -372,7 +394,7 @@ std::optional<double> nombreGoujons(const std::string& morceau, const char* cham
 double diametreGoujon(const std::string& goujons, const std::string& texte) {
     const std::optional<double> mm = nombreGoujons(texte, "Stud diameter");
     if (!mm || !(*mm > 0))
-        throw NonCalculable("Studs \"" + Trim(goujons) +
+        throw NonCalculable("Studs \"" + TrimField(goujons) +
                             "\": a stud diameter above 0 mm was expected before \"/\"");
     return simple(*mm / 10, "Stud diameter");
 }
@@ -384,7 +406,7 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
     zone.LongueursZones[1] = p.Portees[1];
 
     const std::string texte = UCase(champs.goujons);
-    const NonCalculable illisible("Studs \"" + Trim(champs.goujons) +
+    const NonCalculable illisible("Studs \"" + TrimField(champs.goujons) +
                                   "\": rows PHI diameter/factor ONDE was expected "
                                   "(2 PHI 19/1 ONDE)");
     size_t at = position(texte, "PHI");
@@ -395,7 +417,7 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
         throw illisible;
     zone.NombresRangees[1] = entier(*rangees, "Stud rows");
 
-    std::string reste = Trim(texte.substr(at + 2));
+    std::string reste = TrimField(texte.substr(at + 2));
     at = position(reste, "/");
     if (at <= 1)
         throw illisible;
@@ -418,7 +440,7 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
     if (issue != IssueCatalogue::Trouve && issue != IssueCatalogue::Endommage)
         return issue;
 
-    reste = Trim(reste.substr(at));
+    reste = TrimField(reste.substr(at));
     at = position(reste, "ONDE");
     const std::optional<double> facteur =
         at > 1 ? nombreGoujons(reste.substr(0, at - 1), "Stud spacing") : 1.0;
@@ -427,11 +449,11 @@ IssueCatalogue connexion(const ChampsVDX& champs, ProjectData& p, const RunState
     const double e =
         simple(*facteur * (p.Bac.Entraxe > 0 ? p.Bac.Entraxe : p.EpaisseurDalle), "Stud spacing");
     if (!(e > 0))
-        throw NonCalculable("Studs \"" + Trim(champs.goujons) + "\": a spacing of " +
+        throw NonCalculable("Studs \"" + TrimField(champs.goujons) + "\": a spacing of " +
                             chiffre(e) + " cm, not above 0");
     const double n = Int(p.Portees[1] / e - 0.51) + 1;
     if (n > 32767)
-        throw NonCalculable("Studs \"" + Trim(champs.goujons) + "\" every " + chiffre(e) +
+        throw NonCalculable("Studs \"" + TrimField(champs.goujons) + "\" every " + chiffre(e) +
                             " cm over a span of " + chiffre(p.Portees[1] / 100) + " m: " +
                             plainText(n) + " a row, more than the 32767 a project holds");
     zone.EspacementsZones[1] = e;
@@ -641,9 +663,10 @@ void ecrireEnregistrement(TextWriter& out, const std::string& titre, const Proje
     const bool mixte = p.TypePoutre == 2;
     if (!mixte)
         r.EtaConnexion = 0;
-    out.writeLine(titre);
+    // No line of the file holds a control character (a NUL, an escape).
+    out.writeLine(controlCharactersShown(titre));
     out.writeLine(FormaterValeur(statut(etat, r), M0));
-    out.writeLine(p.Profil.Nom);
+    out.writeLine(controlCharactersShown(p.Profil.Nom));
     out.writeLine(paire(p.Profil.Aire, p.Profil.InertieY, M3));
     // A record the data check refused may have no span to take a width over.
     const bool largeur = mixte && p.Portees[1] > 0;
@@ -663,7 +686,7 @@ void ecrireEnregistrement(TextWriter& out, const std::string& titre, const Proje
 }  // namespace
 
 std::string NormaliserNomProfil(const std::string& texte) {
-    return blancsSimples(nomNormalise(UCase(Trim(texte))));
+    return blancsSimples(nomNormalise(UCase(TrimField(texte))));
 }
 
 LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,

@@ -36,7 +36,7 @@ namespace zel {
 // The profile designation in the naming of the section catalogue: upper case,
 // trimmed, the series letter after the size ("HEA300" gives "HE 300 A",
 // "HEAA300" "HE 300 AA" after EN 10365), except the IPE A series ("IPEA 300"
-// gives "IPE A 300"); every run of blanks reduced to one.
+// gives "IPE A 300"); every run of blanks or tabs reduced to one blank.
 std::string NormaliserNomProfil(const std::string& texte);
 
 // What reading a record came to. Every record is read to its end, so that

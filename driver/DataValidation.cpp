@@ -50,7 +50,7 @@ bool console(const ProjectData& p) { return p.Portees[0] > 0 || p.Portees[2] > 0
 // strength, and nothing else: "C25/30/45", "C25x/30" or a remark after the
 // class names no class the run can take its strength from.
 bool classeBeton(const std::string& classe) {
-    const std::string c = Trim(classe);
+    const std::string c = TrimField(classe);
     if (!ClasseBetonBienFormee(c) || c.find(' ') != std::string::npos)
         return false;
     const double fck = ResistanceBetonClasse(classe);  // daN/cm2
@@ -59,7 +59,7 @@ bool classeBeton(const std::string& classe) {
 
 // The class found, quoted so that an empty one shows, and the classes admitted.
 std::string classeAdmise(const std::string& classe) {
-    return "'" + Trim(classe) + "' (C20/25 - C60/75)";
+    return "'" + TrimField(classe) + "' (C20/25 - C60/75)";
 }
 
 // The status text of a refusal of the tables mode that has no words of its own.
@@ -113,7 +113,7 @@ private:
     bool methodeFeu() {
         if (p.TypePoutre != 1 && p.TypePoutre != 2)
             return true;
-        if (p.DonneesFeu.ChoixMethode != 0 || !Trim(p.DonneesFeu.DureeExigee).empty())
+        if (p.DonneesFeu.ChoixMethode != 0 || !TrimField(p.DonneesFeu.DureeExigee).empty())
             return true;
         refuser("DUREEFEUNONDEFINIE", "", "Invalid data - Fire resistance duration not defined");
         return false;
@@ -472,7 +472,9 @@ private:
         };
         const PlatRenfort& plat = p.Renfort;
         if (plat.RenfortPresent != 0 || (p.TypePoutre >= 3 && p.TypePoutre <= 5)) {
-            const std::string& n = plat.NuanceRenfort;
+            // Compared as the strength tables compare it: the blanks and
+            // tabs around a grade are no part of it.
+            const std::string n = TrimField(plat.NuanceRenfort);
             exiger(n == "S235" || n == "S275" || n == "S355" || n == "S420" || n == "S460",
                    "NUANCERENFORTINCORRECTE", n);
         }

@@ -153,7 +153,7 @@ void NoteMateriaux(std::ostream& note, const TextesNote& t, const ProjectData& p
     // The YLM beam (type 6) has no plate.
     if (plat.RenfortPresent != 0 || (p.TypePoutre >= 3 && p.TypePoutre <= 5)) {
         const double fuPlat = ResistanceUltimeNorme(plat.NuanceRenfort, plat.EpaisseurRenfort);
-        ligne(note, "\\D30" + t[66] + " " + plat.NuanceRenfort + "\\t\\T35f\\-y\\= \\T38=\\D45" +
+        ligne(note, "\\D30" + t[66] + " " + TrimField(plat.NuanceRenfort) + "\\t\\T35f\\-y\\= \\T38=\\D45" +
                         nmm2(v.fyPlat) + U + "\\T60f\\-u\\= \\T70=\\D80" + nmm2(fuPlat) + U);
         ligne(note);
         ligneEpsilon(note, v.fyPlat);

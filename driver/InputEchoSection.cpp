@@ -48,7 +48,7 @@ void tableProfil(std::ostream& note, const ProfilAcier& s) {
 }
 
 void notePlat(std::ostream& note, const TextesNote& t, const PlatRenfort& plat) {
-    ligne(note, t[49] + " (" + plat.NuanceRenfort + ")\\T35" + t[50] + " : L\\-r\\= = " +
+    ligne(note, t[49] + " (" + TrimField(plat.NuanceRenfort) + ")\\T35" + t[50] + " : L\\-r\\= = " +
                     f(plat.LongueurRenfort / 100, "0.00") + " m");
     ligne(note, "\\T35b\\-r\\= \\T38=\\D45" + mm(plat.LargeurRenfort));
     ligne(note, "\\T35t\\-r\\= \\T38=\\D45" + mm(plat.EpaisseurRenfort));
@@ -204,7 +204,7 @@ void NoteProfilIntegre(std::ostream& note, const TextesNote& t, const ProjectDat
     else
         ligne(note, "\\T35\\G" + t[46] + " " + f(plat.LargeurRenfort * 10, "0.0") + "x" +
                         Trim(f(plat.EpaisseurRenfort * 10, "0.0")) + " mm (" +
-                        plat.NuanceRenfort + ")\\g");
+                        TrimField(plat.NuanceRenfort) + ")\\g");
     ligne(note);
     tableIntegree(note, p);
 

@@ -6,16 +6,84 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 
+#include <algorithm>
+#include <string_view>
+
 // message keys: LOTNOMBREUNIQUE LOTLISTECOMPTE LOTLIGNEVIDE LOTELEMENTVIDE
-// message keys: LOTNONNUMERIQUE LOTELEMENTNONNUMERIQUE
+// message keys: LOTNONNUMERIQUE LOTELEMENTNONNUMERIQUE LOTENCODAGE
 
 namespace zel {
 
+namespace {
+
+// The encoding of a file of two or four bytes a character, which no line of
+// bytes can be read from (every other byte of a Latin text is a NUL): by its
+// byte-order mark, or without one by the NUL beside each of its first two
+// characters. nullptr for a file of bytes.
+const char* encodageLarge(std::string_view o) {
+    using namespace std::string_view_literals;
+    if (o.starts_with("\xFF\xFE\0\0"sv))
+        return "UTF-32 LE";
+    if (o.starts_with("\0\0\xFE\xFF"sv))
+        return "UTF-32 BE";
+    if (o.starts_with("\xFF\xFE"sv))
+        return "UTF-16 LE";
+    if (o.starts_with("\xFE\xFF"sv))
+        return "UTF-16 BE";
+    if (o.size() >= 4 && o[0] != 0 && o[1] == 0 && o[2] != 0 && o[3] == 0)
+        return "UTF-16 LE";
+    if (o.size() >= 4 && o[0] == 0 && o[1] != 0 && o[2] == 0 && o[3] != 0)
+        return "UTF-16 BE";
+    return nullptr;
+}
+
+// The lines of a file's bytes as they stand, split as text files are (CR LF,
+// LF or a lone CR; no empty line after a final line end), UTF-8 byte-order
+// marks at the start dropped.
+std::vector<std::string> lignesBrutes(std::string_view octets) {
+    while (octets.starts_with("\xEF\xBB\xBF"))
+        octets.remove_prefix(3);
+    std::vector<std::string> lignes;
+    size_t debut = 0;
+    for (size_t i = 0; i < octets.size(); ++i) {
+        if (octets[i] != '\r' && octets[i] != '\n')
+            continue;
+        lignes.emplace_back(octets.substr(debut, i - debut));
+        if (octets[i] == '\r' && i + 1 < octets.size() && octets[i + 1] == '\n')
+            ++i;
+        debut = i + 1;
+    }
+    if (debut < octets.size())
+        lignes.emplace_back(octets.substr(debut));
+    return lignes;
+}
+
+}  // namespace
+
 LectureSequentielle::LectureSequentielle(std::vector<std::string> lignes)
-    : lignes_(std::move(lignes)) {}
+    : lignes_(std::move(lignes)), brutes_(lignes_) {}
+
+LectureSequentielle::LectureSequentielle(std::vector<std::string> lignes,
+                                         std::vector<std::string> brutes)
+    : lignes_(std::move(lignes)), brutes_(std::move(brutes)) {}
 
 LectureSequentielle LectureSequentielle::depuisFichier(const std::string& chemin) {
-    return LectureSequentielle(readTextLines(chemin));
+    const std::vector<uint8_t> octets = readAllBytes(chemin, MaxTextFileBytes);
+    return depuisOctets(
+        std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), chemin);
+}
+
+LectureSequentielle LectureSequentielle::depuisOctets(std::string_view octets,
+                                                      const std::string& chemin) {
+    if (const char* encodage = encodageLarge(octets))
+        raiseError(ErrorNumber::PathFileAccessError,
+                   TexteMessageDetails("LOTENCODAGE", {chemin, encodage}));
+    std::vector<std::string> brutes = lignesBrutes(octets);
+    std::vector<std::string> lignes;
+    lignes.reserve(brutes.size());
+    for (const std::string& brute : brutes)
+        lignes.push_back(decodeText(brute));
+    return LectureSequentielle(std::move(lignes), std::move(brutes));
 }
 
 bool LectureSequentielle::resteVide() const {
@@ -47,43 +115,115 @@ std::vector<std::string> elements(const std::string& ligne) {
     }
 }
 
-// The numbers of a line when every item between its commas is one number.
-std::optional<std::vector<LectureSequentielle::NombreLu>> nombresDe(const std::string& ligne) {
-    std::vector<LectureSequentielle::NombreLu> lus;
-    for (const std::string& item : elements(ligne)) {
-        const std::string element = Trim(item);
+bool vide(const std::string& item) { return TrimField(item).empty(); }
+
+// The numbers of a line when every item between its commas is one number,
+// and whether it ends in a comma, which continues its list on the next line.
+struct LigneDeNombres {
+    std::vector<LectureSequentielle::NombreLu> nombres;
+    bool continuee = false;
+};
+
+std::optional<LigneDeNombres> nombresDe(const std::string& ligne) {
+    std::vector<std::string> items = elements(ligne);
+    LigneDeNombres lus;
+    if (items.size() > 1 && vide(items.back())) {
+        items.pop_back();
+        lus.continuee = true;
+    }
+    for (const std::string& item : items) {
+        const std::string element = TrimField(item);
         const std::optional<double> nombre = readWholeNumber(element);
         if (!nombre)
             return std::nullopt;
-        lus.push_back({*nombre, element});
+        lus.nombres.push_back({*nombre, element});
     }
     return lus;
 }
 
+// A line of numbers, sound or damaged by an empty item ("600,,0"): no title.
+bool ligneDeNombres(const std::string& ligne) {
+    bool nombre = false;
+    for (const std::string& item : elements(ligne)) {
+        if (vide(item))
+            continue;
+        if (!readWholeNumber(TrimField(item)))
+            return false;
+        nombre = true;
+    }
+    return nombre;
+}
+
 }  // namespace
 
-std::optional<std::vector<LectureSequentielle::NombreLu>> LectureSequentielle::suite(size_t compte) {
-    const size_t debut = ligne_;
-    std::vector<NombreLu> lus;
-    while (lus.size() < compte && !finDeFichier()) {
-        const auto nombres = nombresDe(lignes_[ligne_]);
-        if (!nombres)
+std::optional<LectureSequentielle::Suite> LectureSequentielle::lireSuite(
+    size_t position, const std::vector<size_t>& tailles) const {
+    // The counts read at the end of each list.
+    std::vector<size_t> bornes;
+    size_t total = 0;
+    for (size_t taille : tailles)
+        bornes.push_back(total += taille);
+    Suite lue;
+    lue.fin = position;
+    while (lue.nombres.size() < total && lue.fin < lignes_.size()) {
+        const auto ligne = nombresDe(lignes_[lue.fin]);
+        if (!ligne)
             break;
-        lus.insert(lus.end(), nombres->begin(), nombres->end());
-        ++ligne_;
+        lue.nombres.insert(lue.nombres.end(), ligne->nombres.begin(), ligne->nombres.end());
+        ++lue.fin;
+        // A comma after a list's last number is an empty item, not a
+        // continuation: the line does not hold its list.
+        if (ligne->continuee &&
+            std::find(bornes.begin(), bornes.end(), lue.nombres.size()) != bornes.end())
+            return std::nullopt;
     }
-    if (lus.size() == compte && (finDeFichier() || !nombresDe(lignes_[ligne_])))
-        return lus;
-    ligne_ = debut;
+    if (lue.nombres.size() == total && (lue.fin == lignes_.size() || !nombresDe(lignes_[lue.fin])))
+        return lue;
     return std::nullopt;
 }
 
+std::optional<std::vector<LectureSequentielle::NombreLu>> LectureSequentielle::suite(
+    const std::vector<size_t>& tailles) {
+    std::optional<Suite> lue = lireSuite(ligne_, tailles);
+    if (!lue)
+        return std::nullopt;
+    ligne_ = lue->fin;
+    return std::move(lue->nombres);
+}
+
+bool LectureSequentielle::debutEnregistrement(size_t position,
+                                              const std::vector<size_t>& tailles) const {
+    if (position >= lignes_.size() || ligneDeNombres(lignes_[position]))
+        return false;
+    const std::optional<Suite> lue = lireSuite(position + 1, tailles);
+    return lue && lue->fin < lignes_.size();
+}
+
+void LectureSequentielle::reprendreApresRefus(size_t positionRefusee,
+                                              const std::vector<size_t>& tailles) {
+    if (finDeFichier() || !ligneDeNombres(lignes_[ligne_]) || debutEnregistrement(ligne_, tailles))
+        return;
+    for (size_t i = positionRefusee; i < lignes_.size(); ++i)
+        if (debutEnregistrement(i, tailles)) {
+            ligne_ = i;
+            return;
+        }
+    while (!finDeFichier() && ligneDeNombres(lignes_[ligne_]))
+        ++ligne_;
+}
+
 LectureSequentielle::ListeLue LectureSequentielle::liste(size_t compte, const std::string& nom) {
-    const std::string texte = ligne();
-    const std::string ou = std::to_string(ligne_);
-    const std::vector<std::string> items = elements(texte);
-    const bool seul = compte == 1;
     ListeLue lu;
+    lu.position = ligne_;
+    const std::string ou = std::to_string(ligne_ + 1);
+    std::vector<std::string> items = elements(ligne());
+    while (items.size() > 1 && vide(items.back()) && items.size() - 1 < compte && !finDeFichier() &&
+           nombresDe(lignes_[ligne_])) {
+        items.pop_back();
+        const std::vector<std::string> suivants = elements(ligne());
+        items.insert(items.end(), suivants.begin(), suivants.end());
+    }
+    const bool seul = compte == 1;
     if (items.size() != compte) {
         lu.refus = seul ? TexteMessageDetails("LOTNOMBREUNIQUE", {ou, nom, std::to_string(items.size())})
                         : TexteMessageDetails("LOTLISTECOMPTE", {ou, nom, std::to_string(compte),
@@ -91,7 +231,7 @@ LectureSequentielle::ListeLue LectureSequentielle::liste(size_t compte, const st
         return lu;
     }
     for (size_t i = 0; i < items.size(); ++i) {
-        const std::string element = Trim(items[i]);
+        const std::string element = TrimField(items[i]);
         const std::string rang = std::to_string(i + 1);
         if (element.find_first_not_of(" \t") == std::string::npos) {
             lu.refus = seul ? TexteMessageDetails("LOTLIGNEVIDE", {ou, nom})

@@ -6,11 +6,18 @@
 // its list is refused on its own, so that the record is refused and the next
 // one, on the lines after it, is read as it stands. The numbers between two
 // text lines may also be laid out otherwise, commas and line ends both
-// separating items, when they hold exactly their count. Reading past the last
-// line raises "Input past end of file".
+// separating items, when they hold exactly their count; a line ending in a
+// comma continues its list on the next line. Reading past the last line
+// raises "Input past end of file".
+//
+// The file is read as UTF-8, or Windows-1252 line by line where a line is not
+// valid UTF-8; each line's bytes are kept as well, so that a text sent back
+// to the tool that wrote the file is in its own encoding. A file in UTF-16
+// (or UTF-32) is refused, naming it and its encoding.
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zel {
@@ -18,9 +25,11 @@ namespace zel {
 class LectureSequentielle {
 public:
     explicit LectureSequentielle(std::vector<std::string> lignes);
-    // Reads the whole file (UTF-8, or Windows-1252 for a file that is not valid
-    // UTF-8); raises "File not found".
+    // Reads the whole file; raises "File not found", and "Path/File access
+    // error" naming the file for one it cannot read or one in UTF-16 or UTF-32.
     static LectureSequentielle depuisFichier(const std::string& chemin);
+    // The same from the file's bytes, `chemin` naming it in a refusal.
+    static LectureSequentielle depuisOctets(std::string_view octets, const std::string& chemin);
 
     // True once every line has been read.
     bool finDeFichier() const { return ligne_ >= lignes_.size(); }
@@ -30,6 +39,9 @@ public:
 
     // The next line, as it stands.
     std::string ligne();
+    // The line at `position` (from 0, as position() gives it) as its bytes
+    // stand in the file.
+    const std::string& ligneBrute(size_t position) const { return brutes_.at(position); }
 
     // A number of a list, as the number it writes before any narrowing (a
     // value no Single or Integer holds is read, for the caller to refuse; one
@@ -44,29 +56,58 @@ public:
         // Why the line is not the list, naming the line and the list, in the
         // language of the run; "" when it is.
         std::string refus;
+        size_t position = 0;  // of the list's first line
     };
     // The next line as a list of `compte` numbers named `nom` ("Loads G1, G2,
     // Q, construction load"): an empty item, an item too many or too few, an
     // item that is not one number ("1 000", "0,5", "12abc") refuse the line.
+    // A line ending in a comma, with fewer numbers than the list, continues
+    // on the next line when that one holds numbers ("600,0," then "1200,0");
+    // a comma after the list's last number is an empty item.
     ListeLue liste(size_t compte, const std::string& nom);
 
-    // The next lines as one run of `compte` numbers, laid out in any way, items
-    // separated by commas or line ends: each line read whole, every item
-    // between its commas one number. The run must meet its count at a line
-    // end, and the line after it must be no line of numbers (it is a text
-    // line, the next record's title, or the end), else a line too long or
-    // too short would pass for another layout. Nothing read when it is not.
-    std::optional<std::vector<NombreLu>> suite(size_t compte);
+    // The next lines as one run of lists of `tailles` numbers, laid out in
+    // any way, items separated by commas or line ends: each line read whole,
+    // every item between its commas one number, a comma ending a line inside
+    // a list continuing it on the next (one after a list's last number is an
+    // empty item). The run must meet its count at a line end, and the line
+    // after it must be no line of numbers (it is a text line, the next
+    // record's title, or the end), else a line too long or too short would
+    // pass for another layout. Nothing read when it is not.
+    std::optional<std::vector<NombreLu>> suite(const std::vector<size_t>& tailles);
 
     // Where the next read starts, to come back to it.
     size_t position() const { return ligne_; }
     void revenirA(size_t position) { ligne_ = position; }
 
+    // After a record refused for a line that does not hold its list (from
+    // `positionRefusee` on), where the next record begins. A record begins
+    // with its title, a line that is no line of numbers, followed by a run of
+    // lists of `tailles` numbers up to a text line. The record read line by line
+    // ends where the reading stopped: that line is the next title when it is
+    // no line of numbers or begins a record. Else the record was laid out
+    // over more or fewer lines than read: the next record begins at the
+    // first title from the refused line on, or, when there is none, after
+    // the lines of numbers that follow, so a damaged record never costs the
+    // sound records after it.
+    void reprendreApresRefus(size_t positionRefusee, const std::vector<size_t>& tailles);
+
     // The line (from 1) of the last line read; 0 before any.
     size_t ligneLue() const { return ligne_; }
 
 private:
+    LectureSequentielle(std::vector<std::string> lignes, std::vector<std::string> brutes);
+    struct Suite {
+        std::vector<NombreLu> nombres;
+        size_t fin = 0;  // the position after the run
+    };
+    // The run of suite() from `position`, read without moving.
+    std::optional<Suite> lireSuite(size_t position, const std::vector<size_t>& tailles) const;
+    // True when the line at `position` begins a record (see reprendreApresRefus).
+    bool debutEnregistrement(size_t position, const std::vector<size_t>& tailles) const;
+
     std::vector<std::string> lignes_;
+    std::vector<std::string> brutes_;  // the same lines as their bytes in the file
     size_t ligne_ = 0;
 };
 

@@ -46,7 +46,7 @@ const CodesFamille* codesFamille(int TypePoutre, int phase, int& rangee) {
 
 std::string ValeurLigneControle(const std::string& ligne) {
     const size_t egal = ligne.find('=');
-    return Trim(egal == std::string::npos ? ligne : ligne.substr(egal + 1));
+    return TrimField(egal == std::string::npos ? ligne : ligne.substr(egal + 1));
 }
 
 namespace {

@@ -51,8 +51,8 @@ struct EnteteControle {
     int NombreFichiers = 0;       // N
 };
 
-// The trimmed text after the first "=" of a control-file line (the whole line
-// trimmed when it has none).
+// The text after the first "=" of a control-file line (the whole line when
+// it has none), without the blanks and tabs around it: a folder, a number.
 std::string ValeurLigneControle(const std::string& ligne);
 
 // The next line of the control file; past its last line, raises "Input past

@@ -309,7 +309,7 @@ public:
             cadre.installation(entete.RepInstallation);
             for (int u = 1; u <= entete.NombreFichiers; ++u) {
                 progression(static_cast<int>(std::lround(100.0 * u / entete.NombreFichiers)));
-                const std::string nom = Trim(LireLigneControle(
+                const std::string nom = TrimField(LireLigneControle(
                     controle, fichierControle,
                     "the name of project " + std::to_string(u) + " of the " +
                         std::to_string(entete.NombreFichiers) + " announced on line 5"));

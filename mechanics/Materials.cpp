@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "mechanics/CompositeSection.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/SectionConstants.h"
@@ -41,7 +42,8 @@ double CoucheInferieureDalle(const ProjectData& projet) {
     }
 }
 
-double ResistanceBetonClasse(const std::string& classe) {
+double ResistanceBetonClasse(const std::string& texte) {
+    const std::string classe = TrimField(texte);
     if (classe.empty() || classe[0] != 'C')
         return 0;
     // fck is the number before the "/" (the cube strength follows it): "C8/10"
@@ -205,7 +207,8 @@ double ResistanceUltimeNuance(const ProfilAcier& profil, double epaisseur, int m
     return valeurCourbe(profil.Courbe, epaisseur, &PalierEpaisseur::fu);
 }
 
-double LimiteElastiqueNorme(const std::string& nuance, int mode, double epaisseur) {
+double LimiteElastiqueNorme(const std::string& texte, int mode, double epaisseur) {
+    const std::string nuance = TrimField(texte);
     // Nominal values and values by thickness (cm) of EN 10025-2 / -3 / -4.
     static const std::array<std::string, 5> nuances = {"S235", "S275", "S355", "S420", "S460"};
     static const std::array<std::array<double, 6>, 5> tableau = {{
@@ -228,7 +231,8 @@ double LimiteElastiqueNorme(const std::string& nuance, int mode, double epaisseu
     return 0;
 }
 
-double ResistanceUltimeNorme(const std::string& nuance, double epaisseur) {
+double ResistanceUltimeNorme(const std::string& texte, double epaisseur) {
+    const std::string nuance = TrimField(texte);
     // Bounds in mm, values in daN/cm2 (EN 10025-2 / -3 / -4).
     const double mm = static_cast<float>(10 * static_cast<float>(epaisseur));
     if (nuance == "S235")

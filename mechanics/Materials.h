@@ -17,7 +17,7 @@
 namespace zel {
 
 // fck of a class text "C25/30": the number between the leading "C" and the
-// "/", times 10 (daN/cm2).
+// "/", times 10 (daN/cm2). Blanks and tabs around the text are no part of it.
 double ResistanceBetonClasse(const std::string& classe);
 
 // Secant modulus Ecm from fck, reduced by (density / 22)^2 for lightweight concrete.
@@ -52,7 +52,8 @@ double LimiteElastiqueNuance(const ProfilAcier& profil, double epaisseur, int mo
 double ResistanceUltimeNuance(const ProfilAcier& profil, double epaisseur, int modeExpert);
 
 // fy and fu of the grades S235 to S460 (EN 10025-2). Mode 0 of the yield
-// strength gives the nominal value, any other the value by thickness.
+// strength gives the nominal value, any other the value by thickness. The
+// grade is compared without the blanks and tabs around it.
 double LimiteElastiqueNorme(const std::string& nuance, int mode, double epaisseur);
 double ResistanceUltimeNorme(const std::string& nuance, double epaisseur);
 

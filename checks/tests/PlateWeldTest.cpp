@@ -54,7 +54,8 @@ TEST(CorrelationSoudure, StrengthFamilyOfTheGrade) {
         const char* nuance;
         double betaW;
     } cases[] = {{"S235", 0.8},   {"S235JR", 0.8}, {"S275NL", 0.85}, {"S355", 0.9},
-                 {"S355J2", 0.9}, {"S420M", 1.0},  {"S460ML", 1.0},  {"S460", 1.0}};
+                 {"S355J2", 0.9}, {"S420M", 1.0},  {"S460ML", 1.0},  {"S460", 1.0},
+                 {" \tS355\t", 0.9}};  // blanks and tabs around a grade are no part of it
     for (const Case& c : cases)
         EXPECT_EQ(CorrelationSoudure(c.nuance), c.betaW) << c.nuance;
     for (const char* inconnue : {"E24", "", "S500", "235"}) {

@@ -8,6 +8,7 @@
 #include "core/BinaryFile.h"
 #include "core/Flag.h"
 #include "core/Messages.h"
+#include "core/RuntimeError.h"
 #include "core/TextFile.h"
 #include "driver/BatchCatalogues.h"
 #include "core/tests/TestSupport.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -488,6 +490,211 @@ TEST_F(BatchRecord, AWholeNumberFieldHoldingAFractionRefusesTheRecord) {
     // Written with a point or an exponent, a whole number is one.
     EXPECT_TRUE(lireAvec({{2, "2.0"}, {18, "1E0"}}));
     EXPECT_TRUE(langue.messages().empty());
+}
+
+// A list ending in a comma continues on the next line, as the record's
+// numbers may stand over lines: the loads written "500,300," then "800,75"
+// read the same beam, and the next record follows. Once the first line was
+// refused and the next one taken as the following list, so that the
+// record after it was read from the wrong lines. A comma after a list's
+// last number is still an empty item, and a text line never continues a
+// list.
+TEST_F(BatchRecord, AListEndingInACommaContinuesOnTheNextLine) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    app = essai::projetMixte();
+    app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+    ASSERT_TRUE(lire(enregistrementMixte()));
+    const ProjectData exemple = app.project;
+    // Lines 20 and 21 (the loads and the partial factors) as laid out.
+    const std::vector<std::vector<std::string>> admis = {
+        {"500,300,", "800,75", "1.35,1.5,1.0,1.1,1.5,1.25,1.0"},
+        {"500,", "300,\t", "800,75", "1.35,1.5,1.0,1.1,1.5,1.25,1.0"},
+        {"500,300,800, ", "75", "1.35,1.5,1.0,1.1,1.5,1.25,1.0"},
+        {"500,300,800,75", "1.35,1.5,1.0,", "1.1,1.5,1.25,1.0"},
+        {"500,300,", "800,75,1.35,1.5,1.0,", "1.1,1.5,1.25,1.0"},
+    };
+    for (const std::vector<std::string>& fin : admis) {
+        SCOPED_TRACE(testing::PrintToString(fin));
+        app = essai::projetMixte();
+        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+        std::vector<std::string> texte = lignes(enregistrementMixte());
+        texte.resize(19);
+        texte.insert(texte.end(), fin.begin(), fin.end());
+        texte.push_back("Next");
+        LectureSequentielle in(texte);
+        EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
+        EXPECT_TRUE(app.project == exemple);
+        EXPECT_EQ(in.ligne(), "Next");
+    }
+    const std::string coefficients =
+        "line 21, Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, "
+        "gamma ap: ";
+    const std::pair<std::string, std::string> refuses[] = {
+        {"1.35,1.5,1.0,1.1,1.5,1.25,", coefficients + "item 7 is empty, a number was expected"},
+        {"1.35,1.5,1.0,1.1,1.5,1.25,1.0,", coefficients + "7 numbers were expected, 8 found"},
+    };
+    for (const auto& [facteurs, raison] : refuses) {
+        SCOPED_TRACE(facteurs);
+        std::vector<std::string> texte = lignes(enregistrementMixte());
+        texte.at(20) = facteurs;
+        texte.push_back("Next");
+        LectureSequentielle in(texte);
+        const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+        EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+        EXPECT_EQ(lu.raison, raison);
+        EXPECT_EQ(in.ligne(), "Next");
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A record refused for a list laid out over more or fewer lines than the
+// reading line by line took (a list split short, a line lost, a split list
+// damaged on its second line) never costs the record after it: that one is
+// read from its own title, whole. Once it was read from the refused
+// record's last lines, titled "1.35,1.5,..." and refused, and the batch
+// ended "Input past end of file" before the records after it.
+TEST_F(BatchRecord, AfterARecordRefusedOverItsLinesTheNextIsReadFromItsTitle) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::string charges = "line 20, Loads G1, G2, Q, construction load: ";
+    struct Cas {
+        const char* nom;
+        std::function<void(std::vector<std::string>&)> abimer;
+        std::string raison;
+    };
+    using Lignes = std::vector<std::string>;
+    const Cas cas[] = {
+        {"loads split short",
+         [](Lignes& l) { l.at(19) = "500,300"; l.insert(l.begin() + 20, "800"); },
+         charges + "4 numbers were expected, 2 found"},
+        {"loads split, the second line damaged",
+         [](Lignes& l) { l.at(19) = "500,300,"; l.insert(l.begin() + 20, "800,75x"); },
+         charges + "4 numbers were expected, 3 found"},
+        {"loads over three lines, one short",
+         [](Lignes& l) {
+             l.at(19) = "500";
+             l.insert(l.begin() + 20, {"300", "800"});
+         },
+         charges + "4 numbers were expected, 1 found"},
+        {"factors lost",
+         [](Lignes& l) { l.erase(l.begin() + 20); },
+         "line 21, Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, "
+         "gamma ap: 7 numbers were expected, 1 found"},
+        {"first fields short",
+         [](Lignes& l) {
+             l.at(1) = "2,1";  // the encasement and the span lost
+             l.erase(l.begin() + 2, l.begin() + 4);
+         },
+         "line 2, Beam type: one number was expected, 2 found"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        app = essai::projetMixte();
+        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+        Lignes texte = lignes(enregistrementMixte());
+        c.abimer(texte);
+        std::map<int, std::string> suivant = enregistrementMixte();
+        suivant[1] = "Poutre mixte 2";
+        const Lignes deuxieme = lignes(suivant);
+        texte.insert(texte.end(), deuxieme.begin(), deuxieme.end());
+        LectureSequentielle in(texte);
+        const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+        EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+        EXPECT_EQ(lu.raison, c.raison);
+        app = essai::projetMixte();
+        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+        EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
+        EXPECT_EQ(titre, "Poutre mixte 2");
+        EXPECT_TRUE(in.resteVide());
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// Blanks and tabs around a text field are no part of it, as they are none
+// of a number: the grade, the profile, the concrete class, the deck name and
+// the studs written with a tab read the same beam. Once "S235" and a tab was
+// no grade, and the deck kept the tab in its name.
+TEST_F(BatchRecord, TabsAroundATextFieldReadTheSameBeam) {
+    app = essai::projetMixte();
+    app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+    ASSERT_TRUE(lire(enregistrementMixte()));
+    const ProjectData exemple = app.project;
+    const std::map<int, std::string> cas[] = {
+        {{7, "S235\t"}},          {{7, "\tS235 "}},        {{8, "ipe 300\t"}},
+        {{8, "\tipe\t300"}},      {{10, "C25/30\t"}},      {{10, " \tC25/30"}},
+        {{12, "Deck 60\t"}},      {{12, "\tDeck 60"}},     {{19, "\t2 PHI 19/1 ONDE\t"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_TRUE(lireAvec(c));
+        EXPECT_TRUE(app.project == exemple);
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// The batch file of another tool in UTF-16 (or UTF-32) holds a NUL beside
+// each letter: read as lines of bytes, every title and message was cut at
+// its first NUL and the output held NULs. It is refused, naming the file
+// and its encoding, with or without its byte-order mark.
+TEST_F(BatchRecord, AFileInUtf16IsRefusedNamingItsEncoding) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    auto large = [](const std::string& texte, bool grosBout, size_t largeur, bool marque) {
+        std::string octets;
+        auto unite = [&](char32_t c) {
+            for (size_t i = 0; i < largeur; ++i) {
+                const size_t decalage = 8 * (grosBout ? largeur - 1 - i : i);
+                octets += static_cast<char>((c >> decalage) & 0xFF);
+            }
+        };
+        if (marque)
+            unite(0xFEFF);
+        for (char c : texte)
+            unite(static_cast<unsigned char>(c));
+        return octets;
+    };
+    const std::string texte = "Steel\r\n1\r\n1\r\n6\r\n";
+    const std::tuple<std::string, const char*> cas[] = {
+        {large(texte, false, 2, true), "UTF-16 LE"}, {large(texte, true, 2, true), "UTF-16 BE"},
+        {large(texte, false, 2, false), "UTF-16 LE"}, {large(texte, true, 2, false), "UTF-16 BE"},
+        {large(texte, false, 4, true), "UTF-32 LE"}, {large(texte, true, 4, true), "UTF-32 BE"},
+    };
+    for (const auto& [octets, encodage] : cas) {
+        SCOPED_TRACE(encodage);
+        try {
+            LectureSequentielle::depuisOctets(octets, "/lot/VDX_IN.TXT");
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::PathFileAccessError);
+            EXPECT_EQ(std::string(e.what()),
+                      "Path/File access error: The batch input /lot/VDX_IN.TXT is written in " +
+                          std::string(encodage) +
+                          ": the batch reads a file in UTF-8 or Windows-1252 (ANSI); save it in "
+                          "one of them. Nothing is done.");
+        }
+    }
+    // A file of bytes reads as before, a UTF-8 byte-order mark dropped.
+    LectureSequentielle in = LectureSequentielle::depuisOctets("\xEF\xBB\xBFSteel\r\n1\n", "f");
+    EXPECT_EQ(in.ligne(), "Steel");
+    EXPECT_EQ(in.ligne(), "1");
+    EXPECT_TRUE(in.finDeFichier());
+}
+
+// Each line is read as text (UTF-8, or Windows-1252 where it is not UTF-8)
+// and kept as its bytes, for the title to go back to the tool that wrote it
+// as it wrote it.
+TEST(BatchInput, EachLineKeepsItsBytesBesideItsText) {
+    const std::string cp1252 = "Poutre P1 \x96 \xE9tage 2, fa\xE7""ade (\x8C""uvre n\xB0 7, 100 \x80)";
+    const std::string utf8 = "B\xC3\xA2timent \xC2\xAB Les \xC3\x89rables \xC2\xBB";
+    LectureSequentielle in =
+        LectureSequentielle::depuisOctets(cp1252 + "\r\n" + utf8 + "\n2\rlast", "f");
+    EXPECT_EQ(in.ligne(),
+              "Poutre P1 \xE2\x80\x93 \xC3\xA9tage 2, fa\xC3\xA7""ade (\xC5\x92uvre n\xC2\xB0 7, "
+              "100 \xE2\x82\xAC)");
+    EXPECT_EQ(in.ligne(), utf8);
+    EXPECT_EQ(in.ligne(), "2");
+    EXPECT_EQ(in.ligne(), "last");
+    EXPECT_EQ(in.ligneBrute(0), cp1252);
+    EXPECT_EQ(in.ligneBrute(1), utf8);
+    EXPECT_EQ(in.ligneBrute(3), "last");
 }
 
 class BatchOutput : public BatchRecord {

@@ -523,6 +523,13 @@ TEST(DataValidation, LimitsThatPass) {
              p.PoutreEnrobee = -1;
              p.BetonEnrobage = "C20/25";
          }},
+        // Blanks and tabs around a grade or a class are no part of it.
+        {"plate grade and slab concrete with blanks and tabs around them",
+         [](ProjectData& p) {
+             p.Renfort.RenfortPresent = -1;
+             p.Renfort.NuanceRenfort = " \tS355\t ";
+             p.BetonDalle = "\tC25/30\t";
+         }},
         {"a stud with fu equal to fy", [](ProjectData& p) { p.Connecteur.FuConnecteur = 3500; }},
         {"slab of 8 cm",
          [](ProjectData& p) { p.EpaisseurDalle = 8; p.TypeDalle = 0; p.Connecteur.HauteurConnecteur = 7; }},

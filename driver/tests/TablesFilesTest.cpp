@@ -33,6 +33,11 @@ TEST(TablesControlFile, EachValueIsReadAfterItsOwnEqualSign) {
         // A value with a second "=" keeps it; a line without one is read whole.
         {{"x = /opt/a=b", "/home/u/t", "n=300", "F=\t1.5\t", "300"},
          {"/opt/a=b/", "/home/u/t/", 300, 1.5, 300}},
+        // Tabs around "=" and at the line's end are blanks; the blanks and
+        // tabs inside a folder's name are its own.
+        {{"RepInstallation\t=\t/opt/zel/share\t", "Rep\t=\t /home/u/My\tTables 2/ \t",
+          "n\t=\t300\t", "F\t=\t1.4\t", "N\t=\t1\t"},
+         {"/opt/zel/share/", "/home/u/My\tTables 2/", 300, 1.4, 1}},
     };
     for (const Cas& c : cas) {
         TextReader lecteur(c.lignes);

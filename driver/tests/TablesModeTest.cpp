@@ -168,6 +168,35 @@ TEST_F(TablesMode, SteelBeamAgainstItsBendingAndDeflectionLoads) {
     EXPECT_TRUE(langue.messages().empty());
 }
 
+// Tabs around "=" and at the ends of the lines are blanks, in the folders
+// and the project names as in the numbers: a control file written with them
+// gives the load of the one written with blanks. Once the tab stayed in the
+// folder ("no file can be made in its folder <TAB>...") or in the project
+// name ("Problem encountered in reading 'beam.ZEL<TAB>'").
+TEST_F(TablesMode, TabsAroundTheValuesAndNamesAreBlanks) {
+    projet("beam.ZEL", poutreAcier());
+    const std::string installation = langue.dossier(), dossier = projets.dossier();
+    const std::vector<std::string> cas[] = {
+        {"RepInstallation\t=\t" + installation, "Rep\t=\t" + dossier, "n\t=\t100", "F\t=\t1.4",
+         "N\t=\t1", "beam.ZEL"},
+        {"RepInstallation=" + installation + "\t", "Rep=" + dossier + "\t", "n=100\t", "F=1.4\t",
+         "N=1\t", "beam.ZEL\t"},
+        {"RepInstallation =\t " + installation + " \t", "Rep= \t" + dossier, "n=100", "F=1.4", "N=1",
+         "\t beam.ZEL"},
+    };
+    for (const std::vector<std::string>& lignes : cas) {
+        SCOPED_TRACE(testing::PrintToString(lignes));
+        std::filesystem::remove(projets.fichier("beam.ZLR"));
+        writeTextLines(projets.fichier(NomFichierControleTables), lignes);
+        EXPECT_EQ(lancer(projets.fichier(NomFichierControleTables)), StatutSortie::Succes)
+            << testing::PrintToString(langue.messages());
+        EXPECT_NEAR(q("beam.ZLR"), qFlexionAcier, 0.0056 * qFlexionAcier);
+        EXPECT_EQ(code("beam.ZLR"), CodeCritere::Flexion);
+        EXPECT_EQ(resultat("beam.ZLR").at(2), "OK");
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
 TEST_F(TablesMode, CompositeBeamAgainstItsBendingLoad) {
     projet("composite.ZEL", mixte9m());
     EXPECT_EQ(lancer(controle(50, 1.5, {"composite.ZEL"})), StatutSortie::Succes)

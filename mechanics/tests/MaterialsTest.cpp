@@ -20,6 +20,7 @@ TEST(ResistanceBetonClasse, ReadsTheNumberBeforeTheSlash) {
         {"C90/105", 900}, {"C200/250", 2000}, {"C100/115", 1000},
         {"c30/37", 0},  // lower case: no class
         {"", 0},        {"C", 0}, {"LC25/28", 0},
+        {" \tC30/37\t", 300},  // blanks and tabs around the class are no part of it
     };
     for (const auto& c : cas)
         EXPECT_DOUBLE_EQ(ResistanceBetonClasse(c.classe), c.fck) << c.classe;
@@ -154,8 +155,9 @@ TEST(LimiteElastiqueNorme, NominalAndByThickness) {
         {"S355", 1, 6.3, 3350},  {"S355", 1, 8, 3250},    {"S355", 1, 10, 3150},
         {"S355", 1, 10.1, 2950}, {"S235", 1, 5, 2150},    {"S235", 1, 12, 1950},
         {"S275", 1, 9, 2350},    {"S420", 1, 7, 3800},    {"S460", 1, 3, 4400},
-        {"S460", 2, 11, 3850},   {"s355", 1, 1, 0},       {"S355 ", 1, 1, 0},
-        {"S690", 0, 1, 0},
+        {"S460", 2, 11, 3850},   {"s355", 1, 1, 0},       {"S690", 0, 1, 0},
+        // Blanks and tabs around the grade are no part of it; inside, they are.
+        {"S355 ", 1, 1, 3550},   {" \tS355\t", 0, 20, 3550}, {"S 355", 1, 1, 0},
     };
     for (const auto& c : cas)
         EXPECT_DOUBLE_EQ(LimiteElastiqueNorme(c.nuance, c.mode, c.t), c.fy)
@@ -174,7 +176,7 @@ TEST(ResistanceUltimeNorme, ByThicknessInMillimetres) {
         {"S355", 0.3, 5100}, {"S355", 10, 4700}, {"S355", 10.5, 4500},
         {"S420", 4, 5200},   {"S420", 6.3, 5000}, {"S420", 8, 4800},  {"S420", 9, 4700},
         {"S420", 11, 4600},  {"S460", 4.1, 5300}, {"S460", 10, 5000}, {"S460", 12, 4900},
-        {"S500", 1, 0},      {"", 1, 0},
+        {"S500", 1, 0},      {"", 1, 0},          {"\tS355 ", 0.3, 5100},
     };
     for (const auto& c : cas)
         EXPECT_DOUBLE_EQ(ResistanceUltimeNorme(c.nuance, c.t), c.fu) << c.nuance << " t " << c.t;

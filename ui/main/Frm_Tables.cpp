@@ -120,7 +120,7 @@ void Frm_Tables::Cmd_Run_Click() {
     if (enCours_)
         return;
     // The folder as typed: on this system another letter case names another folder.
-    const std::string dossier = avecSeparateurFinal(Trim(texte(Txt_FileName_->text())));
+    const std::string dossier = avecSeparateurFinal(TrimField(texte(Txt_FileName_->text())));
     const std::string fichier = dossier + DossierControle + NomFichierControleTables;
     if (!FichierExiste(fichier)) {
         platform().messageBox("File TablesWQT.INI not found. Please check the path.",

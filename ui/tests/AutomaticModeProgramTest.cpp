@@ -1018,5 +1018,173 @@ TEST_F(BatchMode, AReadOnlyInstallationFolderIsNamedAsSuch) {
     EXPECT_FALSE(fs::exists(parUtilisateur / "VDX_OUT.TXT"));
 }
 
+
+// The shipped batch file with record 1's loads or partial factors continued
+// on the next line after a comma gives the output of the file as shipped;
+// with a list split short, or a line lost, record 1 gets -2 naming the line
+// and record 2 its own output under its own title. Once record 2 was read
+// from record 1's last lines, titled "1.35,1.5,...", and the batch stopped
+// "Input past end of file" before the records after it.
+TEST_F(BatchMode, ARecordDamagedOverItsLinesNeverCostsTheRecordsAfterIt) {
+    const std::vector<std::string> livre =
+        readTextLines((installation / "examples" / "VDX_IN.TXT").string());
+    ASSERT_EQ(livre.size(), 2u * 21);
+    ASSERT_EQ(livre.at(19), "600,0,1200,0");
+    ASSERT_EQ(livre.at(20), "1.35,1.5,1.0,1.0,1.5,1.25,1.1");
+    EXPECT_EQ(lot(livre), 0);
+    const std::vector<std::string> reference = sortie();
+    ASSERT_EQ(reference.size(), 2u * LignesParEnregistrement);
+    const std::vector<std::string> deuxieme(reference.begin() + LignesParEnregistrement,
+                                            reference.end());
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> lignes;  // in the place of lines 20 and 21
+        const char* pourquoi;             // how record 1's reason begins; "" designed
+    };
+    const Cas cas[] = {
+        {"loads after a comma", {"600,0,", "1200,0", livre[20]}, ""},
+        {"factors after a comma", {livre[19], "1.35,1.5,1.0,", "1.0,1.5,1.25,1.1"}, ""},
+        {"loads split short", {"600,0", "1200", livre[20]},
+         "line 20, Loads G1, G2, Q, construction load: 4 numbers were expected, 2 found"},
+        {"loads after a comma, damaged", {"600,0,", "1200,0 kg", livre[20]},
+         "line 20, Loads G1, G2, Q, construction load: 4 numbers were expected, 3 found"},
+        {"factors lost", {livre[19]},
+         "line 21, Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, "
+         "gamma ap: 7 numbers were expected, 1 found"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<std::string> lignes(livre.begin(), livre.begin() + 19);
+        lignes.insert(lignes.end(), c.lignes.begin(), c.lignes.end());
+        lignes.insert(lignes.end(), livre.begin() + 21, livre.end());
+        const bool refuse = *c.pourquoi != '\0';
+        EXPECT_EQ(lot(lignes), refuse ? 1 : 0);
+        const std::vector<std::string> s = sortie();
+        ASSERT_EQ(s.size(), 2u * LignesParEnregistrement);
+        if (refuse) {
+            EXPECT_EQ(s[0], livre[0]);
+            EXPECT_EQ(s[1], m0("-2"));
+            EXPECT_TRUE(ligneNonCalcule(1, livre[0]).starts_with(c.pourquoi))
+                << ligneNonCalcule(1, livre[0]);
+            EXPECT_EQ(std::vector<std::string>(s.begin() + LignesParEnregistrement, s.end()),
+                      deuxieme);
+            ASSERT_EQ(erreurs().size(), 1u) << testing::PrintToString(erreurs());
+        } else {
+            EXPECT_EQ(s, reference);
+            EXPECT_TRUE(erreurs().empty()) << testing::PrintToString(erreurs());
+        }
+    }
+}
+
+// A batch file in UTF-16, with or without its byte-order mark, is refused
+// naming the file and its encoding, and nothing is written. Once every
+// record was refused with a message cut at the first NUL of its title
+// ("Record 1 (\xC3\xBF\xC3\xBEG"), and VDX_OUT.TXT held NUL bytes.
+TEST_F(BatchMode, AFileInUtf16IsRefusedNamingItsEncoding) {
+    const std::vector<uint8_t> livre =
+        readAllBytes((installation / "examples" / "VDX_IN.TXT").string());
+    for (const bool grosBout : {false, true})
+        for (const bool marque : {true, false}) {
+            SCOPED_TRACE(std::string(grosBout ? "BE" : "LE") + (marque ? " with BOM" : ""));
+            std::string octets;
+            auto unite = [&](unsigned char c) {
+                octets += grosBout ? '\0' : static_cast<char>(c);
+                octets += grosBout ? static_cast<char>(c) : '\0';
+            };
+            if (marque) {
+                octets += grosBout ? "\xFE\xFF" : "\xFF\xFE";
+            }
+            for (uint8_t c : livre)
+                unite(c);
+            const fs::path entree = installation / "VDX_IN.TXT";
+            writeAllBytes(entree.string(), octets);
+            EXPECT_EQ(zel({"/AUTO"}), 1);
+            EXPECT_FALSE(fs::exists(installation / "VDX_OUT.TXT"));
+            EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0001.ZEL"));
+            EXPECT_EQ(erreurs(),
+                      std::vector<std::string>{
+                          "Orvelle: [TraitementAutomatique]:Path/File access error: The batch "
+                          "input " + entree.string() + " is written in UTF-16 " +
+                          (grosBout ? "BE" : "LE") +
+                          ": the batch reads a file in UTF-8 or Windows-1252 (ANSI); save it in "
+                          "one of them. Nothing is done."});
+        }
+}
+
+// The title of each output record is the title line of its input record
+// byte for byte, in the input's encoding: Windows-1252 titles come back in
+// Windows-1252, UTF-8 ones in UTF-8, for the tool that wrote them to find
+// its records. A control character (a NUL, an escape) is shown as "?", in
+// the message as in the output, and never cuts the message. Once the
+// Windows-1252 titles came back in UTF-8, and a NUL cut the message.
+TEST_F(BatchMode, TitlesComeBackAsTheInputWritesThem) {
+    const std::string cp1252 = "Poutre P1 \x96 \xE9tage 2, fa\xE7""ade (\x8C""uvre n\xB0 7, 100 \x80)";
+    const std::string utf8 = "B\xC3\xA2timent \xC2\xAB Les \xC3\x89rables \xC2\xBB \xE2\x80\x93 solive";
+    const std::string nul = std::string("Nul\0byte", 8);
+    const std::string echappement = "\x1B[31mEscape";
+    auto texte = [](const std::vector<std::string>& lignes) {
+        std::string t;
+        for (const std::string& l : lignes)
+            t += l + "\r\n";
+        return t;
+    };
+    const std::string octets = texte(enregistrement(cp1252, "1", "S235")) +
+                               texte(enregistrement(utf8, "1", "S235")) +
+                               texte(enregistrement(nul, "x", "S235")) +
+                               texte(enregistrement(echappement, "1", "S235"));
+    writeAllBytes((installation / "VDX_IN.TXT").string(), octets);
+    EXPECT_EQ(zel({"/AUTO"}), 1);
+    const std::string ecrit = contenu(installation / "VDX_OUT.TXT");
+    EXPECT_EQ(ecrit.find('\0'), std::string::npos);
+    EXPECT_EQ(ecrit.find('\x1B'), std::string::npos);
+    std::vector<std::string> lignes;
+    for (size_t debut = 0; debut < ecrit.size();) {
+        const size_t fin = ecrit.find("\r\n", debut);
+        ASSERT_NE(fin, std::string::npos);
+        lignes.push_back(ecrit.substr(debut, fin - debut));
+        debut = fin + 2;
+    }
+    ASSERT_EQ(lignes.size(), 4u * LignesParEnregistrement);
+    EXPECT_EQ(lignes[0], cp1252);
+    EXPECT_EQ(lignes[LignesParEnregistrement], utf8);
+    EXPECT_EQ(lignes[2 * LignesParEnregistrement], "Nul?byte");
+    EXPECT_EQ(lignes[2 * LignesParEnregistrement + 1], m0("-2"));
+    EXPECT_EQ(lignes[3 * LignesParEnregistrement], "?[31mEscape");
+    EXPECT_EQ(lignes[3 * LignesParEnregistrement + 1], m0("0"));
+    EXPECT_TRUE(ligneNonCalcule(3, "Nul?byte")
+                    .starts_with("line 44, Beam type: one number alone was expected, not \"x\"; "
+                                 "no project saved"))
+        << ligneNonCalcule(3, "Nul?byte");
+}
+
+// A plate grade with a blank or a tab before or after it is the grade: the
+// slim-floor example is designed and its note is the one of the grade
+// without them, as the profile's grade with a blank always was. Once
+// "S355" and a blank was refused: "Plate grade not recognised".
+TEST_F(AutomaticMode, APlateGradeWithBlanksOrTabsAroundItIsTheGrade) {
+    const std::string exemple = "SlimFloor_GWX_internal.ZEL";
+    std::vector<std::string> lignes =
+        readTextLines(std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + exemple);
+    ASSERT_EQ(lignes.at(70), "Renfort semelle : OUI");
+    ASSERT_EQ(lignes.at(71), "S355");
+    const fs::path reference = home / "work" / exemple;
+    writeTextLines(reference.string(), lignes);
+    ASSERT_EQ(zel({"/AUTO:" + reference.string()}), 0);
+    const std::vector<std::string> attendu = readTextLines(reference.string());
+    for (const char* nuance : {"S355 ", " S355", "S355\t", "\tS355", " \tS355\t "}) {
+        SCOPED_TRACE(testing::PrintToString(nuance));
+        lignes.at(71) = nuance;
+        const fs::path& chemin = reference;  // the note names its file
+        writeTextLines(chemin.string(), lignes);
+        EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 0);
+        EXPECT_TRUE(erreurs().empty()) << testing::PrintToString(erreurs());
+        std::vector<std::string> ecrit = readTextLines(chemin.string());
+        ASSERT_EQ(ecrit.size(), attendu.size());
+        EXPECT_EQ(ecrit.at(71), nuance);  // the file keeps what it holds
+        ecrit.at(71) = "S355";
+        EXPECT_EQ(ecrit, attendu);
+    }
+}
+
 }  // namespace
 }  // namespace zel
