@@ -203,13 +203,17 @@ void LectureSequentielle::reprendreApresRefus(size_t positionRefusee,
                                               const std::vector<size_t>& tailles) {
     if (finDeFichier() || !ligneDeNombres(lignes_[ligne_]) || debutEnregistrement(ligne_, tailles))
         return;
-    for (size_t i = positionRefusee; i < lignes_.size(); ++i)
+    // The first text line after the numbers where the reading stopped: the
+    // search goes no further, so a file of damaged records is read once.
+    size_t texte = ligne_;
+    while (texte < lignes_.size() && ligneDeNombres(lignes_[texte]))
+        ++texte;
+    for (size_t i = positionRefusee; i < texte; ++i)
         if (debutEnregistrement(i, tailles)) {
             ligne_ = i;
             return;
         }
-    while (!finDeFichier() && ligneDeNombres(lignes_[ligne_]))
-        ++ligne_;
+    ligne_ = texte;
 }
 
 LectureSequentielle::ListeLue LectureSequentielle::liste(size_t compte, const std::string& nom) {

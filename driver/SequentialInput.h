@@ -87,9 +87,9 @@ public:
     // ends where the reading stopped: that line is the next title when it is
     // no line of numbers or begins a record. Else the record was laid out
     // over more or fewer lines than read: the next record begins at the
-    // first title from the refused line on, or, when there is none, after
-    // the lines of numbers that follow, so a damaged record never costs the
-    // sound records after it.
+    // first title from the refused line on, up to the first text line after
+    // the lines of numbers that follow, or at that line when there is none,
+    // so a damaged record never costs the sound records after it.
     void reprendreApresRefus(size_t positionRefusee, const std::vector<size_t>& tailles);
 
     // The line (from 1) of the last line read; 0 before any.
