@@ -1,4 +1,5 @@
 #include "core/FireClasses.h"
+#include "core/Text.h"
 
 #include <iterator>
 
@@ -14,7 +15,8 @@ constexpr struct {
 
 }  // namespace
 
-int MinutesClasseFeu(std::string_view classe) {
+int MinutesClasseFeu(std::string_view texte) {
+    const std::string classe = TrimField(texte);
     for (const auto& c : Classes)
         if (classe == c.classe)
             return c.minutes;

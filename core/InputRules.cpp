@@ -478,7 +478,7 @@ bool NuanceAdmise(const std::string& nuance) {
 }
 
 bool ClasseBetonBienFormee(const std::string& classe) {
-    const std::string t = Trim(classe);
+    const std::string t = TrimField(classe);
     const std::string name = t.substr(0, t.find(' '));
     const auto digits = [&name](size_t from, size_t to) {
         return to > from && std::all_of(name.begin() + static_cast<long>(from),

@@ -24,7 +24,8 @@ void exigerPlage(const PlagePhysique& plage, double v, const std::string& where)
 }
 
 std::optional<double> FyNominalNuance(const std::string& nuance) {
-    size_t i = nuance.find_first_not_of(' ');
+    // Blanks and tabs before the grade are no part of it.
+    size_t i = nuance.find_first_not_of(" \t");
     if (i == std::string::npos || nuance[i] != 'S')
         return std::nullopt;
     double fy = 0;

@@ -90,7 +90,9 @@ std::optional<ProduitProtection> readRecord(BinaryReader& in, int64_t position) 
     return p;
 }
 
-bool sameName(const std::string& a, const std::string& b) { return UCase(Trim(a)) == UCase(Trim(b)); }
+bool sameName(const std::string& a, const std::string& b) {
+    return UCase(TrimField(a)) == UCase(TrimField(b));
+}
 
 bool matches(const ProduitProtection& p, int typeProduit, const std::string& nom) {
     return p.TypeProduit == typeProduit && sameName(p.Nom, nom);

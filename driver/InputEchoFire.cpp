@@ -66,7 +66,7 @@ void notePoutreAcierOuMixte(std::ostream& note, const TextesNote& t, const Proje
     // A partially encased beam carries no protection and its design checks the
     // required class whatever method a file stored (its dialog stores 0).
     if (feu.ChoixMethode == 0 || enrobee) {
-        ligne(note, t[119] + " : " + feu.DureeExigee);
+        ligne(note, t[119] + " : " + TrimField(feu.DureeExigee));
         ligne(note);
     } else if (feu.ChoixMethode == 1) {
         ligne(note, t[120] + " : " + (epaisseurDonnee ? epaisseurProtection(feu) : t[121]));
@@ -84,7 +84,7 @@ void notePoutreAcierOuMixte(std::ostream& note, const TextesNote& t, const Proje
 
 void notePoutreIntegree(std::ostream& note, const TextesNote& t, const ProjectData& p) {
     const ParametresFeu& feu = p.DonneesFeu;
-    ligne(note, t[119] + " : " + feu.DureeExigee);
+    ligne(note, t[119] + " : " + TrimField(feu.DureeExigee));
     ligne(note);
     if (feu.EpaisseurProtection > 0) {
         ligne(note, ligneProduit(t, feu));

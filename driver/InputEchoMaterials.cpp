@@ -102,7 +102,7 @@ void lignesEquivalence(std::ostream& note, const TextesNote& t, const ProjectDat
 void noteBetonDalle(std::ostream& note, const TextesNote& t, const ProjectData& p,
                     const ValeursMateriaux& v) {
     if (p.TypePoutre == 2) {
-        ligne(note, "\\G" + t[67] + " " + p.BetonDalle + "\\g");
+        ligne(note, "\\G" + t[67] + " " + TrimField(p.BetonDalle) + "\\g");
         ligne(note);
         ligneModule(note, "f\\-ck\\=", v.fck);
         ligneModule(note, "E\\-cm\\=", v.Ecm);
@@ -126,7 +126,7 @@ void noteBetonDalle(std::ostream& note, const TextesNote& t, const ProjectData& 
 
 void noteBetonEnrobage(std::ostream& note, const TextesNote& t, const ProjectData& p,
                        const ValeursMateriaux& v) {
-    ligne(note, "\\G" + t[69] + " " + p.BetonEnrobage + "\\g");
+    ligne(note, "\\G" + t[69] + " " + TrimField(p.BetonEnrobage) + "\\g");
     ligne(note);
     ligneModule(note, "f\\-ck\\=", v.fckEnc);
     ligneModule(note, "E\\-cm\\=", v.EcmEnc);

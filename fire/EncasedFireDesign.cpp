@@ -7,6 +7,7 @@
 #include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/Text.h"
 #include "core/Units.h"
 #include "fire/CompositeFireResistance.h"
 #include "fire/EncasedSteelFireResistance.h"
@@ -140,7 +141,7 @@ public:
                 xVComb_ = xV_;
             }
         }
-        NoteResultatsFeuEnrobee(n, env_.textes, p.DonneesFeu.DureeExigee, comb.GM, xMComb_, comb.GV, xVComb_,
+        NoteResultatsFeuEnrobee(n, env_.textes, TrimField(p.DonneesFeu.DureeExigee), comb.GM, xMComb_, comb.GV, xVComb_,
                                 verdict_ ? -1 : 0, comb.MPlus, comb.MMoins, std::abs(comb.V), comb.MRdPlus,
                                 comb.MRdMoins, std::abs(comb.VRd));
         if (refusCombinaison_) {

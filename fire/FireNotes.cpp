@@ -134,7 +134,7 @@ double protection(Lignes& l, const TextesFeu& t, const PoutreNoteFeu& p, const E
     const ParametresFeu& f = p.feu;
     double ksh = r.ksh;
     if (methodeZero(f)) {
-        l.suite("\\T08\\G" + t[7] + " " + f.DureeExigee + "\\g");
+        l.suite("\\T08\\G" + t[7] + " " + TrimField(f.DureeExigee) + "\\g");
         if (r.EpaisseurTrouvee > 0.00001) {
             l.ligne(f.TypeMateriau == 1 ? F(r.EpaisseurTrouvee * 1000, "0") + " \\Pm\\pm\\t"
                                         : F(r.EpaisseurTrouvee, "0.0") + " mm\\t");
@@ -484,7 +484,7 @@ void EcrireResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFe
     l.suite("\\G\\T08" + t[30]);
     l.suite("\\D55" + t[31] + " (°C)\\t");
     if (r.Genre == 0)
-        l.ligne(" " + t[32] + " " + (feu.DureeExigee.empty() ? "" : feu.DureeExigee.substr(1)) + " " + u);
+        l.ligne(" " + t[32] + " " + (TrimField(feu.DureeExigee).empty() ? "" : TrimField(feu.DureeExigee).substr(1)) + " " + u);
     else
         l.ligne(" " + t[32] + " " + F(r.Duree, "0") + " " + u);
     l.ligne("\\g");
@@ -528,7 +528,7 @@ void EcrireResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFe
     if (r.Soudure.Verifiee)
         ligneSoudure(l, mots, r);
     if (r.Genre == 0) {
-        l.ligne("\\T08\\G" + (r.Verdict != 0 ? t[27] : t[28]) + "\\g (" + feu.DureeExigee + ")\\t");
+        l.ligne("\\T08\\G" + (r.Verdict != 0 ? t[27] : t[28]) + "\\g (" + TrimField(feu.DureeExigee) + ")\\t");
         l.ligne();
         ligneEchec(l, t, mots, r.Echec);
         if (r.Verdict != 0 && typePoutre != 6) {

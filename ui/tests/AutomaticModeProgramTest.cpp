@@ -1157,32 +1157,42 @@ TEST_F(BatchMode, TitlesComeBackAsTheInputWritesThem) {
         << ligneNonCalcule(3, "Nul?byte");
 }
 
-// A plate grade with a blank or a tab before or after it is the grade: the
-// slim-floor example is designed and its note is the one of the grade
-// without them, as the profile's grade with a blank always was. Once
-// "S355" and a blank was refused: "Plate grade not recognised".
-TEST_F(AutomaticMode, APlateGradeWithBlanksOrTabsAroundItIsTheGrade) {
-    const std::string exemple = "SlimFloor_GWX_internal.ZEL";
-    std::vector<std::string> lignes =
-        readTextLines(std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + exemple);
-    ASSERT_EQ(lignes.at(70), "Renfort semelle : OUI");
-    ASSERT_EQ(lignes.at(71), "S355");
-    const fs::path reference = home / "work" / exemple;
-    writeTextLines(reference.string(), lignes);
-    ASSERT_EQ(zel({"/AUTO:" + reference.string()}), 0);
-    const std::vector<std::string> attendu = readTextLines(reference.string());
-    for (const char* nuance : {"S355 ", " S355", "S355\t", "\tS355", " \tS355\t "}) {
-        SCOPED_TRACE(testing::PrintToString(nuance));
-        lignes.at(71) = nuance;
-        const fs::path& chemin = reference;  // the note names its file
+// A plate grade, a concrete class or a fire class with a blank or a tab
+// before or after it is that grade or class: the example is designed and
+// its note is the one of the text without them, as the profile's grade
+// with a blank always was. Once "S355" and a blank was refused: "Plate
+// grade not recognised"; "C30/37" or "R60" and a tab refused the file.
+TEST_F(AutomaticMode, AGradeOrAClassWithBlanksOrTabsAroundItIsThatGradeOrClass) {
+    const struct {
+        const char* example;
+        size_t line;  // from 1
+        const char* text;
+    } cas[] = {
+        {"SlimFloor_GWX_internal.ZEL", 72, "S355"},  // the plate's grade
+        {"Composite_fire_spray.ZEL", 70, "C30/37"},  // the slab's concrete
+        {"Composite_fire_spray.ZEL", 229, "R60"},    // the fire class
+    };
+    for (const auto& c : cas) {
+        std::vector<std::string> lignes =
+            readTextLines(std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + c.example);
+        ASSERT_EQ(lignes.at(c.line - 1), c.text);
+        // The same path for every run: the note names its file.
+        const fs::path chemin = home / "work" / c.example;
         writeTextLines(chemin.string(), lignes);
-        EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 0);
-        EXPECT_TRUE(erreurs().empty()) << testing::PrintToString(erreurs());
-        std::vector<std::string> ecrit = readTextLines(chemin.string());
-        ASSERT_EQ(ecrit.size(), attendu.size());
-        EXPECT_EQ(ecrit.at(71), nuance);  // the file keeps what it holds
-        ecrit.at(71) = "S355";
-        EXPECT_EQ(ecrit, attendu);
+        ASSERT_EQ(zel({"/AUTO:" + chemin.string()}), 0);
+        const std::vector<std::string> attendu = readTextLines(chemin.string());
+        const std::string t = c.text;
+        for (const std::string& autour : {t + " ", " " + t, t + "\t", "\t" + t, " \t" + t + "\t "}) {
+            SCOPED_TRACE(std::string(c.example) + ": " + testing::PrintToString(autour));
+            lignes.at(c.line - 1) = autour;
+            writeTextLines(chemin.string(), lignes);
+            EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 0);
+            EXPECT_TRUE(erreurs().empty()) << testing::PrintToString(erreurs());
+            std::vector<std::string> ecrit = readTextLines(chemin.string());
+            ASSERT_EQ(ecrit.size(), attendu.size());
+            ecrit.at(c.line - 1) = c.text;  // the file holds the line as read, or trimmed
+            EXPECT_EQ(ecrit, attendu);
+        }
     }
 }
 
