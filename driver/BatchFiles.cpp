@@ -172,12 +172,15 @@ public:
     }
     std::string ligne() { return in_.ligne(); }
 
-    // After a refusal, the reading taken to where the next record begins, a
-    // title before the five numbers of fields 2 to 6: a record laid out
-    // otherwise than read line by line never costs the records after it.
+    // After a refusal, the reading taken to where the next record begins: a
+    // title (a number as well: a beam mark), the five numbers of fields 2 to
+    // 6, then the grade and the profile, two text lines. Inside a record no
+    // line is so followed: the pre-punched flag has five numbers after it,
+    // then one text line and numbers. A record laid out otherwise than read
+    // line by line never costs the records after it.
     void reprendre() {
         if (!refus.empty())
-            in_.reprendreApresRefus(positionRefus_, {1, 1, 1, 1, 1});
+            in_.reprendreApresRefus(positionRefus_, {1, 1, 1, 1, 1}, 2);
     }
 
     std::string refus;

@@ -191,17 +191,22 @@ std::optional<std::vector<LectureSequentielle::NombreLu>> LectureSequentielle::s
     return std::move(lue->nombres);
 }
 
-bool LectureSequentielle::debutEnregistrement(size_t position,
-                                              const std::vector<size_t>& tailles) const {
-    if (position >= lignes_.size() || ligneDeNombres(lignes_[position]))
+bool LectureSequentielle::debutEnregistrement(size_t position, const std::vector<size_t>& tailles,
+                                              size_t textes) const {
+    if (position >= lignes_.size())
         return false;
     const std::optional<Suite> lue = lireSuite(position + 1, tailles);
-    return lue && lue->fin < lignes_.size();
+    if (!lue || lue->fin + textes > lignes_.size())
+        return false;
+    for (size_t i = lue->fin; i < lue->fin + textes; ++i)
+        if (ligneDeNombres(lignes_[i]))
+            return false;
+    return true;
 }
 
 void LectureSequentielle::reprendreApresRefus(size_t positionRefusee,
-                                              const std::vector<size_t>& tailles) {
-    if (finDeFichier() || !ligneDeNombres(lignes_[ligne_]) || debutEnregistrement(ligne_, tailles))
+                                              const std::vector<size_t>& tailles, size_t textes) {
+    if (finDeFichier() || debutEnregistrement(ligne_, tailles, textes))
         return;
     // The first text line after the numbers where the reading stopped: the
     // search goes no further, so a file of damaged records is read once.
@@ -209,7 +214,7 @@ void LectureSequentielle::reprendreApresRefus(size_t positionRefusee,
     while (texte < lignes_.size() && ligneDeNombres(lignes_[texte]))
         ++texte;
     for (size_t i = positionRefusee; i < texte; ++i)
-        if (debutEnregistrement(i, tailles)) {
+        if (debutEnregistrement(i, tailles, textes)) {
             ligne_ = i;
             return;
         }

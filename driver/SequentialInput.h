@@ -82,15 +82,17 @@ public:
 
     // After a record refused for a line that does not hold its list (from
     // `positionRefusee` on), where the next record begins. A record begins
-    // with its title, a line that is no line of numbers, followed by a run of
-    // lists of `tailles` numbers up to a text line. The record read line by line
-    // ends where the reading stopped: that line is the next title when it is
-    // no line of numbers or begins a record. Else the record was laid out
-    // over more or fewer lines than read: the next record begins at the
-    // first title from the refused line on, up to the first text line after
-    // the lines of numbers that follow, or at that line when there is none,
-    // so a damaged record never costs the sound records after it.
-    void reprendreApresRefus(size_t positionRefusee, const std::vector<size_t>& tailles);
+    // with its title, any line (a number too), followed by a run of lists of
+    // `tailles` numbers up to a line end and `textes` lines that are no lines
+    // of numbers. The record read line by line ends where the reading
+    // stopped: that line is the next title when it begins a record. Else the
+    // next record begins at the first title from the refused line on, up to
+    // the first text line after the lines of numbers where the reading
+    // stopped, or at that text line when there is none; so a damaged record
+    // never costs the sound records after it, and the records of a damaged
+    // file are read once.
+    void reprendreApresRefus(size_t positionRefusee, const std::vector<size_t>& tailles,
+                             size_t textes);
 
     // The line (from 1) of the last line read; 0 before any.
     size_t ligneLue() const { return ligne_; }
@@ -104,7 +106,8 @@ private:
     // The run of suite() from `position`, read without moving.
     std::optional<Suite> lireSuite(size_t position, const std::vector<size_t>& tailles) const;
     // True when the line at `position` begins a record (see reprendreApresRefus).
-    bool debutEnregistrement(size_t position, const std::vector<size_t>& tailles) const;
+    bool debutEnregistrement(size_t position, const std::vector<size_t>& tailles,
+                             size_t textes) const;
 
     std::vector<std::string> lignes_;
     std::vector<std::string> brutes_;  // the same lines as their bytes in the file

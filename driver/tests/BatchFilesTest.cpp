@@ -552,7 +552,12 @@ TEST_F(BatchRecord, AListEndingInACommaContinuesOnTheNextLine) {
 // damaged on its second line) never costs the record after it: that one is
 // read from its own title, whole. Once it was read from the refused
 // record's last lines, titled "1.35,1.5,..." and refused, and the batch
-// ended "Input past end of file" before the records after it.
+// ended "Input past end of file" before the records after it. The next
+// title may be a number (a beam mark): after a record refused for a value,
+// its lines as read, a next record titled "102" was read from its grade
+// line, and so was every record after it. Six lines too many put the
+// reading on a text line of the refused record: it is read as a record
+// and refused, but the one after it is read from its title.
 TEST_F(BatchRecord, AfterARecordRefusedOverItsLinesTheNextIsReadFromItsTitle) {
     ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
     const std::string charges = "line 20, Loads G1, G2, Q, construction load: ";
@@ -560,6 +565,7 @@ TEST_F(BatchRecord, AfterARecordRefusedOverItsLinesTheNextIsReadFromItsTitle) {
         const char* nom;
         std::function<void(std::vector<std::string>&)> abimer;
         std::string raison;
+        size_t refuses = 1;  // the records refused before the sound one
     };
     using Lignes = std::vector<std::string>;
     const Cas cas[] = {
@@ -585,27 +591,36 @@ TEST_F(BatchRecord, AfterARecordRefusedOverItsLinesTheNextIsReadFromItsTitle) {
              l.erase(l.begin() + 2, l.begin() + 4);
          },
          "line 2, Beam type: one number was expected, 2 found"},
+        {"span damaged in its line", [](Lignes& l) { l.at(3) = "6,0"; },
+         "line 4, Span: one number was expected, 2 found"},
+        {"six lines too many",
+         [](Lignes& l) { l.insert(l.begin() + 7, 6, "remark"); },
+         "line 9, Slab thickness: one number alone was expected, not \"remark\"", 2},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        app = essai::projetMixte();
-        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
-        Lignes texte = lignes(enregistrementMixte());
-        c.abimer(texte);
-        std::map<int, std::string> suivant = enregistrementMixte();
-        suivant[1] = "Poutre mixte 2";
-        const Lignes deuxieme = lignes(suivant);
-        texte.insert(texte.end(), deuxieme.begin(), deuxieme.end());
-        LectureSequentielle in(texte);
-        const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
-        EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
-        EXPECT_EQ(lu.raison, c.raison);
-        app = essai::projetMixte();
-        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
-        EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
-        EXPECT_EQ(titre, "Poutre mixte 2");
-        EXPECT_TRUE(in.resteVide());
-    }
+    for (const Cas& c : cas)
+        for (const char* titreSuivant : {"Poutre mixte 2", "102"}) {
+            SCOPED_TRACE(std::string(c.nom) + ", then " + titreSuivant);
+            app = essai::projetMixte();
+            app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+            Lignes texte = lignes(enregistrementMixte());
+            c.abimer(texte);
+            std::map<int, std::string> suivant = enregistrementMixte();
+            suivant[1] = titreSuivant;
+            const Lignes deuxieme = lignes(suivant);
+            texte.insert(texte.end(), deuxieme.begin(), deuxieme.end());
+            LectureSequentielle in(texte);
+            const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+            EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+            EXPECT_EQ(lu.raison, c.raison);
+            for (size_t k = 1; k < c.refuses; ++k)
+                EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue,
+                          IssueLectureVDX::NonCalculable);
+            app = essai::projetMixte();
+            app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+            EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
+            EXPECT_EQ(titre, titreSuivant);
+            EXPECT_TRUE(in.resteVide());
+        }
     EXPECT_TRUE(langue.messages().empty());
 }
 
