@@ -1296,7 +1296,9 @@ TEST(ProjectFile, NewerVersionAsksFirst) {
     } cases[] = {{"3.65", 0, true, ""},
                  {"3.70", Answer::Cancel, false, "(v3.70)"},
                  {"3.70", Answer::Ok, true, "(v3.70)"},
-                 {"4.1", Answer::Ok, true, "(v4.10)"}};
+                 {"4.1", Answer::Ok, true, "(v4.10)"},
+                 // The number after "v" read whole, a blank before it aside.
+                 {" 3.66", Answer::Cancel, false, "(v3.66)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " " + std::to_string(c.answer));
         Program program;
