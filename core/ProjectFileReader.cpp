@@ -88,8 +88,12 @@ public:
         assert(pending_.empty());
         Item item{std::string(lines_[row_]), row_ + 1};
         ++row_;
-        if (holdsControlCharacter(item.text))
-            fail(ErrorNumber::InvalidCall, item, "a text without control characters");
+        // The quote runs from the first control character, shown, however
+        // long the text before it.
+        const auto control = std::find_if(item.text.begin(), item.text.end(), isControlCharacter);
+        if (control != item.text.end())
+            fail(ErrorNumber::InvalidCall, item, "a text without control characters",
+                 static_cast<size_t>(control - item.text.begin()));
         return item;
     }
 

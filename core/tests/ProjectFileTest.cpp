@@ -2497,6 +2497,10 @@ TEST(ProjectFile, ARefusedLineIsQuotedWithWhatWasRefused) {
         {{162, "        0.030000", "        0.030000        0.010000"},
          "Type mismatch at line 162: a number alone on its line was expected, not \"        "
          "0.030000        0.010000\""},
+        // A control character after 24 characters, shown.
+        {{40, "Plankor_60 0.75 Ostravik", "Plankor_60 0.75 Ostravik, rev\x01" "B"},
+         "Invalid procedure call or argument at line 40: a text without control characters was "
+         "expected, not \"Plankor_60 0.75 Ostravik...?B\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(*c.edit.now);
@@ -2509,3 +2513,4 @@ TEST(ProjectFile, ARefusedLineIsQuotedWithWhatWasRefused) {
         EXPECT_EQ(program.ui.messages[0].text, refusal(path, c.text));
     }
 }
+
