@@ -2390,29 +2390,78 @@ TEST(ProjectFile, OlderFilesAreReadLineByLine) {
     }
 }
 
-// Every example labelled with an earlier version whose layout is this one's
-// reads as the example itself.
-TEST(ProjectFile, ExamplesLabelledWithAnEarlierVersionReadAsThemselves) {
+namespace {
+
+// An example as a file of an earlier `version` holds it: labelled so, less
+// the lines files up to that version lack (the second gamma_V up to 3.469,
+// the catalogue version up to 3.205, the flange overhang up to 3.51, the
+// deck's hpg up to 3.6, the floor-vibration line of a project without them
+// up to 3.59).
+std::vector<std::string> asEarlierVersion(const std::string& example, const std::string& version) {
+    std::vector<std::string> lines = readTextLines(exampleFile(example.c_str()));
+    const auto at = [&lines](const std::string& title, size_t from = 0) {
+        const auto it = std::find(lines.begin() + static_cast<long>(from), lines.end(), title);
+        EXPECT_NE(it, lines.end()) << title;
+        return static_cast<size_t>(it - lines.begin());
+    };
+    const auto upTo = [&version](const char* x) { return compareVersions(version, x) <= 0; };
+    const size_t section = at("Section");
+    const size_t steps = std::stoul(lines.at(section + 10));
+    const size_t slab = at("Dalle", at("Paramètres généraux"));
+    std::vector<size_t> lacking;
+    if (upTo("3.469"))
+        lacking.push_back(at("Coefficients partiels de sécurité") + 10);
+    if (upTo("3.205"))
+        lacking.push_back(section + 1);
+    if (upTo("3.51"))
+        lacking.push_back(section + 14 + steps);
+    if (upTo("3.6") && std::stoi(lines.at(slab + 2)) == 2)
+        lacking.push_back(slab + 9);
+    if (upTo("3.59"))
+        lacking.push_back(at("Données HIVOSS      : NON"));
+    std::sort(lacking.rbegin(), lacking.rend());
+    for (size_t line : lacking)
+        lines.erase(lines.begin() + static_cast<long>(line));
+    lines.at(0) = "Orvelle - v" + version;
+    return lines;
+}
+
+}  // namespace
+
+// Every example as a file of an earlier version reads as the example
+// itself, but for the values that version's files do not hold.
+TEST(ProjectFile, ExamplesOfEarlierVersionsReadAsThemselves) {
     for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEL_SOURCE_DIR) +
                                                                  "/examples/projects")) {
         const std::string example = entry.path().filename().string();
         if (entry.path().extension() != ".ZEL")
             continue;
-        for (const char* version : {"3.61", "3.64"}) {
+        for (const char* version : {"3.64", "3.61", "3.60", "3.59", "3.52", "3.51", "3.47",
+                                    "3.469", "3.21", "3.205", "3.20"}) {
             SCOPED_TRACE(example + " as " + version);
             Program program;
-            ProjectData asWritten = program.newProject();
-            ASSERT_TRUE(LireZEL(entry.path().string(), asWritten, program.settings, program.state,
+            ProjectData expected = program.newProject();
+            ASSERT_TRUE(LireZEL(entry.path().string(), expected, program.settings, program.state,
                                 program.newProject()));
             const bool withNote = program.state.ResultatsValides == FlagTrue;
             const std::vector<std::string> note =
                 withNote ? readTextLines(program.note()) : std::vector<std::string>{};
+            const auto upTo = [version](const char* x) { return compareVersions(version, x) <= 0; };
+            if (upTo("3.6"))
+                expected.Bac.HauteurHpg = 0;
+            if (upTo("3.51")) {
+                expected.Profil.Debord = 0;
+                expected.Profil.LargeurSemelleSuperieure = expected.Profil.Largeur;
+            }
+            if (upTo("3.469"))
+                expected.Coefficients.GammaV2 = expected.Coefficients.GammaV1;
+            if (upTo("3.205"))
+                expected.Profil.VersionCatalogue = program.newProject().Profil.VersionCatalogue;
             const std::string path = program.dir.file("older.ZEL");
-            writeTextLines(path, edited(example.c_str(),
-                                        {{1, "Orvelle - v3.65", std::string("Orvelle - v") + version}}));
+            writeTextLines(path, asEarlierVersion(example, version));
             ProjectData p = program.newProject();
             ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
-            EXPECT_TRUE(p == asWritten);
+            EXPECT_TRUE(p == expected);
             EXPECT_EQ(program.state.ResultatsValides, toFlag(withNote));
             if (withNote) {
                 EXPECT_EQ(readTextLines(program.note()), note);
