@@ -38,42 +38,38 @@ namespace {
 
 bool holds(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
-// The items of the file: a whole line; a number; a word that ends at a comma
-// or the line end. Files of the older versions are read as the old
-// platform's sequential input read them: a number ends at a blank, a comma
-// or the line end, and the numbers flow from line to line. The files this
-// program writes are read line by line: each line holds exactly the numbers
+// The items of the file: a whole line, or the numbers of one line. Every
+// version's file is read line by line: each line holds exactly the numbers
 // the writer puts on it (one, or a group announced by lineOf), so that a
 // second number, a decimal comma or an empty line is refused on its own line
-// and never moves every later value up by one. An item that cannot be read
-// raises the old platform's error with the line of the file and what was
-// expected there: "Input past end of file" after the last line, "Type
-// mismatch" for a number that is not one, "Overflow" for one beyond its
-// type, "Subscript out of range" for a count beyond its bounds.
+// and never moves every later value up by one. The older versions' lines
+// differ from this version's only in the lines a version lacks or adds. An
+// item that cannot be read raises the old platform's error with the line of
+// the file and what was expected there: "Input past end of file" after the
+// last line, "Type mismatch" for a number that is not one, "Overflow" for
+// one beyond its type, "Subscript out of range" for a count beyond its bounds.
 class Items {
 public:
     Items(const TextLines& lines, std::vector<ChampLu>* read) : lines_(lines), read_(read) {}
 
-    // From here on, each line holds exactly the numbers the writer puts on it.
-    void readLineByLine() { lineByLine_ = true; }
-
     // The next line holds exactly `n` numbers, the next `n` read (the
-    // thickness step of a grade, a restraint, a curve point...). Without
-    // line-by-line reading the numbers are read as they come.
+    // thickness step of a grade, a restraint, a curve point...).
     void lineOf(int n) {
         assert(pending_.empty());
-        if (!lineByLine_)
-            return;
         need("a line of numbers");
         const Item line{std::string(lines_[row_]), row_ + 1};
         std::vector<LineField> fields = splitLineFields(line.text);
-        if (fields.size() != static_cast<size_t>(n))
+        const size_t count = static_cast<size_t>(n);
+        if (fields.size() != count)
+            // The fields too many are quoted, however long the line before them.
             fail(ErrorNumber::TypeMismatch, line,
                  n == 1 ? std::string("a number alone on its line")
-                        : std::to_string(n) + " numbers on the line");
+                        : std::to_string(n) + " numbers on the line",
+                 fields.size() > count ? fields[count - 1].column + fields[count - 1].text.size()
+                                       : 0);
         for (LineField& f : fields)
             pending_.push_back({std::move(f.text), row_ + 1, f.column});
-        nextLine();
+        ++row_;
     }
 
     // An item as it stands in the file, with its line (from 1) and its column.
@@ -90,10 +86,14 @@ public:
     Item lineAt() {
         need("a line");
         assert(pending_.empty());
-        Item item{std::string(lines_[row_].substr(col_)), row_ + 1};
-        nextLine();
-        if (holdsControlCharacter(item.text))
-            fail(ErrorNumber::InvalidCall, item, "a text without control characters");
+        Item item{std::string(lines_[row_]), row_ + 1};
+        ++row_;
+        // The quote runs from the first control character, shown, however
+        // long the text before it.
+        const auto control = std::find_if(item.text.begin(), item.text.end(), isControlCharacter);
+        if (control != item.text.end())
+            fail(ErrorNumber::InvalidCall, item, "a text without control characters",
+                 static_cast<size_t>(control - item.text.begin()));
         return item;
     }
 
@@ -124,8 +124,10 @@ public:
     }
     // "Invalid procedure call or argument at line 12: <expected> was expected,
     // not "0"": a value no beam can have.
-    [[noreturn]] static void refuse(const Item& item, const std::string& expected) {
-        fail(ErrorNumber::InvalidCall, item, expected);
+    // The part refused, from `refused` on in the item, is quoted whole.
+    [[noreturn]] static void refuse(const Item& item, const std::string& expected,
+                                    size_t refused = 0) {
+        fail(ErrorNumber::InvalidCall, item, expected, refused);
     }
     [[noreturn]] static void refuse(const NumberAt& n, const std::string& expected) {
         refuse(n.item, expected);
@@ -180,24 +182,6 @@ public:
         return n;
     }
 
-    std::string word() { return wordAt().text; }
-    Item wordAt() {
-        need("a word");
-        assert(pending_.empty());
-        const std::string_view s = lines_[row_];
-        while (col_ < s.size() && s[col_] == ' ')
-            ++col_;
-        const size_t start = col_;
-        while (col_ < s.size() && s[col_] != ',')
-            ++col_;
-        Item w{std::string(s.substr(start, col_ - start)), row_ + 1, start};
-        if (col_ < s.size())
-            ++col_;  // the comma
-        if (col_ >= s.size())
-            nextLine();
-        return w;
-    }
-
     // Index of the first line not read yet; every line counts as read.
     size_t rest() {
         const size_t first = row_;
@@ -213,49 +197,16 @@ private:
                        std::string(what) + " was expected after the last line (" +
                            std::to_string(lines_.size()) + ")");
     }
-    void nextLine() {
-        ++row_;
-        col_ = 0;
-    }
+    // The next number of the line announced, or of the next line, which
+    // then holds it alone.
     Item numberText() {
-        if (lineByLine_) {
-            if (pending_.empty())
-                lineOf(1);
-            Item item = std::move(pending_.front());
-            pending_.pop_front();
-            if (item.text.empty())
-                fail(ErrorNumber::TypeMismatch, item, "a number");
-            return item;
-        }
-        skipBlanksAndLineEnds();
-        const std::string_view s = lines_[row_];
-        const size_t start = col_;
-        while (col_ < s.size() && s[col_] != ' ' && s[col_] != ',')
-            ++col_;
-        Item item{std::string(s.substr(start, col_ - start)), row_ + 1, start};
-        endOfItem();
+        if (pending_.empty())
+            lineOf(1);
+        Item item = std::move(pending_.front());
+        pending_.pop_front();
+        if (item.text.empty())
+            fail(ErrorNumber::TypeMismatch, item, "a number");
         return item;
-    }
-    void skipBlanksAndLineEnds() {
-        for (;;) {
-            need("a number");
-            const std::string_view s = lines_[row_];
-            while (col_ < s.size() && s[col_] == ' ')
-                ++col_;
-            if (col_ < s.size())
-                return;
-            nextLine();
-        }
-    }
-    // After a number: blanks, then one comma, and the line end is consumed.
-    void endOfItem() {
-        const std::string_view s = lines_[row_];
-        while (col_ < s.size() && s[col_] == ' ')
-            ++col_;
-        if (col_ < s.size() && s[col_] == ',')
-            ++col_;
-        if (col_ >= s.size())
-            nextLine();
     }
     // A decimal number with "." as mark, an optional sign and exponent; an
     // empty field is 0. Anything else, or a value beyond a Single, is refused.
@@ -286,21 +237,31 @@ public:
     }
 
 private:
-    // "Type mismatch at line 57: a number was expected, not "abc"".
-    [[noreturn]] static void fail(int number, const Item& item, const std::string& expected) {
-        // A control character is shown, never passed to the box (a NUL ends its text).
-        std::string found = controlCharactersShown(leftCharacters(item.text, 24));
-        if (found.size() < item.text.size())
-            found += "...";
+    // "Type mismatch at line 57: a number was expected, not "abc"". The text
+    // found is quoted from `refused` on (the value after a label, a field too
+    // many): a long text is cut, the part before `refused` and the part
+    // refused each after 24 characters, so that the quote always shows what
+    // was refused.
+    [[noreturn]] static void fail(int number, const Item& item, const std::string& expected,
+                                  size_t refused = 0) {
+        const std::string_view text = item.text;
+        refused = std::min(refused, text.size());
+        const std::string found = shortened(text.substr(0, refused)) + shortened(text.substr(refused));
         throw RuntimeError(number, errorText(number) + " at line " + std::to_string(item.line) +
                                        ": " + expected + " was expected, not \"" + found + "\"");
+    }
+    // The first 24 characters of a text, "..." after them when there are more.
+    // A control character is shown, never passed to the box (a NUL ends its text).
+    static std::string shortened(std::string_view text) {
+        std::string shown = leftCharacters(text, 24);
+        const bool cut = shown.size() < text.size();
+        shown = controlCharactersShown(shown);
+        return cut ? shown + "..." : shown;
     }
 
     const TextLines& lines_;
     std::vector<ChampLu>* read_;
     size_t row_ = 0;
-    size_t col_ = 0;
-    bool lineByLine_ = false;
     std::deque<Item> pending_;  // the numbers of a line announced by lineOf
 };
 
@@ -310,19 +271,15 @@ private:
 // dropped a load case, read as OUI it added one.
 int yesNo(const Items::Item& line, bool ylm = false) {
     const size_t colon = line.text.rfind(':');
-    const std::string value =
-        UCase(Trim(colon == std::string::npos ? line.text : line.text.substr(colon + 1)));
+    const size_t from = colon == std::string::npos ? 0 : colon + 1;
+    const std::string value = UCase(Trim(line.text.substr(from)));
     if (value == "OUI")
         return FlagTrue;
     if (value == "NON" || (ylm && value == "YLM"))
         return FlagFalse;
-    Items::refuse(line, ylm ? "OUI, NON or YLM after the colon" : "OUI or NON");
+    // The value refused is quoted whole, however long its label.
+    Items::refuse(line, ylm ? "OUI, NON or YLM after the colon" : "OUI or NON", from);
 }
-
-// The first version whose files are written as this program writes them,
-// each number on the line of its own or of its group: read line by line.
-// Older files keep the reading of their own program.
-constexpr const char* LineByLineFrom = "3.65";
 
 // Bounds of the counts a file may hold.
 constexpr int ZonesMax = 3;
@@ -331,15 +288,14 @@ constexpr int CountMax = 32767;
 
 struct Reading {
     Items in;
-    std::string version;  // decimal text of the file's version, "0" for the oldest layout
+    std::string version;  // decimal text of the file's version
     const RunState& state;
     ProjectData p;
     int uniteForce = 0;
     int uniteLongueur = 0;
-    bool lineByLine = false;  // a file of the layout this program writes
 
     // The layout of files after version x / up to version x, compared as exact
-    // decimals (the leading number of the version text, 0 when none).
+    // decimals.
     bool after(const char* x) const { return compareVersions(version, x) > 0; }
     bool upTo(const char* x) const { return !after(x); }
     bool exists(int length) const { return p.Portees[length] > 0; }
@@ -349,15 +305,35 @@ struct Reading {
 
 bool slimFloorWithPlate(int typePoutre) { return typePoutre >= 3 && typePoutre <= 5; }
 
-// The version of the first line: the four characters after " - v" of a line
-// that names the product, without blanks; "0", the oldest layout, otherwise.
-std::string versionOf(const std::string& first) {
-    const size_t at = first.find(" - v");
-    if ((!holds(first, ProductTitle) && !holds(first, "OSTREL Beams")) || at == std::string::npos)
-        return "0";
-    std::string version = leftCharacters(std::string_view(first).substr(at + 4), 4);
-    version.erase(std::remove(version.begin(), version.end(), ' '), version.end());
-    return version;
+// The version line a file of this program's `version` begins with.
+std::string versionLine(const std::string& version) {
+    return "\"" + std::string(ProductTitle) + " - v" + version + "\"";
+}
+
+// The version the first line names: on a line that names the program, the
+// decimal number after " - v", read whole, blanks and tabs around it aside
+// ("3.100" is 3.1, a version before 3.65). A first line without one (a
+// project file whose version line is lost, or no project file) is refused on
+// line 1, never read in a layout guessed.
+std::string versionOf(const Items::Item& first, const std::string& current) {
+    const std::string& line = first.text;
+    const size_t at = line.find(" - v");
+    if (at != std::string::npos && (holds(line, ProductTitle) || holds(line, "OSTREL Beams"))) {
+        const std::string rest = line.substr(at + 4);
+        const size_t begin = rest.find_first_not_of(" \t");
+        const std::string version =
+            begin == std::string::npos
+                ? std::string()
+                : rest.substr(begin, rest.find_last_not_of(" \t") - begin + 1);
+        const auto digits = [](std::string_view s) {
+            return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        const size_t point = version.find('.');
+        if (digits(std::string_view(version).substr(0, point)) &&
+            (point == std::string::npos || digits(std::string_view(version).substr(point + 1))))
+            return version;
+    }
+    Items::refuse(first, "a version line such as " + versionLine(current));
 }
 
 void header(Reading& r) {
@@ -553,10 +529,9 @@ void plate(Reading& r) {
     ProjectData& p = r.p;
     PlatRenfort& plat = p.Renfort;
     if (r.upTo("3.19"))
-        r.in.word();
-    // "YLM" is written for a YLM beam without a plate; a word item in the
-    // older files, the whole line in the files read line by line.
-    const Items::Item w = r.lineByLine ? r.in.lineAt() : r.in.wordAt();
+        r.in.line();
+    // "YLM" is written for a YLM beam without a plate.
+    const Items::Item w = r.in.lineAt();
     const bool present = yesNo(w, p.TypePoutre == 6) == FlagTrue;
     plat.RenfortPresent = toFlag(present);
     if (!present && !slimFloorWithPlate(p.TypePoutre)) {
@@ -992,21 +967,20 @@ void combinations(Reading& r) {
 }
 
 // The line after the data: "RESULTATS" before the note, "FIN DES DONNEES"
-// without one. A file of this program's layout holds one of them there,
+// without one, in the files of every version. One of them stands there,
 // letter case aside: a line too many at the end of the data is refused on
-// its line, never passed over with the note after it. Older files keep the
-// reading of their own program.
+// its line, never passed over with the note after it.
 bool endOfData(Reading& r) {
     const Items::Item end = r.in.lineAt();
-    if (!r.lineByLine)
-        return holds(end.text, "RESULTATS");
     const std::string marker = UCase(Trim(end.text));
     if (marker != "RESULTATS" && marker != "FIN DES DONNEES")
         Items::refuse(end, "RESULTATS or FIN DES DONNEES");
     return marker == "RESULTATS";
 }
 
-void body(Reading& r) {
+// The data after the version line, in the layout of the file's version;
+// returns whether the note follows them.
+bool readData(Reading& r) {
     header(r);
     factors(r);
     general(r);
@@ -1023,6 +997,24 @@ void body(Reading& r) {
     vibrations(r);
     fire(r);
     combinations(r);
+    return endOfData(r);
+}
+
+// Whether the lines after the first are those of a file of `version`, read
+// whole: a file refused in the layout of the version its first line names
+// that reads in this one has its version line, not a later line, damaged.
+bool readsAs(const std::string& version, const TextLines& lines, const RunState& state,
+             const ProjectData& nouveauProjet) {
+    Reading r{Items(lines, nullptr), version, state, nouveauProjet};
+    r.in.line();
+    try {
+        readData(r);
+    } catch (const NotConforming&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 
@@ -1036,26 +1028,26 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
     }
     try {
         const TextLines lines = readTextFile(path);
-        Reading r{Items(lines, champsLus), "0", state, nouveauProjet};
-        const std::string first = r.in.line();
-        r.version = versionOf(first);
-        if (compareVersions(r.version, LineByLineFrom) >= 0) {
-            r.lineByLine = true;
-            r.in.readLineByLine();
-        }
-        if (compareVersions(r.version, state.VersionProgramme) > 0 &&
-            Message("?", MessageStyle::OkCancel, "FICHIERZELVERSIONPLUSRECENTE",
-                    FormaterValeur(Val(r.version), "0.00")) !=
-                Answer::Ok)
+        Reading r{Items(lines, champsLus), "", state, nouveauProjet};
+        const Items::Item first = r.in.lineAt();
+        r.version = versionOf(first, state.VersionProgramme);
+        const int age = compareVersions(r.version, state.VersionProgramme);
+        if (age > 0 && Message("?", MessageStyle::OkCancel, "FICHIERZELVERSIONPLUSRECENTE",
+                               FormaterValeur(Val(r.version), "0.00")) != Answer::Ok)
             return false;
+        bool withNote = false;
         try {
-            body(r);
+            withNote = readData(r);
         } catch (const NotConforming&) {
             state.ResultatsValides = FlagFalse;
             Message("!", MessageStyle::Ok, "FICHIERNONCONFORME", path);
             return false;
+        } catch (const RuntimeError&) {
+            if (age < 0 && readsAs(state.VersionProgramme, lines, state, nouveauProjet))
+                Items::refuse(first, versionLine(state.VersionProgramme) +
+                                         ", the version the lines that follow are written in,");
+            throw;
         }
-        const bool withNote = endOfData(r);
         if (withNote)
             writeTextLines(CheminNote(state), lines, r.in.rest());
 

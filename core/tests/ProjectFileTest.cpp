@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -572,7 +573,10 @@ namespace {
 // followed by a tab and conditions is in the file only where they all hold:
 // ">x" in files after version x, "<=x" in files up to x; "propped" and "fully"
 // pick the lines of a beam with props (type 2) or fully propped (type 1).
-// Numbers may share a line: the reader takes each as an item of its own.
+// The file holds each number on a line of its own, or of its group (a
+// thickness step, a restraint, a construction point load, a curve point), as
+// the writers put them: "each" spreads a line's numbers one to a line, "by 3"
+// three to a line, so that a table of loads stays legible here.
 const char* const OldLayouts = R"(Orvelle - v{V}
   Bureau Nord
 Halle 4
@@ -721,47 +725,47 @@ Charges
     3	>1.31
    10	>1.31
 0.0075	construction
-100 500 200  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0	construction points
-300 1000 2000  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  7 8 9	construction points
+100 500 200  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0	construction points,by 3
+300 1000 2000  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  0 0 0  7 8 9	construction points,by 3
 * CAS n° 1 : OUI
 Permanentes
 1
 1	>2.99
 1	>2.99
-0.01 0.02
-0 0.5 150 0.5  0 0 0 0  0 0 0 0
-75 100  0 0  0 0  0 0  0 0	<=1.31
-75 100  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
-0.03 0.04
-0 0.6 600 0.6  0 0 0 0  0 0 0 0
-300 2000  0 0  0 0  0 0  450 600	<=1.31
-300 2000  0 0  0 0  0 0  450 600  0 0  0 0  0 0  0 0  590 10	>1.31
+0.01 0.02	each
+0 0.5 150 0.5  0 0 0 0  0 0 0 0	each
+75 100  0 0  0 0  0 0  0 0	<=1.31,each
+75 100  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31,each
+0.03 0.04	each
+0 0.6 600 0.6  0 0 0 0  0 0 0 0	each
+300 2000  0 0  0 0  0 0  450 600	<=1.31,each
+300 2000  0 0  0 0  0 0  450 600  0 0  0 0  0 0  0 0  590 10	>1.31,each
 * CAS n° 2 : OUI
 Bureaux
 0.7
 0.5	>2.99
 0.3	>2.99
-0.025 0
-0 0 0 0  0 0 0 0  0 0 0 0
-0 0  0 0  0 0  0 0  0 0	<=1.31
-0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
-0.025 0
-0 0 0 0  0 0 0 0  0 0 0 0
-0 0  0 0  0 0  0 0  0 0	<=1.31
-0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
+0.025 0	each
+0 0 0 0  0 0 0 0  0 0 0 0	each
+0 0  0 0  0 0  0 0  0 0	<=1.31,each
+0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31,each
+0.025 0	each
+0 0 0 0  0 0 0 0  0 0 0 0	each
+0 0  0 0  0 0  0 0  0 0	<=1.31,each
+0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31,each
 * CAS n° 3 : NON
 Neige
 0.5
 0.2	>2.99
 0	>2.99
-0 0
-0 0 0 0  0 0 0 0  0 0 0 0
-0 0  0 0  0 0  0 0  0 0	<=1.31
-0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
-0 0
-0 0 0 0  0 0 0 0  0 0 0 0
-0 0  0 0  0 0  0 0  0 0	<=1.31
-0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31
+0 0	each
+0 0 0 0  0 0 0 0  0 0 0 0	each
+0 0  0 0  0 0  0 0  0 0	<=1.31,each
+0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31,each
+0 0	each
+0 0 0 0  0 0 0 0  0 0 0 0	each
+0 0  0 0  0 0  0 0  0 0	<=1.31,each
+0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0  0 0	>1.31,each
 Données HIVOSS      : OUI	>3.59
 3	>3.59
 1	>3.59
@@ -794,38 +798,40 @@ Courbe Température-Rho	>2.99
 Combinaisons
  Nombre de combinaisons Construction :  1
  Combinaison Construction : OUI
-1.35 1.5 0
+1.35 1.5 0	each
  Nombre de combinaisons ELU :  4
  Combinaison ELU  001 : OUI
-1.35 1.5 1.05
+1.35 1.5 1.05	each
  Combinaison ELU  002 : NON
-1.35 1.05 1.5
+1.35 1.05 1.5	each
  Combinaison ELU  003 : OUI
-1.0 1.5 1.05
+1.0 1.5 1.05	each
  Combinaison ELU  004 : NON
-1.0 1.05 1.5
+1.0 1.05 1.5	each
  Nombre de combinaisons ELS :  4
  Combinaison ELS  001 : OUI
-1 1 0
+1 1 0	each
  Combinaison ELS  002 : NON
-1 0 1
+1 0 1	each
  Combinaison ELS  003 : NON
-1 1 1
+1 1 1	each
  Combinaison ELS  004 : OUI
-1 0.5 0.5
+1 0.5 0.5	each
  Nombre de combinaisons FEU :  3	>2.99
  Combinaison FEU  001 : NON	>2.99
-1 0.5 0	>2.99
+1 0.5 0	>2.99,each
  Combinaison FEU  002 : OUI	>2.99
-1 0.3 0	>2.99
+1 0.3 0	>2.99,each
  Combinaison FEU  003 : NON	>2.99
-1 0 0.3	>2.99
+1 0 0.3	>2.99,each
 RESULTATS
 <TITRE>Note
 Ligne 2 de la note
 )";
 
 bool holdsFor(const std::string& condition, const std::string& version, bool fullyPropped) {
+    if (condition == "each" || condition == "by 3")
+        return true;
     if (condition.rfind("<=", 0) == 0)
         return compareVersions(version, condition.substr(2)) <= 0;
     if (condition[0] == '>')
@@ -852,16 +858,27 @@ std::string oldLayout(const std::string& version, bool fullyPropped = false) {
     while (std::getline(in, line)) {
         const size_t tab = line.find('\t');
         bool keep = true;
+        size_t perLine = 0;  // the line as it is
         if (tab != std::string::npos) {
             std::istringstream conditions(line.substr(tab + 1));
-            for (std::string c; std::getline(conditions, c, ',');)
+            for (std::string c; std::getline(conditions, c, ',');) {
                 keep = keep && holdsFor(c, version, fullyPropped);
+                perLine = c == "each" ? 1 : c == "by 3" ? 3 : perLine;
+            }
             line.resize(tab);
         }
         if (line == "Orvelle - v{V}")
             line = "Orvelle - v" + version;
-        if (keep)
+        if (!keep)
+            continue;
+        if (perLine == 0) {
             out += line + "\r\n";
+            continue;
+        }
+        std::istringstream numbers(line);
+        size_t n = 0;
+        for (std::string number; numbers >> number; ++n)
+            out += number + ((n + 1) % perLine == 0 ? "\r\n" : " ");
     }
     return out;
 }
@@ -869,10 +886,8 @@ std::string oldLayout(const std::string& version, bool fullyPropped = false) {
 }  // namespace
 
 // Files of every layout, at each version where the layout changed, read into
-// the values the layout gives them. Files before 3.65 are read as their own
-// program read them, the numbers flowing from line to line (several on a
-// line, a comma between two, a line left empty); from 3.65 each line holds
-// what this program's writer puts on it (DamagedLinesAreRefusedOnTheirOwnLine).
+// the values the layout gives them. Each line of every version is read whole,
+// as this version's are (OlderFilesAreReadLineByLine).
 TEST(ProjectFile, OlderVersionsAreReadAtEachThreshold) {
     for (const char* version : {"1.2", "1.31", "1.32", "1.49", "1.50", "2.03", "2.04", "2.99",
                                 "3.00", "3.02", "3.03", "3.19", "3.20", "3.21", "3.46", "3.47",
@@ -1067,37 +1082,56 @@ TEST(ProjectFile, FullyProppedBeamOfVersion2) {
     }
 }
 
-// The layout is chosen by the four characters after " - v" of a first line
-// that names the program under either title; any other first line is read
-// as the oldest layout, without a question.
+// The layout is chosen by the version after " - v" of a first line that
+// names the program under either title, read whole as an exact decimal;
+// a first line that names none is refused on line 1, the file left.
 TEST(ProjectFile, FirstLineChoosesTheLayout) {
     const struct Case {
         const char* first;
-        const char* layout;  // the version whose layout the file holds
+        const char* layout;  // the version whose layout the file holds; none: refused
     } cases[] = {
         {"OSTREL Beams - v3.64", "3.64"},
         {"OSTREL Beams - v2.50", "2.50"},
-        // " 3.6" without its blank: the file is up to 3.6, no HauteurHpg.
-        {"Orvelle - v 3.61", "3.6"},
-        // "3.46" of "3.4695": up to 3.469, no second gamma_V.
-        {"Orvelle - v3.4695", "3.46"},
-        {"Orvelle v3.65", "0"},
-        {"Poutre mixte - v3.65", "0"},
-        {"", "0"},
+        // The blanks after "v" are no part of the number: 3.61, with HauteurHpg.
+        {"Orvelle - v 3.61", "3.61"},
+        {"Orvelle - v\t3.61 ", "3.61"},
+        // 3.4695 whole, after 3.469: with the second gamma_V.
+        {"Orvelle - v3.4695", "3.4695"},
+        // 3.100 is 3.1: up to 3.19, the grade data from the grade name.
+        {"Orvelle - v3.100", "3.100"},
+        {"Orvelle v3.65", nullptr},
+        {"Poutre mixte - v3.65", nullptr},
+        {"Orvelle - v", nullptr},
+        {"Orvelle - v3.65b", nullptr},
+        {"Orvelle - v3,65", nullptr},
+        {"Orvelle - v3.65 3.66", nullptr},
+        {"", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         Program program;
-        std::string text = oldLayout(c.layout);
+        std::string text = oldLayout(c.layout ? c.layout : "3.65");
         text.replace(0, text.find("\r\n"), c.first);
         const std::string path = program.dir.file("first.ZEL");
         writeBytes(path, text);
         ProjectData p = program.newProject();
+        if (!c.layout) {
+            EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+            ASSERT_EQ(program.ui.messages.size(), 1u);
+            EXPECT_EQ(program.ui.messages[0].text,
+                      refusal(path, "Invalid procedure call or argument at line 1: a version line "
+                                    "such as \"Orvelle - v3.65\" was expected, not \"" +
+                                        std::string(c.first) + "\""));
+            continue;
+        }
         ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
         EXPECT_TRUE(program.ui.messages.empty());
         EXPECT_EQ(p.NomAffaire, "Halle 4");
         EXPECT_EQ(p.Chargements[3].NomCas, "Neige");
         EXPECT_EQ(p.CombinaisonsELS[4].Active, FlagTrue);
+        EXPECT_DOUBLE_EQ(p.Bac.HauteurHpg, compareVersions(c.layout, "3.6") > 0 ? 0.5 : 0);
+        EXPECT_DOUBLE_EQ(p.Coefficients.GammaV2,
+                         compareVersions(c.layout, "3.469") > 0 ? 1.3 : 1.25);
     }
 }
 
@@ -1262,7 +1296,9 @@ TEST(ProjectFile, NewerVersionAsksFirst) {
     } cases[] = {{"3.65", 0, true, ""},
                  {"3.70", Answer::Cancel, false, "(v3.70)"},
                  {"3.70", Answer::Ok, true, "(v3.70)"},
-                 {"4.1", Answer::Ok, true, "(v4.10)"}};
+                 {"4.1", Answer::Ok, true, "(v4.10)"},
+                 // The number after "v" read whole, a blank before it aside.
+                 {" 3.66", Answer::Cancel, false, "(v3.66)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " " + std::to_string(c.answer));
         Program program;
@@ -2080,10 +2116,10 @@ TEST(ProjectFile, DamagedLinesAreRefusedOnTheirOwnLine) {
         {"case flag NONE", deck, {{case2, 0, case2, "* CAS n° 2 : NONE"}}, yesNo + "\"* CAS n° 2 : NONE\""},
         {"SLS row YES", deck, {{" Combinaison ELS  001 : OUI", 0, " Combinaison ELS  001 : OUI",
                                 " Combinaison ELS  001 : YES"}},
-         yesNo + "\" Combinaison ELS  001 : ...\""},
+         yesNo + "\" Combinaison ELS  001 : YES\""},
         {"fire row 1", deck, {{" Combinaison FEU  001 : OUI", 0, " Combinaison FEU  001 : OUI",
                                " Combinaison FEU  001 : 1"}},
-         yesNo + "\" Combinaison FEU  001 : ...\""},
+         yesNo + "\" Combinaison FEU  001 : 1\""},
         {"edge beam OUIX", ylm, {{"Poutre de rive : OUI", 0, "Poutre de rive : OUI", "Poutre de rive : OUIX"}},
          yesNo + "\"Poutre de rive : OUIX\""},
         {"slab present YES", deck, {{"Dalle", 1, "   OUI", "   YES"}}, yesNo + "\"   YES\""},
@@ -2092,7 +2128,7 @@ TEST(ProjectFile, DamagedLinesAreRefusedOnTheirOwnLine) {
          yesNo + "\"Calcul incendie : NONE\""},
         {"floor vibrations NON OUI", deck,
          {{"Données HIVOSS      : NON", 0, "Données HIVOSS      : NON", "Données HIVOSS      : NON OUI"}},
-         yesNo + "\"Données HIVOSS      : NO...\""},
+         yesNo + "\"Données HIVOSS      : NON OUI\""},
         {"plate YES", deck, {{"Renfort semelle : NON", 0, "Renfort semelle : NON", "Renfort semelle : YES"}},
          yesNo + "\"Renfort semelle : YES\""},
         // "YLM" is written for a YLM beam without a plate alone.
@@ -2131,7 +2167,7 @@ TEST(ProjectFile, DamagedLinesAreRefusedOnTheirOwnLine) {
          mismatch + "3 numbers on the line was expected, not \"1,6, 345, 470\""},
         {"restraint of three", cantilever,
          {{"Maintien latéraux", 3, "        0.00000000     2", "        0.00000000     2     1"}},
-         mismatch + "2 numbers on the line was expected, not \"        0.00000000     2...\""},
+         mismatch + "2 numbers on the line was expected, not \"        0.00000000     2     1\""},
         {"restraint of one", cantilever, {{"Maintien latéraux", 3, "        0.00000000     2", "0"}},
          mismatch + "2 numbers on the line was expected, not \"0\""},
         {"construction point load of two", deck,
@@ -2231,3 +2267,299 @@ TEST(ProjectFile, YesAndNoReadWhateverTheirLetterCase) {
         EXPECT_TRUE(program.ui.messages.empty());
     }
 }
+
+namespace {
+
+// A whole line of a shipped example changed: `line` (from 1), which must
+// hold `was`, becomes `now`, or is taken out when `now` is absent.
+struct LineEdit {
+    size_t line;
+    const char* was;
+    std::optional<std::string> now;
+};
+
+std::string exampleFile(const char* example) {
+    return std::string(ZEL_SOURCE_DIR) + "/examples/projects/" + example;
+}
+
+// The example with the edits, in order of their lines, last first.
+std::vector<std::string> edited(const char* example, std::vector<LineEdit> edits) {
+    std::vector<std::string> lines = readTextLines(exampleFile(example));
+    std::sort(edits.begin(), edits.end(),
+              [](const LineEdit& a, const LineEdit& b) { return a.line > b.line; });
+    for (const LineEdit& e : edits) {
+        EXPECT_EQ(lines.at(e.line - 1), e.was) << e.line;
+        if (e.now)
+            lines.at(e.line - 1) = *e.now;
+        else
+            lines.erase(lines.begin() + static_cast<long>(e.line - 1));
+    }
+    return lines;
+}
+
+}  // namespace
+
+// Files of the versions before this one hold the lines of this version's
+// files, but for the lines a version lacks or adds: each is read whole, as
+// this version's are. A decimal comma or a second number on a line of a 3.64
+// file moved every later value up by one where the file was read as the
+// older program read it; the connector's title line took the move, the file
+// opened "satisfied" and the unattended mode saved it as 3.65 with the moved
+// values (the bars' fy 5 for 5000, the connector named "Connexion"). Each is
+// refused on its own line. A first line that names no version is refused on
+// line 1, and so is a version whose layout the lines that follow do not hold
+// when they are this version's: the reason named a later line and another
+// field.
+TEST(ProjectFile, OlderFilesAreReadLineByLine) {
+    const char* ylm = "SlimFloor_YLM_edge_fire.ZEL";
+    const char* steel = "Steel_LTB_supports.ZEL";
+    const char* deck = "Composite_deck_unpropped.ZEL";
+    const char* first = "Orvelle - v3.65";
+    const LineEdit v364{1, first, "Orvelle - v3.64"};
+    const LineEdit v361{1, first, "Orvelle - v3.61"};
+    const char* humidity = "       80.000000";
+    const char* q = "        0.030000";  // line 162 of the deck example, 3 kN/m2 of case 2
+    const auto alone = [](int line, const std::string& found) {
+        return "Type mismatch at line " + std::to_string(line) +
+               ": a number alone on its line was expected, not \"" + found + "\"";
+    };
+    const auto noVersion = [](const std::string& found) {
+        return "Invalid procedure call or argument at line 1: a version line such as \"Orvelle - "
+               "v3.65\" was expected, not \"" + found + "\"";
+    };
+    const auto notItsVersion = [](const std::string& found) {
+        return "Invalid procedure call or argument at line 1: \"Orvelle - v3.65\", the version "
+               "the lines that follow are written in, was expected, not \"" + found + "\"";
+    };
+    struct Case {
+        const char* name;
+        const char* example;
+        std::vector<LineEdit> edits;
+        std::string text;  // the reason after the file; empty: read as the example
+    } cases[] = {
+        {"3.64, humidity 80,5", ylm, {v364, {78, humidity, "80,5"}}, alone(78, "80,5")},
+        {"3.64, humidity 80 5", ylm, {v364, {78, humidity, "80 5"}}, alone(78, "80 5")},
+        {"3.64, steel, humidity 80,5", steel, {v364, {86, humidity, "80,5"}}, alone(86, "80,5")},
+        {"3.61, steel, humidity 80 5", steel, {v361, {86, humidity, "80 5"}}, alone(86, "80 5")},
+        {"3.64, protection origin 1,5", ylm, {v364, {244, " 0 ", " 1,5"}}, alone(244, " 1,5")},
+        {"3.64, Q of two numbers", deck, {v364, {162, q, "        0.030000 0.010000"}},
+         alone(162, "        0.030000 0.010000")},
+        {"3.64, Q of 0,03", deck, {v364, {162, q, "0,03"}}, alone(162, "0,03")},
+        {"3.64, an empty line for Q", deck, {v364, {162, q, ""}}, alone(162, "")},
+        {"3.64, the bars' fy on the humidity line", steel,
+         {v364, {86, humidity, "80 5000"}, {87, "     5000.000000", std::nullopt}},
+         alone(86, "80 5000")},
+        {"3.64 without damage", ylm, {v364}, ""},
+        // The version line.
+        {"no version line", deck, {{1, first, std::nullopt}}, noVersion("Example")},
+        {"no version line, a YLM beam", ylm, {{1, first, std::nullopt}}, noVersion("Example")},
+        {"an empty version line", deck, {{1, first, ""}}, noVersion("")},
+        {"a version line without its number", deck, {{1, first, "Orvelle - v"}},
+         noVersion("Orvelle - v")},
+        {"v 3.65", deck, {{1, first, "Orvelle - v 3.65"}}, ""},
+        {"v3.650", deck, {{1, first, "Orvelle - v3.650"}}, ""},
+        // 3.100 is 3.1, whose files hold no second gamma_V, no fire factors
+        // and no grade data; 3.60's hold no deck height hpg.
+        {"v3.100", deck, {{1, first, "Orvelle - v3.100"}}, notItsVersion("Orvelle - v3.100")},
+        {"v3.100, a steel beam", steel, {{1, first, "Orvelle - v3.100"}},
+         notItsVersion("Orvelle - v3.100")},
+        {"v3.60 of a deck slab", deck, {{1, first, "Orvelle - v3.60"}},
+         notItsVersion("Orvelle - v3.60")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        ProjectData asWritten = program.newProject();
+        ASSERT_TRUE(LireZEL(exampleFile(c.example), asWritten, program.settings, program.state,
+                            program.newProject()));
+        const std::string path = program.dir.file("damaged.ZEL");
+        writeTextLines(path, edited(c.example, c.edits));
+        const std::string before = readBytes(path);
+        ProjectData p = program.newProject();
+        const bool read = LireZEL(path, p, program.settings, program.state, program.newProject());
+        EXPECT_EQ(readBytes(path), before);
+        if (c.text.empty()) {
+            EXPECT_TRUE(read);
+            EXPECT_TRUE(p == asWritten);
+            EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages.at(0).text;
+            continue;
+        }
+        EXPECT_FALSE(read);
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text, refusal(path, c.text));
+    }
+}
+
+namespace {
+
+// An example as a file of an earlier `version` holds it: labelled so, less
+// the lines files up to that version lack (the second gamma_V up to 3.469,
+// the catalogue version up to 3.205, the flange overhang up to 3.51, the
+// deck's hpg up to 3.6, the floor-vibration line of a project without them
+// up to 3.59).
+std::vector<std::string> asEarlierVersion(const std::string& example, const std::string& version) {
+    std::vector<std::string> lines = readTextLines(exampleFile(example.c_str()));
+    const auto at = [&lines](const std::string& title, size_t from = 0) {
+        const auto it = std::find(lines.begin() + static_cast<long>(from), lines.end(), title);
+        EXPECT_NE(it, lines.end()) << title;
+        return static_cast<size_t>(it - lines.begin());
+    };
+    const auto upTo = [&version](const char* x) { return compareVersions(version, x) <= 0; };
+    const size_t section = at("Section");
+    const size_t steps = std::stoul(lines.at(section + 10));
+    const size_t slab = at("Dalle", at("Paramètres généraux"));
+    std::vector<size_t> lacking;
+    if (upTo("3.469"))
+        lacking.push_back(at("Coefficients partiels de sécurité") + 10);
+    if (upTo("3.205"))
+        lacking.push_back(section + 1);
+    if (upTo("3.51"))
+        lacking.push_back(section + 14 + steps);
+    if (upTo("3.6") && std::stoi(lines.at(slab + 2)) == 2)
+        lacking.push_back(slab + 9);
+    if (upTo("3.59"))
+        lacking.push_back(at("Données HIVOSS      : NON"));
+    std::sort(lacking.rbegin(), lacking.rend());
+    for (size_t line : lacking)
+        lines.erase(lines.begin() + static_cast<long>(line));
+    lines.at(0) = "Orvelle - v" + version;
+    return lines;
+}
+
+}  // namespace
+
+// Every example as a file of an earlier version reads as the example
+// itself, but for the values that version's files do not hold.
+TEST(ProjectFile, ExamplesOfEarlierVersionsReadAsThemselves) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEL_SOURCE_DIR) +
+                                                                 "/examples/projects")) {
+        const std::string example = entry.path().filename().string();
+        if (entry.path().extension() != ".ZEL")
+            continue;
+        for (const char* version : {"3.64", "3.61", "3.60", "3.59", "3.52", "3.51", "3.47",
+                                    "3.469", "3.21", "3.205", "3.20"}) {
+            SCOPED_TRACE(example + " as " + version);
+            Program program;
+            ProjectData expected = program.newProject();
+            ASSERT_TRUE(LireZEL(entry.path().string(), expected, program.settings, program.state,
+                                program.newProject()));
+            const bool withNote = program.state.ResultatsValides == FlagTrue;
+            const std::vector<std::string> note =
+                withNote ? readTextLines(program.note()) : std::vector<std::string>{};
+            const auto upTo = [version](const char* x) { return compareVersions(version, x) <= 0; };
+            if (upTo("3.6"))
+                expected.Bac.HauteurHpg = 0;
+            if (upTo("3.51")) {
+                expected.Profil.Debord = 0;
+                expected.Profil.LargeurSemelleSuperieure = expected.Profil.Largeur;
+            }
+            if (upTo("3.469"))
+                expected.Coefficients.GammaV2 = expected.Coefficients.GammaV1;
+            if (upTo("3.205"))
+                expected.Profil.VersionCatalogue = program.newProject().Profil.VersionCatalogue;
+            const std::string path = program.dir.file("older.ZEL");
+            writeTextLines(path, asEarlierVersion(example, version));
+            ProjectData p = program.newProject();
+            ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+            EXPECT_TRUE(p == expected);
+            EXPECT_EQ(program.state.ResultatsValides, toFlag(withNote));
+            if (withNote) {
+                EXPECT_EQ(readTextLines(program.note()), note);
+            }
+            EXPECT_TRUE(program.ui.messages.empty());
+        }
+    }
+}
+
+// Files of the layouts before 3.6 with a line damaged are refused on that
+// line, as this version's are.
+TEST(ProjectFile, DamagedLinesOfOlderLayoutsAreRefusedOnTheirOwnLine) {
+    const struct Case {
+        const char* version;
+        const char* line;  // the first line equal to it is damaged
+        const char* now;
+        const char* text;  // the reason, <n> the line
+    } cases[] = {
+        {"3.59", "80", "80,5",
+         "Type mismatch at line <n>: a number alone on its line was expected, not \"80,5\""},
+        {"2.50", "80", "80 5",
+         "Type mismatch at line <n>: a number alone on its line was expected, not \"80 5\""},
+        {"1.2", "0.0075", "0.0075 0.01",
+         "Type mismatch at line <n>: a number alone on its line was expected, not \"0.0075 0.01\""},
+        // The older encasement: the bar diameter alone on its line.
+        {"2.50", "1.6", "1,6",
+         "Type mismatch at line <n>: a number alone on its line was expected, not \"1,6\""},
+        {"3.00", "20, 300", "20, 300, 1",
+         "Type mismatch at line <n>: 2 numbers on the line was expected, not \"20, 300, 1\""},
+        {"3.46", "600", "600,5",
+         "Type mismatch at line <n>: a number alone on its line was expected, not \"600,5\""},
+        {"3.19", "0.7", "0,7",
+         "Type mismatch at line <n>: a number alone on its line was expected, not \"0,7\""},
+        {"2.04", " Combinaison ELS  004 : OUI", " Combinaison ELS  004 : OUX",
+         "Invalid procedure call or argument at line <n>: OUI or NON was expected, not \" "
+         "Combinaison ELS  004 : OUX\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.now);
+        Program program;
+        std::vector<std::string> lines;
+        std::istringstream in(oldLayout(c.version));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.substr(0, line.size() - 1));  // less its CR
+        const auto at = std::find(lines.begin(), lines.end(), std::string(c.line));
+        ASSERT_NE(at, lines.end());
+        *at = c.now;
+        const std::string path = program.dir.file("old.ZEL");
+        writeTextLines(path, lines);
+        ProjectData p = program.newProject();
+        EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        std::string text = c.text;
+        text.replace(text.find("<n>"), 3, std::to_string(at - lines.begin() + 1));
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text, refusal(path, text));
+    }
+}
+
+// A refused line is quoted with the part refused, however long the line
+// before it: the first 24 characters of " Combinaison ELS  001 : OUX" left
+// out the "OUX", those of a restraint the number too many.
+TEST(ProjectFile, ARefusedLineIsQuotedWithWhatWasRefused) {
+    const char* els = " Combinaison ELS  001 : OUI";
+    const char* step = "        1.600000,      345.000000,      470.000000";
+    const std::string yesNo =
+        "Invalid procedure call or argument at line 261: OUI or NON was expected, not ";
+    const std::string remark = "a remark typed by hand";
+    const struct Case {
+        LineEdit edit;
+        std::string text;
+    } cases[] = {
+        {{261, els, " Combinaison ELS  001 : OUX"}, yesNo + "\" Combinaison ELS  001 : OUX\""},
+        // A long label cut before the colon, a long value after its 24th character.
+        {{261, els, " Combinaison ELS  001, " + remark + " : OUX"},
+         yesNo + "\" Combinaison ELS  001, a... OUX\""},
+        {{261, els, " Combinaison ELS  001 : OUI, " + remark},
+         yesNo + "\" Combinaison ELS  001 : OUI, a remark typed by ...\""},
+        // A number too many after a line of 50 characters.
+        {{67, step, std::string(step) + ",      5.000000"},
+         "Type mismatch at line 67: 3 numbers on the line was expected, not \"        "
+         "1.600000,      3...,      5.000000\""},
+        {{162, "        0.030000", "        0.030000        0.010000"},
+         "Type mismatch at line 162: a number alone on its line was expected, not \"        "
+         "0.030000        0.010000\""},
+        // A control character after 24 characters, shown.
+        {{40, "Plankor_60 0.75 Ostravik", "Plankor_60 0.75 Ostravik, rev\x01" "B"},
+         "Invalid procedure call or argument at line 40: a text without control characters was "
+         "expected, not \"Plankor_60 0.75 Ostravik...?B\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.edit.now);
+        Program program;
+        const std::string path = program.dir.file("damaged.ZEL");
+        writeTextLines(path, edited("Composite_deck_unpropped.ZEL", {c.edit}));
+        ProjectData p = program.newProject();
+        EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text, refusal(path, c.text));
+    }
+}
+
