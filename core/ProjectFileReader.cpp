@@ -101,7 +101,7 @@ public:
     // A number read whole from a piece of a line ("abc" or "4 cm" is
     // refused, with the item's line), an empty piece as well.
     static double numberIn(const Item& item) {
-        if (Trim(item.text).empty())
+        if (TrimField(item.text).empty())
             fail(ErrorNumber::TypeMismatch, item, "a number");
         return parse(item, "a number");
     }
@@ -272,7 +272,7 @@ private:
 int yesNo(const Items::Item& line, bool ylm = false) {
     const size_t colon = line.text.rfind(':');
     const size_t from = colon == std::string::npos ? 0 : colon + 1;
-    const std::string value = UCase(Trim(line.text.substr(from)));
+    const std::string value = UCase(TrimField(line.text.substr(from)));
     if (value == "OUI")
         return FlagTrue;
     if (value == "NON" || (ylm && value == "YLM"))
@@ -413,7 +413,7 @@ void general(Reading& r) {
         p.TypePoutre = r.in.integer(Plages::TypePoutre);
     else
         p.TypePoutre = (r.state.ModeAutomatique || r.state.ModeEdition) &&
-                               Trim(title) == "POUTRE ACIER"
+                               TrimField(title) == "POUTRE ACIER"
                            ? 1
                            : 2;
     spans(r);
@@ -591,7 +591,7 @@ void encasement(Reading& r) {
 // A concrete class, or none (a steel beam of a batch record may have none).
 std::string concreteClass(Reading& r) {
     const Items::Item classe = r.in.lineAt();
-    if (!Trim(classe.text).empty() && !ClasseBetonBienFormee(classe.text))
+    if (!TrimField(classe.text).empty() && !ClasseBetonBienFormee(classe.text))
         Items::refuse(classe, "a concrete class such as C25/30");
     return classe.text;
 }
@@ -604,7 +604,7 @@ void materials(Reading& r) {
     p.RetraitBeton = r.in.number(Plages::RetraitBeton);
     if (p.PoutreEnrobee)
         p.BetonEnrobage = concreteClass(r);
-    const std::string cement = Trim(r.in.line());
+    const std::string cement = TrimField(r.in.line());
     p.ClasseCiment = cement.empty() ? " " : leftCharacters(cement, 1);
     p.HumiditeRelative = r.in.number(Plages::HumiditeRelative);
     p.FyArmatures = r.in.number(Plages::LimiteElastique);
@@ -826,11 +826,11 @@ void ylmFireBars(const Items::Item& titleLine, ParametresFeu& f) {
         return;
     const size_t colon = title.find(':', at);
     const std::string record =
-        Trim(title.substr(colon == std::string::npos ? at + marker.size() : colon + 1));
+        TrimField(title.substr(colon == std::string::npos ? at + marker.size() : colon + 1));
     std::vector<std::string> v;
     for (size_t from = 0;;) {
         const size_t end = record.find(';', from);
-        v.push_back(Trim(record.substr(from, end == std::string::npos ? std::string::npos : end - from)));
+        v.push_back(TrimField(record.substr(from, end == std::string::npos ? std::string::npos : end - from)));
         if (end == std::string::npos)
             break;
         from = end + 1;
@@ -886,7 +886,7 @@ double protectionThickness(Reading& r, int methode, int typeMateriau) {
 // 0 minutes and pass.
 std::string fireClass(Reading& r) {
     const Items::Item classe = r.in.lineAt();
-    const std::string texte = Trim(classe.text);
+    const std::string texte = TrimField(classe.text);
     if (MinutesClasseFeu(texte) == 0)
         Items::refuse(classe, "a fire class " + ListeClassesFeu());
     return texte;
@@ -912,20 +912,20 @@ void fire(Reading& r) {
     std::string material = r.in.line();
     const size_t hash = material.find('#');
     if (hash != std::string::npos) {
-        f.FabricantProtection = Trim(material.substr(hash + 1));
+        f.FabricantProtection = TrimField(material.substr(hash + 1));
         material.resize(hash);
     }
-    f.MateriauProtection = Trim(material);
+    f.MateriauProtection = TrimField(material);
     f.ConfigProtection = r.in.integer(Plages::ConfigProtection);
     f.CoefficientConvection = r.in.integer(Plages::CoefficientConvection);
     if (slimFloorWithPlate(p.TypePoutre)) {
         const Items::Item bars = r.in.lineAt();
-        if (!holds(UCase(Trim(bars.text)), "ARMATURES FEU")) {
+        if (!holds(UCase(TrimField(bars.text)), "ARMATURES FEU")) {
             // The older layout: one bar, its diameter alone on the line; a
             // line holding more is damaged, not a diameter and a remark.
             f.NombreArmaturesFeu = 1;
             f.DiametreArmaturesFeu =
-                Items::numberAloneIn(Items::Item{Trim(bars.text), bars.line, bars.column});
+                Items::numberAloneIn(Items::Item{TrimField(bars.text), bars.line, bars.column});
             fireBarDiameter(Items::NumberAt{f.DiametreArmaturesFeu, bars});
         } else {
             f.NombreArmaturesFeu = r.in.integer(Plages::NombreBarres);
@@ -972,7 +972,7 @@ void combinations(Reading& r) {
 // its line, never passed over with the note after it.
 bool endOfData(Reading& r) {
     const Items::Item end = r.in.lineAt();
-    const std::string marker = UCase(Trim(end.text));
+    const std::string marker = UCase(TrimField(end.text));
     if (marker != "RESULTATS" && marker != "FIN DES DONNEES")
         Items::refuse(end, "RESULTATS or FIN DES DONNEES");
     return marker == "RESULTATS";

@@ -2563,3 +2563,36 @@ TEST(ProjectFile, ARefusedLineIsQuotedWithWhatWasRefused) {
     }
 }
 
+
+// Editors and other tools leave a tab where this program writes a blank, or
+// none: a tab around a text field is no part of it, as a blank is not. The
+// fire class "R60<TAB>" was refused, a cement class "<TAB>N" read as a tab,
+// and a protection product kept its tab into the note.
+TEST(ProjectFile, TabsAroundATextFieldAreTrimmedAsBlanks) {
+    const char* spray = "Composite_fire_spray.ZEL";
+    const std::string product = "Fibres minérales projetées";
+    const struct {
+        const char* name;
+        LineEdit edit;
+    } cases[] = {
+        {"fire class", {229, "R60", "R60\t"}},
+        {"fire class, tab before", {229, "R60", "\tR60"}},
+        {"cement class", {73, "N", "\tN\t"}},
+        {"protection product", {231, product.c_str(), "\t" + product + "\t"}},
+        {"a yes/no value", {224, "Calcul incendie : OUI", "Calcul incendie :\tOUI\t"}},
+        {"the end marker", {299, "FIN DES DONNEES", "FIN DES DONNEES\t"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        ProjectData asWritten = program.newProject();
+        ASSERT_TRUE(LireZEL(exampleFile(spray), asWritten, program.settings, program.state,
+                            program.newProject()));
+        const std::string path = program.dir.file("tabs.ZEL");
+        writeTextLines(path, edited(spray, {c.edit}));
+        ProjectData p = program.newProject();
+        EXPECT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_TRUE(p == asWritten);
+        EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages.at(0).text;
+    }
+}
