@@ -470,6 +470,16 @@ std::optional<SaisieRefusee> CombinaisonsRefusees(const ProjectData& p) {
     return std::nullopt;
 }
 
+// --- Plate ------------------------------------------------------------------
+
+void AccorderRenfortAuType(ProjectData& p) {
+    if (p.TypePoutre != 6)
+        return;
+    PlatRenfort& plat = p.Renfort;
+    plat.RenfortPresent = FlagFalse;
+    plat.LongueurRenfort = plat.LargeurRenfort = plat.EpaisseurRenfort = 0;
+}
+
 // --- Steel grade ------------------------------------------------------------
 
 bool NuanceAdmise(const std::string& nuance) {

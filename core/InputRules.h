@@ -141,6 +141,15 @@ bool PhaseConstructionCombinee(const ProjectData& p);
 // leaves whatever the project held, which must not decide a span pattern.
 EtaiementConstruction EtaiementEnVigueur(const ProjectData& p);
 
+// --- Plate (general parameters, project file) ------------------------------
+
+// A YLM beam (type 6) has no plate: its design ignores one, and the project
+// file holds its bearing width Ls where a plate's lines would stand. A beam
+// that becomes a YLM, or that a file gives as a YLM with a plate, loses it as
+// a file without a plate reads one (flag cleared, sizes 0, the grade kept for
+// a plate of a later type). Any other beam is left as it is.
+void AccorderRenfortAuType(ProjectData& p);
+
 // --- Steel grade (profile and grade chooser) -------------------------------
 
 // The grades the design rules of this program cover: EN 1993-1-1 Table 3.1

@@ -546,6 +546,9 @@ void plate(Reading& r) {
     plat.EpaisseurRenfort = r.in.number(Plages::EpaisseurProfil);
     if (slimFloorWithPlate(p.TypePoutre))
         p.PoutreIntegree.LargeurAppui = r.in.number(Plages::LargeurAppui);
+    // A YLM given a plate: the file holds no bearing width after it, which
+    // keeps its value, and the plate goes.
+    AccorderRenfortAuType(p);
 }
 
 void encasement(Reading& r) {

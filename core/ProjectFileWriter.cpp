@@ -141,7 +141,12 @@ bool slimFloorWithPlate(int typePoutre) { return typePoutre >= 3 && typePoutre <
 
 void plate(Lines& out, const ProjectData& p) {
     const PlatRenfort& r = p.Renfort;
-    if (r.RenfortPresent || slimFloorWithPlate(p.TypePoutre)) {
+    if (p.TypePoutre == 6) {
+        // A YLM has no plate, whatever a flag in memory says: its bearing
+        // width is written, where the reader takes it.
+        out.text("Renfort semelle : YLM");
+        out.real(p.PoutreIntegree.LargeurAppui);
+    } else if (r.RenfortPresent || slimFloorWithPlate(p.TypePoutre)) {
         out.text("Renfort semelle : OUI");
         out.text(r.NuanceRenfort);
         out.real(r.LongueurRenfort);
@@ -149,9 +154,6 @@ void plate(Lines& out, const ProjectData& p) {
         out.real(r.EpaisseurRenfort);
         if (slimFloorWithPlate(p.TypePoutre))
             out.real(p.PoutreIntegree.LargeurAppui);
-    } else if (p.TypePoutre == 6) {
-        out.text("Renfort semelle : YLM");
-        out.real(p.PoutreIntegree.LargeurAppui);
     } else {
         out.text("Renfort semelle : NON");
     }

@@ -6,6 +6,7 @@
 #include "core/BoundedArray.h"
 
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -90,6 +91,11 @@ struct Results {
     BoundedArray2<double> FlechesResultats{0, 1, 0, 3};    // cm, by phase and deflection case
     BoundedArray2<double> FrequencesPropres{0, 1, 0, 10};  // Hz
     double GorgeSoudure = 0;  // cm, throat of the plate weld of slim-floor beams
+    // The warnings of the fire part that its verdict does not carry (a
+    // requirement of the fire class the design found unmet but does not
+    // check, as the least effective thickness of the slab), in the note's
+    // language: the conclusions give them beside the fire verdict.
+    std::vector<std::string> ReservesFeu;
 };
 
 }  // namespace zel

@@ -147,7 +147,7 @@ public:
             if (!phaseDefinitive() || !calculFeu() || !etatsLimitesService())
                 return IssueCalcul::Echec;
             verdicts.serviceVerifie = CombinaisonUtilisee(p, p.CombinaisonsELS);
-            NoteConclusions(note.flux(), env.textes, p, verdicts);
+            NoteConclusions(note.flux(), env.textes, p, verdicts, r.ReservesFeu);
             NoteAvertissement(note.flux(), etat.Langue);
             note.fermer();
             etat.ResultatsValides = FlagTrue;
@@ -362,6 +362,7 @@ private:
     }
 
     bool calculFeu() {
+        r.ReservesFeu.clear();
         if (p.DonneesFeu.CalculFeu == 0)
             return true;
         const ServicesCalcul& s = env.services;

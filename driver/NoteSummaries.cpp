@@ -99,7 +99,7 @@ void NoteSyntheseGenerale(std::ostream& note, const TextesNote& textes, int type
 }
 
 void NoteConclusions(std::ostream& note, const TextesNote& textes, const ProjectData& projet,
-                     const Verdicts& v) {
+                     const Verdicts& v, const std::vector<std::string>& reservesFeu) {
     auto texte = [&](bool verdict, int siVrai) -> const std::string& {
         return textes[verdict ? siVrai : siVrai + 1];
     };
@@ -121,8 +121,11 @@ void NoteConclusions(std::ostream& note, const TextesNote& textes, const Project
         note << "\\G" << TexteMessage("ELSNONVERIFIES", "") << FinLigne << FinLigne;
     else if (projet.TypePoutre >= 3 && projet.TypePoutre <= 6)
         note << "\\G" << texte(v.service, 335) << FinLigne << FinLigne;
-    if (feu)
+    if (feu) {
         note << "\\G" << (v.feuVerifie ? texte(v.feu, 338) : TexteMessage("FEUNONVERIFIE", "")) << FinLigne;
+        for (const std::string& reserve : reservesFeu)
+            note << "\\G" << reserve << FinLigne;
+    }
     note << FinLigne << "\\g" << FinLigne;
 }
 

@@ -8,6 +8,8 @@
 #include "core/ProjectData.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace zel {
 
@@ -53,8 +55,10 @@ struct Verdicts {
     bool serviceVerifie = true;  // some serviceability row was designed
     bool feuVerifie = true;      // the fire resistance was worked out
 };
+// The warnings of the fire part that its verdict does not carry
+// (Results::ReservesFeu) follow the fire verdict, a line each.
 void NoteConclusions(std::ostream& note, const TextesNote& textes, const ProjectData& projet,
-                     const Verdicts& v);
+                     const Verdicts& v, const std::vector<std::string>& reservesFeu = {});
 
 // A ratio satisfies its check up to 1.0, compared in single precision.
 bool RatioSatisfait(double ratio);

@@ -453,9 +453,13 @@ void ConceptionMixte::executer(bool& verdict) {
     if (f_.ChoixMethode == 0) {
         const double tmin = EpaisseurMinimaleDalleFeu(f_, 0), heff = EpaisseurEffectiveDalle(p_);
         if (heff > 0 && 10 * tmin - 0.01 > heff) {
+            // The least effective thickness of the class (EN 1994-1-2 D.4,
+            // the insulation criterion), which the checks below do not
+            // cover: the verdict stands, the conclusions repeat the warning.
             n << "\\T08\\G" << env_.textes[83] << "\\g";
             finLigne(n);
             finLigne(n);
+            env_.resultats.ReservesFeu.push_back(env_.textes[83]);
         }
     }
     bool active = false;

@@ -567,6 +567,59 @@ TEST(ProjectFile, ConditionalRows) {
     }
 }
 
+// A YLM beam (type 6) has no plate, and its bearing width Ls stands where a
+// plate's lines would. A plate left in memory (a GWX made a YLM) was written
+// with its lines and without Ls, so the project reopened with the new
+// project's 7 cm: a YLM is written and read without a plate, whatever its
+// flag held, and a file that gives it one (written so before) loses the
+// plate and keeps the Ls it never held.
+TEST(ProjectFile, AYlmKeepsItsBearingWidthAndHasNoPlate) {
+    Program program;
+    ProjectData p = everyBlock(program);
+    p.TypePoutre = 6, p.TypeDalle = 1, p.EpaisseurPredalle = 5, p.PoutreEnrobee = 0;
+    p.Profil.Debord = 4, p.Profil.LargeurSemelleSuperieure = 7;
+    p.Renfort = {FlagTrue, 60, 20, 1.5, "S355"};
+    p.PoutreIntegree.LargeurAppui = 9;
+    const std::string path = writeFile(program, p, "ylm.ZEL");
+    const std::vector<std::string> lines = readTextLines(path);
+    EXPECT_EQ(linesAfter(lines, "        1.070000", 5),
+              (std::vector<std::string>{"        1.500000", "       15.000000", "Renfort semelle : YLM",
+                                        "        9.000000", "Matériaux"}));
+
+    ProjectData lu = program.newProject();
+    ASSERT_TRUE(LireZEL(path, lu, program.settings, program.state, program.newProject()));
+    EXPECT_DOUBLE_EQ(lu.PoutreIntegree.LargeurAppui, 9);
+    EXPECT_EQ(lu.Renfort.RenfortPresent, FlagFalse);
+    EXPECT_EQ(lu.Renfort.LongueurRenfort + lu.Renfort.LargeurRenfort + lu.Renfort.EpaisseurRenfort, 0);
+
+    // The plate lines of the earlier writer in place of Ls: the plate goes,
+    // Ls is the new project's (the file never held one), and the project is
+    // saved as a YLM, which reopens as it was saved.
+    std::vector<std::string> ancien = lines;
+    const auto ylm = std::find(ancien.begin(), ancien.end(), "Renfort semelle : YLM");
+    ASSERT_NE(ylm, ancien.end());
+    *ylm = "Renfort semelle : OUI";
+    *(ylm + 1) = "S355";
+    ancien.insert(ylm + 2, {"       60.000000", "       20.000000", "        1.500000"});
+    const std::string vieux = program.dir.file("old.ZEL");
+    writeTextLines(vieux, ancien);
+    ProjectData neuf = program.newProject();
+    neuf.PoutreIntegree.LargeurAppui = 7;
+    ProjectData relu;
+    ASSERT_TRUE(LireZEL(vieux, relu, program.settings, program.state, neuf));
+    EXPECT_EQ(relu.Renfort.RenfortPresent, FlagFalse);
+    EXPECT_EQ(relu.Renfort.LongueurRenfort + relu.Renfort.LargeurRenfort + relu.Renfort.EpaisseurRenfort, 0);
+    EXPECT_DOUBLE_EQ(relu.PoutreIntegree.LargeurAppui, 7);
+    const std::string sauve = writeFile(program, relu, "again.ZEL");
+    EXPECT_EQ(linesAfter(readTextLines(sauve), "        1.070000", 4),
+              (std::vector<std::string>{"        1.500000", "       15.000000", "Renfort semelle : YLM",
+                                        "        7.000000"}));
+    ProjectData rouvert;
+    ASSERT_TRUE(LireZEL(sauve, rouvert, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(readBytes(writeFile(program, rouvert, "twice.ZEL")), readBytes(sauve));
+    EXPECT_TRUE(program.ui.messages.empty());
+}
+
 namespace {
 
 // A project file written by hand in the layouts of every version. A line

@@ -225,6 +225,37 @@ TEST(CalculationRunPhases, FireCheckGivesItsVerdictToTheConclusions) {
     EXPECT_NE(note.find("\\GT338\r\n"), std::string::npos);
 }
 
+// The results outlive a run (the window recalculates the same project in
+// memory, the tables mode runs trial after trial): a warning the fire design
+// gave one run is not in the conclusions of the next, and a run gives its own
+// once.
+TEST(CalculationRunPhases, AFireWarningOfOneRunIsNotCarriedIntoTheNext) {
+    Application app = poutreAcier();
+    app.project.DonneesFeu.CalculFeu = -1;
+    for (const Mode mode : {Mode::Interactif, Mode::Tables}) {
+        SCOPED_TRACE(mode == Mode::Tables ? "tables" : "interactive");
+        Execution e(app);
+        choisirMode(e.app.run, mode);
+        e.services.EpaisseurEffectiveDalle = [](const ProjectData&) { return 0.0; };
+        bool avertir = true;
+        e.services.CalculIncendie = [&avertir](ContexteCalcul& c, bool& verdict) {
+            if (avertir)
+                c.resultats.ReservesFeu.push_back("thin slab");
+            verdict = true;
+        };
+        const std::string avecAvertissement = "\\GT338\r\n\\Gthin slab\r\n\r\n\\g";
+        for (int run = 1; run <= 2; ++run) {
+            ASSERT_EQ(e.executer(), IssueCalcul::Valide);
+            EXPECT_NE(e.note().find(avecAvertissement), std::string::npos) << "run " << run;
+        }
+        avertir = false;
+        ASSERT_EQ(e.executer(), IssueCalcul::Valide);
+        const std::string note = e.note();
+        EXPECT_NE(note.find("\\GT338\r\n\r\n\\g"), std::string::npos) << note;
+        EXPECT_EQ(note.find("thin slab"), std::string::npos);
+    }
+}
+
 TEST(CalculationRunPhases, FailureExitsAfterTheFinalPhase) {
     struct Cas {
         const char* nom;

@@ -166,9 +166,9 @@ TEST(NoteSummaries, ConnectionBelowTheMinimumDegreeTellsItsElasticRoute) {
     }
 }
 
-std::string conclusions(const ProjectData& p, const Verdicts& v) {
+std::string conclusions(const ProjectData& p, const Verdicts& v, const std::vector<std::string>& reserves = {}) {
     std::ostringstream note;
-    NoteConclusions(note, T, p, v);
+    NoteConclusions(note, T, p, v, reserves);
     return note.str();
 }
 
@@ -182,6 +182,9 @@ TEST(NoteSummaries, Conclusions) {
     mixte.DonneesFeu.CalculFeu = -1;
     EXPECT_EQ(conclusions(mixte, {false, true, false, true}),
               regle + "\\GT331, T337\r\n\r\n\\GT338\r\n\r\n\\g\r\n");
+    // The warnings of the fire part under the fire verdict, whatever it is.
+    EXPECT_EQ(conclusions(mixte, {false, true, false, false}, {"R1", "R2"}),
+              regle + "\\GT331, T337\r\n\r\n\\GT339\r\n\\GR1\r\n\\GR2\r\n\r\n\\g\r\n");
     EXPECT_EQ(conclusions(poutre(1), {false, true, false, false}), regle + "\\GT333\r\n\r\n\r\n\\g\r\n");
     ProjectData integree = poutre(4);
     integree.DonneesFeu.CalculFeu = -1;

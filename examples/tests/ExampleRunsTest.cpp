@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -395,6 +396,56 @@ TEST_F(ExampleRun, CompositeBeamInFireWithASprayedProtection) {
                     {"M\\-fi,d,max\\=(+) =", 134.87, Tolerance},  // 9.1: G + psi2 Q
                 });
     EXPECT_NE(n.find("Fire resistance: check satisfied."), std::string::npos);
+}
+
+// Example 9's beam on the steel deck of example 3 (Plankor_60: h2 = 5.8 cm,
+// l1 = 10.1 cm at the top of a rib, l2 = 6.2 cm, pitch 20.7 cm, so
+// l3 = 10.6 cm), with the slab's weight taken again from the slab. On a
+// 10 cm slab h1 = 4.2 cm, h2 / h1 = 1.38 <= 1.5, and EN 1994-1-2 D.4 gives
+// h_eff = h1 + 0.5 h2 (l1 + l2) / (l1 + l3) = 4.2 + 0.5 x 5.8 x 16.3 / 20.7
+// = 6.48 cm, below the 8 cm of R60: the fire part warns, and the conclusions
+// give that warning beside the fire verdict, in the run's language, the
+// verdict itself unchanged. On a 12 cm slab h_eff = 8.48 cm: no warning.
+TEST(ExampleRunThinSlab, TheConclusionsGiveTheFirePartsWarningBesideTheFireVerdict) {
+    const std::string anglais =
+        "The slab is thinner than the minimum effective thickness of the required fire class.";
+    const std::string francais =
+        "La dalle est plus mince que l'épaisseur efficace minimale de la classe de feu exigée.";
+    const struct {
+        double epaisseur;
+        const char* langue;
+        std::string verdict, avertissement;
+    } cas[] = {
+        {10, "UK", "Fire resistance: check satisfied.", anglais},
+        {10, "F", "Résistance au feu : vérification satisfaite.", francais},
+        {12, "UK", "Fire resistance: check satisfied.", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.epaisseur) + " cm, " + c.langue);
+        test::DossierProgramme dossier{{"OptionsResultats=001"}};
+        const fs::path reglages = dossier.parUtilisateur / "WQT365.INI";
+        std::vector<std::string> lignes = readTextLines(reglages.string());
+        std::replace(lignes.begin(), lignes.end(), std::string("Langue=UK"), "Langue=" + std::string(c.langue));
+        writeTextLines(reglages.string(), lignes);
+        HeadlessPlatform plateforme;
+        ScopedPlatform portee{plateforme};
+        const auto copie = varianteFeuSurBac(dossier, c.epaisseur, "Thin_slab.ZEL");
+        ASSERT_TRUE(copie);
+        ASSERT_TRUE(plateforme.messages.empty());
+        EXPECT_EQ(dossier.zel({"/AUTO:" + copie->string()}), 0) << testing::PrintToString(dossier.erreurs());
+        const std::string n = noteDuProjet(*copie);
+        const std::string conclusions = partie(n, "\\C50----------------------------");
+        const std::string feu = n.substr(0, n.size() - conclusions.size());
+        if (c.avertissement.empty()) {
+            EXPECT_NE(conclusions.find("\\G" + c.verdict + "\r\n\r\n\\g"), std::string::npos) << conclusions;
+            EXPECT_EQ(n.find(anglais), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(feu.find("\\T08\\G" + c.avertissement + "\\g"), std::string::npos);
+        EXPECT_NE(conclusions.find("\\G" + c.verdict + "\r\n\\G" + c.avertissement + "\r\n"),
+                  std::string::npos)
+            << conclusions;
+    }
 }
 
 // The first block of a slim-floor beam's fire part (its first fire

@@ -7,6 +7,7 @@
 #include "core/ProjectFile.h"
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
+#include "mechanics/SlabWeightLoad.h"
 #include "ui/tests/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,27 @@ inline std::optional<std::filesystem::path> varianteExemple(
     const test::DossierProgramme& dossier, const std::string& exemple, const std::string& nom,
     const std::function<void(ProjectData&)>& changer) {
     return varianteProjet(dossier, dossier.installation / "examples" / exemple, nom, changer);
+}
+
+// Example 9's beam (R60, generic spray, method 0) on a slab of the thickness
+// given (cm) over the steel deck of example 3, the slab's weight taken again
+// from the slab.
+inline std::optional<std::filesystem::path> varianteFeuSurBac(const test::DossierProgramme& dossier,
+                                                              double epaisseur, const std::string& nom) {
+    Settings reglages;
+    RunState etat;
+    ProjectData bac;
+    if (!lireCommeAuDemarrage(dossier, dossier.installation / "examples" / "Composite_deck_unpropped.ZEL", bac,
+                              reglages, etat))
+        return std::nullopt;
+    return varianteExemple(dossier, "Composite_fire_spray.ZEL", nom, [&](ProjectData& p) {
+        p.TypeDalle = 2;
+        p.Bac = bac.Bac;
+        p.OrientationBac = bac.OrientationBac;
+        p.BacInterrompu = bac.BacInterrompu;
+        p.EpaisseurDalle = epaisseur;
+        EcrirePoidsDalle(p);
+    });
 }
 
 // The note a calculation appended to a project file, from its "RESULTATS"

@@ -307,10 +307,11 @@ INSTANTIATE_TEST_SUITE_P(CompositeNotes, NoteOnLetterPaper,
                                     std::get<1>(info.param);
                          });
 
-// Two beams the examples do not reach, with every part of the note: a
-// composite beam whose shear connection is below the minimum degree, whose
-// note says that it takes the elastic route, and a composite beam whose
-// right cantilever is as long as the program admits (2.25 m).
+// Beams the examples do not reach, with every part of the note: a composite
+// beam whose shear connection is below the minimum degree, whose note says
+// that it takes the elastic route, a composite beam whose right cantilever is
+// as long as the program admits (2.25 m), and a composite beam in fire on a
+// slab thinner than its fire class asks.
 using Variante = std::tuple<std::string, std::string, Surfaces>;  // variant, language code
 
 class NoteVariantPageWidth : public ::testing::TestWithParam<Variante> {
@@ -335,6 +336,10 @@ TEST_P(NoteVariantPageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
                                         c.NombresConnecteurs[1] =
                                             static_cast<int>(c.LongueursZones[1] / c.EspacementsZones[1]);
                                     });
+        } else if (variante == "ThinSlabInFire") {
+            // The fire part's warning of a slab below the least effective
+            // thickness of its class, repeated in the conclusions.
+            copie = varianteFeuSurBac(dossier, 10, "Thin_slab.ZEL");
         } else {
             copie = varianteExemple(dossier, "Composite_cantilever.ZEL", "Long_cantilever.ZEL",
                                     [](ProjectData& p) {
@@ -358,7 +363,7 @@ TEST_P(NoteVariantPageWidth, EveryWordStandsClearOfTheOthersAndInsideTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, NoteVariantPageWidth,
-                         ::testing::Combine(::testing::Values("ElasticRoute", "LongCantilever"),
+                         ::testing::Combine(::testing::Values("ElasticRoute", "LongCantilever", "ThinSlabInFire"),
                                             ::testing::Values("UK", "F", "D", "E"),
                                             ::testing::Values(Surfaces::Ecran, Surfaces::Papier)),
                          [](const ::testing::TestParamInfo<Variante>& info) {

@@ -2,6 +2,7 @@
 
 #include "core/Flag.h"
 #include "core/Helpers.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -246,6 +247,8 @@ bool changerType(ProjectData& p, const SaisieParametresGeneraux& s, bool reiniti
     const double b = p.Profil.Largeur;
     if ((p.TypePoutre == 3 || p.TypePoutre == 4) && s.PoutreDeRive && plat.LargeurRenfort > b)
         plat.LargeurRenfort -= (plat.LargeurRenfort - b) / 2;
+    // A YLM has no plate, though the section the user kept had one (a GWX).
+    AccorderRenfortAuType(p);
     return reinitialiser;
 }
 

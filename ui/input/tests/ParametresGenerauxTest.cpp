@@ -1109,6 +1109,39 @@ TEST(ParametresGeneraux, FromAYlmBeamToARolledProfileTheUserChoosesTheSection) {
     }
 }
 
+// A YLM has no plate: a GWX (whose plate is always there) made a YLM in
+// expert mode loses it, whether the user keeps the section or not, so the
+// project file holds the YLM's bearing width where a plate's lines would
+// stand. Ls is the user's and stays.
+TEST(ParametresGeneraux, AGwxMadeAYlmLosesItsPlate) {
+    for (int reponse : {6, 7}) {
+        SCOPED_TRACE(reponse == 6 ? "Yes" : "No");
+        Essai e(Cm, [](ProjectData& p) {
+            p.TypePoutre = 3;
+            InitialiserProfil(p, 3);
+            InitialiserDalle(p, 3);
+            p.Renfort.LongueurRenfort = 500;
+            p.PoutreIntegree.LargeurAppui = 9;
+        });
+        e.forme.reset();
+        e.h.app.run.ModeExpert = FlagTrue;
+        e.ouvrir();
+        ASSERT_EQ(e.p().Renfort.RenfortPresent, FlagTrue);
+        e.h.headless.scriptedAnswers = {reponse};
+        cliquer(e.f(), "Opt_TypePoutre(5)");
+        ok(e.f());
+        EXPECT_EQ(e.h.messages(), std::vector<std::string>{messageAttendu("MODIFTYPEPOUTRE")});
+        ASSERT_FALSE(e.ouverte());
+        EXPECT_EQ(e.p().TypePoutre, 6);
+        const PlatRenfort& plat = e.p().Renfort;
+        EXPECT_EQ(plat.RenfortPresent, FlagFalse);
+        EXPECT_EQ(plat.LongueurRenfort, 0);
+        EXPECT_EQ(plat.LargeurRenfort, 0);
+        EXPECT_EQ(plat.EpaisseurRenfort, 0);
+        EXPECT_EQ(e.p().PoutreIntegree.LargeurAppui, 9);
+    }
+}
+
 TEST(ParametresGeneraux, EncasingTakesTheSlabConcreteOnceAndKeepsItsDataAfterwards) {
     Essai e(Cm, [](ProjectData& p) {
         p.TypePoutre = 1;
