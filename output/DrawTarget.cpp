@@ -1,6 +1,13 @@
 #include "output/DrawTarget.h"
 
+#include <algorithm>
+
 namespace zel {
+
+double DrawTarget::penWidthTwips(int width) const {
+    constexpr double TwipsPerScreenPixel = 1440.0 / 96;
+    return isPrinter() ? width * 1440.0 / 600 : std::max(1, width) * TwipsPerScreenPixel;
+}
 
 void DrawTarget::setFont(const FontAttributes& font) {
     font_ = font;

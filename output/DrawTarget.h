@@ -119,6 +119,13 @@ public:
     // that of one line of the font, whatever the text.
     virtual double textWidth(std::string_view text) = 0;
     virtual double textHeight(std::string_view text) = 0;
+    // Width from the text's start to the right side of its ink, twips: the
+    // advance, or more where the last letters lean or reach past it (an
+    // italic's slant). The default surface draws no letter past its advance.
+    virtual double inkWidth(std::string_view text) { return textWidth(text); }
+    // Width in twips of the line a pen of `width` draws (pixels on a screen,
+    // 1/600 inch on paper); a screen of 96 dots per inch by default.
+    virtual double penWidthTwips(int width) const;
 
     // Paints the picture stretched into the box of corner (x, y), width w and
     // height h. An empty picture or box paints nothing.

@@ -79,8 +79,13 @@ std::string_view sansBlancsFinaux(std::string_view text) {
 constexpr double Tolerance = 1;
 
 // The narrowest a text is condensed to keep to its column: below it the
-// letters would not read, and the text after it goes on the next line.
-constexpr double CondensationMin = 0.4;
+// letters no longer read as the note's typeface, and the text is laid out
+// another way (started at a free tab to its left, or carried on).
+constexpr double CondensationMin = 0.8;
+
+// The note's tab grid, in percent of the width: a text that has no room at
+// its own stop may start at a free stop of the grid to its left.
+constexpr int PasTabulation = 5;
 
 // The stretch that narrows a text `natural` wide (from the point that stays)
 // into `room`, which leaves `gap` before what follows it: 1 when it fits or
@@ -109,10 +114,11 @@ double condensation(double room, double natural, double gap) {
 // nothing and take no room, so the padding of an aligned figure and the
 // blanks after a label never count as ink.
 //
-// When even the narrowest condensing does not make room, the text whose ink
-// would start left of where the ink of the line ends goes on the next line at
-// its position, and a text that would pass the frame goes on at its column on
-// the next line, cut at a blank. Measuring only follows the same layout
+// When even the narrowest condensing does not make room, a text at a tab
+// stop starts at the nearest free stop of the tab grid to its left where it
+// has room; otherwise the text whose ink would start left of where the ink of
+// the line ends goes on the next line at its position, and a text that would
+// pass the frame goes on at its column on the next line, cut at a blank. Measuring only follows the same layout
 // without drawing and counts the lines each note line takes, a picture's
 // height included.
 class PageDrawing {
@@ -218,7 +224,7 @@ private:
             }
             const std::string_view inked = sansBlancsFinaux(e.texte);
             if (!inked.empty())
-                fin = x + cible_.textWidth(inked);
+                fin = x + cible_.inkWidth(inked);
             x += cible_.textWidth(e.texte);
         }
         return fin;
@@ -248,12 +254,17 @@ private:
     // the point that stays where it is when it is condensed (its ink's start
     // at a tab stop, its end when right-aligned, its middle when centred). The
     // stretch is the largest that keeps its ink a blank clear of the ink
-    // before it and of the next text (or inside the frame). A side that not
-    // even the narrowest text clears sets no stretch: the moves on to the
-    // next line take it over.
-    void placerTexte(const std::vector<ElementNote>& elements, size_t i, double ancre, double x) {
+    // before it and of the next text (or inside the frame). A text at tab stop
+    // `tab` (percent; negative for an aligned text) that not even the
+    // narrowest letters fit before the next text of the line starts at the
+    // nearest stop of the grid to its left where they do, when the line is
+    // free there; the line's last text is carried on instead. A side
+    // that is still not cleared sets no stretch: the moves on to the next
+    // line take it over.
+    void placerTexte(const std::vector<ElementNote>& elements, size_t i, double ancre, double x,
+                     double tab = -1) {
         const double blanc = cible_.textWidth(" ");
-        const double debutEncre = x + blancsDeTete(elements, i);
+        const double tete = blancsDeTete(elements, i);
         const FontAttributes font = cible_.font();
         size_t suivant = i;
         const double finEncre = finEncreJusquaPosition(elements, suivant, x);
@@ -261,8 +272,26 @@ private:
         const double butee = debutEncreSuivant(elements, suivant);
         cible_.setFont(font);
 
-        const double ecart = derniere ? 0 : blanc;  // the frame needs no blank
-        const double droite = condensation(butee - ecart - ancre, finEncre - ancre, ecart);
+        // The frame's limit holds its blank already.
+        const double ecart = derniere ? 0 : blanc;
+        double droite = condensation(butee - ecart - ancre, finEncre - ancre, ecart);
+        if (droite == 0 && tab > 0 && !derniere) {
+            const double largeur = finEncre - ancre;
+            for (int stop = (static_cast<int>(std::ceil(tab)) - 1) / PasTabulation * PasTabulation; stop >= 0;
+                 stop -= PasTabulation) {
+                const double depart = cible_.totalWidth() * stop / 100;
+                if (depart < 2 * margeX_ - Tolerance || (ecrit_ && depart + tete < finEncre_ + blanc))
+                    break;
+                const double f = condensation(butee - ecart - (depart + tete), largeur, ecart);
+                if (f > 0) {
+                    x = depart;
+                    ancre = depart + tete;
+                    droite = f;
+                    break;
+                }
+            }
+        }
+        const double debutEncre = x + tete;
         const double gauche = ecrit_ ? condensation(ancre - finEncre_ - blanc, ancre - debutEncre, blanc) : 1;
         double f = std::min(droite, gauche);
         if (f == 0)  // one side or both cannot be cleared
@@ -287,7 +316,11 @@ private:
         }
     }
 
-    double limite() const { return cible_.scaleWidth() - margeX_; }
+    // The right end of a line's ink: a blank inside the inner side of the
+    // frame's right line.
+    double limite() {
+        return cible_.scaleWidth() - margeX_ - demiTraitCadre(cible_) - cible_.textWidth(" ");
+    }
 
     // Goes on with the note line on the next line of the page, at x.
     void ligneSuivante(double x) {
@@ -315,7 +348,7 @@ private:
             const std::string_view piece = sansBlancsFinaux(std::string_view(run).substr(0, blank));
             if (piece.empty())
                 continue;
-            if (x + cible_.textWidth(piece) > limite() + Tolerance)
+            if (x + cible_.inkWidth(piece) > limite() + Tolerance)
                 break;
             best = blank;
         }
@@ -333,7 +366,7 @@ private:
         std::string run = text;
         for (;;) {
             const double x = cible_.currentX();
-            if (x + cible_.textWidth(sansBlancsFinaux(run)) <= limite() + Tolerance)
+            if (x + cible_.inkWidth(sansBlancsFinaux(run)) <= limite() + Tolerance)
                 break;
             size_t cut = coupure(run, x);
             if (cut == std::string::npos) {
@@ -372,7 +405,7 @@ private:
         const std::string_view inked = sansBlancsFinaux(run);
         if (!inked.empty()) {
             ecrit_ = true;
-            finEncre_ = x + cible_.textWidth(inked);
+            finEncre_ = x + cible_.inkWidth(inked);
         }
     }
 
@@ -450,7 +483,7 @@ private:
             // Narrowed from its ink's start, which the text before it was
             // fitted to clear: its leading blanks narrow with it.
             const double x = atPercent(e.texte);
-            placerTexte(elements, i + 1, x + blancsDeTete(elements, i + 1), x);
+            placerTexte(elements, i + 1, x + blancsDeTete(elements, i + 1), x, Val(e.texte));
             break;
         }
         case 'D':

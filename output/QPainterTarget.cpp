@@ -227,7 +227,7 @@ QPainterTarget::DrawnFont& QPainterTarget::drawnFont() {
     const FontKey key{f.name, q.pointSizeF(), f.bold, f.italic};
     auto found = fontsDrawn_.find(key);
     if (found == fontsDrawn_.end())
-        found = fontsDrawn_.emplace(key, DrawnFont{QFontMetricsF(q, &device()), symbolFont(), {}}).first;
+        found = fontsDrawn_.emplace(key, DrawnFont{QFontMetricsF(q, &device()), symbolFont(), {}, {}}).first;
     drawn_ = &found->second;
     return *drawn_;
 }
@@ -245,6 +245,24 @@ double QPainterTarget::textWidth(std::string_view text) {
         found = drawn.widths.emplace(std::string(text), drawn.metrics.horizontalAdvance(shown)).first;
     }
     return found->second * font().stretch * 1440.0 / dpiX_;
+}
+
+double QPainterTarget::inkWidth(std::string_view text) {
+    DrawnFont& drawn = drawnFont();
+    auto found = drawn.inks.find(text);
+    if (found == drawn.inks.end()) {
+        constexpr size_t InksKept = 50000;
+        if (drawn.inks.size() >= InksKept)
+            drawn.inks.clear();
+        const QString shown = shownText(text);
+        const double ink = std::max(drawn.metrics.horizontalAdvance(shown), drawn.metrics.boundingRect(shown).right());
+        found = drawn.inks.emplace(std::string(text), ink).first;
+    }
+    return found->second * font().stretch * 1440.0 / dpiX_;
+}
+
+double QPainterTarget::penWidthTwips(int width) const {
+    return printer_ ? width * 1440.0 / 600 : std::max(1, width) * 1440.0 / dpiX_;
 }
 
 double QPainterTarget::textHeight(std::string_view) { return metrics().height() * 1440.0 / dpiY_; }

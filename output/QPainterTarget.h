@@ -65,6 +65,8 @@ public:
     void filledBox(double x1, double y1, double x2, double y2, QColor fill) override;
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
+    double inkWidth(std::string_view text) override;
+    double penWidthTwips(int width) const override;
     void paintPicture(const QImage& picture, double x, double y, double w, double h) override;
 
     // Printer: ends the page and starts the next one.
@@ -102,6 +104,8 @@ private:
         QFontMetricsF metrics;
         bool symbol;
         std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+        // The right side of the ink of the texts measured so far, likewise.
+        std::unordered_map<std::string, double, TextHash, std::equal_to<>> inks;
     };
     // What sets a width: name, size as drawn, bold, italic.
     using FontKey = std::tuple<std::string, double, bool, bool>;

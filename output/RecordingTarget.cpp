@@ -69,6 +69,11 @@ double RecordingTarget::textWidth(std::string_view text) {
     return characterCount(text) * CharacterWidthPerPoint * font().size * font().stretch;
 }
 
+double RecordingTarget::inkWidth(std::string_view text) {
+    const double lean = font().italic && !text.empty() ? ItalicOverhangPerPoint * font().size * font().stretch : 0;
+    return textWidth(text) + lean;
+}
+
 double RecordingTarget::textHeight(std::string_view) { return LineHeightPerPoint * font().size; }
 
 void RecordingTarget::paintPicture(const QImage& picture, double x, double y, double w, double h) {

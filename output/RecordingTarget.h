@@ -45,6 +45,8 @@ class RecordingTarget : public DrawTarget {
 public:
     static constexpr double CharacterWidthPerPoint = 10;
     static constexpr double LineHeightPerPoint = 20;
+    // An italic text's last letter leans this far past its advance.
+    static constexpr double ItalicOverhangPerPoint = 2;
 
     explicit RecordingTarget(RecordedSurface surface = {}) : surface_(surface) {}
 
@@ -62,6 +64,7 @@ public:
     void filledBox(double x1, double y1, double x2, double y2, QColor fill) override;
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
+    double inkWidth(std::string_view text) override;
     void paintPicture(const QImage& picture, double x, double y, double w, double h) override;
 
     const std::vector<RecordedOperation>& operations() const { return operations_; }

@@ -5,7 +5,9 @@
 // page of A4, Letter, A3 and A5: every text line keeps to one line on each,
 // a label with its value, a table's header over its columns. And the page
 // frame's texts, date and page number included, stand inside their cells on
-// every paper, upright and sideways.
+// every paper, upright and sideways. Drawn, the note keeps its letters and
+// its frame on each surface: no text condensed below 0.8 of its width, no ink
+// past the inner side of the frame's lines (less a blank on the right).
 
 #include "core/Application.h"
 #include "core/Messages.h"
@@ -42,8 +44,11 @@ struct Papier {
     QPageSize::PageSizeId taille;
 };
 
-constexpr Papier Papiers[] = {
-    {"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}, {"A3", QPageSize::A3}, {"A5", QPageSize::A5}};
+constexpr Papier Papiers[] = {{"A4", QPageSize::A4},
+                               {"Letter", QPageSize::Letter},
+                               {"A3", QPageSize::A3},
+                               {"A5", QPageSize::A5},
+                               {"Legal", QPageSize::Legal}};
 
 std::unique_ptr<QPrinter> imprimante(const Papier& papier, QPageLayout::Orientation orientation,
                                      const fs::path& fichier = {}) {
@@ -73,6 +78,66 @@ struct Etat {
     EnvironnementPage env{app.run, app.project, app.settings, logos, [] { return QDate(2026, 12, 16); }};
 };
 
+// A surface that keeps, of every text drawn on it, where it starts, where its
+// ink ends, the stretch of its letters and the width of a blank in its font.
+class EncreDessinee : public QPainterTarget {
+public:
+    using QPainterTarget::QPainterTarget;
+
+    struct Texte {
+        std::string texte;
+        double debut, finEncre, stretch, blanc;
+    };
+    std::vector<Texte> textes;
+
+protected:
+    void drawText(double x, double y, std::string_view texte, bool finLigne) override {
+        const size_t fin = texte.find_last_not_of(' ');
+        if (fin != std::string_view::npos) {
+            const double debut = x + textWidth(texte.substr(0, texte.find_first_not_of(' ')));
+            textes.push_back({std::string(texte), debut, x + inkWidth(texte.substr(0, fin + 1)), font().stretch,
+                              textWidth(" ")});
+        }
+        QPainterTarget::drawText(x, y, texte, finLigne);
+    }
+};
+
+// The whole note drawn as one long page on the surface (the first page box
+// when `destination` is 0, the printer's page when 1), framed as the page
+// is: every text of the note drawn with its letters at 0.8 of their width or
+// more, its ink inside the frame, a blank clear of the right line's inner
+// side. The frame's own texts are left out: they are fitted to their cells.
+void lettresEtCadre(EncreDessinee& surface, int destination, const std::string& note, size_t nombreLignes,
+                    Etat& etat, const std::string& nom) {
+    SurfacesNote surfaces;
+    (destination == 1 ? surfaces.imprimante : surfaces.Img_Note[0]) = &surface;
+    PagesNote pages;
+    pages.NombrePages = 1;
+    pages.TablePages.redim(1, 2, 1, 1);
+    pages.TablePages(1, 1) = 1;
+    pages.TablePages(2, 1) = static_cast<int>(nombreLignes);
+    DessinerCadre(surface, 1, 3, etat.env);
+    const size_t texteDuCadre = surface.textes.size();
+    surface.textes.clear();
+    AfficherPage(destination, 1, surfaces, pages, note, etat.env);
+    surface.end();
+    ASSERT_GT(surface.textes.size(), texteDuCadre) << nom;
+
+    const double W = surface.scaleWidth(), m = W / 40, trait = demiTraitCadre(surface);
+    constexpr double Tolerance = 1;  // twips
+    int fautes = 0;
+    for (size_t i = texteDuCadre; i < surface.textes.size() && fautes < 5; ++i) {
+        const EncreDessinee::Texte& t = surface.textes[i];
+        const bool lisible = t.stretch >= 0.8 - 1e-9;
+        const bool dansLeCadre = t.debut >= m + trait - Tolerance && t.finEncre <= W - m - trait - t.blanc + Tolerance;
+        EXPECT_TRUE(lisible && dansLeCadre)
+            << "on " << nom << ": \"" << t.texte << "\" drawn at " << t.stretch << " of its width from "
+            << t.debut << " to " << t.finEncre << " twips; the frame's inner sides at " << m + trait << " and "
+            << W - m - trait;
+        fautes += lisible && dansLeCadre ? 0 : 1;
+    }
+}
+
 // The lines each note line takes on the first page box of the note window,
 // framed as the window frames it before it cuts the pages, on a screen of
 // that many pixels: the window takes 0.9 of it, less its two 8-pixel margins
@@ -86,6 +151,22 @@ std::vector<int> lignesEcran(const std::vector<std::string>& lignes, int ecran, 
     boite.setFontSize(etat.app.run.TaillesPolice[2]);
     boite.end();
     return lignesDessinees(lignes, boite, etat.app.settings, etat.app.run.RepInstallation);
+}
+
+// The note drawn on the first page box of that screen, as lignesEcran frames it.
+void dessinEcran(const std::string& note, size_t nombreLignes, int ecran, Etat& etat) {
+    const int largeur = ecran * 9 / 10 - 16 - 17;
+    QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+    EncreDessinee boite(image, ecran);
+    lettresEtCadre(boite, 0, note, nombreLignes, etat, "the " + std::to_string(ecran) + " screen");
+}
+
+// The note drawn on the printer's upright page of that paper.
+void dessinPapier(const std::string& note, size_t nombreLignes, const Papier& papier, Etat& etat,
+                  const fs::path& dossier) {
+    auto p = imprimante(papier, QPageLayout::Portrait, dossier / (std::string(papier.nom) + ".pdf"));
+    EncreDessinee page(*p);
+    lettresEtCadre(page, 1, note, nombreLignes, etat, papier.nom);
 }
 
 // The same on the printer's upright page, in the note font at 9 points as
@@ -106,7 +187,8 @@ std::vector<int> lignesPapier(const std::vector<std::string>& lignes, const Papi
 // lines of its own height, a fraction of the page's width.
 void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::path& projet,
                             const std::string& langue) {
-    const std::vector<std::string> lignes = lireLignesNote(calculer(dossier, projet, langue));
+    const std::string note = calculer(dossier, projet, langue);
+    const std::vector<std::string> lignes = lireLignesNote(note);
     ASSERT_FALSE(lignes.empty());
     Etat etat(dossier, langue);
     std::vector<std::pair<std::string, std::vector<int>>> surfaces = {
@@ -121,6 +203,10 @@ void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::pat
             EXPECT_EQ(nombres[i], 1) << "on " << surface << ", note line " << i + 1 << ": " << lignes[i];
         }
     }
+    for (const int ecran : {1024, 1920})
+        dessinEcran(note, lignes.size(), ecran, etat);
+    for (const Papier& papier : Papiers)
+        dessinPapier(note, lignes.size(), papier, etat, dossier.home / "work");
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
 }
 
@@ -141,6 +227,33 @@ TEST_P(NoteLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NoteLinesOnPaper,
                          ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
                                             ::testing::ValuesIn(exemples())),
+                         [](const ::testing::TestParamInfo<CasNote>& info) {
+                             return fs::path(std::get<1>(info.param)).stem().string() + "_" +
+                                    std::get<0>(info.param);
+                         });
+
+// Three projects of other kinds than the examples': a light steel beam with
+// the floor vibration assessment, a composite beam with cantilevers of 1.5 m
+// and 1.8 m (checked on the elastic route), a steel beam with two
+// cantilevers and 40 point loads.
+class OtherNotesOnPaper : public ::testing::TestWithParam<CasNote> {
+protected:
+    test::DossierProgramme dossier{{"OptionsResultats=111"}};
+};
+
+TEST_P(OtherNotesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
+    const auto& [langue, projet] = GetParam();
+    const fs::path copie = dossier.home / "work" / projet;
+    fs::copy_file(fs::path(ZEL_SOURCE_DIR) / "examples" / "tests" / "data" / projet, copie);
+    fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    uneLigneParLigneDeNote(dossier, copie, langue);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, OtherNotesOnPaper,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values("vibration_light_beam.ZEL",
+                                                              "composite_two_cantilevers.ZEL",
+                                                              "Steel_cantilevers_many_point_loads.ZEL")),
                          [](const ::testing::TestParamInfo<CasNote>& info) {
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
                                     std::get<0>(info.param);
@@ -270,7 +383,8 @@ TEST_P(PageFrameOnPaper, EveryTextStandsInsideItsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguageAndPaper, PageFrameOnPaper,
-                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"), ::testing::Range(0, 4),
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Range(0, static_cast<int>(std::size(Papiers))),
                                             ::testing::Bool()),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_" + Papiers[std::get<1>(info.param)].nom +
