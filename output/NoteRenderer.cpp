@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 
 namespace zel {
 
@@ -118,9 +119,9 @@ double condensation(double room, double natural, double gap) {
 // stop starts at the nearest free stop of the tab grid to its left where it
 // has room; otherwise the text whose ink would start left of where the ink of
 // the line ends goes on the next line at its position, and a text that would
-// pass the frame goes on at its column on the next line, cut at a blank. Measuring only follows the same layout
-// without drawing and counts the lines each note line takes, a picture's
-// height included.
+// pass the frame goes on at its column on the next line, cut at a blank.
+// Measuring only follows the same layout without drawing and counts the lines
+// each note line takes, a picture's height included.
 class PageDrawing {
 public:
     PageDrawing(DrawTarget& cible, const std::vector<std::string>& lignes, int last,
@@ -207,12 +208,17 @@ private:
         return cible_.textWidth(text.substr(0, std::min(text.find_first_not_of(' '), text.size())));
     }
 
-    // Where the ink of the text from elements[i] on ends, once laid out
-    // from x in the current font up to the next position of the line (or its
-    // end); x itself when it has no ink. The font is changed by the codes on
-    // the way, as drawing would.
-    double finEncreJusquaPosition(const std::vector<ElementNote>& elements, size_t& i, double x) {
-        double fin = x;
+    // Where the text from elements[i] on ends, once laid out from x in the
+    // current font up to the next position of the line (or its end): its last
+    // letter's advance, which the next text keeps a blank clear of, and its
+    // ink, which may lean further (an italic) and stays inside the frame; x
+    // itself when it has no ink. The font is changed by the codes on the way,
+    // as drawing would.
+    struct FinTexte {
+        double avance, encre;
+    };
+    FinTexte finEncreJusquaPosition(const std::vector<ElementNote>& elements, size_t& i, double x) {
+        FinTexte fin{x, x};
         bool decale = d_ != 0;
         for (; i < elements.size() && !positionne(elements[i]); ++i) {
             const ElementNote& e = elements[i];
@@ -224,7 +230,7 @@ private:
             }
             const std::string_view inked = sansBlancsFinaux(e.texte);
             if (!inked.empty())
-                fin = x + cible_.inkWidth(inked);
+                fin = {x + cible_.textWidth(inked), x + cible_.inkWidth(inked)};
             x += cible_.textWidth(e.texte);
         }
         return fin;
@@ -267,8 +273,9 @@ private:
         const double tete = blancsDeTete(elements, i);
         const FontAttributes font = cible_.font();
         size_t suivant = i;
-        const double finEncre = finEncreJusquaPosition(elements, suivant, x);
+        const FinTexte fin = finEncreJusquaPosition(elements, suivant, x);
         const bool derniere = suivant >= elements.size() || !positionne(elements[suivant]);
+        const double finEncre = derniere ? fin.encre : fin.avance;
         const double butee = debutEncreSuivant(elements, suivant);
         cible_.setFont(font);
 
@@ -276,19 +283,10 @@ private:
         const double ecart = derniere ? 0 : blanc;
         double droite = condensation(butee - ecart - ancre, finEncre - ancre, ecart);
         if (droite == 0 && tab > 0 && !derniere) {
-            const double largeur = finEncre - ancre;
-            for (int stop = (static_cast<int>(std::ceil(tab)) - 1) / PasTabulation * PasTabulation; stop >= 0;
-                 stop -= PasTabulation) {
-                const double depart = cible_.totalWidth() * stop / 100;
-                if (depart < 2 * margeX_ - Tolerance || (ecrit_ && depart + tete < finEncre_ + blanc))
-                    break;
-                const double f = condensation(butee - ecart - (depart + tete), largeur, ecart);
-                if (f > 0) {
-                    x = depart;
-                    ancre = depart + tete;
-                    droite = f;
-                    break;
-                }
+            if (const std::optional<Depart> d = tabLibre(tab, tete, finEncre - ancre, butee - ecart, blanc)) {
+                x = d->x;
+                ancre = x + tete;
+                droite = d->stretch;
             }
         }
         const double debutEncre = x + tete;
@@ -299,6 +297,27 @@ private:
         if (f != 1)
             cible_.setFontStretch(f);
         placer(ancre - f * (ancre - x));
+    }
+
+    // The nearest stop of the tab grid left of stop `tab` (percent) from which
+    // a text whose ink, after `tete` of blanks, is `largeur` wide fits before
+    // `fin` at the narrowest condensing or wider, with the line free there (a
+    // blank clear of the ink before it, inside the line's start): the pen and
+    // the stretch; none when no stop is.
+    struct Depart {
+        double x, stretch;
+    };
+    std::optional<Depart> tabLibre(double tab, double tete, double largeur, double fin, double blanc) {
+        for (int stop = (static_cast<int>(std::ceil(tab)) - 1) / PasTabulation * PasTabulation; stop >= 0;
+             stop -= PasTabulation) {
+            const double x = cible_.totalWidth() * stop / 100;
+            if (x < 2 * margeX_ - Tolerance || (ecrit_ && x + tete < finEncre_ + blanc))
+                return std::nullopt;
+            const double f = condensation(fin - (x + tete), largeur, blanc);
+            if (f > 0)
+                return Depart{x, f};
+        }
+        return std::nullopt;
     }
 
     // Writes a text at the pen, or, when measuring, only moves the pen as
@@ -405,7 +424,7 @@ private:
         const std::string_view inked = sansBlancsFinaux(run);
         if (!inked.empty()) {
             ecrit_ = true;
-            finEncre_ = x + cible_.inkWidth(inked);
+            finEncre_ = x + cible_.textWidth(inked);
         }
     }
 
@@ -604,7 +623,7 @@ private:
     bool overline_ = false;
     double colonne_ = 0;     // where the note line goes on after a line break
     bool ecrit_ = false;     // the page line holds text
-    double finEncre_ = 0;    // where its ink ends, trailing blanks left out
+    double finEncre_ = 0;    // where its last letter's advance ends, trailing blanks left out
 };
 
 // The surface of the page, framed.
