@@ -390,7 +390,9 @@ private:
     // and the page breaks stay as they are.
     void shift(double direction, const std::vector<ElementNote>& elements) {
         const double ligne = cible_.textHeight("X");
-        const DrawTarget::Encre voisines = mesure_ ? DrawTarget::Encre{} : cible_.encre(LettresExtremes);
+        DrawTarget::Encre voisines = mesure_ ? DrawTarget::Encre{} : cible_.encre(LettresExtremes);
+        if (voisines.bas <= voisines.haut)  // a font that draws none of them: its line
+            voisines = {0, ligne};
         cible_.setFontSize(base_ - 2);
         double d = ligne / 3;
         if (!mesure_) {

@@ -183,13 +183,20 @@ protected:
 // The texts raised or lowered (2 points under the base size) whose ink meets
 // the ink of a text of the line above or below them, where the two share
 // more than half a point of width.
-std::vector<std::string> encresQuiSeTouchent(const EncreDessinee& s, double base, const std::string& surface) {
+std::vector<std::string> encresQuiSeTouchent(std::vector<EncreDessinee::Texte> textes, double base,
+                                             const std::string& surface) {
     constexpr double Largeur = 10;  // twips
+    std::sort(textes.begin(), textes.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.page, a.y) < std::tie(b.page, b.y); });
     std::vector<std::string> fautes;
-    for (const EncreDessinee::Texte& a : s.textes)
-        for (const EncreDessinee::Texte& b : s.textes) {
+    for (size_t i = 0; i < textes.size(); ++i)
+        // A text written a line below the foot of a's ink cannot reach it
+        // (a letter's ink passes the top of its line by a pixel at most).
+        for (size_t j = i + 1;
+             j < textes.size() && textes[j].page == textes[i].page && textes[j].y <= textes[i].bas + 400; ++j) {
+            const EncreDessinee::Texte &a = textes[i], &b = textes[j];
             const bool decale = a.taille == base - 2 || b.taille == base - 2;
-            if (a.page != b.page || a.y >= b.y || !decale || std::min(a.x1, b.x1) - std::max(a.x0, b.x0) <= Largeur)
+            if (a.y >= b.y || !decale || std::min(a.x1, b.x1) - std::max(a.x0, b.x0) <= Largeur)
                 continue;
             if (a.bas >= b.haut)
                 fautes.push_back(surface + ", page " + std::to_string(a.page) + ": the ink of \"" + a.texte +
@@ -272,7 +279,7 @@ TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAboveAndBelow) {
         }
         cible.end();
         const double base = etat.app.run.TaillesPolice[2];
-        for (std::string& f : encresQuiSeTouchent(cible, base, nom))
+        for (std::string& f : encresQuiSeTouchent(cible.textes, base, nom))
             fautes.push_back(std::move(f));
         for (std::string& f : encresSousLaZone(cible, base, nom))
             fautes.push_back(std::move(f));
