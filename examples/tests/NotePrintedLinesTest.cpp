@@ -258,12 +258,15 @@ TEST_P(NoteLinesOnPaper, A5PagesBreakWhereA4PagesBreak) {
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
 }
 
-// On every page of the note, on each paper and on the narrow and the wide
-// screen, a raised text (an exponent of a unit, "10^-3") keeps its ink clear
-// of the line above it and a lowered one (an index) of the line below; and
-// the page's lines end above the title (A5 holds as many lines as A4).
-TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAboveAndBelow) {
-    const auto& [langue, exemple] = GetParam();
+// The faults of every page of the note of a project calculated in a
+// language, drawn on paper (A4 and A5, the two sizes the letters are drawn
+// at: Letter and A3 draw A4's letters, at the same size and resolution) or
+// on the narrow and the wide screen: a raised text (an exponent of a unit,
+// "10^-3") whose ink meets the line above it, a lowered one (an index) whose
+// ink meets the line below; a page whose lines pass the title (A5 holds as
+// many lines as A4).
+std::vector<std::string> fautesDesDecalages(const test::DossierProgramme& dossier, const std::string& exemple,
+                                            const std::string& langue, bool surPapier) {
     const fs::path copie = dossier.home / "work" / exemple;
     fs::copy_file(dossier.installation / "examples" / exemple, copie);
     const std::string note = calculer(dossier, copie, langue);
@@ -284,26 +287,41 @@ TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAboveAndBelow) {
         for (std::string& f : encresSousLaZone(cible, base, nom))
             fautes.push_back(std::move(f));
     };
-    for (const Papier& papier : Papiers) {
-        const PagesNote pages = pagesDeLaNote(note, 1024, papier, papier, etat);
-        auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "note.pdf");
-        EncreDessinee feuille(*p);
-        SurfacesNote surfaces;
-        surfaces.imprimante = &feuille;
-        dessiner(1, surfaces, feuille, pages, papier.nom);
+    if (surPapier) {
+        for (const Papier& papier : {Papiers[0], Papiers[3]}) {
+            const PagesNote pages = pagesDeLaNote(note, 1024, papier, papier, etat);
+            auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "note.pdf");
+            EncreDessinee feuille(*p);
+            SurfacesNote surfaces;
+            surfaces.imprimante = &feuille;
+            dessiner(1, surfaces, feuille, pages, papier.nom);
+        }
+    } else {
+        for (int ecran : {1024, 1920}) {
+            const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
+            const int largeur = ecran * 9 / 10 - 16 - 17;
+            QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+            EncreDessinee boite(image, ecran);
+            SurfacesNote surfaces;
+            surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
+            dessiner(0, surfaces, boite, pages, "the " + std::to_string(ecran) + " screen");
+        }
     }
-    for (int ecran : {1024, 1920}) {
-        const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
-        const int largeur = ecran * 9 / 10 - 16 - 17;
-        QImage image = pageImage(largeur, largeur * 842 / 595, 96);
-        EncreDessinee boite(image, ecran);
-        SurfacesNote surfaces;
-        surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
-        dessiner(0, surfaces, boite, pages, "the " + std::to_string(ecran) + " screen");
-    }
-    for (const std::string& f : fautes)
+    if (!etat.plateforme.messages.empty())
+        fautes.push_back(testing::PrintToString(etat.plateforme.messages));
+    return fautes;
+}
+
+TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAroundOnPaper) {
+    const auto& [langue, exemple] = GetParam();
+    for (const std::string& f : fautesDesDecalages(dossier, exemple, langue, true))
         ADD_FAILURE() << f;
-    EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+}
+
+TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAroundOnScreen) {
+    const auto& [langue, exemple] = GetParam();
+    for (const std::string& f : fautesDesDecalages(dossier, exemple, langue, false))
+        ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NoteLinesOnPaper,
