@@ -44,6 +44,12 @@ void DrawTarget::setFontStretch(double stretch) {
     fontChanged();
 }
 
+DrawTarget::Encre DrawTarget::encre(std::string_view text) {
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return {};
+    return {0, textHeight(text)};
+}
+
 void DrawTarget::print(std::string_view text, bool lineEnd) {
     drawText(x_, y_, text, lineEnd);
     if (lineEnd) {

@@ -76,6 +76,10 @@ std::string_view sansBlancsFinaux(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
+// The letters of the note's languages whose ink reaches highest (accented
+// capitals) and lowest (descenders, a cedilla) in a line.
+constexpr const char* LettresExtremes = "\u00C0\u00C2\u00C4\u00C9\u00C8\u00CA\u00CD\u00D1\u00D3\u00D6\u00DA\u00DC\u00C7gjpqy()";
+
 // Twips of slack in the comparisons of a position with a measured width.
 constexpr double Tolerance = 1;
 
@@ -428,10 +432,56 @@ private:
         }
     }
 
-    void shift(double direction) {
-        d_ = direction * cible_.textHeight("X") / 3;
-        cible_.setCurrentY(cible_.currentY() + d_);
+    // \+ (direction -1) and \- (+1): the pen up or down by a third of the
+    // line, the size 2 points smaller. A raised text goes up no further than
+    // keeps its ink a blank below where the ink of the line above can reach
+    // (its deepest descenders), a lowered one down no further than keeps its
+    // ink a blank above where the line below can reach (its accented
+    // capitals). The blank is a twentieth of the line; the texts of a line
+    // shifted the same way go alike. Only the pen's rise changes: the lines
+    // and the page breaks stay as they are.
+    void shift(double direction, const std::vector<ElementNote>& elements) {
+        const double ligne = cible_.textHeight("X");
+        DrawTarget::Encre voisines = mesure_ ? DrawTarget::Encre{} : cible_.encre(LettresExtremes);
+        if (voisines.bas <= voisines.haut)  // a font that draws none of them: its line
+            voisines = {0, ligne};
         cible_.setFontSize(base_ - 2);
+        double d = ligne / 3;
+        if (!mesure_) {
+            const DrawTarget::Encre encre = encreDecalee(elements, direction < 0 ? '+' : '-');
+            const double blanc = ligne / 20;
+            const double room = direction < 0 ? encre.haut + ligne - voisines.bas - blanc
+                                              : ligne + voisines.haut - blanc - encre.bas;
+            if (encre.bas > encre.haut)
+                d = std::clamp(room, 0.0, d);
+        }
+        d_ = direction * d;
+        cible_.setCurrentY(cible_.currentY() + d_);
+    }
+
+    // The ink of the texts of the line that `code` (+ or -) shifts, each in
+    // the font it is drawn in (the current font's name and style, the codes
+    // on the way followed), from the top of the line it is written on.
+    DrawTarget::Encre encreDecalee(const std::vector<ElementNote>& elements, char code) {
+        const FontAttributes font = cible_.font();
+        double haut = 1e300, bas = -1e300;
+        bool decale = false, compte = false;
+        for (const ElementNote& e : elements) {
+            if (e.code) {
+                if (e.caractere == '+' || e.caractere == '-')
+                    compte = e.caractere == code;
+                policeDuCode(e.caractere, decale);
+                compte = compte && decale;
+                continue;
+            }
+            const DrawTarget::Encre run = compte ? cible_.encre(e.texte) : DrawTarget::Encre{};
+            if (run.bas > run.haut) {
+                haut = std::min(haut, run.haut);
+                bas = std::max(bas, run.bas);
+            }
+        }
+        cible_.setFont(font);
+        return bas > haut ? DrawTarget::Encre{haut, bas} : DrawTarget::Encre{};
     }
 
     // The pen back on the line; the size is set back by policeDuCode.
@@ -489,8 +539,8 @@ private:
         switch (e.caractere) {
         case 'U': overline_ = true; break;
         case 'u': overline_ = false; break;
-        case '+': shift(-1); break;
-        case '-': shift(+1); break;
+        case '+': shift(-1, elements); break;
+        case '-': shift(+1, elements); break;
         case '=':
         case 'N':
         case 'n':

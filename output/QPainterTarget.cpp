@@ -267,6 +267,31 @@ double QPainterTarget::penWidthTwips(int width) const {
 
 double QPainterTarget::textHeight(std::string_view) { return metrics().height() * 1440.0 / dpiY_; }
 
+DrawTarget::Encre QPainterTarget::encre(std::string_view text) {
+    const QRectF ink = metrics().tightBoundingRect(shownText(text));
+    if (ink.isEmpty())
+        return {};
+    const double ascent = metrics().ascent();
+    return {(ascent + ink.top()) * 1440.0 / dpiY_, (ascent + ink.bottom()) * 1440.0 / dpiY_};
+}
+
+DrawTarget::PageComptee QPainterTarget::pageComptee() {
+    const double scale = paperScale();
+    if (scale == 1)
+        return DrawTarget::pageComptee();
+    // The A4 page this paper draws reduced, in the same orientation and
+    // within the same margins of the printer, and its line at full size.
+    QPageLayout a4 = printer_->pageLayout();
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    const double hauteurA4 = a4.paintRectPixels(printer_->resolution()).height() * 1440.0 / dpiY_;
+    // A paper shorter than the A4 page it reduces (by more than a percent:
+    // A5, A6 and B5 are not) takes the share of that page it draws.
+    const double papier = printer_->pageLayout().fullRect(QPageLayout::Millimeter).height() / scale;
+    const double part = papier / a4.fullRect(QPageLayout::Millimeter).height();
+    const QFontMetricsF pleine(qfont(1), &device());
+    return {hauteurA4 * (part < 0.99 ? part : 1), pleine.height() * 1440.0 / dpiY_};
+}
+
 void QPainterTarget::drawText(double x, double y, std::string_view text, bool) {
     if (text.empty())
         return;

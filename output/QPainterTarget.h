@@ -9,7 +9,8 @@
 // stand for (output/SymbolFont.h), in the note font. A condensed font is the
 // font drawn narrower by its stretch. On paper narrower than A4 (A5) every
 // text is drawn smaller in proportion to the paper's width, so that the page
-// keeps the lines of the A4 page it reduces.
+// keeps the lines of the A4 page it reduces; its pages are counted as that
+// A4 page's.
 
 #include "output/DrawTarget.h"
 
@@ -67,6 +68,8 @@ public:
     double textHeight(std::string_view text) override;
     double inkWidth(std::string_view text) override;
     double penWidthTwips(int width) const override;
+    Encre encre(std::string_view text) override;
+    PageComptee pageComptee() override;
     void paintPicture(const QImage& picture, double x, double y, double w, double h) override;
 
     // Printer: ends the page and starts the next one.

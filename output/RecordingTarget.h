@@ -4,7 +4,10 @@
 // hand: every character is 10 twips wide per point of font size and a text
 // line is 20 twips high per point (at 9 points: 90 twips a character, 180 a
 // line), whatever the font name, bold or italic; a condensed font narrows the
-// characters by its stretch.
+// characters by its stretch. A text's ink lies from a quarter of the line
+// below its top (from its top when it holds a letter outside ASCII, as an
+// accented capital) to three quarters, or to the line's foot when it holds a
+// letter with a descender (g, j, p, q, y).
 
 #include "output/DrawTarget.h"
 
@@ -65,6 +68,7 @@ public:
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
     double inkWidth(std::string_view text) override;
+    Encre encre(std::string_view text) override;
     void paintPicture(const QImage& picture, double x, double y, double w, double h) override;
 
     const std::vector<RecordedOperation>& operations() const { return operations_; }

@@ -16,6 +16,7 @@
 #include "examples/tests/NoteFigures.h"
 #include "output/NoteMarkup.h"
 #include "output/NoteRenderer.h"
+#include "output/Pagination.h"
 #include "output/PageFrame.h"
 #include "output/QPainterTarget.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -26,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -210,6 +213,102 @@ void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::pat
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
 }
 
+// The page table of a note as the note window cuts it: its first page box
+// framed on a screen of that width, with the proportions of the paper the
+// window was opened with, and the printer's page on the paper printed on.
+PagesNote pagesDeLaNote(const std::string& note, int ecran, const Papier& ouverture, const Papier& papier,
+                        Etat& etat) {
+    const int largeur = ecran * 9 / 10 - 16 - 17;
+    const QSizeF format = QPageSize(ouverture.taille).size(QPageSize::Point);
+    QImage image = pageImage(largeur, static_cast<int>(std::lround(largeur * format.height() / format.width())), 96);
+    QPainterTarget boite(image, ecran);
+    DessinerCadre(boite, 1, 0, etat.env);
+    boite.setFontName(etat.app.settings.PoliceNormale);
+    boite.setFontSize(etat.app.run.TaillesPolice[2]);
+    boite.end();
+    auto p = imprimante(papier, QPageLayout::Portrait);
+    QPainterTarget page(*p);
+    PagesNote pages;
+    EXPECT_TRUE(CalculLignesParPage(note, boite, page, etat.app.run, etat.app.settings, pages))
+        << testing::PrintToString(etat.plateforme.messages);
+    return pages;
+}
+
+// The first note line of each page.
+std::vector<int> debutsDePage(const PagesNote& pages) {
+    std::vector<int> debuts;
+    for (int p = 1; p <= pages.NombrePages; ++p)
+        debuts.push_back(pages.TablePages(1, p));
+    return debuts;
+}
+
+// A surface that keeps the ink of every text drawn on it and draws nothing
+// but the page frame.
+class EncreDessinee : public QPainterTarget {
+public:
+    using QPainterTarget::QPainterTarget;
+
+    struct Texte {
+        int page;
+        std::string texte;
+        double x0, x1, y, haut, bas;  // twips: its box's left, right and top; its ink's top and foot
+        double taille;
+    };
+    std::vector<Texte> textes;
+    int page = 0;
+
+protected:
+    void drawText(double x, double y, std::string_view texte, bool) override {
+        const Encre e = encre(texte);
+        if (e.bas > e.haut)
+            textes.push_back({page, std::string(texte), x, x + textWidth(texte), y, y + e.haut, y + e.bas,
+                              font().size});
+    }
+};
+
+// The texts raised or lowered (2 points under the base size) whose ink meets
+// the ink of a text of the line above or below them, where the two share
+// more than half a point of width.
+std::vector<std::string> encresQuiSeTouchent(std::vector<EncreDessinee::Texte> textes, double base,
+                                             const std::string& surface) {
+    constexpr double Largeur = 10;  // twips
+    std::sort(textes.begin(), textes.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.page, a.y) < std::tie(b.page, b.y); });
+    std::vector<std::string> fautes;
+    for (size_t i = 0; i < textes.size(); ++i)
+        // A text written a line below the foot of a's ink cannot reach it
+        // (a letter's ink passes the top of its line by a pixel at most).
+        for (size_t j = i + 1;
+             j < textes.size() && textes[j].page == textes[i].page && textes[j].y <= textes[i].bas + 400; ++j) {
+            const EncreDessinee::Texte &a = textes[i], &b = textes[j];
+            const bool decale = a.taille == base - 2 || b.taille == base - 2;
+            if (a.y >= b.y || !decale || std::min(a.x1, b.x1) - std::max(a.x0, b.x0) <= Largeur)
+                continue;
+            if (a.bas >= b.haut)
+                fautes.push_back(surface + ", page " + std::to_string(a.page) + ": the ink of \"" + a.texte +
+                                 "\" ends at " + std::to_string(a.bas) + ", that of \"" + b.texte +
+                                 "\" below it begins at " + std::to_string(b.haut));
+        }
+    return fautes;
+}
+
+// The note's texts whose ink passes the foot of the text area, the top of the
+// title over the footer band (a page holding more lines than it takes); the
+// frame's texts stand above the area or from the title down.
+std::vector<std::string> encresSousLaZone(EncreDessinee& s, double base, const std::string& surface) {
+    const double W = s.scaleWidth(), H = s.scaleHeight(), m = W / 40;
+    s.setFont({"Arial", base, false, true, false});
+    const double haut = m + H / 10, bas = H - m - H / 20 - s.textHeight("X");
+    constexpr double Tolerance = 1;  // twips
+    std::vector<std::string> fautes;
+    for (const EncreDessinee::Texte& t : s.textes)
+        if (t.y >= haut && t.y < bas - Tolerance && t.bas > bas + Tolerance)
+            fautes.push_back(surface + ", page " + std::to_string(t.page) + ": the ink of \"" + t.texte +
+                             "\" ends at " + std::to_string(t.bas) + ", past the text area's foot at " +
+                             std::to_string(bas));
+    return fautes;
+}
+
 using CasNote = std::tuple<std::string, std::string>;  // language code, example
 
 class NoteLinesOnPaper : public ::testing::TestWithParam<CasNote> {
@@ -222,6 +321,93 @@ TEST_P(NoteLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
     const fs::path copie = dossier.home / "work" / exemple;
     fs::copy_file(dossier.installation / "examples" / exemple, copie);
     uneLigneParLigneDeNote(dossier, copie, langue);
+}
+
+// A5 is the A4 page reduced: its pages break where A4's do, as many, each
+// beginning with the same note line, whether the note window was opened on
+// A5 or on A4 before the print on A5; on the narrow and the wide screen.
+TEST_P(NoteLinesOnPaper, A5PagesBreakWhereA4PagesBreak) {
+    const auto& [langue, exemple] = GetParam();
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    Etat etat(dossier, langue);
+    const Papier &a4 = Papiers[0], &a5 = Papiers[3];
+    for (int ecran : {1024, 1920}) {
+        const std::vector<int> surA4 = debutsDePage(pagesDeLaNote(note, ecran, a4, a4, etat));
+        ASSERT_GT(surA4.size(), 1u);
+        EXPECT_EQ(debutsDePage(pagesDeLaNote(note, ecran, a5, a5, etat)), surA4)
+            << "opened and printed on A5, screen " << ecran;
+        EXPECT_EQ(debutsDePage(pagesDeLaNote(note, ecran, a4, a5, etat)), surA4)
+            << "opened on A4, printed on A5, screen " << ecran;
+    }
+    EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+}
+
+// The faults of every page of the note of a project calculated in a
+// language, drawn on paper (A4 and A5, the two sizes the letters are drawn
+// at: Letter and A3 draw A4's letters, at the same size and resolution) or
+// on the narrow and the wide screen: a raised text (an exponent of a unit,
+// "10^-3") whose ink meets the line above it, a lowered one (an index) whose
+// ink meets the line below; a page whose lines pass the title (A5 holds as
+// many lines as A4).
+std::vector<std::string> fautesDesDecalages(const test::DossierProgramme& dossier, const std::string& exemple,
+                                            const std::string& langue, bool surPapier) {
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    Etat etat(dossier, langue);
+    std::vector<std::string> fautes;
+    auto dessiner = [&](int destination, SurfacesNote& surfaces, EncreDessinee& cible, const PagesNote& pages,
+                        const std::string& nom) {
+        for (int page = 1; page <= pages.NombrePages; ++page) {
+            cible.page = page;
+            if (destination == 1 && page > 1)
+                cible.newPage();
+            AfficherPage(destination, page, surfaces, pages, note, etat.env);
+        }
+        cible.end();
+        const double base = etat.app.run.TaillesPolice[2];
+        for (std::string& f : encresQuiSeTouchent(cible.textes, base, nom))
+            fautes.push_back(std::move(f));
+        for (std::string& f : encresSousLaZone(cible, base, nom))
+            fautes.push_back(std::move(f));
+    };
+    if (surPapier) {
+        for (const Papier& papier : {Papiers[0], Papiers[3]}) {
+            const PagesNote pages = pagesDeLaNote(note, 1024, papier, papier, etat);
+            auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "note.pdf");
+            EncreDessinee feuille(*p);
+            SurfacesNote surfaces;
+            surfaces.imprimante = &feuille;
+            dessiner(1, surfaces, feuille, pages, papier.nom);
+        }
+    } else {
+        for (int ecran : {1024, 1920}) {
+            const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
+            const int largeur = ecran * 9 / 10 - 16 - 17;
+            QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+            EncreDessinee boite(image, ecran);
+            SurfacesNote surfaces;
+            surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
+            dessiner(0, surfaces, boite, pages, "the " + std::to_string(ecran) + " screen");
+        }
+    }
+    if (!etat.plateforme.messages.empty())
+        fautes.push_back(testing::PrintToString(etat.plateforme.messages));
+    return fautes;
+}
+
+TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAroundOnPaper) {
+    const auto& [langue, exemple] = GetParam();
+    for (const std::string& f : fautesDesDecalages(dossier, exemple, langue, true))
+        ADD_FAILURE() << f;
+}
+
+TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAroundOnScreen) {
+    const auto& [langue, exemple] = GetParam();
+    for (const std::string& f : fautesDesDecalages(dossier, exemple, langue, false))
+        ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NoteLinesOnPaper,

@@ -5,14 +5,18 @@
 // points a character is 90 twips wide and a line 180 twips high.
 
 #include "output/NoteRenderer.h"
+#include "output/QPainterTarget.h"
 #include "output/RecordingTarget.h"
 #include "output/tests/PageFixture.h"
 
 #include <QImage>
+#include <QPageSize>
+#include <QPrinter>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -328,17 +332,30 @@ TEST_F(NoteRenderer, SymbolLetterWithItsOverlineThenBackToTheNoteFont) {
 }
 
 TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
-    // A shift is a third of the height of "X" at 9 points: 180 / 3 = 60; the
-    // shifted text is 2 points smaller (7 points: 70 twips a character).
+    // A shift is a third of the height of "X" at 9 points, 180 / 3 = 60, or
+    // less where the shifted text's ink would come nearer than a blank of
+    // 180 / 20 = 9 to the line's top or foot; the shifted text is 2 points
+    // smaller (7 points: 70 twips a character, its ink from 140 / 4 = 35
+    // below its top to 3 x 140 / 4 = 105, or 140 with a descender).
     struct Case {
         std::string line;
         std::vector<Drawn> drawn;
         std::vector<double> sizes;
     } cases[] = {
-        {"a\\+2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1830, false}, {"b", 700, 1890, true}},
+        // Raised: its ink's top at 1890 - 60 + 35 would pass the line's top
+        // 1890; it rises 35 - 9 = 26.
+        {"a\\+2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1864, false}, {"b", 700, 1890, true}},
          {9, 7, 9}},
+        // Lowered: its ink's foot at 1890 + 60 + 105 = 2055 is clear of the
+        // line's foot 2070 by more than 9.
         {"a\\-2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1950, false}, {"b", 700, 1890, true}},
          {9, 7, 9}},
+        // A descender goes down to 140: the line's indices drop 180 - 9 - 140
+        // = 31, both alike.
+        {"a\\-y\\=b\\-2\\=c",
+         {{"a", 540, 1890, false}, {"y", 630, 1921, false}, {"b", 700, 1890, false}, {"2", 790, 1921, false},
+          {"c", 860, 1890, true}},
+         {9, 7, 9, 7, 9}},
         // \= without a shift changes nothing.
         {"a\\=b", {{"a", 540, 1890, false}, {"b", 630, 1890, true}}, {9, 9}},
         // \N ends a subscript as \= would, and leaves the underline on.
@@ -353,6 +370,69 @@ TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
             EXPECT_EQ(texts[i].font.size, c.sizes[i]) << c.line << " #" << i;
     }
     EXPECT_TRUE(noteTexts(box0).back().font.underline);
+}
+
+// A surface of real letters that keeps where the ink of each text lies.
+class InkRecorder : public QPainterTarget {
+public:
+    using QPainterTarget::QPainterTarget;
+
+    struct Ink {
+        std::string text;
+        double x0, x1, y, top, foot;  // twips: the text's box left, right and top; its ink
+    };
+    const Ink& of(const std::string& text) const {
+        for (const Ink& ink : inks)
+            if (ink.text == text)
+                return ink;
+        throw std::runtime_error("not drawn: " + text);
+    }
+    std::vector<Ink> inks;
+
+protected:
+    void drawText(double x, double y, std::string_view text, bool lineEnd) override {
+        const Encre e = encre(text);
+        if (e.bas > e.haut)
+            inks.push_back({std::string(text), x, x + textWidth(text), y, y + e.haut, y + e.bas});
+        QPainterTarget::drawText(x, y, text, lineEnd);
+    }
+};
+
+// The unit lines of a results table's header and of the materials, and
+// indices over capitals with accents, in Arial on a 1024 screen, on A4 and
+// on A5: a raised text's ink is clear of the ink of the line above it, a
+// lowered one's of the line below, and each still stands above or below
+// its line's letters.
+TEST_F(NoteRenderer, RaisedAndLoweredTextsKeepClearOfTheLinesAround) {
+    writeNote({"\\T10Rotation Z\\T40N/mm\\+2\\=", "\\T10(10\\+-3\\= rad)\\T40kg/m\\+3\\=",
+               "\\T10f\\-y,pl\\=\\T40M\\-Ed\\=", "\\T10\xc3\x89" "paisseur\\T40\xc3\x9c" "bersicht"});
+    onePage(4);
+    auto check = [](const InkRecorder& s, const std::string& surface) {
+        const std::pair<const char*, const char*> overUnder[] = {
+            {"Rotation Z", "-3"}, {"N/mm", "3"}, {"y,pl", "\xc3\x89" "paisseur"}, {"Ed", "\xc3\x9c" "bersicht"}};
+        for (const auto& [over, under] : overUnder)
+            EXPECT_LT(s.of(over).foot, s.of(under).top) << surface << ": \"" << over << "\" over \"" << under << "\"";
+        // Still a superscript and a subscript: written above and below
+        // their line.
+        EXPECT_LT(s.of("3").y, s.of("kg/m").y) << surface;
+        EXPECT_GT(s.of("Ed").y, s.of("M").y) << surface;
+    };
+    QImage image = pageImage(888, 1256, 96);
+    InkRecorder screen(image, 1024);
+    surfaces.Img_Note[0] = &screen;
+    AfficherPage(0, 1, surfaces, pages, notePath, env());
+    screen.end();
+    check(screen, "screen");
+    for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::A5}) {
+        auto pdf = pdfPrinterA4(QString::fromStdString(install.file("note.pdf")));
+        pdf->setPageSize(QPageSize(paper));
+        InkRecorder page(*pdf);
+        surfaces.imprimante = &page;
+        AfficherPage(1, 1, surfaces, pages, notePath, env());
+        page.end();
+        check(page, QPageSize::name(paper).toStdString());
+    }
+    EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
 }
 
 TEST_F(NoteRenderer, UnderlineLastsOverPagesOfTheSameBoxBoldDoesNot) {
