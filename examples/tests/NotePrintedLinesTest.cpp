@@ -83,7 +83,7 @@ struct Etat {
 
 // A surface that keeps, of every text drawn on it, where it starts, where its
 // ink ends, the stretch of its letters and the width of a blank in its font.
-class EncreDessinee : public QPainterTarget {
+class LettresDessinees : public QPainterTarget {
 public:
     using QPainterTarget::QPainterTarget;
 
@@ -110,7 +110,7 @@ protected:
 // is: every text of the note drawn with its letters at 0.8 of their width or
 // more, its ink inside the frame, a blank clear of the right line's inner
 // side. The frame's own texts are left out: they are fitted to their cells.
-void lettresEtCadre(EncreDessinee& surface, int destination, const std::string& note, size_t nombreLignes,
+void lettresEtCadre(LettresDessinees& surface, int destination, const std::string& note, size_t nombreLignes,
                     Etat& etat, const std::string& nom) {
     SurfacesNote surfaces;
     (destination == 1 ? surfaces.imprimante : surfaces.Img_Note[0]) = &surface;
@@ -130,7 +130,7 @@ void lettresEtCadre(EncreDessinee& surface, int destination, const std::string& 
     constexpr double Tolerance = 1;  // twips
     int fautes = 0;
     for (size_t i = texteDuCadre; i < surface.textes.size() && fautes < 5; ++i) {
-        const EncreDessinee::Texte& t = surface.textes[i];
+        const LettresDessinees::Texte& t = surface.textes[i];
         const bool lisible = t.stretch >= 0.8 - 1e-9;
         const bool dansLeCadre = t.debut >= m + trait - Tolerance && t.finEncre <= W - m - trait - t.blanc + Tolerance;
         EXPECT_TRUE(lisible && dansLeCadre)
@@ -160,7 +160,7 @@ std::vector<int> lignesEcran(const std::vector<std::string>& lignes, int ecran, 
 void dessinEcran(const std::string& note, size_t nombreLignes, int ecran, Etat& etat) {
     const int largeur = ecran * 9 / 10 - 16 - 17;
     QImage image = pageImage(largeur, largeur * 842 / 595, 96);
-    EncreDessinee boite(image, ecran);
+    LettresDessinees boite(image, ecran);
     lettresEtCadre(boite, 0, note, nombreLignes, etat, "the " + std::to_string(ecran) + " screen");
 }
 
@@ -168,7 +168,7 @@ void dessinEcran(const std::string& note, size_t nombreLignes, int ecran, Etat& 
 void dessinPapier(const std::string& note, size_t nombreLignes, const Papier& papier, Etat& etat,
                   const fs::path& dossier) {
     auto p = imprimante(papier, QPageLayout::Portrait, dossier / (std::string(papier.nom) + ".pdf"));
-    EncreDessinee page(*p);
+    LettresDessinees page(*p);
     lettresEtCadre(page, 1, note, nombreLignes, etat, papier.nom);
 }
 
@@ -492,13 +492,15 @@ public:
     struct Texte {
         std::string texte;
         double x0, x1, y0, y1;
+        double stretch;
     };
     std::vector<Texte> textes;
 
 protected:
     void drawText(double x, double y, std::string_view texte, bool finLigne) override {
         if (!texte.empty())
-            textes.push_back({std::string(texte), x, x + textWidth(texte), y, y + textHeight(texte)});
+            textes.push_back(
+                {std::string(texte), x, x + textWidth(texte), y, y + textHeight(texte), font().stretch});
         QPainterTarget::drawText(x, y, texte, finLigne);
     }
 };
@@ -565,6 +567,8 @@ TEST_P(PageFrameOnPaper, EveryTextStandsInsideItsCell) {
             << papier.nom << (sideways ? " sideways" : "") << ": the " << c.nom << " \"" << t.texte
             << "\" from (" << t.x0 << ", " << t.y0 << ") to (" << t.x1 << ", " << t.y1
             << ") passes its cell from (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << ")";
+        EXPECT_GE(t.stretch, 0.8 - 1e-9) << papier.nom << (sideways ? " sideways" : "") << ": the " << c.nom
+                                          << " \"" << t.texte << "\" drawn at " << t.stretch << " of its width";
     }
 }
 
