@@ -82,7 +82,8 @@ struct Etat {
 };
 
 // A surface that keeps, of every text drawn on it, where it starts, where its
-// ink ends, the stretch of its letters and the width of a blank in its font.
+// ink ends, the stretch of its letters and the width of a blank in its font,
+// and draws nothing: the checks read the measures, not the pixels.
 class LettresDessinees : public QPainterTarget {
 public:
     using QPainterTarget::QPainterTarget;
@@ -94,14 +95,13 @@ public:
     std::vector<Texte> textes;
 
 protected:
-    void drawText(double x, double y, std::string_view texte, bool finLigne) override {
+    void drawText(double x, double, std::string_view texte, bool) override {
         const size_t fin = texte.find_last_not_of(' ');
         if (fin != std::string_view::npos) {
             const double debut = x + textWidth(texte.substr(0, texte.find_first_not_of(' ')));
             textes.push_back({std::string(texte), debut, x + inkWidth(texte.substr(0, fin + 1)), font().stretch,
                               textWidth(" ")});
         }
-        QPainterTarget::drawText(x, y, texte, finLigne);
     }
 };
 
