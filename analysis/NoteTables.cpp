@@ -1,5 +1,6 @@
 #include "analysis/NoteTables.h"
 
+#include "core/Text.h"
 #include "core/Units.h"
 
 #include <cmath>
@@ -120,22 +121,25 @@ void AfficherResultatsAnalyse(std::ostream& note, const Settings& reglages,
     ligne(note);
     ligne(note, "\\G\\D72" + t[12] + "\\t");
     ligne(note);
-    ligne(note, "\\D08" + t[3] + "\\t" + "\\D18" + t[13] + "Y\\t" + "\\D28" + t[14] + "Z\\t" +
-                    "\\D38" + t[15] + "Y\\t" + "\\D52" + t[4] + "\\t" +
+    // Each heading stands right-aligned over its figures: its name on the
+    // first caption line, its direction and unit on the second, so that the
+    // longest names of the four languages keep clear of the heading before.
+    ligne(note, "\\D11" + t[3] + "\\t" + "\\D24" + Trim(t[13]) + "\\t" + "\\D34" + Trim(t[14]) + "\\t" +
+                    "\\D44" + Trim(t[15]) + "\\t" + "\\D52" + t[4] + "\\t" +
                     "\\D67V\\-Ed\\= (kN)\\t" + "\\D82M\\-Ed\\= (kN.m)\\t");
-    ligne(note, "\\D18(mm)\\t\\D28(10\\+-3\\= rad)\\t\\D38(kN)\\t\\D60" + t[6] + "\\t\\D68" + t[7] +
+    ligne(note, "\\D24Y (mm)\\t\\D34Z (10\\+-3\\= rad)\\t\\D44Y (kN)\\t\\D60" + t[6] + "\\t\\D68" + t[7] +
                     "\\t\\D76" + t[6] + "\\t\\D84" + t[7] + "\\t");
     ligne(note, "\\g");
     double total = 0;
     for (int n = 1; n <= noeuds; ++n) {
-        note << "\\D08\\G" << f(n, "###0") << "\\g\\t"
-             << "\\D18" << f(m.Deplacements[3 * n - 1] * 10, "####0.0") << "\\t"
-             << "\\D28" << f(m.Deplacements[3 * n] * 1000, "####0.000") << "\\t";
+        note << "\\D11\\G" << f(n, "###0") << "\\g\\t"
+             << "\\D24" << f(m.Deplacements[3 * n - 1] * 10, "####0.0") << "\\t"
+             << "\\D34" << f(m.Deplacements[3 * n] * 1000, "####0.000") << "\\t";
         const double reaction = m.ReactionsNodales[3 * n - 1];
         if (std::fabs(reaction) <= 0.01) {
-            note << "\\D37-\\t";
+            note << "\\D43-\\t";
         } else {
-            note << "\\D38" << f(reaction / 100, "####0.00") << "\\t";
+            note << "\\D44" << f(reaction / 100, "####0.00") << "\\t";
             total += reaction;
         }
         if (n < noeuds) {

@@ -138,8 +138,10 @@ void blocConstruction(std::ostream& note, const ProjectData& p, Results& r, cons
                 note << "\\T35" << etiquette(p, t, e.partie, true);
                 NoteFleche(note, p, e.partie, e.extremes.plusGrande, e.extremes.plusPetite);
                 if (cas == 2) {
+                    // At the part labels' stop: the longest label of the
+                    // block, it needs their room before the deflection.
                     const Extremes& c = avecCoulage[k].extremes;
-                    note << "\\T40" << t[247];
+                    note << "\\T35" << t[247];
                     NoteFleche(note, p, e.partie, c.plusGrande, c.plusPetite);
                 }
                 if (e.partie == 1 && w == 1)

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/Materials.h"
@@ -144,14 +145,17 @@ void noteRefus(std::ostream& note, const TextesNote& textes, float eta) {
 // Where the plastic route is refused the run checks the sections and the
 // connection elastically (EN 1994-1-1 6.2.1.5, 6.6.2.1): the note says so
 // here, and the summary gives the connection's ratio on that route.
-void noteVoieElastique(std::ostream& note, const std::string& tab) {
+// The sentence is cut into lines that fit from its tab stop (`tab` %).
+void noteVoieElastique(std::ostream& note, int tab) {
     std::string texte;
     try {
         texte = languageText("CONNEXIONVOIEELASTIQUE");
     } catch (const std::exception&) {
         texte.clear();
     }
-    ligne(note, tab + "\\I" + (texte.empty() ? std::string("CONNEXIONVOIEELASTIQUE") : texte) + "\\i");
+    for (const std::string& morceau :
+         wrapText(texte.empty() ? std::string("CONNEXIONVOIEELASTIQUE") : texte, caracteresLigneNote(tab)))
+        ligne(note, "\\T" + std::to_string(tab) + "\\I" + morceau + "\\i");
     ligne(note, "");
 }
 
@@ -182,7 +186,7 @@ bool noteComparaison(std::ostream& note, const TextesNote& textes, const Efforts
     } else {
         ligne(note, "\\T30\\G" + textes[221] + "\\g");
         ligne(note, "");
-        noteVoieElastique(note, "\\T30");
+        noteVoieElastique(note, 30);
     }
     ligne(note, " ");
     return admis;
@@ -627,7 +631,7 @@ bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fy
         noteRefus(note, t, eta);
         ligne(note, "\\T45\\G" + t[222] + " EN 1994-1-1 §6.6.1.2(1)\\g");
         ligne(note, "");
-        noteVoieElastique(note, "\\T45");
+        noteVoieElastique(note, 45);
         return false;
     }
 
@@ -641,7 +645,7 @@ bool DegreConnexion(EnvironnementConnexion& env, int phase, double fy, double fy
             ligne(note, "\\T45\\G" + t[224] + " :\\g");
             ligne(note, "");
             noteRefus(note, t, eta);
-            noteVoieElastique(note, "\\T45");
+            noteVoieElastique(note, 45);
             return false;
         }
     }

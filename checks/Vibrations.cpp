@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
+#include "core/TextWrap.h"
 #include "core/Units.h"
 #include "vibration/EvaluationOSRMS90.h"
 
@@ -177,8 +178,11 @@ bool blocHiVoSS(std::ostream& note, const EnvironnementAnalyse& env, const Texte
     // Where the value and the class come from.
     // message keys: NOTEOSRMS90SOURCE
     const std::string source = languageText("NOTEOSRMS90SOURCE");
-    if (!source.empty())
-        ligneBloc(note, source);
+    if (!source.empty()) {
+        for (const std::string& morceau : wrapText(source, caracteresLigneNote(10)))
+            note << "\\T10" << morceau << FinLigne;
+        note << FinLigne;
+    }
     const int recommandation = TexteRecommandation(classe, h.Utilisation);
     ligneBloc(note, t[325] + " : " + (recommandation > 0 ? t[recommandation] : std::string()));
     return true;

@@ -13,6 +13,10 @@ namespace zel {
 // page width holds inside the page frame, with room for wide letters.
 constexpr int CaracteresLigneNote = 95;
 
+// The same for a line of note text starting at `tab` % of the page width: in
+// proportion to the room left of the frame (up to 93 % of the width).
+constexpr int caracteresLigneNote(int tab) { return CaracteresLigneNote * (93 - tab) / (93 - 8); }
+
 // The text cut at blanks into lines of at most `maxCharacters` characters
 // (UTF-8 code points), the blanks at the cuts dropped; a word longer than a
 // line (a path) is cut within itself. An empty or blank text gives no line.

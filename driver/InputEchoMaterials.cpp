@@ -107,8 +107,10 @@ void noteBetonDalle(std::ostream& note, const TextesNote& t, const ProjectData& 
         ligneModule(note, "f\\-ck\\=", v.fck);
         ligneModule(note, "E\\-cm\\=", v.Ecm);
         lignesEquivalence(note, t, p, "DALLE", v.fck, v.Ecm, p.DensiteBeton);
+        // The figure aligned with the other values; its power of ten
+        // follows it as a unit does.
         ligne(note, t.TexteRetrait() + "\\T35\\Pe\\p \\T38=\\D45" + f(p.RetraitBeton, "0") +
-                        ".10\\+-6\\=\\t");
+                        "\\t.10\\+-6\\=");
         ligne(note);
     } else if (p.DallePresente != 0) {
         // The slab of a non-composite beam is a load only: no strength is used.

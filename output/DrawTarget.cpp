@@ -1,6 +1,13 @@
 #include "output/DrawTarget.h"
 
+#include <algorithm>
+
 namespace zel {
+
+double DrawTarget::penWidthTwips(int width) const {
+    constexpr double TwipsPerScreenPixel = 1440.0 / 96;
+    return isPrinter() ? width * 1440.0 / 600 : std::max(1, width) * TwipsPerScreenPixel;
+}
 
 void DrawTarget::setFont(const FontAttributes& font) {
     font_ = font;
@@ -35,6 +42,12 @@ void DrawTarget::setFontUnderline(bool on) {
 void DrawTarget::setFontStretch(double stretch) {
     font_.stretch = stretch;
     fontChanged();
+}
+
+DrawTarget::Encre DrawTarget::encre(std::string_view text) {
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return {};
+    return {0, textHeight(text)};
 }
 
 void DrawTarget::print(std::string_view text, bool lineEnd) {

@@ -119,6 +119,30 @@ public:
     // that of one line of the font, whatever the text.
     virtual double textWidth(std::string_view text) = 0;
     virtual double textHeight(std::string_view text) = 0;
+    // Width from the text's start to the right side of its ink, twips: the
+    // advance, or more where the last letters lean or reach past it (an
+    // italic's slant). The default surface draws no letter past its advance.
+    virtual double inkWidth(std::string_view text) { return textWidth(text); }
+    // Width in twips of the line a pen of `width` draws (pixels on a screen,
+    // 1/600 inch on paper); a screen of 96 dots per inch by default.
+    virtual double penWidthTwips(int width) const;
+
+    // Where the ink of a text in the current font lies, twips below the top
+    // of its line (the position it is written at): from `haut` down to `bas`;
+    // both 0 for a text of blanks. The whole line unless a surface knows its
+    // letters' shapes.
+    struct Encre {
+        double haut = 0, bas = 0;
+    };
+    virtual Encre encre(std::string_view text);
+
+    // What a page of the note is counted on (output/Pagination.h): the height
+    // of the drawing area and that of a text line in the current font. A
+    // surface that draws a larger page reduced counts as that page.
+    struct PageComptee {
+        double hauteur = 0, ligne = 0;
+    };
+    virtual PageComptee pageComptee() { return {scaleHeight(), textHeight("X")}; }
 
     // Paints the picture stretched into the box of corner (x, y), width w and
     // height h. An empty picture or box paints nothing.

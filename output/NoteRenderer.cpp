@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 
 namespace zel {
 
@@ -75,12 +76,21 @@ std::string_view sansBlancsFinaux(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
+// The letters of the note's languages whose ink reaches highest (accented
+// capitals) and lowest (descenders, a cedilla) in a line.
+constexpr const char* LettresExtremes = "\u00C0\u00C2\u00C4\u00C9\u00C8\u00CA\u00CD\u00D1\u00D3\u00D6\u00DA\u00DC\u00C7gjpqy()";
+
 // Twips of slack in the comparisons of a position with a measured width.
 constexpr double Tolerance = 1;
 
 // The narrowest a text is condensed to keep to its column: below it the
-// letters would not read, and the text after it goes on the next line.
-constexpr double CondensationMin = 0.4;
+// letters no longer read as the note's typeface, and the text is laid out
+// another way (started at a free tab to its left, or carried on).
+constexpr double CondensationMin = 0.8;
+
+// The note's tab grid, in percent of the width: a text that has no room at
+// its own stop may start at a free stop of the grid to its left.
+constexpr int PasTabulation = 5;
 
 // The stretch that narrows a text `natural` wide (from the point that stays)
 // into `room`, which leaves `gap` before what follows it: 1 when it fits or
@@ -109,12 +119,13 @@ double condensation(double room, double natural, double gap) {
 // nothing and take no room, so the padding of an aligned figure and the
 // blanks after a label never count as ink.
 //
-// When even the narrowest condensing does not make room, the text whose ink
-// would start left of where the ink of the line ends goes on the next line at
-// its position, and a text that would pass the frame goes on at its column on
-// the next line, cut at a blank. Measuring only follows the same layout
-// without drawing and counts the lines each note line takes, a picture's
-// height included.
+// When even the narrowest condensing does not make room, a text at a tab
+// stop starts at the nearest free stop of the tab grid to its left where it
+// has room; otherwise the text whose ink would start left of where the ink of
+// the line ends goes on the next line at its position, and a text that would
+// pass the frame goes on at its column on the next line, cut at a blank.
+// Measuring only follows the same layout without drawing and counts the lines
+// each note line takes, a picture's height included.
 class PageDrawing {
 public:
     PageDrawing(DrawTarget& cible, const std::vector<std::string>& lignes, int last,
@@ -201,12 +212,17 @@ private:
         return cible_.textWidth(text.substr(0, std::min(text.find_first_not_of(' '), text.size())));
     }
 
-    // Where the ink of the text from elements[i] on ends, once laid out
-    // from x in the current font up to the next position of the line (or its
-    // end); x itself when it has no ink. The font is changed by the codes on
-    // the way, as drawing would.
-    double finEncreJusquaPosition(const std::vector<ElementNote>& elements, size_t& i, double x) {
-        double fin = x;
+    // Where the text from elements[i] on ends, once laid out from x in the
+    // current font up to the next position of the line (or its end): its last
+    // letter's advance, which the next text keeps a blank clear of, and its
+    // ink, which may lean further (an italic) and stays inside the frame; x
+    // itself when it has no ink. The font is changed by the codes on the way,
+    // as drawing would.
+    struct FinTexte {
+        double avance, encre;
+    };
+    FinTexte finEncreJusquaPosition(const std::vector<ElementNote>& elements, size_t& i, double x) {
+        FinTexte fin{x, x};
         bool decale = d_ != 0;
         for (; i < elements.size() && !positionne(elements[i]); ++i) {
             const ElementNote& e = elements[i];
@@ -218,7 +234,7 @@ private:
             }
             const std::string_view inked = sansBlancsFinaux(e.texte);
             if (!inked.empty())
-                fin = x + cible_.textWidth(inked);
+                fin = {x + cible_.textWidth(inked), x + cible_.inkWidth(inked)};
             x += cible_.textWidth(e.texte);
         }
         return fin;
@@ -248,21 +264,36 @@ private:
     // the point that stays where it is when it is condensed (its ink's start
     // at a tab stop, its end when right-aligned, its middle when centred). The
     // stretch is the largest that keeps its ink a blank clear of the ink
-    // before it and of the next text (or inside the frame). A side that not
-    // even the narrowest text clears sets no stretch: the moves on to the
-    // next line take it over.
-    void placerTexte(const std::vector<ElementNote>& elements, size_t i, double ancre, double x) {
+    // before it and of the next text (or inside the frame). A text at tab stop
+    // `tab` (percent; negative for an aligned text) that not even the
+    // narrowest letters fit before the next text of the line starts at the
+    // nearest stop of the grid to its left where they do, when the line is
+    // free there; the line's last text is carried on instead. A side
+    // that is still not cleared sets no stretch: the moves on to the next
+    // line take it over.
+    void placerTexte(const std::vector<ElementNote>& elements, size_t i, double ancre, double x,
+                     double tab = -1) {
         const double blanc = cible_.textWidth(" ");
-        const double debutEncre = x + blancsDeTete(elements, i);
+        const double tete = blancsDeTete(elements, i);
         const FontAttributes font = cible_.font();
         size_t suivant = i;
-        const double finEncre = finEncreJusquaPosition(elements, suivant, x);
+        const FinTexte fin = finEncreJusquaPosition(elements, suivant, x);
         const bool derniere = suivant >= elements.size() || !positionne(elements[suivant]);
+        const double finEncre = derniere ? fin.encre : fin.avance;
         const double butee = debutEncreSuivant(elements, suivant);
         cible_.setFont(font);
 
-        const double ecart = derniere ? 0 : blanc;  // the frame needs no blank
-        const double droite = condensation(butee - ecart - ancre, finEncre - ancre, ecart);
+        // The frame's limit holds its blank already.
+        const double ecart = derniere ? 0 : blanc;
+        double droite = condensation(butee - ecart - ancre, finEncre - ancre, ecart);
+        if (droite == 0 && tab > 0 && !derniere) {
+            if (const std::optional<Depart> d = tabLibre(tab, tete, finEncre - ancre, butee - ecart, blanc)) {
+                x = d->x;
+                ancre = x + tete;
+                droite = d->stretch;
+            }
+        }
+        const double debutEncre = x + tete;
         const double gauche = ecrit_ ? condensation(ancre - finEncre_ - blanc, ancre - debutEncre, blanc) : 1;
         double f = std::min(droite, gauche);
         if (f == 0)  // one side or both cannot be cleared
@@ -270,6 +301,27 @@ private:
         if (f != 1)
             cible_.setFontStretch(f);
         placer(ancre - f * (ancre - x));
+    }
+
+    // The nearest stop of the tab grid left of stop `tab` (percent) from which
+    // a text whose ink, after `tete` of blanks, is `largeur` wide fits before
+    // `fin` at the narrowest condensing or wider, with the line free there (a
+    // blank clear of the ink before it, inside the line's start): the pen and
+    // the stretch; none when no stop is.
+    struct Depart {
+        double x, stretch;
+    };
+    std::optional<Depart> tabLibre(double tab, double tete, double largeur, double fin, double blanc) {
+        for (int stop = (static_cast<int>(std::ceil(tab)) - 1) / PasTabulation * PasTabulation; stop >= 0;
+             stop -= PasTabulation) {
+            const double x = cible_.totalWidth() * stop / 100;
+            if (x < 2 * margeX_ - Tolerance || (ecrit_ && x + tete < finEncre_ + blanc))
+                return std::nullopt;
+            const double f = condensation(fin - (x + tete), largeur, blanc);
+            if (f > 0)
+                return Depart{x, f};
+        }
+        return std::nullopt;
     }
 
     // Writes a text at the pen, or, when measuring, only moves the pen as
@@ -287,7 +339,11 @@ private:
         }
     }
 
-    double limite() const { return cible_.scaleWidth() - margeX_; }
+    // The right end of a line's ink: a blank inside the inner side of the
+    // frame's right line.
+    double limite() {
+        return cible_.scaleWidth() - margeX_ - demiTraitCadre(cible_) - cible_.textWidth(" ");
+    }
 
     // Goes on with the note line on the next line of the page, at x.
     void ligneSuivante(double x) {
@@ -315,7 +371,7 @@ private:
             const std::string_view piece = sansBlancsFinaux(std::string_view(run).substr(0, blank));
             if (piece.empty())
                 continue;
-            if (x + cible_.textWidth(piece) > limite() + Tolerance)
+            if (x + cible_.inkWidth(piece) > limite() + Tolerance)
                 break;
             best = blank;
         }
@@ -333,7 +389,7 @@ private:
         std::string run = text;
         for (;;) {
             const double x = cible_.currentX();
-            if (x + cible_.textWidth(sansBlancsFinaux(run)) <= limite() + Tolerance)
+            if (x + cible_.inkWidth(sansBlancsFinaux(run)) <= limite() + Tolerance)
                 break;
             size_t cut = coupure(run, x);
             if (cut == std::string::npos) {
@@ -376,10 +432,56 @@ private:
         }
     }
 
-    void shift(double direction) {
-        d_ = direction * cible_.textHeight("X") / 3;
-        cible_.setCurrentY(cible_.currentY() + d_);
+    // \+ (direction -1) and \- (+1): the pen up or down by a third of the
+    // line, the size 2 points smaller. A raised text goes up no further than
+    // keeps its ink a blank below where the ink of the line above can reach
+    // (its deepest descenders), a lowered one down no further than keeps its
+    // ink a blank above where the line below can reach (its accented
+    // capitals). The blank is a twentieth of the line; the texts of a line
+    // shifted the same way go alike. Only the pen's rise changes: the lines
+    // and the page breaks stay as they are.
+    void shift(double direction, const std::vector<ElementNote>& elements) {
+        const double ligne = cible_.textHeight("X");
+        DrawTarget::Encre voisines = mesure_ ? DrawTarget::Encre{} : cible_.encre(LettresExtremes);
+        if (voisines.bas <= voisines.haut)  // a font that draws none of them: its line
+            voisines = {0, ligne};
         cible_.setFontSize(base_ - 2);
+        double d = ligne / 3;
+        if (!mesure_) {
+            const DrawTarget::Encre encre = encreDecalee(elements, direction < 0 ? '+' : '-');
+            const double blanc = ligne / 20;
+            const double room = direction < 0 ? encre.haut + ligne - voisines.bas - blanc
+                                              : ligne + voisines.haut - blanc - encre.bas;
+            if (encre.bas > encre.haut)
+                d = std::clamp(room, 0.0, d);
+        }
+        d_ = direction * d;
+        cible_.setCurrentY(cible_.currentY() + d_);
+    }
+
+    // The ink of the texts of the line that `code` (+ or -) shifts, each in
+    // the font it is drawn in (the current font's name and style, the codes
+    // on the way followed), from the top of the line it is written on.
+    DrawTarget::Encre encreDecalee(const std::vector<ElementNote>& elements, char code) {
+        const FontAttributes font = cible_.font();
+        double haut = 1e300, bas = -1e300;
+        bool decale = false, compte = false;
+        for (const ElementNote& e : elements) {
+            if (e.code) {
+                if (e.caractere == '+' || e.caractere == '-')
+                    compte = e.caractere == code;
+                policeDuCode(e.caractere, decale);
+                compte = compte && decale;
+                continue;
+            }
+            const DrawTarget::Encre run = compte ? cible_.encre(e.texte) : DrawTarget::Encre{};
+            if (run.bas > run.haut) {
+                haut = std::min(haut, run.haut);
+                bas = std::max(bas, run.bas);
+            }
+        }
+        cible_.setFont(font);
+        return bas > haut ? DrawTarget::Encre{haut, bas} : DrawTarget::Encre{};
     }
 
     // The pen back on the line; the size is set back by policeDuCode.
@@ -437,8 +539,8 @@ private:
         switch (e.caractere) {
         case 'U': overline_ = true; break;
         case 'u': overline_ = false; break;
-        case '+': shift(-1); break;
-        case '-': shift(+1); break;
+        case '+': shift(-1, elements); break;
+        case '-': shift(+1, elements); break;
         case '=':
         case 'N':
         case 'n':
@@ -450,7 +552,7 @@ private:
             // Narrowed from its ink's start, which the text before it was
             // fitted to clear: its leading blanks narrow with it.
             const double x = atPercent(e.texte);
-            placerTexte(elements, i + 1, x + blancsDeTete(elements, i + 1), x);
+            placerTexte(elements, i + 1, x + blancsDeTete(elements, i + 1), x, Val(e.texte));
             break;
         }
         case 'D':
@@ -571,7 +673,7 @@ private:
     bool overline_ = false;
     double colonne_ = 0;     // where the note line goes on after a line break
     bool ecrit_ = false;     // the page line holds text
-    double finEncre_ = 0;    // where its ink ends, trailing blanks left out
+    double finEncre_ = 0;    // where its last letter's advance ends, trailing blanks left out
 };
 
 // The surface of the page, framed.

@@ -112,6 +112,16 @@ std::string fittedInMiddle(DrawTarget& cible, const std::string& text, double wi
     });
 }
 
+}  // namespace
+
+double demiTraitCadre(const DrawTarget& cible) {
+    Page p;
+    p.printer = cible.isPrinter();
+    return cible.penWidthTwips(borderWidth(p)) / 2;
+}
+
+namespace {
+
 void drawBorderAndBands(DrawTarget& cible, const Page& p) {
     cible.setDrawWidth(borderWidth(p));
     cible.rectangle(p.m, p.m, p.W - p.m, p.H - p.m);

@@ -46,6 +46,11 @@ struct EnvironnementPage {
 // header band. Drawing failures go to the caller.
 void DessinerCadre(DrawTarget& cible, int16_t page, int16_t nombrePages, EnvironnementPage& env);
 
+// Half the width of the frame's border line, twips: the note's texts keep
+// clear of the line's inner side, which lies this far inside its centre
+// (W/40 from the surface's sides).
+double demiTraitCadre(const DrawTarget& cible);
+
 // The path, shortened until it is no wider than `largeurMax` in the surface's
 // current font: the folders after the first are dropped one by one and
 // replaced by ".../"; the shortest form keeps the first folder, the last

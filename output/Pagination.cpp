@@ -125,8 +125,8 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
 }
 
 int lignesSurface(DrawTarget& cible, double margeY) {
-    return static_cast<int>(
-        Int(checkedDivide(cible.scaleHeight() * 0.85 - 4 * margeY, cible.textHeight("X"))));
+    const DrawTarget::PageComptee page = cible.pageComptee();
+    return static_cast<int>(Int(checkedDivide(page.hauteur * 0.85 - 4 * margeY, page.ligne)));
 }
 
 bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoite,

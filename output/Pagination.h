@@ -46,7 +46,9 @@ bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoi
                          PagesNote& pages);
 
 // The lines a page holds on a surface in its current font: the integer part
-// of (0.85 scale height - 4 MargeY) / height of "X".
+// of (0.85 scale height - 4 MargeY) / height of "X", on the page the surface
+// counts as (paper narrower than A4 counts as the A4 page it reduces, so that
+// both break alike).
 int lignesSurface(DrawTarget& cible, double margeY);
 
 // The cut itself, on note lines already read, with `lignesParPage` lines a

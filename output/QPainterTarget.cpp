@@ -227,7 +227,7 @@ QPainterTarget::DrawnFont& QPainterTarget::drawnFont() {
     const FontKey key{f.name, q.pointSizeF(), f.bold, f.italic};
     auto found = fontsDrawn_.find(key);
     if (found == fontsDrawn_.end())
-        found = fontsDrawn_.emplace(key, DrawnFont{QFontMetricsF(q, &device()), symbolFont(), {}}).first;
+        found = fontsDrawn_.emplace(key, DrawnFont{QFontMetricsF(q, &device()), symbolFont(), {}, {}}).first;
     drawn_ = &found->second;
     return *drawn_;
 }
@@ -247,7 +247,50 @@ double QPainterTarget::textWidth(std::string_view text) {
     return found->second * font().stretch * 1440.0 / dpiX_;
 }
 
+double QPainterTarget::inkWidth(std::string_view text) {
+    DrawnFont& drawn = drawnFont();
+    auto found = drawn.inks.find(text);
+    if (found == drawn.inks.end()) {
+        constexpr size_t InksKept = 50000;
+        if (drawn.inks.size() >= InksKept)
+            drawn.inks.clear();
+        const QString shown = shownText(text);
+        const double ink = std::max(drawn.metrics.horizontalAdvance(shown), drawn.metrics.boundingRect(shown).right());
+        found = drawn.inks.emplace(std::string(text), ink).first;
+    }
+    return found->second * font().stretch * 1440.0 / dpiX_;
+}
+
+double QPainterTarget::penWidthTwips(int width) const {
+    return printer_ ? width * 1440.0 / 600 : std::max(1, width) * 1440.0 / dpiX_;
+}
+
 double QPainterTarget::textHeight(std::string_view) { return metrics().height() * 1440.0 / dpiY_; }
+
+DrawTarget::Encre QPainterTarget::encre(std::string_view text) {
+    const QRectF ink = metrics().tightBoundingRect(shownText(text));
+    if (ink.isEmpty())
+        return {};
+    const double ascent = metrics().ascent();
+    return {(ascent + ink.top()) * 1440.0 / dpiY_, (ascent + ink.bottom()) * 1440.0 / dpiY_};
+}
+
+DrawTarget::PageComptee QPainterTarget::pageComptee() {
+    const double scale = paperScale();
+    if (scale == 1)
+        return DrawTarget::pageComptee();
+    // The A4 page this paper draws reduced, in the same orientation and
+    // within the same margins of the printer, and its line at full size.
+    QPageLayout a4 = printer_->pageLayout();
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    const double hauteurA4 = a4.paintRectPixels(printer_->resolution()).height() * 1440.0 / dpiY_;
+    // A paper shorter than the A4 page it reduces (by more than a percent:
+    // A5, A6 and B5 are not) takes the share of that page it draws.
+    const double papier = printer_->pageLayout().fullRect(QPageLayout::Millimeter).height() / scale;
+    const double part = papier / a4.fullRect(QPageLayout::Millimeter).height();
+    const QFontMetricsF pleine(qfont(1), &device());
+    return {hauteurA4 * (part < 0.99 ? part : 1), pleine.height() * 1440.0 / dpiY_};
+}
 
 void QPainterTarget::drawText(double x, double y, std::string_view text, bool) {
     if (text.empty())

@@ -9,7 +9,8 @@
 // stand for (output/SymbolFont.h), in the note font. A condensed font is the
 // font drawn narrower by its stretch. On paper narrower than A4 (A5) every
 // text is drawn smaller in proportion to the paper's width, so that the page
-// keeps the lines of the A4 page it reduces.
+// keeps the lines of the A4 page it reduces; its pages are counted as that
+// A4 page's.
 
 #include "output/DrawTarget.h"
 
@@ -65,6 +66,10 @@ public:
     void filledBox(double x1, double y1, double x2, double y2, QColor fill) override;
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
+    double inkWidth(std::string_view text) override;
+    double penWidthTwips(int width) const override;
+    Encre encre(std::string_view text) override;
+    PageComptee pageComptee() override;
     void paintPicture(const QImage& picture, double x, double y, double w, double h) override;
 
     // Printer: ends the page and starts the next one.
@@ -102,6 +107,8 @@ private:
         QFontMetricsF metrics;
         bool symbol;
         std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+        // The right side of the ink of the texts measured so far, likewise.
+        std::unordered_map<std::string, double, TextHash, std::equal_to<>> inks;
     };
     // What sets a width: name, size as drawn, bold, italic.
     using FontKey = std::tuple<std::string, double, bool, bool>;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zel {
@@ -69,7 +70,21 @@ double RecordingTarget::textWidth(std::string_view text) {
     return characterCount(text) * CharacterWidthPerPoint * font().size * font().stretch;
 }
 
+double RecordingTarget::inkWidth(std::string_view text) {
+    const double lean = font().italic && !text.empty() ? ItalicOverhangPerPoint * font().size * font().stretch : 0;
+    return textWidth(text) + lean;
+}
+
 double RecordingTarget::textHeight(std::string_view) { return LineHeightPerPoint * font().size; }
+
+DrawTarget::Encre RecordingTarget::encre(std::string_view text) {
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return {};
+    const double ligne = textHeight(text);
+    const bool descendante = text.find_first_of("gjpqy") != std::string_view::npos;
+    const bool accent = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+    return {accent ? 0 : ligne / 4, descendante ? ligne : 3 * ligne / 4};
+}
 
 void RecordingTarget::paintPicture(const QImage& picture, double x, double y, double w, double h) {
     if (picture.isNull() || w == 0 || h == 0)

@@ -4,7 +4,10 @@
 // hand: every character is 10 twips wide per point of font size and a text
 // line is 20 twips high per point (at 9 points: 90 twips a character, 180 a
 // line), whatever the font name, bold or italic; a condensed font narrows the
-// characters by its stretch.
+// characters by its stretch. A text's ink lies from a quarter of the line
+// below its top (from its top when it holds a letter outside ASCII, as an
+// accented capital) to three quarters, or to the line's foot when it holds a
+// letter with a descender (g, j, p, q, y).
 
 #include "output/DrawTarget.h"
 
@@ -45,6 +48,8 @@ class RecordingTarget : public DrawTarget {
 public:
     static constexpr double CharacterWidthPerPoint = 10;
     static constexpr double LineHeightPerPoint = 20;
+    // An italic text's last letter leans this far past its advance.
+    static constexpr double ItalicOverhangPerPoint = 2;
 
     explicit RecordingTarget(RecordedSurface surface = {}) : surface_(surface) {}
 
@@ -62,6 +67,8 @@ public:
     void filledBox(double x1, double y1, double x2, double y2, QColor fill) override;
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
+    double inkWidth(std::string_view text) override;
+    Encre encre(std::string_view text) override;
     void paintPicture(const QImage& picture, double x, double y, double w, double h) override;
 
     const std::vector<RecordedOperation>& operations() const { return operations_; }

@@ -136,25 +136,26 @@ TEST(NoteTables, ResultsTable) {
     ASSERT_EQ(l.size(), 13u);
     EXPECT_EQ(l[0], "");
     EXPECT_EQ(l[1], "\\G\\D72T12\\t");
-    EXPECT_EQ(l[3], "\\D08T3\\t\\D18T13Y\\t\\D28T14Z\\t\\D38T15Y\\t\\D52T4\\t"
+    // The headings' names on the first line, direction and unit on the second.
+    EXPECT_EQ(l[3], "\\D11T3\\t\\D24T13\\t\\D34T14\\t\\D44T15\\t\\D52T4\\t"
                     "\\D67V\\-Ed\\= (kN)\\t\\D82M\\-Ed\\= (kN.m)\\t");
-    EXPECT_EQ(l[4], "\\D18(mm)\\t\\D28(10\\+-3\\= rad)\\t\\D38(kN)\\t\\D60T6\\t\\D68T7\\t"
+    EXPECT_EQ(l[4], "\\D24Y (mm)\\t\\D34Z (10\\+-3\\= rad)\\t\\D44Y (kN)\\t\\D60T6\\t\\D68T7\\t"
                     "\\D76T6\\t\\D84T7\\t");
     EXPECT_EQ(l[5], "\\g");
     // Node 1 with element 1: rotation -2e-3 rad = -2 x 10^-3, reaction 15 kN,
     // shears -15 and 15 kN, moments 0 and 45 kN.m.
-    EXPECT_EQ(l[6], "\\D08\\G" + f(1, "###0") + "\\g\\t\\D18" + f(0, "####0.0") + "\\t\\D28" +
-                        f(-2, "####0.000") + "\\t\\D38" + f(15, "####0.00") + "\\t\\D52\\G" +
+    EXPECT_EQ(l[6], "\\D11\\G" + f(1, "###0") + "\\g\\t\\D24" + f(0, "####0.0") + "\\t\\D34" +
+                        f(-2, "####0.000") + "\\t\\D44" + f(15, "####0.00") + "\\t\\D52\\G" +
                         f(1, "###0") + "\\g\\t\\D60" + f(-15, "#######0.00") + "\\t\\D68" +
                         f(15, "#######0.00") + "\\t\\D76" + f(0, "#########0.000") + "\\t\\D84" +
                         f(45, "#########0.000") + "\\t");
     // Node 2: 5 mm down, reaction below 0.01 daN shown as "-".
     EXPECT_EQ(l[7].substr(0, l[7].find("\\D52")),
-              "\\D08\\G" + f(2, "###0") + "\\g\\t\\D18" + f(-5, "####0.0") + "\\t\\D28" +
-                  f(0, "####0.000") + "\\t\\D37-\\t");
+              "\\D11\\G" + f(2, "###0") + "\\g\\t\\D24" + f(-5, "####0.0") + "\\t\\D34" +
+                  f(0, "####0.000") + "\\t\\D43-\\t");
     // The third node has the node columns only.
-    EXPECT_EQ(l[8], "\\D08\\G" + f(3, "###0") + "\\g\\t\\D18" + f(0, "####0.0") + "\\t\\D28" +
-                        f(0, "####0.000") + "\\t\\D38" + f(0.0002, "####0.00") + "\\t");
+    EXPECT_EQ(l[8], "\\D11\\G" + f(3, "###0") + "\\g\\t\\D24" + f(0, "####0.0") + "\\t\\D34" +
+                        f(0, "####0.000") + "\\t\\D44" + f(0.0002, "####0.00") + "\\t");
     EXPECT_EQ(l[9], "");
     // Total (1500 + 0.02) daN = 15.0002 kN.
     EXPECT_EQ(l[10], "\\G\\T10\\PS\\p R\\-Y\\= = " + f(15.0002, "####0.000") + " kN\\g");

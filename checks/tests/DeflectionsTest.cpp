@@ -163,7 +163,7 @@ TEST(CalculFleches, ConstructionStageOfASimpleSpan) {
               "\\GT249 'T252' (Q\\-c\\=)\\g\\T35T254\\T52v\\-max\\= = \\D65 0.6 mm\\t   (L / 9956)"
               "\r\n"
               "\r\n"
-              "\\T40T247\\T52v\\-max\\= = \\D65 3.0 mm\\t   (L / 1991)\r\n"
+              "\\T35T247\\T52v\\-max\\= = \\D65 3.0 mm\\t   (L / 1991)\r\n"
               "\r\n"
               "\r\n"
               "\r\n");
@@ -241,7 +241,7 @@ TEST(CalculFleches, ConstructionLoadsWithACantileverGiveThreePatternGroups) {
     // Each group: the two parts, each with its line with the casting.
     int combinees = 0;
     for (const std::string& s : l)
-        combinees += s.rfind("\\T40T247\\T52", 0) == 0;
+        combinees += s.rfind("\\T35T247\\T52", 0) == 0;
     EXPECT_EQ(combinees, 6);
     // Casting is analysed for pattern 1 only: no pattern label. Its tip rises
     // by the span's end rotation q L^3 / 24EI x a = 0.1928571 less

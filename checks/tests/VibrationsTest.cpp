@@ -327,8 +327,9 @@ TEST(CalculVibrations, StiffBeamAgainstThePublished1PercentRowAt20Hz) {
         "\\T10T322 : D =  1.00 %", "",
         "\\T10T324 : OS-RMS\\-90\\= =  5.24 mm/s", "",
         "\\T10T323 : E", "",
-        "\\T10OS-RMS90 and class read from the HiVoSS design charts: their 22 published rows as "
-        "printed, every other row computed from the walking model of the method.", "",
+        // The source's sentence cut at a blank into lines that fit from 10 %.
+        "\\T10OS-RMS90 and class read from the HiVoSS design charts: their 22 published rows as printed,",
+        "\\T10every other row computed from the walking model of the method.", "",
         "\\T10T325 : T327", "",
     };
     EXPECT_EQ(bloc, attendu);

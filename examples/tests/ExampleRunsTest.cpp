@@ -249,7 +249,8 @@ TEST_F(ExampleRun, FloorVibrationAssessmentOfTheCompositeBeam) {
     EXPECT_NE(bloc.find("Class of the floor : "), std::string::npos);
     EXPECT_NE(bloc.find("One-step RMS velocity : "), std::string::npos);
     EXPECT_NE(bloc.find(" mm/s"), std::string::npos);
-    EXPECT_NE(bloc.find("22 published rows as printed, every other row computed from the "
+    // The source of the figures, cut into two lines that fit the page.
+    EXPECT_NE(bloc.find("22 published rows as printed,\r\n\\T10every other row computed from the "
                         "walking model"),
               std::string::npos);
 }

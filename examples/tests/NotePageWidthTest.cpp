@@ -609,14 +609,17 @@ TEST_P(NotePrintedPaper, EveryWordStaysInItsPlaceOnThePaperPrintedOn) {
 }
 
 // Opened on A3 and printed on A4, opened on A4 and printed on Letter (a
-// slim-floor beam, whose plate line stood under the title); a project with
-// long references on A4.
+// slim-floor beam, whose plate line stood under the title); opened on A5 or
+// on A4 and printed on A5, whose pages hold the lines of A4's; a project
+// with long references on A4.
 INSTANTIATE_TEST_SUITE_P(
     PaperAndFrame, NotePrintedPaper,
     ::testing::Values(
         CasImpression{"OpenedOnA3PrintedOnA4", "Composite_deck_unpropped.ZEL", QPageSize::A3, QPageSize::A4, false},
         CasImpression{"OpenedOnA4PrintedOnLetter", "SlimFloor_GWX_internal.ZEL", QPageSize::A4, QPageSize::Letter,
                       false},
+        CasImpression{"OpenedOnA5PrintedOnA5", "Composite_cantilever.ZEL", QPageSize::A5, QPageSize::A5, false},
+        CasImpression{"OpenedOnA4PrintedOnA5", "SlimFloor_GWX_internal.ZEL", QPageSize::A4, QPageSize::A5, false},
         CasImpression{"LongReferencesAndFileName", "Steel_LTB_supports.ZEL", QPageSize::A4, QPageSize::A4, true}),
     [](const ::testing::TestParamInfo<CasImpression>& info) { return info.param.nom; });
 

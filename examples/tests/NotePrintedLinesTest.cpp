@@ -5,7 +5,9 @@
 // page of A4, Letter, A3 and A5: every text line keeps to one line on each,
 // a label with its value, a table's header over its columns. And the page
 // frame's texts, date and page number included, stand inside their cells on
-// every paper, upright and sideways.
+// every paper, upright and sideways. Drawn, the note keeps its letters and
+// its frame on each surface: no text condensed below 0.8 of its width, no ink
+// past the inner side of the frame's lines (less a blank on the right).
 
 #include "core/Application.h"
 #include "core/Messages.h"
@@ -14,6 +16,7 @@
 #include "examples/tests/NoteFigures.h"
 #include "output/NoteMarkup.h"
 #include "output/NoteRenderer.h"
+#include "output/Pagination.h"
 #include "output/PageFrame.h"
 #include "output/QPainterTarget.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -24,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -42,8 +47,11 @@ struct Papier {
     QPageSize::PageSizeId taille;
 };
 
-constexpr Papier Papiers[] = {
-    {"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}, {"A3", QPageSize::A3}, {"A5", QPageSize::A5}};
+constexpr Papier Papiers[] = {{"A4", QPageSize::A4},
+                               {"Letter", QPageSize::Letter},
+                               {"A3", QPageSize::A3},
+                               {"A5", QPageSize::A5},
+                               {"Legal", QPageSize::Legal}};
 
 std::unique_ptr<QPrinter> imprimante(const Papier& papier, QPageLayout::Orientation orientation,
                                      const fs::path& fichier = {}) {
@@ -73,6 +81,66 @@ struct Etat {
     EnvironnementPage env{app.run, app.project, app.settings, logos, [] { return QDate(2026, 12, 16); }};
 };
 
+// A surface that keeps, of every text drawn on it, where it starts, where its
+// ink ends, the stretch of its letters and the width of a blank in its font,
+// and draws nothing: the checks read the measures, not the pixels.
+class LettresDessinees : public QPainterTarget {
+public:
+    using QPainterTarget::QPainterTarget;
+
+    struct Texte {
+        std::string texte;
+        double debut, finEncre, stretch, blanc;
+    };
+    std::vector<Texte> textes;
+
+protected:
+    void drawText(double x, double, std::string_view texte, bool) override {
+        const size_t fin = texte.find_last_not_of(' ');
+        if (fin != std::string_view::npos) {
+            const double debut = x + textWidth(texte.substr(0, texte.find_first_not_of(' ')));
+            textes.push_back({std::string(texte), debut, x + inkWidth(texte.substr(0, fin + 1)), font().stretch,
+                              textWidth(" ")});
+        }
+    }
+};
+
+// The whole note drawn as one long page on the surface (the first page box
+// when `destination` is 0, the printer's page when 1), framed as the page
+// is: every text of the note drawn with its letters at 0.8 of their width or
+// more, its ink inside the frame, a blank clear of the right line's inner
+// side. The frame's own texts are left out: they are fitted to their cells.
+void lettresEtCadre(LettresDessinees& surface, int destination, const std::string& note, size_t nombreLignes,
+                    Etat& etat, const std::string& nom) {
+    SurfacesNote surfaces;
+    (destination == 1 ? surfaces.imprimante : surfaces.Img_Note[0]) = &surface;
+    PagesNote pages;
+    pages.NombrePages = 1;
+    pages.TablePages.redim(1, 2, 1, 1);
+    pages.TablePages(1, 1) = 1;
+    pages.TablePages(2, 1) = static_cast<int>(nombreLignes);
+    DessinerCadre(surface, 1, 3, etat.env);
+    const size_t texteDuCadre = surface.textes.size();
+    surface.textes.clear();
+    AfficherPage(destination, 1, surfaces, pages, note, etat.env);
+    surface.end();
+    ASSERT_GT(surface.textes.size(), texteDuCadre) << nom;
+
+    const double W = surface.scaleWidth(), m = W / 40, trait = demiTraitCadre(surface);
+    constexpr double Tolerance = 1;  // twips
+    int fautes = 0;
+    for (size_t i = texteDuCadre; i < surface.textes.size() && fautes < 5; ++i) {
+        const LettresDessinees::Texte& t = surface.textes[i];
+        const bool lisible = t.stretch >= 0.8 - 1e-9;
+        const bool dansLeCadre = t.debut >= m + trait - Tolerance && t.finEncre <= W - m - trait - t.blanc + Tolerance;
+        EXPECT_TRUE(lisible && dansLeCadre)
+            << "on " << nom << ": \"" << t.texte << "\" drawn at " << t.stretch << " of its width from "
+            << t.debut << " to " << t.finEncre << " twips; the frame's inner sides at " << m + trait << " and "
+            << W - m - trait;
+        fautes += lisible && dansLeCadre ? 0 : 1;
+    }
+}
+
 // The lines each note line takes on the first page box of the note window,
 // framed as the window frames it before it cuts the pages, on a screen of
 // that many pixels: the window takes 0.9 of it, less its two 8-pixel margins
@@ -86,6 +154,22 @@ std::vector<int> lignesEcran(const std::vector<std::string>& lignes, int ecran, 
     boite.setFontSize(etat.app.run.TaillesPolice[2]);
     boite.end();
     return lignesDessinees(lignes, boite, etat.app.settings, etat.app.run.RepInstallation);
+}
+
+// The note drawn on the first page box of that screen, as lignesEcran frames it.
+void dessinEcran(const std::string& note, size_t nombreLignes, int ecran, Etat& etat) {
+    const int largeur = ecran * 9 / 10 - 16 - 17;
+    QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+    LettresDessinees boite(image, ecran);
+    lettresEtCadre(boite, 0, note, nombreLignes, etat, "the " + std::to_string(ecran) + " screen");
+}
+
+// The note drawn on the printer's upright page of that paper.
+void dessinPapier(const std::string& note, size_t nombreLignes, const Papier& papier, Etat& etat,
+                  const fs::path& dossier) {
+    auto p = imprimante(papier, QPageLayout::Portrait, dossier / (std::string(papier.nom) + ".pdf"));
+    LettresDessinees page(*p);
+    lettresEtCadre(page, 1, note, nombreLignes, etat, papier.nom);
 }
 
 // The same on the printer's upright page, in the note font at 9 points as
@@ -106,7 +190,8 @@ std::vector<int> lignesPapier(const std::vector<std::string>& lignes, const Papi
 // lines of its own height, a fraction of the page's width.
 void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::path& projet,
                             const std::string& langue) {
-    const std::vector<std::string> lignes = lireLignesNote(calculer(dossier, projet, langue));
+    const std::string note = calculer(dossier, projet, langue);
+    const std::vector<std::string> lignes = lireLignesNote(note);
     ASSERT_FALSE(lignes.empty());
     Etat etat(dossier, langue);
     std::vector<std::pair<std::string, std::vector<int>>> surfaces = {
@@ -121,7 +206,107 @@ void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::pat
             EXPECT_EQ(nombres[i], 1) << "on " << surface << ", note line " << i + 1 << ": " << lignes[i];
         }
     }
+    for (const int ecran : {1024, 1920})
+        dessinEcran(note, lignes.size(), ecran, etat);
+    for (const Papier& papier : Papiers)
+        dessinPapier(note, lignes.size(), papier, etat, dossier.home / "work");
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+}
+
+// The page table of a note as the note window cuts it: its first page box
+// framed on a screen of that width, with the proportions of the paper the
+// window was opened with, and the printer's page on the paper printed on.
+PagesNote pagesDeLaNote(const std::string& note, int ecran, const Papier& ouverture, const Papier& papier,
+                        Etat& etat) {
+    const int largeur = ecran * 9 / 10 - 16 - 17;
+    const QSizeF format = QPageSize(ouverture.taille).size(QPageSize::Point);
+    QImage image = pageImage(largeur, static_cast<int>(std::lround(largeur * format.height() / format.width())), 96);
+    QPainterTarget boite(image, ecran);
+    DessinerCadre(boite, 1, 0, etat.env);
+    boite.setFontName(etat.app.settings.PoliceNormale);
+    boite.setFontSize(etat.app.run.TaillesPolice[2]);
+    boite.end();
+    auto p = imprimante(papier, QPageLayout::Portrait);
+    QPainterTarget page(*p);
+    PagesNote pages;
+    EXPECT_TRUE(CalculLignesParPage(note, boite, page, etat.app.run, etat.app.settings, pages))
+        << testing::PrintToString(etat.plateforme.messages);
+    return pages;
+}
+
+// The first note line of each page.
+std::vector<int> debutsDePage(const PagesNote& pages) {
+    std::vector<int> debuts;
+    for (int p = 1; p <= pages.NombrePages; ++p)
+        debuts.push_back(pages.TablePages(1, p));
+    return debuts;
+}
+
+// A surface that keeps the ink of every text drawn on it and draws nothing
+// but the page frame.
+class EncreDessinee : public QPainterTarget {
+public:
+    using QPainterTarget::QPainterTarget;
+
+    struct Texte {
+        int page;
+        std::string texte;
+        double x0, x1, y, haut, bas;  // twips: its box's left, right and top; its ink's top and foot
+        double taille;
+    };
+    std::vector<Texte> textes;
+    int page = 0;
+
+protected:
+    void drawText(double x, double y, std::string_view texte, bool) override {
+        const Encre e = encre(texte);
+        if (e.bas > e.haut)
+            textes.push_back({page, std::string(texte), x, x + textWidth(texte), y, y + e.haut, y + e.bas,
+                              font().size});
+    }
+};
+
+// The texts raised or lowered (2 points under the base size) whose ink meets
+// the ink of a text of the line above or below them, where the two share
+// more than half a point of width.
+std::vector<std::string> encresQuiSeTouchent(std::vector<EncreDessinee::Texte> textes, double base,
+                                             const std::string& surface) {
+    constexpr double Largeur = 10;  // twips
+    std::sort(textes.begin(), textes.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.page, a.y) < std::tie(b.page, b.y); });
+    std::vector<std::string> fautes;
+    for (size_t i = 0; i < textes.size(); ++i)
+        // A text written a line below the foot of a's ink cannot reach it
+        // (a letter's ink passes the top of its line by a pixel at most).
+        for (size_t j = i + 1;
+             j < textes.size() && textes[j].page == textes[i].page && textes[j].y <= textes[i].bas + 400; ++j) {
+            const EncreDessinee::Texte &a = textes[i], &b = textes[j];
+            const bool decale = a.taille == base - 2 || b.taille == base - 2;
+            if (a.y >= b.y || !decale || std::min(a.x1, b.x1) - std::max(a.x0, b.x0) <= Largeur)
+                continue;
+            if (a.bas >= b.haut)
+                fautes.push_back(surface + ", page " + std::to_string(a.page) + ": the ink of \"" + a.texte +
+                                 "\" ends at " + std::to_string(a.bas) + ", that of \"" + b.texte +
+                                 "\" below it begins at " + std::to_string(b.haut));
+        }
+    return fautes;
+}
+
+// The note's texts whose ink passes the foot of the text area, the top of the
+// title over the footer band (a page holding more lines than it takes); the
+// frame's texts stand above the area or from the title down.
+std::vector<std::string> encresSousLaZone(EncreDessinee& s, double base, const std::string& surface) {
+    const double W = s.scaleWidth(), H = s.scaleHeight(), m = W / 40;
+    s.setFont({"Arial", base, false, true, false});
+    const double haut = m + H / 10, bas = H - m - H / 20 - s.textHeight("X");
+    constexpr double Tolerance = 1;  // twips
+    std::vector<std::string> fautes;
+    for (const EncreDessinee::Texte& t : s.textes)
+        if (t.y >= haut && t.y < bas - Tolerance && t.bas > bas + Tolerance)
+            fautes.push_back(surface + ", page " + std::to_string(t.page) + ": the ink of \"" + t.texte +
+                             "\" ends at " + std::to_string(t.bas) + ", past the text area's foot at " +
+                             std::to_string(bas));
+    return fautes;
 }
 
 using CasNote = std::tuple<std::string, std::string>;  // language code, example
@@ -138,9 +323,123 @@ TEST_P(NoteLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
     uneLigneParLigneDeNote(dossier, copie, langue);
 }
 
+// A5 is the A4 page reduced: its pages break where A4's do, as many, each
+// beginning with the same note line, whether the note window was opened on
+// A5 or on A4 before the print on A5; on the narrow and the wide screen.
+TEST_P(NoteLinesOnPaper, A5PagesBreakWhereA4PagesBreak) {
+    const auto& [langue, exemple] = GetParam();
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    Etat etat(dossier, langue);
+    const Papier &a4 = Papiers[0], &a5 = Papiers[3];
+    for (int ecran : {1024, 1920}) {
+        const std::vector<int> surA4 = debutsDePage(pagesDeLaNote(note, ecran, a4, a4, etat));
+        ASSERT_GT(surA4.size(), 1u);
+        EXPECT_EQ(debutsDePage(pagesDeLaNote(note, ecran, a5, a5, etat)), surA4)
+            << "opened and printed on A5, screen " << ecran;
+        EXPECT_EQ(debutsDePage(pagesDeLaNote(note, ecran, a4, a5, etat)), surA4)
+            << "opened on A4, printed on A5, screen " << ecran;
+    }
+    EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+}
+
+// The faults of every page of the note of a project calculated in a
+// language, drawn on paper (A4 and A5, the two sizes the letters are drawn
+// at: Letter and A3 draw A4's letters, at the same size and resolution) or
+// on the narrow and the wide screen: a raised text (an exponent of a unit,
+// "10^-3") whose ink meets the line above it, a lowered one (an index) whose
+// ink meets the line below; a page whose lines pass the title (A5 holds as
+// many lines as A4).
+std::vector<std::string> fautesDesDecalages(const test::DossierProgramme& dossier, const std::string& exemple,
+                                            const std::string& langue, bool surPapier) {
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    Etat etat(dossier, langue);
+    std::vector<std::string> fautes;
+    auto dessiner = [&](int destination, SurfacesNote& surfaces, EncreDessinee& cible, const PagesNote& pages,
+                        const std::string& nom) {
+        for (int page = 1; page <= pages.NombrePages; ++page) {
+            cible.page = page;
+            if (destination == 1 && page > 1)
+                cible.newPage();
+            AfficherPage(destination, page, surfaces, pages, note, etat.env);
+        }
+        cible.end();
+        const double base = etat.app.run.TaillesPolice[2];
+        for (std::string& f : encresQuiSeTouchent(cible.textes, base, nom))
+            fautes.push_back(std::move(f));
+        for (std::string& f : encresSousLaZone(cible, base, nom))
+            fautes.push_back(std::move(f));
+    };
+    if (surPapier) {
+        for (const Papier& papier : {Papiers[0], Papiers[3]}) {
+            const PagesNote pages = pagesDeLaNote(note, 1024, papier, papier, etat);
+            auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "note.pdf");
+            EncreDessinee feuille(*p);
+            SurfacesNote surfaces;
+            surfaces.imprimante = &feuille;
+            dessiner(1, surfaces, feuille, pages, papier.nom);
+        }
+    } else {
+        for (int ecran : {1024, 1920}) {
+            const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
+            const int largeur = ecran * 9 / 10 - 16 - 17;
+            QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+            EncreDessinee boite(image, ecran);
+            SurfacesNote surfaces;
+            surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
+            dessiner(0, surfaces, boite, pages, "the " + std::to_string(ecran) + " screen");
+        }
+    }
+    if (!etat.plateforme.messages.empty())
+        fautes.push_back(testing::PrintToString(etat.plateforme.messages));
+    return fautes;
+}
+
+TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAroundOnPaper) {
+    const auto& [langue, exemple] = GetParam();
+    for (const std::string& f : fautesDesDecalages(dossier, exemple, langue, true))
+        ADD_FAILURE() << f;
+}
+
+TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAroundOnScreen) {
+    const auto& [langue, exemple] = GetParam();
+    for (const std::string& f : fautesDesDecalages(dossier, exemple, langue, false))
+        ADD_FAILURE() << f;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NoteLinesOnPaper,
                          ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
                                             ::testing::ValuesIn(exemples())),
+                         [](const ::testing::TestParamInfo<CasNote>& info) {
+                             return fs::path(std::get<1>(info.param)).stem().string() + "_" +
+                                    std::get<0>(info.param);
+                         });
+
+// Three projects of other kinds than the examples': a light steel beam with
+// the floor vibration assessment, a composite beam with cantilevers of 1.5 m
+// and 1.8 m (checked on the elastic route), a steel beam with two
+// cantilevers and 40 point loads.
+class OtherNotesOnPaper : public ::testing::TestWithParam<CasNote> {
+protected:
+    test::DossierProgramme dossier{{"OptionsResultats=111"}};
+};
+
+TEST_P(OtherNotesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
+    const auto& [langue, projet] = GetParam();
+    const fs::path copie = dossier.home / "work" / projet;
+    fs::copy_file(fs::path(ZEL_SOURCE_DIR) / "examples" / "tests" / "data" / projet, copie);
+    fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    uneLigneParLigneDeNote(dossier, copie, langue);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, OtherNotesOnPaper,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values("vibration_light_beam.ZEL",
+                                                              "composite_two_cantilevers.ZEL",
+                                                              "Steel_cantilevers_many_point_loads.ZEL")),
                          [](const ::testing::TestParamInfo<CasNote>& info) {
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
                                     std::get<0>(info.param);
@@ -193,13 +492,15 @@ public:
     struct Texte {
         std::string texte;
         double x0, x1, y0, y1;
+        double stretch;
     };
     std::vector<Texte> textes;
 
 protected:
     void drawText(double x, double y, std::string_view texte, bool finLigne) override {
         if (!texte.empty())
-            textes.push_back({std::string(texte), x, x + textWidth(texte), y, y + textHeight(texte)});
+            textes.push_back(
+                {std::string(texte), x, x + textWidth(texte), y, y + textHeight(texte), font().stretch});
         QPainterTarget::drawText(x, y, texte, finLigne);
     }
 };
@@ -266,11 +567,14 @@ TEST_P(PageFrameOnPaper, EveryTextStandsInsideItsCell) {
             << papier.nom << (sideways ? " sideways" : "") << ": the " << c.nom << " \"" << t.texte
             << "\" from (" << t.x0 << ", " << t.y0 << ") to (" << t.x1 << ", " << t.y1
             << ") passes its cell from (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << ")";
+        EXPECT_GE(t.stretch, 0.8 - 1e-9) << papier.nom << (sideways ? " sideways" : "") << ": the " << c.nom
+                                          << " \"" << t.texte << "\" drawn at " << t.stretch << " of its width";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguageAndPaper, PageFrameOnPaper,
-                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"), ::testing::Range(0, 4),
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Range(0, static_cast<int>(std::size(Papiers))),
                                             ::testing::Bool()),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_" + Papiers[std::get<1>(info.param)].nom +

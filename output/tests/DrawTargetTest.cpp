@@ -68,6 +68,40 @@ TEST(QPainterTarget, PenWidthIsPixelsOnScreenAndSixHundredthsOfAnInchOnPaper) {
     EXPECT_EQ(paper.screenWidthPixels(), 0);
 }
 
+// The frame's border pen of 2 pixels on a 96-dpi screen is 30 twips wide; of
+// 16/600 inch on paper 16 x 1440 / 600 = 38.4 twips.
+TEST(QPainterTarget, PenWidthInTwips) {
+    QImage image = pageImage(10, 10, 96);
+    QPainterTarget screen(image, 800);
+    EXPECT_DOUBLE_EQ(screen.penWidthTwips(2), 30);
+    auto printer = pdfPrinterA4();
+    QPainterTarget paper(*printer);
+    EXPECT_DOUBLE_EQ(paper.penWidthTwips(16), 38.4);
+}
+
+// An italic "f" leans past its advance: its ink is measured to where the
+// pixels end, a regular "n" ends within its advance.
+TEST(QPainterTarget, InkOfAnItalicTextReachesPastItsAdvance) {
+    auto drawn = [](bool italic, const char* text, double& advance, double& ink) {
+        QImage image = pageImage(400, 100, 96);
+        QPainterTarget target(image, 1024);
+        target.setFont({"Arial", 48, false, italic, false});
+        advance = target.textWidth(text) / 15;  // pixels
+        ink = target.inkWidth(text) / 15;
+        target.setCurrentX(150);  // 10 pixels
+        target.print(text, false);
+        target.end();
+        return inkOf(image).right - 10;
+    };
+    double advance = 0, ink = 0;
+    const int italic = drawn(true, "f", advance, ink);
+    EXPECT_GT(italic, advance + 1);
+    EXPECT_LE(italic, ink + 1);
+    const int upright = drawn(false, "n", advance, ink);
+    EXPECT_LE(upright, advance);
+    EXPECT_NEAR(ink, advance, 1e-9);
+}
+
 TEST(QPainterTarget, PrinterPageIsTheA4PaperAndItsPrintableArea) {
     // A4 is 210 mm by 297 mm: 210 / 25.4 * 1440 = 11905.5 twips wide; a PDF
     // page is sized in whole points, 595 pt = 11900 twips.

@@ -5,14 +5,18 @@
 // points a character is 90 twips wide and a line 180 twips high.
 
 #include "output/NoteRenderer.h"
+#include "output/QPainterTarget.h"
 #include "output/RecordingTarget.h"
 #include "output/tests/PageFixture.h"
 
 #include <QImage>
+#include <QPageSize>
+#include <QPrinter>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -167,17 +171,19 @@ TEST_F(NoteRenderer, TabsAndAlignedRuns) {
 }
 
 // The texts of a line keep to its positions: a text whose ink would run
-// into the next text, less a blank (90), or past the frame's inner side at
-// 10800 - 270 = 10530, is condensed so that it ends there, down to 0.4 of its
-// width. A text at a tab stop is narrowed towards its start, a right-aligned
-// one towards its end, a centred one towards its middle. Blanks draw nothing:
-// those before a text or after the text before it take no room.
+// into the next text, less a blank (90), or past the frame's inner side less
+// a blank, is condensed so that it ends there, down to 0.8 of its width. The
+// frame's right line (2 pixels of 15 twips) is centred on 10800 - 270 =
+// 10530: its inner side is at 10515, a line's ink ends by 10425. A text at a
+// tab stop is narrowed towards its start, a right-aligned one towards its
+// end, a centred one towards its middle. Blanks draw nothing: those before a
+// text or after the text before it take no room.
 TEST_F(NoteRenderer, TextsAreCondensedToKeepToTheirPositions) {
     const LineCase cases[] = {
         // "abc" ends at 540 + 270 = 810, a blank before 10 % = 1080.
         {"abc\\T10xyz", {{"abc", 540, 1890, false}, {"xyz", 1080, 1890, true}}},
-        // "abcdefghij", 900 wide, has 1080 - 90 - 540 = 450: condensed 0.5.
-        {"abcdefghij\\T10xyz", {{"abcdefghij", 540, 1890, false, 0.5}, {"xyz", 1080, 1890, true}}},
+        // "abcde", 450 wide, has 1080 - 90 - 540 = 450: as it stands.
+        {"abcde\\T10xyz", {{"abcde", 540, 1890, false}, {"xyz", 1080, 1890, true}}},
         // The ink of "abcdefg   " ends at 540 + 630 = 1170, a blank before
         // 12 % = 1296, though its blanks reach 1440.
         {"abcdefg   \\T12xyz", {{"abcdefg   ", 540, 1890, false}, {"xyz", 1296, 1890, true}}},
@@ -185,43 +191,42 @@ TEST_F(NoteRenderer, TextsAreCondensedToKeepToTheirPositions) {
         // (to 1260) fits; "abcdefghij" (900) gets 1260 - 540 = 720: 0.8.
         {"abcdefgh\\T10   xyz", {{"abcdefgh", 540, 1890, false}, {"   xyz", 1080, 1890, true}}},
         {"abcdefghij\\T10   xyz", {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyz", 1080, 1890, true}}},
-        // Condensed in its turn to end a blank before "q" at 15 % = 1620,
-        // "   xyzxyz" keeps its ink's start at 1350, where the text before it
-        // was fitted to end: its 540 of ink get 1620 - 90 - 1350 = 180, so
-        // 0.4, its blanks 0.4 x 270 = 108 from 1242.
-        {"abcdefghij\\T10   xyzxyz\\T15q",
-         {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyzxyz", 1242, 1890, false, 0.4}, {"q", 1620, 1890, true}}},
+        // Condensed in its turn before "q" at 17 % = 1836, "   xyzxyz" keeps
+        // its ink's start at 1350, where the text before it was fitted to
+        // end: its 540 of ink get 1836 - 90 - 1350 = 396, 0.73; at 0.8 they
+        // end at 1782, clear of "q" though less than a blank before it. Its
+        // blanks 0.8 x 270 = 216 from 1134.
+        {"abcdefghij\\T10   xyzxyz\\T17q",
+         {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyzxyz", 1134, 1890, false, 0.8}, {"q", 1836, 1890, true}}},
         // Right-aligned " 12.5" (450 wide) at 20 % = 2160 starts at 1710, its
         // ink at 1800: "abcdefghijklmn" (1260) gets 1710 - 540 = 1170.
         {"abcdefghijklmn\\D20 12.5\\t",
          {{"abcdefghijklmn", 540, 1890, false, 1170.0 / 1260},
           {" 12.5", 1710, 1890, false},
           {" ", 2160, 1890, true}}},
-        // A label with a subscript (7 points, 70 a character): "abcdefg" 630
-        // and "12" 140 get 450: both condensed by 450 / 770.
-        {"abcdefg\\-12\\=\\T10x",
-         {{"abcdefg", 540, 1890, false, 450.0 / 770},
-          {"12", 540 + 630 * 450.0 / 770, 1950, false, 450.0 / 770},
-          {"x", 1080, 1890, true}}},
+        // A label with a subscript (7 points, 70 a character): "abcd" 360
+        // and "12" 140 get 450: both condensed by 450 / 500.
+        {"abcd\\-12\\=\\T10x",
+         {{"abcd", 540, 1890, false, 0.9}, {"12", 540 + 360 * 0.9, 1950, false, 0.9}, {"x", 1080, 1890, true}}},
         // A figure padded to 8 characters after a label and its blank:
         // "   0.642" (720) at 16 % = 1728 starts at 1008, its ink at 1278, a
         // blank after the ink of "Gamma =" (540 + 630 = 1170).
         {"Gamma = \\D16   0.642\\t",
          {{"Gamma = ", 540, 1890, false}, {"   0.642", 1008, 1890, false}, {" ", 1728, 1890, true}}},
         // After a right-aligned text, whose end cannot move, the right-aligned
-        // "Displacement Y" (1260) at 20 % = 2160 would start at 900, over
-        // "Node" (to 1080): narrowed to 2160 - 1080 - 90 = 990 from its end.
-        {"\\D10Node\\t\\D20Displacement Y\\t",
-         {{"Node", 720, 1890, false}, {"Displacement Y", 1170, 1890, false, 990.0 / 1260}, {" ", 2160, 1890, true}}},
+        // "Displacement" (1080) at 20 % = 2160 would start at 1080, on the
+        // end of "Node": narrowed to 2160 - 1080 - 90 = 990 from its end.
+        {"\\D10Node\\t\\D20Displacement\\t",
+         {{"Node", 720, 1890, false}, {"Displacement", 1170, 1890, false, 990.0 / 1080}, {" ", 2160, 1890, true}}},
         // Centred on 15 % = 1620, "xyzxyzxyzxyz" (1080) would start at 1080:
         // narrowed around its middle to 2 x (1620 - 1170) = 900.
         {"\\D10abcd\\t\\C15xyzxyzxyzxyz\\t",
          {{"abcd", 720, 1890, false}, {"xyzxyzxyzxyz", 1170, 1890, false, 900.0 / 1080}, {" ", 2070, 1890, true}}},
-        // 13 letters (1170) would need 450 / 1170 < 0.4: at 0.4 they end at
-        // 1008, clear of xyz though less than a blank before it.
-        {"abcdefghijklm\\T10xyz", {{"abcdefghijklm", 540, 1890, false, 0.4}, {"xyz", 1080, 1890, true}}},
-        // From 80 % = 8640 the frame leaves 1890 for 22 characters (1980).
-        {"\\T80alpha beta gamma delta", {{"alpha beta gamma delta", 8640, 1890, true, 1890.0 / 1980}}},
+        // From 80 % = 8640 the frame leaves 10425 - 8640 = 1785 for 22
+        // characters (1980).
+        {"\\T80alpha beta gamma delta", {{"alpha beta gamma delta", 8640, 1890, true, 1785.0 / 1980}}},
+        // In italics the last letter leans 18 past the advance: 1998 of ink.
+        {"\\T80\\Ialpha beta gamma delta", {{"alpha beta gamma delta", 8640, 1890, true, 1785.0 / 1998}}},
         // A centred run never starts left of the line's start.
         {std::string("\\C05") + std::string(20, 'x') + "\\t",
          {{std::string(20, 'x'), 540, 1890, false}, {" ", 2340, 1890, true}}},
@@ -229,12 +234,42 @@ TEST_F(NoteRenderer, TextsAreCondensedToKeepToTheirPositions) {
     expectLinesDrawn(cases);
 }
 
-// Where even 0.4 of its width does not make room, a text keeps its width: the
-// text whose ink would be drawn over the ink before it goes on on the next
-// line (180 lower) at its position, and a text that would pass the frame goes
-// on at its column, cut at a blank.
+// Where even 0.8 of its width does not make room, a text keeps its width. A
+// text at a tab stop that has no room before the next text starts at the
+// nearest stop of the 5 % grid to its left where it fits, when the line is
+// free there. Otherwise the text whose ink would be drawn over the ink before
+// it goes on on the next line (180 lower) at its position, and a text that
+// would pass the frame goes on at its column, cut at a blank.
 TEST_F(NoteRenderer, TextsMoveOnWhereCondensingCannotMakeRoom) {
     const LineCase cases[] = {
+        // "abcdefghij" (900) would need 450 / 900: xyz on the next line.
+        {"abcdefghij\\T10xyz", {{"abcdefghij", 540, 1890, false}, {"xyz", 1080, 2070, true}}},
+        // 20 letters (1800) at 40 % = 4320 have 5616 - 90 - 4320 = 1206
+        // before 52 %: 0.67. From 35 % = 3780, 1746 of 1800.
+        {"\\T40abcdefghijklmnopqrst\\T52x",
+         {{"abcdefghijklmnopqrst", 3780, 1890, false, 1746.0 / 1800}, {"x", 5616, 1890, true}}},
+        // 26 letters: 35 % gives 1746 / 2340 = 0.75, 30 % = 3240 gives 2286.
+        {"\\T40abcdefghijklmnopqrstuvwxyz\\T52x",
+         {{"abcdefghijklmnopqrstuvwxyz", 3240, 1890, false, 2286.0 / 2340}, {"x", 5616, 1890, true}}},
+        // "ab" ends at 3888 + 180 = 4068: 35 % is not free. The label keeps
+        // its stop and width; "x" goes on.
+        {"\\T36ab\\T40abcdefghijklmnopqrst\\T52x",
+         {{"ab", 3888, 1890, false}, {"abcdefghijklmnopqrst", 4320, 1890, false}, {"x", 5616, 2070, true}}},
+        // "   xyzxyz" at 10 % would need 180 / 540 before "q": the stop at
+        // 5 % holds "abcdefghij"; "q" goes on.
+        {"abcdefghij\\T10   xyzxyz\\T15q",
+         {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyzxyz", 1080, 1890, false}, {"q", 1620, 2070, true}}},
+        // A subscript counts: "abcdefg" and "12" (770) for 450.
+        {"abcdefg\\-12\\=\\T10x",
+         {{"abcdefg", 540, 1890, false}, {"12", 1170, 1950, false}, {"x", 1080, 2070, true}}},
+        // The right-aligned "Displacement of Y" (1530) would start at 630,
+        // over "Node" (to 1080): even at 0.8 it would start at 936: it goes
+        // on at its position.
+        {"\\D10Node\\t\\D20Displacement of Y\\t",
+         {{"Node", 720, 1890, false}, {"Displacement of Y", 630, 2070, false}, {" ", 2160, 2070, true}}},
+        // The line's last text, 28 characters for 1785: cut at a blank.
+        {"\\T80alpha beta gamma delta epsilon",
+         {{"alpha beta gamma", 8640, 1890, false}, {"delta epsilon", 8640, 2070, true}}},
         // 26 letters (2340) for 450: xyz on the next line, at its stop.
         {"abcdefghijklmnopqrstuvwxyz\\T10xyz",
          {{"abcdefghijklmnopqrstuvwxyz", 540, 1890, false}, {"xyz", 1080, 2070, true}}},
@@ -248,7 +283,8 @@ TEST_F(NoteRenderer, TextsMoveOnWhereCondensingCannotMakeRoom) {
         {"\\T80alpha beta gamma delta epsilon zeta eta theta iota kappa",
          {{"alpha beta gamma", 8640, 1890, false},
           {"delta epsilon zeta", 8640, 2070, false},
-          {"eta theta iota kappa", 8640, 2250, true}}},
+          {"eta theta iota", 8640, 2250, false},
+          {"kappa", 8640, 2430, true}}},
         // A word longer than the room from its column, on a line that holds
         // nothing yet, starts at the line's start.
         {"\\T90abcdefghijklmnopqrstuvwxyz", {{"abcdefghijklmnopqrstuvwxyz", 540, 1890, true}}},
@@ -266,11 +302,11 @@ TEST_F(NoteRenderer, LinesTakenByEachNoteLineAreCountedWithoutDrawing) {
     const FontAttributes font = box0.font();
     box0.setCurrentX(12);
     box0.setCurrentY(34);
-    // The last line: "alpha beta gamma delta" (1980) condensed to end a blank
-    // before 90 % = 9720, where "x " ends at 9810, a blank before " 1"
-    // right-aligned at 95 % = 10260 from 10080: one line.
+    // The last line: "alpha beta gamma delta" (1980) would need 990 / 1980
+    // before 90 % = 9720; from 70 % = 7560 it fits. "x " ends at 9810, a
+    // blank before " 1" right-aligned at 95 % = 10260 from 10080: one line.
     EXPECT_EQ(lignesDessinees(lines, box0, app.settings, app.run.RepInstallation),
-              (std::vector<int>{1, 2, 1, 3, 1, 1}));
+              (std::vector<int>{1, 2, 1, 4, 2, 1}));
     EXPECT_TRUE(box0.operations().empty());
     EXPECT_EQ(box0.font(), font);
     EXPECT_DOUBLE_EQ(box0.currentX(), 12);
@@ -296,17 +332,30 @@ TEST_F(NoteRenderer, SymbolLetterWithItsOverlineThenBackToTheNoteFont) {
 }
 
 TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
-    // A shift is a third of the height of "X" at 9 points: 180 / 3 = 60; the
-    // shifted text is 2 points smaller (7 points: 70 twips a character).
+    // A shift is a third of the height of "X" at 9 points, 180 / 3 = 60, or
+    // less where the shifted text's ink would come nearer than a blank of
+    // 180 / 20 = 9 to the line's top or foot; the shifted text is 2 points
+    // smaller (7 points: 70 twips a character, its ink from 140 / 4 = 35
+    // below its top to 3 x 140 / 4 = 105, or 140 with a descender).
     struct Case {
         std::string line;
         std::vector<Drawn> drawn;
         std::vector<double> sizes;
     } cases[] = {
-        {"a\\+2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1830, false}, {"b", 700, 1890, true}},
+        // Raised: its ink's top at 1890 - 60 + 35 would pass the line's top
+        // 1890; it rises 35 - 9 = 26.
+        {"a\\+2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1864, false}, {"b", 700, 1890, true}},
          {9, 7, 9}},
+        // Lowered: its ink's foot at 1890 + 60 + 105 = 2055 is clear of the
+        // line's foot 2070 by more than 9.
         {"a\\-2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1950, false}, {"b", 700, 1890, true}},
          {9, 7, 9}},
+        // A descender goes down to 140: the line's indices drop 180 - 9 - 140
+        // = 31, both alike.
+        {"a\\-y\\=b\\-2\\=c",
+         {{"a", 540, 1890, false}, {"y", 630, 1921, false}, {"b", 700, 1890, false}, {"2", 790, 1921, false},
+          {"c", 860, 1890, true}},
+         {9, 7, 9, 7, 9}},
         // \= without a shift changes nothing.
         {"a\\=b", {{"a", 540, 1890, false}, {"b", 630, 1890, true}}, {9, 9}},
         // \N ends a subscript as \= would, and leaves the underline on.
@@ -321,6 +370,69 @@ TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
             EXPECT_EQ(texts[i].font.size, c.sizes[i]) << c.line << " #" << i;
     }
     EXPECT_TRUE(noteTexts(box0).back().font.underline);
+}
+
+// A surface of real letters that keeps where the ink of each text lies.
+class InkRecorder : public QPainterTarget {
+public:
+    using QPainterTarget::QPainterTarget;
+
+    struct Ink {
+        std::string text;
+        double x0, x1, y, top, foot;  // twips: the text's box left, right and top; its ink
+    };
+    const Ink& of(const std::string& text) const {
+        for (const Ink& ink : inks)
+            if (ink.text == text)
+                return ink;
+        throw std::runtime_error("not drawn: " + text);
+    }
+    std::vector<Ink> inks;
+
+protected:
+    void drawText(double x, double y, std::string_view text, bool lineEnd) override {
+        const Encre e = encre(text);
+        if (e.bas > e.haut)
+            inks.push_back({std::string(text), x, x + textWidth(text), y, y + e.haut, y + e.bas});
+        QPainterTarget::drawText(x, y, text, lineEnd);
+    }
+};
+
+// The unit lines of a results table's header and of the materials, and
+// indices over capitals with accents, in Arial on a 1024 screen, on A4 and
+// on A5: a raised text's ink is clear of the ink of the line above it, a
+// lowered one's of the line below, and each still stands above or below
+// its line's letters.
+TEST_F(NoteRenderer, RaisedAndLoweredTextsKeepClearOfTheLinesAround) {
+    writeNote({"\\T10Rotation Z\\T40N/mm\\+2\\=", "\\T10(10\\+-3\\= rad)\\T40kg/m\\+3\\=",
+               "\\T10f\\-y,pl\\=\\T40M\\-Ed\\=", "\\T10\xc3\x89" "paisseur\\T40\xc3\x9c" "bersicht"});
+    onePage(4);
+    auto check = [](const InkRecorder& s, const std::string& surface) {
+        const std::pair<const char*, const char*> overUnder[] = {
+            {"Rotation Z", "-3"}, {"N/mm", "3"}, {"y,pl", "\xc3\x89" "paisseur"}, {"Ed", "\xc3\x9c" "bersicht"}};
+        for (const auto& [over, under] : overUnder)
+            EXPECT_LT(s.of(over).foot, s.of(under).top) << surface << ": \"" << over << "\" over \"" << under << "\"";
+        // Still a superscript and a subscript: written above and below
+        // their line.
+        EXPECT_LT(s.of("3").y, s.of("kg/m").y) << surface;
+        EXPECT_GT(s.of("Ed").y, s.of("M").y) << surface;
+    };
+    QImage image = pageImage(888, 1256, 96);
+    InkRecorder screen(image, 1024);
+    surfaces.Img_Note[0] = &screen;
+    AfficherPage(0, 1, surfaces, pages, notePath, env());
+    screen.end();
+    check(screen, "screen");
+    for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::A5}) {
+        auto pdf = pdfPrinterA4(QString::fromStdString(install.file("note.pdf")));
+        pdf->setPageSize(QPageSize(paper));
+        InkRecorder page(*pdf);
+        surfaces.imprimante = &page;
+        AfficherPage(1, 1, surfaces, pages, notePath, env());
+        page.end();
+        check(page, QPageSize::name(paper).toStdString());
+    }
+    EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
 }
 
 TEST_F(NoteRenderer, UnderlineLastsOverPagesOfTheSameBoxBoldDoesNot) {
@@ -478,13 +590,13 @@ TEST_F(NoteRenderer, FittedBlocksTakeTheLargestSizeThatFits) {
 }
 
 // A block opened after a text condensed to keep inside the frame ("alpha
-// beta gamma delta", 1980 from 80 % = 8640, gets 1890) is fitted and drawn
+// beta gamma delta", 1980 from 80 % = 8640, gets 1785) is fitted and drawn
 // at the letters' own width: 40 x 200 = 8000 fits at 20 points.
 TEST_F(NoteRenderer, FittedBlocksAreNotCondensedByTheTextBeforeThem) {
     drawOnePage({"\\T80alpha beta gamma delta\\J", std::string(40, 'a'), "\\j"});
     const auto texts = noteTexts(box0);
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_DOUBLE_EQ(texts[0].font.stretch, 1890.0 / 1980);
+    EXPECT_DOUBLE_EQ(texts[0].font.stretch, 1785.0 / 1980);
     EXPECT_EQ(texts[1].text, std::string(40, 'a'));
     EXPECT_EQ(texts[1].font.size, 20);
     EXPECT_EQ(texts[1].font.stretch, 1);

@@ -4,8 +4,12 @@
 
 #include "output/NoteMarkup.h"
 #include "output/Pagination.h"
+#include "output/QPainterTarget.h"
 #include "output/RecordingTarget.h"
 #include "output/tests/PageFixture.h"
+
+#include <QPageSize>
+#include <QPrinter>
 
 #include <fstream>
 
@@ -205,6 +209,36 @@ TEST_F(Pagination, LinesPerPageIsTheSmallerOfPrinterAndScreen) {
         expectWellFormed(pages, 200);
     }
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// The lines of a printed page: Int((0.85 H - 4 MargeY) / line), H the
+// printable height of the PDF page (its margins 10 points), the line that of
+// Arial at 9 points, (1854 + 434) / 2048 x 9 = 10.055 points = 201.1 twips.
+// With the margin of a 1366-pixel screen's box, MargeY = 448.5:
+// A4 (297 mm = 841.9 points): Int((0.85 x 16438 - 1794) / 201.1) = Int(60.56);
+// Letter (792 points): Int((0.85 x 15440 - 1794) / 201.1) = Int(56.3);
+// Legal (1008 points): Int((0.85 x 19760 - 1794) / 201.1) = Int(74.6).
+// A5 and A6 draw the A4 page reduced (to 148/210 and 105/210) and hold its
+// 60 lines; counted on their own page at their reduced line, A5 would hold
+// Int((0.85 x 11506 - 1794) / 141.7) = Int(56.3). So for every margin a
+// screen may give.
+TEST(LignesSurface, PaperNarrowerThanA4HoldsTheLinesOfTheA4PageItReduces) {
+    auto lignes = [](QPageSize::PageSizeId papier, double margeY) {
+        auto printer = pdfPrinterA4();
+        printer->setPageSize(QPageSize(papier));
+        QPainterTarget page(*printer);
+        page.setFont({"Arial", 9, false, false, false});
+        return lignesSurface(page, margeY);
+    };
+    EXPECT_EQ(lignes(QPageSize::A4, 448.5), 60);
+    EXPECT_EQ(lignes(QPageSize::A5, 448.5), 60);
+    EXPECT_EQ(lignes(QPageSize::Letter, 448.5), 56);
+    EXPECT_EQ(lignes(QPageSize::Legal, 448.5), 74);
+    for (double margeY = 100; margeY <= 800; margeY += 7) {
+        const int a4 = lignes(QPageSize::A4, margeY);
+        EXPECT_EQ(lignes(QPageSize::A5, margeY), a4) << margeY;
+        EXPECT_EQ(lignes(QPageSize::A6, margeY), a4) << margeY;
+    }
 }
 
 TEST_F(Pagination, FailuresShowTheirBoxAndLeaveThePages) {
