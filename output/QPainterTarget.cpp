@@ -232,33 +232,41 @@ QPainterTarget::DrawnFont& QPainterTarget::drawnFont() {
     return *drawn_;
 }
 
-double QPainterTarget::textWidth(std::string_view text) {
-    DrawnFont& drawn = drawnFont();
-    auto found = drawn.widths.find(text);
-    if (found == drawn.widths.end()) {
-        // A surface that lives as long as the window forgets its widths now
-        // and then rather than grow with every note it lays out.
-        constexpr size_t WidthsKept = 50000;
-        if (drawn.widths.size() >= WidthsKept)
-            drawn.widths.clear();
-        const QString shown = shownText(text);
-        found = drawn.widths.emplace(std::string(text), drawn.metrics.horizontalAdvance(shown)).first;
+namespace {
+
+// A measure of a text in device units, kept once made. A surface that lives
+// as long as the window forgets its measures now and then rather than grow
+// with every note it lays out.
+template <class Kept, class Measure>
+double keptMeasure(Kept& kept, std::string_view text, Measure measure) {
+    auto found = kept.find(text);
+    if (found == kept.end()) {
+        constexpr size_t MeasuresKept = 50000;
+        if (kept.size() >= MeasuresKept)
+            kept.clear();
+        found = kept.emplace(std::string(text), measure()).first;
     }
-    return found->second * font().stretch * 1440.0 / dpiX_;
+    return found->second;
 }
 
+}  // namespace
+
+double QPainterTarget::textWidth(std::string_view text) {
+    DrawnFont& drawn = drawnFont();
+    const double advance = keptMeasure(drawn.widths, text, [&] {
+        return drawn.metrics.horizontalAdvance(shownText(text));
+    });
+    return advance * font().stretch * 1440.0 / dpiX_;
+}
+
+// The advance, or the ink's right side where the letters reach past it.
 double QPainterTarget::inkWidth(std::string_view text) {
     DrawnFont& drawn = drawnFont();
-    auto found = drawn.inks.find(text);
-    if (found == drawn.inks.end()) {
-        constexpr size_t InksKept = 50000;
-        if (drawn.inks.size() >= InksKept)
-            drawn.inks.clear();
+    const double ink = keptMeasure(drawn.inks, text, [&] {
         const QString shown = shownText(text);
-        const double ink = std::max(drawn.metrics.horizontalAdvance(shown), drawn.metrics.boundingRect(shown).right());
-        found = drawn.inks.emplace(std::string(text), ink).first;
-    }
-    return found->second * font().stretch * 1440.0 / dpiX_;
+        return std::max(drawn.metrics.horizontalAdvance(shown), drawn.metrics.boundingRect(shown).right());
+    });
+    return ink * font().stretch * 1440.0 / dpiX_;
 }
 
 double QPainterTarget::penWidthTwips(int width) const {
