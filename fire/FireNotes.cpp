@@ -483,8 +483,9 @@ void EcrireResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFe
     l.ligne();
     l.suite("\\G\\T08" + t[30]);
     l.suite("\\D55" + t[31] + " (°C)\\t");
+    const std::string classe = TrimField(feu.DureeExigee);
     if (r.Genre == 0)
-        l.ligne(" " + t[32] + " " + (TrimField(feu.DureeExigee).empty() ? "" : TrimField(feu.DureeExigee).substr(1)) + " " + u);
+        l.ligne(" " + t[32] + " " + (classe.empty() ? "" : classe.substr(1)) + " " + u);
     else
         l.ligne(" " + t[32] + " " + F(r.Duree, "0") + " " + u);
     l.ligne("\\g");
@@ -528,7 +529,7 @@ void EcrireResultatsFeu(std::ostream& note, const TextesFeu& t, const MotsNoteFe
     if (r.Soudure.Verifiee)
         ligneSoudure(l, mots, r);
     if (r.Genre == 0) {
-        l.ligne("\\T08\\G" + (r.Verdict != 0 ? t[27] : t[28]) + "\\g (" + TrimField(feu.DureeExigee) + ")\\t");
+        l.ligne("\\T08\\G" + (r.Verdict != 0 ? t[27] : t[28]) + "\\g (" + classe + ")\\t");
         l.ligne();
         ligneEchec(l, t, mots, r.Echec);
         if (r.Verdict != 0 && typePoutre != 6) {
