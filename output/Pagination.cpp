@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "output/NoteMarkup.h"
 #include "output/NoteRenderer.h"
+#include "output/NoteTableHeaders.h"
 
 #include <algorithm>
 
@@ -81,10 +82,16 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
                         const std::vector<int>& hauteurs) {
     PageCutter cut(lignesParPage);
     const int count = static_cast<int>(lignes.size());
+    auto heightOf = [&](int line) {
+        const size_t i = static_cast<size_t>(line - 1);
+        return i < hauteurs.size() ? std::max(1, hauteurs[i]) : 1;
+    };
+    const TablesNote tables = tablesNote(lignes);
+    int keptUntil = 0;  // the last line of the table's header kept on this page
     for (int line = 1; line <= count; ++line) {
         const std::string& text = lignes[static_cast<size_t>(line - 1)];
         const size_t i = static_cast<size_t>(line - 1);
-        const int height = i < hauteurs.size() ? std::max(1, hauteurs[i]) : 1;
+        const int height = heightOf(line);
         const std::vector<EtendueBloc> blocs = blocsDeLigne(lignes, line);
         const int unitEnd = blocs.empty() ? line : blocs.back().derniere;
         // A page end asked for on a page that holds only blank lines so far
@@ -92,15 +99,31 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
         const bool pageEndAsked = holds(text, "\\E") && !cut.pageBlank();
         // A line laid out on several lines goes to the next page whole.
         const bool overflows = cut.n() > 0 && cut.n() + height > lignesParPage;
+        // A table's header, with its headings, goes to the next page with its
+        // first rows when they do not fit in the rest of this one, unless
+        // they would not fit on a page of their own either.
+        bool headerMoves = false;
+        if (tables.keepUntil[i] > line) {
+            int needed = 0;
+            for (int k = line; k <= tables.keepUntil[i]; ++k)
+                needed += heightOf(k);
+            if (needed <= lignesParPage) {
+                headerMoves = cut.n() > 0 && cut.n() + needed > lignesParPage;
+                keptUntil = std::max(keptUntil, tables.keepUntil[i]);
+            }
+        }
         cut.place(line, height);
         const bool opensPage = cut.n() == height;
         // A heading in the last four lines of a page opens the next one,
-        // unless it opens its page already.
-        const bool heading = holds(text, "\\G") && cut.n() >= lignesParPage - 3 && !opensPage;
+        // unless it opens its page already. A table's row is no heading,
+        // however bold its number, and a header kept with its rows has
+        // room on its page.
+        const bool heading = holds(text, "\\G") && cut.n() >= lignesParPage - 3 && !opensPage &&
+                             !tables.row[i] && line > keptUntil;
         // A block goes with its line to the next page when it does not fit.
         const bool blockMoves = unitEnd > line && cut.n() + (unitEnd - line) > lignesParPage &&
                                 !opensPage;
-        const bool moved = heading || blockMoves || overflows;
+        const bool moved = heading || blockMoves || overflows || headerMoves;
         if (moved) {
             cut.moveToNewPage(line, height);
         } else if (unitEnd == line && (cut.full() || pageEndAsked)) {

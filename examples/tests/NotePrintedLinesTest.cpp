@@ -11,6 +11,7 @@
 
 #include "core/Application.h"
 #include "core/Messages.h"
+#include "core/Text.h"
 #include "examples/tests/ExampleNotes.h"
 #include "examples/tests/ExampleVariant.h"
 #include "examples/tests/NoteFigures.h"
@@ -343,6 +344,107 @@ TEST_P(NoteLinesOnPaper, A5PagesBreakWhereA4PagesBreak) {
     }
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
 }
+
+// The text of a note line, its codes left out.
+std::string texteSansCodes(const std::string& ligne) {
+    std::string texte;
+    for (const ElementNote& e : elementsNote(Trim(ligne)))
+        if (!e.code)
+            texte += e.texte;
+    return Trim(texte);
+}
+
+// A row of the tables numbered in bold (the analysis model, its loads and
+// results, the section checks): a number in bold in its first column.
+bool rangeeNumerotee(const std::string& ligne) {
+    const std::string l = Trim(ligne);
+    auto chiffre = [&](size_t i) { return i < l.size() && l[i] >= '0' && l[i] <= '9'; };
+    if (!(l.starts_with("\\D") || l.starts_with("\\T")) || !chiffre(2) || !chiffre(3) ||
+        l.compare(4, 2, "\\G") != 0)
+        return false;
+    size_t i = l.find_first_not_of(' ', 6);
+    if (!chiffre(i))
+        return false;
+    while (chiffre(i))
+        ++i;
+    return l.compare(i, 4, "\\g\\t") == 0;
+}
+
+// The tables of a note with numbered rows, each as the line printed right
+// above its first row (its header's last line), its first row and its
+// second (the first again where the table ends with it); 0-based lines.
+struct TableNumerotee {
+    size_t entete, premiere, seconde;
+};
+std::vector<TableNumerotee> tablesNumerotees(const std::vector<std::string>& lignes) {
+    auto nonVide = [&](size_t i, int pas) {
+        for (; i < lignes.size(); i += static_cast<size_t>(pas))
+            if (!texteSansCodes(lignes[i]).empty())
+                return i;
+        return lignes.size();
+    };
+    std::vector<TableNumerotee> tables;
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        const size_t avant = nonVide(i - 1, -1);
+        if (!rangeeNumerotee(lignes[i]) || avant == lignes.size() || rangeeNumerotee(lignes[avant]))
+            continue;
+        const size_t apres = nonVide(i + 1, 1);
+        tables.push_back({avant, i, apres < lignes.size() && rangeeNumerotee(lignes[apres]) ? apres : i});
+    }
+    return tables;
+}
+
+// The page of 0-based note line i.
+int pageDeLigne(const PagesNote& pages, size_t i) {
+    for (int p = 1; p <= pages.NombrePages; ++p)
+        if (static_cast<int>(i) + 1 <= pages.TablePages(2, p))
+            return p;
+    return 0;
+}
+
+// The notes with every part of the projects whose tables' headers ended
+// their pages, in each language.
+class TableHeadersOnPages : public ::testing::TestWithParam<CasNote> {
+protected:
+    test::DossierProgramme dossier{{"OptionsResultats=111"}};
+};
+
+// No table's header ends a page: the line above a table's first row stands
+// on the page of its first two rows (of its only row), on every paper and
+// on the narrow and the wide screen, as the note window cuts the pages.
+TEST_P(TableHeadersOnPages, AHeaderStandsOnThePageOfItsFirstTwoRows) {
+    const auto& [langue, exemple] = GetParam();
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    const std::vector<TableNumerotee> tables = tablesNumerotees(lireLignesNote(note));
+    ASSERT_GE(tables.size(), 3u) << "the model, the results and the checks";
+    Etat etat(dossier, langue);
+    for (const int ecran : {1366, 1920})
+        for (const Papier& papier : Papiers) {
+            const PagesNote pages = pagesDeLaNote(note, ecran, papier, papier, etat);
+            for (const TableNumerotee& t : tables) {
+                const int page = pageDeLigne(pages, t.entete);
+                EXPECT_TRUE(page == pageDeLigne(pages, t.premiere) && page == pageDeLigne(pages, t.seconde))
+                    << papier.nom << ", screen " << ecran << ": the header's line " << t.entete + 1
+                    << " on page " << page << ", its rows " << t.premiere + 1 << " and " << t.seconde + 1
+                    << " on pages " << pageDeLigne(pages, t.premiere) << " and "
+                    << pageDeLigne(pages, t.seconde);
+            }
+        }
+    EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TableHeadersOnPages,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values("SlimFloor_GWX_fire.ZEL", "SlimFloor_YLM_edge.ZEL",
+                                                              "SlimFloor_YLM_edge_fire.ZEL",
+                                                              "Composite_cantilever.ZEL", "Steel_encased_fire.ZEL",
+                                                              "Steel_third_point_restraints.ZEL")),
+                         [](const ::testing::TestParamInfo<CasNote>& info) {
+                             return fs::path(std::get<1>(info.param)).stem().string() + "_" +
+                                    std::get<0>(info.param);
+                         });
 
 // The faults of every page of the note of a project calculated in a
 // language, drawn on paper (A4 and A5, the two sizes the letters are drawn

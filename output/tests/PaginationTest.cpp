@@ -144,6 +144,75 @@ TEST(CouperEnPages, LinesTakingSeveralLinesOfThePage) {
     EXPECT_EQ(pagesOf(couperEnPages(withHeading, 10, {1, 1, 1, 1, 1, 2, 1, 1})), (Pages{{1, 5}, {6, 8}}));
 }
 
+// A table's header never ends a page: it keeps its first two rows (or its
+// only row) on its page, its headings with it; a row's bold number makes no
+// heading. The lines are the ones the note's writers print: the results
+// table's title, its two caption lines in bold and the line ending the bold;
+// one-line headers; rows numbered in bold.
+TEST(CouperEnPages, TableHeadersKeepTheirFirstRows) {
+    const std::string title = "\\G\\D72Analysis results\\t", captions = "\\D11Node\\t\\D24Displacement\\t",
+                      units = "\\D24Y (mm)\\t\\D34Z (10\\+-3\\= rad)\\t", boldOff = "\\g",
+                      header = "\\G\\D10s\\t\\D15x (m)\\t\\D30M\\-Ed\\= (kN.m)\\t\\g",
+                      row = "\\D10\\G1\\g\\t\\D15 0.00\\t\\D30 12.5\\t";
+    auto lines = [](int first, int last, const std::string& text) {
+        std::map<int, std::string> r;
+        for (int n = first; n <= last; ++n)
+            r[n] = text;
+        return r;
+    };
+    auto rows = [&](int first, int last) { return lines(first, last, row); };
+    auto with = [](std::map<int, std::string> a, const std::map<int, std::string>& b) {
+        a.insert(b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        Pages pages;
+    } cases[] = {
+        // Title on 6, captions on 8 and 9, bold off on 10, rows from 11: the
+        // full page would end after 10. Lines 6 to 12 go to page 2.
+        {"a title and its header go with two rows",
+         note(16, with({{6, title}, {7, ""}, {8, captions}, {9, units}, {10, boldOff}}, rows(11, 16))),
+         {{1, 5}, {6, 15}, {16, 16}}},
+        // Header on 9, rows from 10: the rows do not both fit under it.
+        {"a header with room for one row moves", note(14, with({{9, header}}, rows(10, 14))), {{1, 8}, {9, 14}}},
+        {"a header with blank lines before its rows moves",
+         note(14, with({{8, header}, {9, ""}}, rows(10, 14))), {{1, 7}, {8, 14}}},
+        // Rows on 7 and later are no headings: the page is filled.
+        {"rows numbered in bold fill the page", note(14, with({{5, header}}, rows(6, 14))), {{1, 10}, {11, 14}}},
+        {"a table of one row keeps it", note(14, {{9, header}, {10, row}}), {{1, 10}, {11, 14}}},
+        // The load case heading, the model's counts and its header, lines 3
+        // to 8, go with rows 10 and 11 to the next page.
+        {"the headings above a header go with it",
+         note(14, with({{3, "\\G\\LLoad case : Permanent loads\\l\\g"}, {4, ""}, {6, "\\G61 nodes - 60 elements\\g"},
+                        {5, ""}, {7, ""}, {8, header}, {9, ""}},
+                       rows(10, 14))),
+         {{1, 2}, {3, 12}, {13, 14}}},
+        // A heading above a text line stays where it is: it is no header.
+        {"a heading over text keeps the old rule", note(12, {{6, "\\GTitle\\g"}, {7, "\\T10a\\T40b"}}),
+         {{1, 10}, {11, 12}}},
+        // Header on 2, nine blank lines, rows on 12 and 13: eleven lines
+        // would not fit on a page of their own; the header stays.
+        {"a header too far from its rows for any page stays",
+         note(16, with(with({{2, header}}, lines(3, 11, "")), lines(12, 16, row))),
+         {{1, 10}, {11, 16}}},
+        // Lines of a fitted block are drawn as they stand: no table.
+        {"a header in a fitted block is no header",
+         note(14, {{7, "\\J"}, {8, header}, {9, row}, {10, "\\j"}}), {{1, 10}, {11, 14}}},
+    };
+    for (const Case& c : cases) {
+        PagesNote table = couperEnPages(c.lines, 10);
+        EXPECT_EQ(pagesOf(table), c.pages) << c.what;
+        expectWellFormed(table, static_cast<int>(c.lines.size()));
+    }
+    // Counted with their heights: the header on 7 and its rows on 8 and 9
+    // fit by lines, not when row 8 takes three lines of the page.
+    const std::vector<std::string> tall = note(12, with({{7, header}}, rows(8, 12)));
+    EXPECT_EQ(pagesOf(couperEnPages(tall, 10)), (Pages{{1, 10}, {11, 12}}));
+    EXPECT_EQ(pagesOf(couperEnPages(tall, 10, {1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1})), (Pages{{1, 6}, {7, 12}}));
+}
+
 TEST(NoteMarkup, BlockEndsAtItsFirstCloseAtAHundredLinesOrAtTheEnd) {
     std::vector<std::string> lines = note(150, {{1, "\\J"}, {30, "x\\jy"}, {40, "\\j"}});
     EXPECT_EQ(finBloc(lines, 1), 30);
