@@ -19,19 +19,18 @@ enum class Kind {
 
 struct Reading {
     Kind kind = Kind::Other;
-    // The stop of the line's first text, code and parameters ("" for the
-    // line's start): the column a row gives first.
-    std::string firstStop;
+    // The stop of each column's first text, code and parameters ("" for the
+    // line's start); the first is the column a row gives first.
+    std::vector<std::string> stops;
 };
 
 // What note line `line` is, reading its codes from the bold state `bold` that
 // the lines before it left; `bold` becomes the state the line leaves.
 Reading read(const std::string& line, bool& bold) {
     Reading r;
-    int columns = 0;
     std::string stop;
     bool newColumn = true;  // a line starts in its first column
-    bool texts = false, allBold = true, special = false;
+    bool allBold = true, special = false;
     for (const ElementNote& e : elementsNote(Trim(line))) {
         if (e.code) {
             switch (e.caractere) {
@@ -53,16 +52,15 @@ Reading read(const std::string& line, bool& bold) {
         }
         if (Trim(e.texte).empty())
             continue;
-        if (!texts)
-            r.firstStop = stop;
-        texts = true;
+        if (newColumn)
+            r.stops.push_back(stop);
         allBold = allBold && bold;
-        columns += newColumn;
         newColumn = false;
     }
+    const size_t columns = r.stops.size();
     if (special)
         r.kind = Kind::Other;
-    else if (!texts)
+    else if (columns == 0)
         r.kind = Kind::Blank;
     else if (allBold)
         r.kind = columns >= 2 ? Kind::Header : Kind::Heading;
@@ -85,6 +83,38 @@ std::vector<Reading> readAll(const std::vector<std::string>& lignes) {
     return k;
 }
 
+// A caption under header line `header` (units, the ends of two-line
+// headings): its texts stand in the header's columns only, its first column
+// left empty, where every row gives its number or its name.
+bool caption(const Reading& line, const Reading& header) {
+    const std::vector<std::string>& columns = header.stops;
+    return line.kind == Kind::Row && std::ranges::all_of(line.stops, [&](const std::string& stop) {
+               return stop != columns.front() && std::ranges::find(columns, stop) != columns.end();
+           });
+}
+
+// The first of the headings right above line `header` that belong to it: a
+// heading stands nearer the text it heads than the text before it, so one
+// with more blank lines under it than above it ends what comes before (a
+// table's total, a conclusion) and heads nothing below.
+size_t headingsAbove(const std::vector<Reading>& r, size_t header) {
+    auto blanksAbove = [&](size_t line) {
+        size_t n = 0;
+        while (line > n && r[line - n - 1].kind == Kind::Blank)
+            ++n;
+        return n;
+    };
+    size_t first = header;
+    for (size_t below = blanksAbove(header); first > below && r[first - below - 1].kind == Kind::Heading;) {
+        const size_t heading = first - below - 1, above = blanksAbove(heading);
+        if (below > above && heading > above)
+            break;
+        first = heading;
+        below = above;
+    }
+    return first;
+}
+
 }  // namespace
 
 TablesNote tablesNote(const std::vector<std::string>& lignes) {
@@ -99,11 +129,9 @@ TablesNote tablesNote(const std::vector<std::string>& lignes) {
             continue;
         }
         // The header's lines follow each other: column headings, then
-        // captions (units, ends of the headings) that leave its first column
-        // empty, where every row gives its number or its name.
+        // captions.
         size_t last = i;
-        while (is(last + 1, Kind::Header) ||
-               (is(last + 1, Kind::Row) && r[last + 1].firstStop != r[i].firstStop))
+        while (is(last + 1, Kind::Header) || (last + 1 < count && caption(r[last + 1], r[i])))
             ++last;
         // Its rows follow each other, after blank lines: it keeps the first.
         size_t j = last + 1;
@@ -117,12 +145,7 @@ TablesNote tablesNote(const std::vector<std::string>& lignes) {
         }
         const int keepUntil = static_cast<int>(keep + 1);
         tables.keepUntil[i] = keepUntil;
-        // The headings above it go with it.
-        size_t first = i;
-        for (size_t h = i; h > 0 && (is(h - 1, Kind::Heading) || is(h - 1, Kind::Blank)); --h)
-            if (is(h - 1, Kind::Heading))
-                first = h - 1;
-        tables.keepUntil[first] = keepUntil;
+        tables.keepUntil[headingsAbove(r, i)] = keepUntil;
         i = std::max(j, last + 1);
     }
     return tables;

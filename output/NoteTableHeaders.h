@@ -7,13 +7,15 @@
 // cleared by \N and \n, so it carries over from line to line) and stands in
 // two columns or more (a text after a \D, \C or \T stop starts a column),
 // each followed by the next with no blank line between them; a caption line
-// under them (units, the ends of two-line headings) leaves the header's first
-// column empty, where a row gives its number or its name, and belongs to it,
-// bold or not. Its rows are the lines in columns that follow it, after blank
-// lines, one under the other, each with a text that is not bold (a row's
-// number may be bold, its figures are not). The headings right above a
-// header (bold lines of one column: the table's title, the load case it
-// belongs to), with the blank lines between them, belong to it.
+// under them (units, the ends of two-line headings), bold or not, belongs to
+// it: its texts stand in the header's columns only, leaving the first empty,
+// where a row gives its number or its name. Its rows are the lines in columns
+// that follow it, after blank lines, one under the other, each with a text
+// that is not bold (a row's number may be bold, its figures are not). The
+// headings right above a header (bold lines of one column: the table's title,
+// the load case it belongs to), with the blank lines between them, belong to
+// it; a heading with more blank lines under it than above it ends the text
+// before it (a table's total, a conclusion) and stays there.
 
 #include <string>
 #include <vector>

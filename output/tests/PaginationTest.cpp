@@ -153,7 +153,10 @@ TEST(CouperEnPages, TableHeadersKeepTheirFirstRows) {
     const std::string title = "\\G\\D72Analysis results\\t", captions = "\\D11Node\\t\\D24Displacement\\t",
                       units = "\\D24Y (mm)\\t\\D34Z (10\\+-3\\= rad)\\t", boldOff = "\\g",
                       header = "\\G\\D10s\\t\\D15x (m)\\t\\D30M\\-Ed\\= (kN.m)\\t\\g",
-                      row = "\\D10\\G1\\g\\t\\D15 0.00\\t\\D30 12.5\\t";
+                      row = "\\D10\\G1\\g\\t\\D15 0.00\\t\\D30 12.5\\t",
+                      unitLine = "\\D15(m)\\t\\D30(kN.m)\\t", loadCase = "\\G\\LLoad case : Permanent loads\\l\\g",
+                      total = "\\G\\T10\\PS\\p R\\-Y\\= = 15.936 kN\\g",
+                      temperatures = "\\D30\\GSection factor\\t\\D45Temperature\\t\\D60Reduction factor\\g";
     auto lines = [](int first, int last, const std::string& text) {
         std::map<int, std::string> r;
         for (int n = first; n <= last; ++n)
@@ -173,7 +176,7 @@ TEST(CouperEnPages, TableHeadersKeepTheirFirstRows) {
         // Title on 6, captions on 8 and 9, bold off on 10, rows from 11: the
         // full page would end after 10. Lines 6 to 12 go to page 2.
         {"a title and its header go with two rows",
-         note(16, with({{6, title}, {7, ""}, {8, captions}, {9, units}, {10, boldOff}}, rows(11, 16))),
+         note(16, with({{5, ""}, {6, title}, {7, ""}, {8, captions}, {9, units}, {10, boldOff}}, rows(11, 16))),
          {{1, 5}, {6, 15}, {16, 16}}},
         // Header on 9, rows from 10: the rows do not both fit under it.
         {"a header with room for one row moves", note(14, with({{9, header}}, rows(10, 14))), {{1, 8}, {9, 14}}},
@@ -182,13 +185,32 @@ TEST(CouperEnPages, TableHeadersKeepTheirFirstRows) {
         // Rows on 7 and later are no headings: the page is filled.
         {"rows numbered in bold fill the page", note(14, with({{5, header}}, rows(6, 14))), {{1, 10}, {11, 14}}},
         {"a table of one row keeps it", note(14, {{9, header}, {10, row}}), {{1, 10}, {11, 14}}},
-        // The load case heading, the model's counts and its header, lines 3
-        // to 8, go with rows 10 and 11 to the next page.
+        // The load case heading, the model's counts and its header, lines 4
+        // to 9, go with rows 11 and 12 to the next page.
         {"the headings above a header go with it",
-         note(14, with({{3, "\\G\\LLoad case : Permanent loads\\l\\g"}, {4, ""}, {6, "\\G61 nodes - 60 elements\\g"},
-                        {5, ""}, {7, ""}, {8, header}, {9, ""}},
-                       rows(10, 14))),
-         {{1, 2}, {3, 12}, {13, 14}}},
+         note(14, with({{2, ""}, {3, ""}, {4, loadCase}, {5, ""}, {6, ""}, {7, "\\G61 nodes - 60 elements\\g"},
+                        {8, ""}, {9, header}, {10, ""}},
+                       rows(11, 14))),
+         {{1, 3}, {4, 13}, {14, 14}}},
+        // The reactions' total on 6 ends the table above it (one blank line
+        // over it, two under it): it stays; the load case on 9 heads the
+        // header on 11 and goes with it and rows 13 and 14.
+        {"a table's total stays under its rows",
+         note(18, with(with({{1, header}, {5, ""}, {6, total}, {7, ""}, {8, ""}, {9, loadCase}, {10, ""},
+                             {11, header}, {12, ""}},
+                            rows(2, 4)),
+                       rows(13, 18))),
+         {{1, 8}, {9, 18}}},
+        // Units under the header's columns (not bold) belong to it: header
+        // 8, units 9 and rows 10 and 11 do not fit under 7 lines.
+        {"a caption under the header goes with it", note(14, with({{8, header}, {9, unitLine}}, rows(10, 14))),
+         {{1, 7}, {8, 14}}},
+        // Rows naming themselves left of the header's first column are no
+        // captions: the header on 4 keeps rows 5 and 6, not the whole table
+        // (4 to 12).
+        {"rows named left of the header's columns are rows",
+         note(14, with({{4, temperatures}}, lines(5, 12, "\\T08Web\\t\\D30 282\\t\\D45 679\\t\\D60 0.279\\t"))),
+         {{1, 10}, {11, 14}}},
         // A heading above a text line stays where it is: it is no header.
         {"a heading over text keeps the old rule", note(12, {{6, "\\GTitle\\g"}, {7, "\\T10a\\T40b"}}),
          {{1, 10}, {11, 12}}},
