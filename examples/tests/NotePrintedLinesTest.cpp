@@ -370,9 +370,10 @@ bool rangeeNumerotee(const std::string& ligne) {
     return l.compare(i, 4, "\\g\\t") == 0;
 }
 
-// The tables of a note with numbered rows, each as the line printed right
-// above its first row (its header's last line), its first row and its
-// second (the first again where the table ends with it); 0-based lines.
+// The tables of a note with numbered rows, each as its header's first line
+// (of the lines printed right above its first row, one under the other with
+// no empty line between them), its first row and its second (the first again
+// where the table ends with it); 0-based lines.
 struct TableNumerotee {
     size_t entete, premiere, seconde;
 };
@@ -388,8 +389,11 @@ std::vector<TableNumerotee> tablesNumerotees(const std::vector<std::string>& lig
         const size_t avant = nonVide(i - 1, -1);
         if (!rangeeNumerotee(lignes[i]) || avant == lignes.size() || rangeeNumerotee(lignes[avant]))
             continue;
+        size_t entete = avant;
+        while (entete > 0 && !texteSansCodes(lignes[entete - 1]).empty())
+            --entete;
         const size_t apres = nonVide(i + 1, 1);
-        tables.push_back({avant, i, apres < lignes.size() && rangeeNumerotee(lignes[apres]) ? apres : i});
+        tables.push_back({entete, i, apres < lignes.size() && rangeeNumerotee(lignes[apres]) ? apres : i});
     }
     return tables;
 }
@@ -403,35 +407,37 @@ int pageDeLigne(const PagesNote& pages, size_t i) {
 }
 
 // The notes with every part of the projects whose tables' headers ended
-// their pages, in each language.
-class TableHeadersOnPages : public ::testing::TestWithParam<CasNote> {
+// their pages, in each language, in the note window of a screen that wide
+// (pixels): the narrow one, the one of the findings and the wide one, each
+// cutting pages of its own length.
+using CasEcran = std::tuple<std::string, std::string, int>;  // language code, example, screen
+
+class TableHeadersOnPages : public ::testing::TestWithParam<CasEcran> {
 protected:
     test::DossierProgramme dossier{{"OptionsResultats=111"}};
 };
 
-// No table's header ends a page: the line above a table's first row stands
-// on the page of its first two rows (of its only row), on every paper and
-// on the narrow and the wide screen, as the note window cuts the pages.
+// No table's header ends a page: its first line stands on the page of its
+// first two rows (of its only row), on every paper, as the note window cuts
+// the pages.
 TEST_P(TableHeadersOnPages, AHeaderStandsOnThePageOfItsFirstTwoRows) {
-    const auto& [langue, exemple] = GetParam();
+    const auto& [langue, exemple, ecran] = GetParam();
     const fs::path copie = dossier.home / "work" / exemple;
     fs::copy_file(dossier.installation / "examples" / exemple, copie);
     const std::string note = calculer(dossier, copie, langue);
     const std::vector<TableNumerotee> tables = tablesNumerotees(lireLignesNote(note));
     ASSERT_GE(tables.size(), 3u) << "the model, the results and the checks";
     Etat etat(dossier, langue);
-    for (const int ecran : {1366, 1920})
-        for (const Papier& papier : Papiers) {
-            const PagesNote pages = pagesDeLaNote(note, ecran, papier, papier, etat);
-            for (const TableNumerotee& t : tables) {
-                const int page = pageDeLigne(pages, t.entete);
-                EXPECT_TRUE(page == pageDeLigne(pages, t.premiere) && page == pageDeLigne(pages, t.seconde))
-                    << papier.nom << ", screen " << ecran << ": the header's line " << t.entete + 1
-                    << " on page " << page << ", its rows " << t.premiere + 1 << " and " << t.seconde + 1
-                    << " on pages " << pageDeLigne(pages, t.premiere) << " and "
-                    << pageDeLigne(pages, t.seconde);
-            }
+    for (const Papier& papier : Papiers) {
+        const PagesNote pages = pagesDeLaNote(note, ecran, papier, papier, etat);
+        for (const TableNumerotee& t : tables) {
+            const int page = pageDeLigne(pages, t.entete);
+            EXPECT_TRUE(page == pageDeLigne(pages, t.premiere) && page == pageDeLigne(pages, t.seconde))
+                << papier.nom << ": the header's line " << t.entete + 1 << " on page " << page << ", its rows "
+                << t.premiere + 1 << " and " << t.seconde + 1 << " on pages " << pageDeLigne(pages, t.premiere)
+                << " and " << pageDeLigne(pages, t.seconde);
         }
+    }
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
 }
 
@@ -440,10 +446,11 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, TableHeadersOnPages,
                                             ::testing::Values("SlimFloor_GWX_fire.ZEL", "SlimFloor_YLM_edge.ZEL",
                                                               "SlimFloor_YLM_edge_fire.ZEL",
                                                               "Composite_cantilever.ZEL", "Steel_encased_fire.ZEL",
-                                                              "Steel_third_point_restraints.ZEL")),
-                         [](const ::testing::TestParamInfo<CasNote>& info) {
+                                                              "Steel_third_point_restraints.ZEL"),
+                                            ::testing::Values(1024, 1366, 2560)),
+                         [](const ::testing::TestParamInfo<CasEcran>& info) {
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
-                                    std::get<0>(info.param);
+                                    std::get<0>(info.param) + "_" + std::to_string(std::get<2>(info.param));
                          });
 
 // The faults of every page of the note of a project calculated in a
