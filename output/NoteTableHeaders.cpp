@@ -133,7 +133,8 @@ TablesNote tablesNote(const std::vector<std::string>& lignes) {
         size_t last = i;
         while (is(last + 1, Kind::Header) || (last + 1 < count && caption(r[last + 1], r[i])))
             ++last;
-        // Its rows follow each other, after blank lines: it keeps the first.
+        // Its rows follow each other, after blank lines: it keeps the first
+        // RowsUnderHeader of them.
         size_t j = last + 1;
         while (is(j, Kind::Blank))
             ++j;
