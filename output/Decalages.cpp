@@ -22,20 +22,32 @@ bool partagentLaLargeur(const EncreMot& a, const EncreMot& b) {
 // take it, up or down.
 class Decides {
 public:
-    Decides(const std::vector<Decalage>& decalages) : decalages_(decalages), decides_(decalages.size()) {}
+    explicit Decides(const std::vector<Decalage>& decalages) : decalages_(decalages), decides_(decalages.size()) {}
 
-    double haut(const EncreMot& m) const { return m.haut + std::min(0.0, portee(m)); }
-    double bas(const EncreMot& m) const { return m.bas + std::max(0.0, portee(m)); }
+    double haut(const EncreMot& m) const {
+        const Portee p = portee(m);
+        return m.haut + std::min(p.de, p.a);
+    }
+    double bas(const EncreMot& m) const {
+        const Portee p = portee(m);
+        return m.bas + std::max(p.de, p.a);
+    }
     void decider(size_t i, double d) { decides_[i] = d; }
     double decide(size_t i) const { return decides_[i].value_or(0); }
 
 private:
-    // The shift of a piece as decided, or the whole shift of its text.
-    double portee(const EncreMot& m) const {
+    // The shifts a piece may be drawn at, from one to the other: the one
+    // decided, or any from none to the whole shift of its text.
+    struct Portee {
+        double de, a;
+    };
+    Portee portee(const EncreMot& m) const {
         if (m.decalage < 0 || static_cast<size_t>(m.decalage) >= decalages_.size())
-            return 0;
+            return {0, 0};
         const size_t i = static_cast<size_t>(m.decalage);
-        return decides_[i].value_or(decalages_[i].sens * decalages_[i].plein);
+        if (decides_[i])
+            return {*decides_[i], *decides_[i]};
+        return {0, decalages_[i].sens * decalages_[i].plein};
     }
 
     const std::vector<Decalage>& decalages_;
