@@ -22,7 +22,8 @@ bool partagentLaLargeur(const EncreMot& a, const EncreMot& b) {
 // take it, up or down.
 class Decides {
 public:
-    explicit Decides(const std::vector<Decalage>& decalages) : decalages_(decalages), decides_(decalages.size()) {}
+    explicit Decides(const std::vector<Decalage>& decalages)
+        : decalages_(decalages), decides_(decalages.size()) {}
 
     double haut(const EncreMot& m) const {
         const Portee p = portee(m);

@@ -151,6 +151,7 @@ private:
         std::vector<Decalage> decalages;
     };
 
+    // Whether a line of the page raises or lowers a text.
     bool decalagesDansLaPage(int first) const {
         const int last = std::min(last_, static_cast<int>(lignes_.size()));
         for (int n = std::max(first, 1); n <= last; ++n) {
@@ -507,7 +508,8 @@ private:
             const DrawTarget::Encre e = cible_.encre(mot);
             if (e.bas > e.haut) {
                 const double x0 = x + cible_.textWidth(text.substr(0, debut));
-                releverEncre(x0, x0 + cible_.inkWidth(mot), cible_.currentY() + e.haut, cible_.currentY() + e.bas);
+                const double y = cible_.currentY();
+                releverEncre(x0, x0 + cible_.inkWidth(mot), y + e.haut, y + e.bas);
             }
             debut = text.find_first_not_of(' ', fin);
         }

@@ -336,7 +336,7 @@ TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
     // A shift is a third of the height of "X" at 9 points, 180 / 3 = 60;
     // the shifted text is 2 points smaller (7 points: 70 twips a character).
     // Alone on its page, with no ink above or below it, a text takes its
-    // whole shift (the room left by other lines: EachShiftedTextKeepsClear...).
+    // whole shift (other lines: EachShiftedTextKeepsClearOfTheInkAroundIt).
     struct Case {
         std::string line;
         std::vector<Drawn> drawn;
@@ -408,7 +408,8 @@ TEST_F(NoteRenderer, EachShiftedTextKeepsClearOfTheInkAroundIt) {
         const std::vector<RecordedOperation> texts = noteTexts(box0);
         auto next = texts.begin();
         for (const Shifted& expected : c.shifted) {
-            next = std::find_if(next, texts.end(), [&](const RecordedOperation& op) { return op.text == expected.text; });
+            next = std::find_if(next, texts.end(),
+                                [&](const RecordedOperation& op) { return op.text == expected.text; });
             ASSERT_NE(next, texts.end()) << c.lines[0] << ": " << expected.text;
             EXPECT_DOUBLE_EQ(next->y1, expected.y) << c.lines[0] << " / " << c.lines[1] << ": " << expected.text;
             ++next;
