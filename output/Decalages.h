@@ -12,7 +12,8 @@
 namespace zel {
 
 // A piece of ink of the page as laid out, in twips (x to the right, y
-// downwards): a word, a rule or a picture. `ligne` is the top of the line it
+// downwards): a text (its letters' top and foot held over its width), a rule
+// or a picture. `ligne` is the top of the line it
 // is written on; `haut` and `bas` are its ink's top and foot as drawn with no
 // shift; `decalage` is the raised or lowered text it belongs to, counted from
 // 0 in the page's order, or -1.

@@ -367,7 +367,7 @@ private:
     // writing it would.
     void ecrire(std::string_view text, bool lineEnd) {
         if (encre_)
-            releverMots(text);
+            releverTexte(text);
         if (!mesure_) {
             cible_.print(text, lineEnd);
             return;
@@ -497,22 +497,17 @@ private:
         cible_.setCurrentY(cible_.currentY() + d_);
     }
 
-    // The ink of a text written at the pen, word by word, for the layout of
-    // the page: where each word's letters lie across, from its start to the
-    // right side of its ink, and down, on its line as drawn with no shift.
-    void releverMots(std::string_view text) {
-        const double x = cible_.currentX();
-        for (size_t debut = text.find_first_not_of(' '); debut != std::string_view::npos;) {
-            const size_t fin = std::min(text.find(' ', debut), text.size());
-            const std::string_view mot = text.substr(debut, fin - debut);
-            const DrawTarget::Encre e = cible_.encre(mot);
-            if (e.bas > e.haut) {
-                const double x0 = x + cible_.textWidth(text.substr(0, debut));
-                const double y = cible_.currentY();
-                releverEncre(x0, x0 + cible_.inkWidth(mot), y + e.haut, y + e.bas);
-            }
-            debut = text.find_first_not_of(' ', fin);
-        }
+    // The ink of a text written at the pen, for the layout of the page: its
+    // letters' top and foot, held over the whole text, from the pen to the
+    // end of its advance or of its ink, whichever is further, on its line as
+    // drawn with no shift.
+    void releverTexte(std::string_view text) {
+        const DrawTarget::Encre e = cible_.encre(text);
+        if (e.bas <= e.haut)
+            return;
+        const double x = cible_.currentX(), y = cible_.currentY();
+        const double fin = std::max(cible_.textWidth(text), cible_.inkWidth(sansBlancsFinaux(text)));
+        releverEncre(x, x + fin, y + e.haut, y + e.bas);
     }
 
     // A piece of ink drawn from (x0, haut) to (x1, bas) at the pen's line.

@@ -484,18 +484,20 @@ TEST_P(LightFloorLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LightFloorLinesOnPaper, ::testing::Values("UK", "F", "D", "E"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// A surface that keeps the ink of every word drawn on it, on the outlines of
-// its letters, with the top of the line it stands on: that of the last text
-// drawn at the base size, which a raised or lowered text follows on its line.
-class MotsEncres : public QPainterTarget {
+// A surface that keeps the ink of every text drawn on it, on the outlines of
+// its letters (their top and foot, held over the text's width from the pen
+// to the end of its advance or its ink), with the top of the line it stands
+// on: that of the last text drawn at the base size, which a raised or
+// lowered text follows on its line.
+class TextesEncres : public QPainterTarget {
 public:
-    MotsEncres(QPrinter& imprimante, double base) : QPainterTarget(imprimante), base_(base) {}
-    MotsEncres(QImage& image, int ecran, double base) : QPainterTarget(image, ecran), base_(base) {}
+    TextesEncres(QPrinter& imprimante, double base) : QPainterTarget(imprimante), base_(base) {}
+    TextesEncres(QImage& image, int ecran, double base) : QPainterTarget(image, ecran), base_(base) {}
 
     struct Mot {
         int page;
         std::string texte;
-        double x0, x1, haut, bas;  // twips: from its start to its ink's right side; its ink
+        double x0, x1, haut, bas;  // twips: across; its ink's top and foot
         double ligne;              // the top of its line
         double decalage;           // its drop off its line (negative when raised); 0 for the line's texts
         bool decale;               // drawn 2 points under the base size
@@ -508,16 +510,12 @@ protected:
         const bool decale = font().size == base_ - 2;
         if (!decale)
             ligne_ = y;
-        for (size_t debut = texte.find_first_not_of(' '); debut != std::string_view::npos;) {
-            const size_t fin = std::min(texte.find(' ', debut), texte.size());
-            const std::string_view mot = texte.substr(debut, fin - debut);
-            const Encre e = encre(mot);
-            const double x0 = x + textWidth(texte.substr(0, debut));
-            if (e.bas > e.haut)
-                mots.push_back({page, std::string(mot), x0, x0 + std::max(textWidth(mot), inkWidth(mot)),
-                                y + e.haut, y + e.bas, ligne_, decale ? y - ligne_ : 0, decale});
-            debut = texte.find_first_not_of(' ', fin);
-        }
+        const Encre e = encre(texte);
+        const size_t fin = texte.find_last_not_of(' ');
+        if (e.bas > e.haut && fin != std::string_view::npos)
+            mots.push_back({page, std::string(texte), x,
+                            x + std::max(textWidth(texte), inkWidth(texte.substr(0, fin + 1))), y + e.haut,
+                            y + e.bas, ligne_, decale ? y - ligne_ : 0, decale});
     }
 
 private:
@@ -529,7 +527,7 @@ private:
 // and the title) that come nearer than a twentieth of a line to the ink of
 // another line where the two share width, or that move less than a third of
 // a line (the whole shift) where the ink around them leaves room for it.
-std::vector<std::string> fautesDesIndices(std::vector<MotsEncres::Mot> mots, MotsEncres& s, double base,
+std::vector<std::string> fautesDesIndices(std::vector<TextesEncres::Mot> mots, TextesEncres& s, double base,
                                           const std::string& surface) {
     const double W = s.scaleWidth(), H = s.scaleHeight(), m = W / 40;
     s.setFont({"Arial", base, false, false, false});
@@ -539,16 +537,16 @@ std::vector<std::string> fautesDesIndices(std::vector<MotsEncres::Mot> mots, Mot
     std::sort(mots.begin(), mots.end(),
               [](const auto& a, const auto& b) { return std::tie(a.page, a.ligne) < std::tie(b.page, b.ligne); });
     std::vector<std::string> fautes;
-    auto nom = [&](const MotsEncres::Mot& t) {
+    auto nom = [&](const TextesEncres::Mot& t) {
         return surface + ", page " + std::to_string(t.page) + ": \"" + t.texte + "\"";
     };
-    for (const MotsEncres::Mot& t : mots) {
+    for (const TextesEncres::Mot& t : mots) {
         if (!t.decale || t.ligne < zoneHaut || t.ligne > zoneBas || std::abs(t.decalage) > plein + Tolerance)
             continue;
         // Whether the whole shift down (up) keeps the ink of the lines below
         // (above) a blank away, where they share its width.
         bool placeEnBas = true, placeEnHaut = true;
-        for (const MotsEncres::Mot& v : mots) {
+        for (const TextesEncres::Mot& v : mots) {
             if (v.page != t.page || std::abs(v.ligne - t.ligne) <= Tolerance ||
                 std::abs(v.ligne - t.ligne) > 3 * ligne || std::min(t.x1, v.x1) - std::max(t.x0, v.x0) <= Tolerance)
                 continue;
@@ -584,7 +582,7 @@ std::vector<std::string> indicesDeLaNote(const test::DossierProgramme& dossier, 
     const std::string note = calculer(dossier, copie, langue);
     Etat etat(dossier, langue);
     std::vector<std::string> fautes;
-    auto dessiner = [&](int destination, SurfacesNote& surfaces, MotsEncres& cible, const PagesNote& pages,
+    auto dessiner = [&](int destination, SurfacesNote& surfaces, TextesEncres& cible, const PagesNote& pages,
                         const std::string& nom) {
         for (int page = 1; page <= pages.NombrePages; ++page) {
             cible.page = page;
@@ -601,7 +599,7 @@ std::vector<std::string> indicesDeLaNote(const test::DossierProgramme& dossier, 
         for (const Papier& papier : {Papiers[0], Papiers[1], Papiers[3]}) {
             const PagesNote pages = pagesDeLaNote(note, 1024, papier, papier, etat);
             auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "note.pdf");
-            MotsEncres feuille(*p, 9);
+            TextesEncres feuille(*p, 9);
             SurfacesNote surfaces;
             surfaces.imprimante = &feuille;
             dessiner(1, surfaces, feuille, pages, papier.nom);
@@ -611,7 +609,7 @@ std::vector<std::string> indicesDeLaNote(const test::DossierProgramme& dossier, 
             const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
             const int largeur = ecran * 9 / 10 - 16 - 17;
             QImage image = pageImage(largeur, largeur * 842 / 595, 96);
-            MotsEncres boite(image, ecran, 9);  // the base size of a screen wider than 800 pixels
+            TextesEncres boite(image, ecran, 9);  // the base size of a screen wider than 800 pixels
             SurfacesNote surfaces;
             surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
             dessiner(0, surfaces, boite, pages, "the " + std::to_string(ecran) + " screen");
