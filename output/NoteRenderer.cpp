@@ -6,6 +6,7 @@
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/TextWrap.h"
+#include "output/Decalages.h"
 #include "output/NoteMarkup.h"
 #include "platform/Platform.h"
 
@@ -76,10 +77,6 @@ std::string_view sansBlancsFinaux(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-// The letters of the note's languages whose ink reaches highest (accented
-// capitals) and lowest (descenders, a cedilla) in a line.
-constexpr const char* LettresExtremes = "\u00C0\u00C2\u00C4\u00C9\u00C8\u00CA\u00CD\u00D1\u00D3\u00D6\u00DA\u00DC\u00C7gjpqy()";
-
 // Twips of slack in the comparisons of a position with a measured width.
 constexpr double Tolerance = 1;
 
@@ -134,8 +131,54 @@ public:
           base_(reglages.base), margeX_(reglages.margeX), mesure_(mesure),
           lignesAjoutees_(lignes.size() + 1, 0) {}
 
-    // Draws the lines first..last of the page.
+    // Draws the lines first..last of the page. The raised and lowered texts
+    // are weighed against the ink of the lines around them, which a layout
+    // of the page that draws nothing finds first.
     void draw(int first) {
+        if (!mesure_ && decalagesDansLaPage(first))
+            decalages_ = decalagesDeLaPage(first);
+        drawLines(first);
+    }
+
+    // Lines of the page added to note line n (1-based) by the layout.
+    int lignesAjoutees(int n) const { return lignesAjoutees_[static_cast<size_t>(n)]; }
+
+private:
+    // The ink of a page laid out without drawing, and its raised and
+    // lowered texts.
+    struct EncreDePage {
+        std::vector<EncreMot> mots;
+        std::vector<Decalage> decalages;
+    };
+
+    // Whether a line of the page raises or lowers a text.
+    bool decalagesDansLaPage(int first) const {
+        const int last = std::min(last_, static_cast<int>(lignes_.size()));
+        for (int n = std::max(first, 1); n <= last; ++n) {
+            const std::string& line = lignes_[static_cast<size_t>(n - 1)];
+            if (line.find("\\+") != std::string::npos || line.find("\\-") != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    // The shift of each raised or lowered text of the page, in its order,
+    // from the page laid out on the surface as it is now; the surface's pen
+    // and font are left as they were.
+    std::vector<double> decalagesDeLaPage(int first) {
+        const FontAttributes font = cible_.font();
+        const double x = cible_.currentX(), y = cible_.currentY();
+        EncreDePage encre;
+        PageDrawing releve(cible_, lignes_, last_, reglages_, true);
+        releve.encre_ = &encre;
+        releve.drawLines(first);
+        cible_.setFont(font);
+        cible_.setCurrentX(x);
+        cible_.setCurrentY(y);
+        return decalagesAvecPlace(encre.decalages, encre.mots);
+    }
+
+    void drawLines(int first) {
         k_ = first - 1;
         continueBlocks(first);
         const int count = static_cast<int>(lignes_.size());
@@ -145,10 +188,6 @@ public:
         }
     }
 
-    // Lines of the page added to note line n (1-based) by the layout.
-    int lignesAjoutees(int n) const { return lignesAjoutees_[static_cast<size_t>(n)]; }
-
-private:
     // A page that opens inside fitted blocks of an earlier line draws its
     // piece of them first, fitted on its own.
     void continueBlocks(int first) {
@@ -327,6 +366,8 @@ private:
     // Writes a text at the pen, or, when measuring, only moves the pen as
     // writing it would.
     void ecrire(std::string_view text, bool lineEnd) {
+        if (encre_)
+            releverTexte(text);
         if (!mesure_) {
             cible_.print(text, lineEnd);
             return;
@@ -425,6 +466,10 @@ private:
         ecrire(run, lineEnd);
         if (overline_ && !mesure_)
             cible_.line(x, y, x + width, y);
+        if (overline_ && encre_) {
+            const double trait = cible_.penWidthTwips(cible_.drawWidth()) / 2;
+            releverEncre(x, x + width, y - trait, y + trait);
+        }
         const std::string_view inked = sansBlancsFinaux(run);
         if (!inked.empty()) {
             ecrit_ = true;
@@ -433,61 +478,49 @@ private:
     }
 
     // \+ (direction -1) and \- (+1): the pen up or down by a third of the
-    // line, the size 2 points smaller. A raised text goes up no further than
-    // keeps its ink a blank below where the ink of the line above can reach
-    // (its deepest descenders), a lowered one down no further than keeps its
-    // ink a blank above where the line below can reach (its accented
-    // capitals). The blank is a twentieth of the line; the texts of a line
-    // shifted the same way go alike. Only the pen's rise changes: the lines
-    // and the page breaks stay as they are.
-    void shift(double direction, const std::vector<ElementNote>& elements) {
+    // line, the size 2 points smaller; a text with less room than that moves
+    // as far as keeps its ink a twentieth of a line clear of the ink of the
+    // lines above (raised) or below (lowered) where they share its width,
+    // as the layout of the page found it (output/Decalages.h). Only the
+    // pen's rise changes: the lines and the page breaks stay as they are.
+    void shift(double direction) {
         const double ligne = cible_.textHeight("X");
-        DrawTarget::Encre voisines = mesure_ ? DrawTarget::Encre{} : cible_.encre(LettresExtremes);
-        if (voisines.bas <= voisines.haut)  // a font that draws none of them: its line
-            voisines = {0, ligne};
         cible_.setFontSize(base_ - 2);
-        double d = ligne / 3;
-        if (!mesure_) {
-            const DrawTarget::Encre encre = encreDecalee(elements, direction < 0 ? '+' : '-');
-            const double blanc = ligne / 20;
-            const double room = direction < 0 ? encre.haut + ligne - voisines.bas - blanc
-                                              : ligne + voisines.haut - blanc - encre.bas;
-            if (encre.bas > encre.haut)
-                d = std::clamp(room, 0.0, d);
-        }
-        d_ = direction * d;
+        const size_t n = decalagesVus_++;
+        double d = direction * ligne / 3;
+        if (encre_)
+            encre_->decalages.push_back({direction, cible_.currentY() - d_, ligne / 3, ligne / 20});
+        else if (n < decalages_.size())
+            d = decalages_[n];
+        decalageEnCours_ = static_cast<int>(n);
+        d_ = d;
         cible_.setCurrentY(cible_.currentY() + d_);
     }
 
-    // The ink of the texts of the line that `code` (+ or -) shifts, each in
-    // the font it is drawn in (the current font's name and style, the codes
-    // on the way followed), from the top of the line it is written on.
-    DrawTarget::Encre encreDecalee(const std::vector<ElementNote>& elements, char code) {
-        const FontAttributes font = cible_.font();
-        double haut = 1e300, bas = -1e300;
-        bool decale = false, compte = false;
-        for (const ElementNote& e : elements) {
-            if (e.code) {
-                if (e.caractere == '+' || e.caractere == '-')
-                    compte = e.caractere == code;
-                policeDuCode(e.caractere, decale);
-                compte = compte && decale;
-                continue;
-            }
-            const DrawTarget::Encre run = compte ? cible_.encre(e.texte) : DrawTarget::Encre{};
-            if (run.bas > run.haut) {
-                haut = std::min(haut, run.haut);
-                bas = std::max(bas, run.bas);
-            }
-        }
-        cible_.setFont(font);
-        return bas > haut ? DrawTarget::Encre{haut, bas} : DrawTarget::Encre{};
+    // The ink of a text written at the pen, for the layout of the page: its
+    // letters' top and foot, held over the whole text, from the pen to the
+    // end of its advance or of its ink, whichever is further, on its line as
+    // drawn with no shift.
+    void releverTexte(std::string_view text) {
+        const DrawTarget::Encre e = cible_.encre(text);
+        if (e.bas <= e.haut)
+            return;
+        const double x = cible_.currentX(), y = cible_.currentY();
+        const double fin = std::max(cible_.textWidth(text), cible_.inkWidth(sansBlancsFinaux(text)));
+        releverEncre(x, x + fin, y + e.haut, y + e.bas);
+    }
+
+    // A piece of ink drawn from (x0, haut) to (x1, bas) at the pen's line.
+    void releverEncre(double x0, double x1, double haut, double bas) {
+        const double ligne = cible_.currentY() - d_;
+        encre_->mots.push_back({x0, x1, ligne, haut - d_, bas - d_, d_ != 0 ? decalageEnCours_ : -1});
     }
 
     // The pen back on the line; the size is set back by policeDuCode.
     void endShift() {
         cible_.setCurrentY(cible_.currentY() - d_);
         d_ = 0;
+        decalageEnCours_ = -1;
     }
 
     // x at nn / 100 of the whole width of the surface.
@@ -539,8 +572,8 @@ private:
         switch (e.caractere) {
         case 'U': overline_ = true; break;
         case 'u': overline_ = false; break;
-        case '+': shift(-1, elements); break;
-        case '-': shift(+1, elements); break;
+        case '+': shift(-1); break;
+        case '-': shift(+1); break;
         case '=':
         case 'N':
         case 'n':
@@ -610,6 +643,8 @@ private:
         const double x1 = s * (1 + t) / 2;
         const double y0 = cible_.currentY();
         const double height = (x1 - x0) * size.height() / size.width();
+        if (encre_)
+            releverEncre(x0, x1, y0, y0 + height);
         if (mesure_)
             lignesAjoutees_[static_cast<size_t>(k_)] += lignesImage(height);
         else
@@ -628,7 +663,7 @@ private:
     // line, when the block goes on over the next page), drawn fitted.
     void readBlock() {
         const int end = std::min(finBloc(lignes_, k_), std::max(last_, k_));
-        if (!mesure_)
+        if (!mesure_ || encre_)
             drawFitted(k_ + 1, end);
         k_ = end;
     }
@@ -655,7 +690,7 @@ private:
             if (line.find("\\j") != std::string::npos)
                 break;
             cible_.setCurrentX(2 * margeX_);
-            cible_.print(line, true);
+            ecrire(line, true);
         }
         cible_.setFontSize(size);
     }
@@ -667,6 +702,10 @@ private:
     double base_;
     double margeX_;
     bool mesure_;
+    EncreDePage* encre_ = nullptr;     // the layout of the page, kept when found
+    std::vector<double> decalages_;    // shift of each raised or lowered text, in order
+    size_t decalagesVus_ = 0;
+    int decalageEnCours_ = -1;         // the raised or lowered text being written
     std::vector<int> lignesAjoutees_;  // by note line, 1-based
     int k_ = 0;
     double d_ = 0;           // vertical shift of a superscript or subscript

@@ -593,6 +593,173 @@ TEST_P(LightFloorLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LightFloorLinesOnPaper, ::testing::Values("UK", "F", "D", "E"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// A surface that keeps the ink of every text drawn on it, on the outlines of
+// its letters (their top and foot, held over the text's width from the pen
+// to the end of its advance or its ink), with the top of the line it stands
+// on: that of the last text drawn at the base size, which a raised or
+// lowered text follows on its line.
+class TextesEncres : public QPainterTarget {
+public:
+    TextesEncres(QPrinter& imprimante, double base) : QPainterTarget(imprimante), base_(base) {}
+    TextesEncres(QImage& image, int ecran, double base) : QPainterTarget(image, ecran), base_(base) {}
+
+    struct Mot {
+        int page;
+        std::string texte;
+        double x0, x1, haut, bas;  // twips: across; its ink's top and foot
+        double ligne;              // the top of its line
+        double decalage;           // its drop off its line (negative when raised); 0 for the line's texts
+        bool decale;               // drawn 2 points under the base size
+    };
+    std::vector<Mot> mots;
+    int page = 0;
+
+protected:
+    void drawText(double x, double y, std::string_view texte, bool) override {
+        const bool decale = font().size == base_ - 2;
+        if (!decale)
+            ligne_ = y;
+        const Encre e = encre(texte);
+        const size_t fin = texte.find_last_not_of(' ');
+        if (e.bas > e.haut && fin != std::string_view::npos)
+            mots.push_back({page, std::string(texte), x,
+                            x + std::max(textWidth(texte), inkWidth(texte.substr(0, fin + 1))), y + e.haut,
+                            y + e.bas, ligne_, decale ? y - ligne_ : 0, decale});
+    }
+
+private:
+    double base_;
+    double ligne_ = 0;
+};
+
+// The raised and lowered texts of the note's lines (between the header band
+// and the title) that come nearer than a twentieth of a line to the ink of
+// another line where the two share width, or that move less than a third of
+// a line (the whole shift) where the ink around them leaves room for it.
+std::vector<std::string> fautesDesIndices(std::vector<TextesEncres::Mot> mots, TextesEncres& s, double base,
+                                          const std::string& surface) {
+    const double W = s.scaleWidth(), H = s.scaleHeight(), m = W / 40;
+    s.setFont({"Arial", base, false, false, false});
+    const double ligne = s.textHeight("X"), plein = ligne / 3, blanc = ligne / 20;
+    const double zoneHaut = m + H / 10, zoneBas = H - m - H / 20 - ligne;
+    constexpr double Tolerance = 1;  // twips
+    std::sort(mots.begin(), mots.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.page, a.ligne) < std::tie(b.page, b.ligne); });
+    std::vector<std::string> fautes;
+    auto nom = [&](const TextesEncres::Mot& t) {
+        return surface + ", page " + std::to_string(t.page) + ": \"" + t.texte + "\"";
+    };
+    for (const TextesEncres::Mot& t : mots) {
+        if (!t.decale || t.ligne < zoneHaut || t.ligne > zoneBas || std::abs(t.decalage) > plein + Tolerance)
+            continue;
+        // Whether the whole shift down (up) keeps the ink of the lines below
+        // (above) a blank away, where they share its width.
+        bool placeEnBas = true, placeEnHaut = true;
+        for (const TextesEncres::Mot& v : mots) {
+            if (v.page != t.page || std::abs(v.ligne - t.ligne) <= Tolerance ||
+                std::abs(v.ligne - t.ligne) > 3 * ligne || std::min(t.x1, v.x1) - std::max(t.x0, v.x0) <= Tolerance)
+                continue;
+            const bool dessous = v.ligne > t.ligne;
+            const double ecart = dessous ? v.haut - t.bas : t.haut - v.bas;
+            if (ecart < blanc - Tolerance && fautes.size() < 20)
+                fautes.push_back(nom(t) + " shifted by " + std::to_string(t.decalage) + " comes within " +
+                                 std::to_string(ecart) + " twips of \"" + v.texte + "\" " +
+                                 (dessous ? "below" : "above") + " it (a blank is " + std::to_string(blanc) + ")");
+            if (dessous)
+                placeEnBas = placeEnBas && v.haut - (t.bas - t.decalage + plein) >= blanc - Tolerance;
+            else
+                placeEnHaut = placeEnHaut && (t.haut - t.decalage - plein) - v.bas >= blanc - Tolerance;
+        }
+        const bool baisse = t.decalage > Tolerance, leve = t.decalage < -Tolerance;
+        const bool court = (baisse && placeEnBas && t.decalage < plein - Tolerance) ||
+                           (leve && placeEnHaut && -t.decalage < plein - Tolerance) ||
+                           (!baisse && !leve && placeEnBas && placeEnHaut);
+        if (court && fautes.size() < 20)
+            fautes.push_back(nom(t) + " moves " + std::to_string(t.decalage) + " twips off its line with room for " +
+                             std::to_string(t.decalage < 0 ? -plein : plein));
+    }
+    return fautes;
+}
+
+// Every page of a project's note calculated in a language, drawn on paper
+// (A4, Letter and A5) or on the narrow and the wide screen, measured as
+// fautesDesIndices says.
+std::vector<std::string> indicesDeLaNote(const test::DossierProgramme& dossier, const std::string& exemple,
+                                         const std::string& langue, bool surPapier) {
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    Etat etat(dossier, langue);
+    std::vector<std::string> fautes;
+    auto dessiner = [&](int destination, SurfacesNote& surfaces, TextesEncres& cible, const PagesNote& pages,
+                        const std::string& nom) {
+        for (int page = 1; page <= pages.NombrePages; ++page) {
+            cible.page = page;
+            if (destination == 1 && page > 1)
+                cible.newPage();
+            AfficherPage(destination, page, surfaces, pages, note, etat.env);
+        }
+        cible.end();
+        EXPECT_FALSE(cible.mots.empty()) << nom;
+        for (std::string& f : fautesDesIndices(cible.mots, cible, etat.app.run.TaillesPolice[2], nom))
+            fautes.push_back(std::move(f));
+    };
+    if (surPapier) {
+        for (const Papier& papier : {Papiers[0], Papiers[1], Papiers[3]}) {
+            const PagesNote pages = pagesDeLaNote(note, 1024, papier, papier, etat);
+            auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "note.pdf");
+            TextesEncres feuille(*p, 9);
+            SurfacesNote surfaces;
+            surfaces.imprimante = &feuille;
+            dessiner(1, surfaces, feuille, pages, papier.nom);
+        }
+    } else {
+        for (int ecran : {1024, 1920}) {
+            const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
+            const int largeur = ecran * 9 / 10 - 16 - 17;
+            QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+            TextesEncres boite(image, ecran, 9);  // the base size of a screen wider than 800 pixels
+            SurfacesNote surfaces;
+            surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
+            dessiner(0, surfaces, boite, pages, "the " + std::to_string(ecran) + " screen");
+        }
+    }
+    if (!etat.plateforme.messages.empty())
+        fautes.push_back(testing::PrintToString(etat.plateforme.messages));
+    return fautes;
+}
+
+using CasIndices = std::tuple<std::string, std::string, bool>;  // language, example, every part
+
+// The notes whose materials and section check headers stood their indices
+// on the line, the default note and the one with every part.
+class IndicesOfTheNote : public ::testing::TestWithParam<CasIndices> {
+protected:
+    test::DossierProgramme dossier{std::get<2>(GetParam()) ? std::vector<std::string>{"OptionsResultats=111"}
+                                                          : std::vector<std::string>{}};
+};
+
+TEST_P(IndicesOfTheNote, EachTakesItsWholeShiftWhereTheLinesAroundLeaveRoomOnPaper) {
+    const auto& [langue, exemple, toutes] = GetParam();
+    for (const std::string& f : indicesDeLaNote(dossier, exemple, langue, true))
+        ADD_FAILURE() << f;
+}
+
+TEST_P(IndicesOfTheNote, EachTakesItsWholeShiftWhereTheLinesAroundLeaveRoomOnScreen) {
+    const auto& [langue, exemple, toutes] = GetParam();
+    for (const std::string& f : indicesDeLaNote(dossier, exemple, langue, false))
+        ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(FourLanguages, IndicesOfTheNote,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values("SlimFloor_GWX_fire.ZEL", "Composite_cantilever.ZEL"),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<CasIndices>& info) {
+                             return fs::path(std::get<1>(info.param)).stem().string() + "_" +
+                                    std::get<0>(info.param) + (std::get<2>(info.param) ? "_EveryPart" : "_Default");
+                         });
+
 // A surface that keeps every text drawn on it whole, with its box.
 class TextesDessines : public QPainterTarget {
 public:

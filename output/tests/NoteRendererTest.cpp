@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -332,28 +333,22 @@ TEST_F(NoteRenderer, SymbolLetterWithItsOverlineThenBackToTheNoteFont) {
 }
 
 TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
-    // A shift is a third of the height of "X" at 9 points, 180 / 3 = 60, or
-    // less where the shifted text's ink would come nearer than a blank of
-    // 180 / 20 = 9 to the line's top or foot; the shifted text is 2 points
-    // smaller (7 points: 70 twips a character, its ink from 140 / 4 = 35
-    // below its top to 3 x 140 / 4 = 105, or 140 with a descender).
+    // A shift is a third of the height of "X" at 9 points, 180 / 3 = 60;
+    // the shifted text is 2 points smaller (7 points: 70 twips a character).
+    // Alone on its page, with no ink above or below it, a text takes its
+    // whole shift (other lines: EachShiftedTextKeepsClearOfTheInkAroundIt).
     struct Case {
         std::string line;
         std::vector<Drawn> drawn;
         std::vector<double> sizes;
     } cases[] = {
-        // Raised: its ink's top at 1890 - 60 + 35 would pass the line's top
-        // 1890; it rises 35 - 9 = 26.
-        {"a\\+2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1864, false}, {"b", 700, 1890, true}},
+        {"a\\+2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1830, false}, {"b", 700, 1890, true}},
          {9, 7, 9}},
-        // Lowered: its ink's foot at 1890 + 60 + 105 = 2055 is clear of the
-        // line's foot 2070 by more than 9.
         {"a\\-2\\=b", {{"a", 540, 1890, false}, {"2", 630, 1950, false}, {"b", 700, 1890, true}},
          {9, 7, 9}},
-        // A descender goes down to 140: the line's indices drop 180 - 9 - 140
-        // = 31, both alike.
+        // A descender of one index holds back neither it nor the other.
         {"a\\-y\\=b\\-2\\=c",
-         {{"a", 540, 1890, false}, {"y", 630, 1921, false}, {"b", 700, 1890, false}, {"2", 790, 1921, false},
+         {{"a", 540, 1890, false}, {"y", 630, 1950, false}, {"b", 700, 1890, false}, {"2", 790, 1950, false},
           {"c", 860, 1890, true}},
          {9, 7, 9, 7, 9}},
         // \= without a shift changes nothing.
@@ -370,6 +365,56 @@ TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
             EXPECT_EQ(texts[i].font.size, c.sizes[i]) << c.line << " #" << i;
     }
     EXPECT_TRUE(noteTexts(box0).back().font.underline);
+}
+
+// Each raised or lowered text moves its whole shift, 60, unless the ink of
+// another line where it shares its width would then be nearer than a blank
+// of 180 / 20 = 9; it then moves as far as keeps the blank. Lines start at
+// 1890, 2070 and 2250. The recording surface's ink: at 7 points from 35
+// below the text's top to 105 (140 with a descender), at 9 points from 45
+// to 135 (180); an accented capital from the top.
+TEST_F(NoteRenderer, EachShiftedTextKeepsClearOfTheInkAroundIt) {
+    struct Shifted {
+        std::string text;
+        double y;
+    };
+    struct Case {
+        std::vector<std::string> lines;
+        std::vector<Shifted> shifted;
+    } cases[] = {
+        // "É" at 648 to 738 stands under "y" (630 to 700), not under "2" (790
+        // to 860): "y" drops 2070 - 9 - (1890 + 140) = 31, "2" its whole 60.
+        {{"a\\-y\\=b\\-2\\=c", "\\T06\xc3\x89"}, {{"y", 1921}, {"2", 1950}}},
+        // An "E" without accent leaves room: its ink begins at 2115.
+        {{"a\\-y\\=b\\-2\\=c", "\\T06E"}, {{"y", 1950}, {"2", 1950}}},
+        // A blank line between: nothing under it.
+        {{"a\\-y\\=", "", "\\T06\xc3\x89"}, {{"y", 1950}}},
+        // A rule over the text below is ink too: 1 pixel (15 twips) at 2070,
+        // from 2062.5: "y" drops 2062.5 - 9 - 2030 = 23.5.
+        {{"a\\-y\\=", "\\T06\\UE\\u"}, {{"y", 1913.5}}},
+        // Raised under descenders ("gy" to 2070): its ink from 2070 + 35
+        // rises 2105 - 9 - 2070 = 26.
+        {{"gy", "a\\+2\\=b"}, {{"2", 2044}}},
+        // An index over the index of the next line, which drops its 60 (ink
+        // from 2070 + 60 + 35): room for the whole drop.
+        {{"a\\-y\\=", "a\\-y\\="}, {{"y", 1950}, {"y", 2130}}},
+        // An index over an exponent: the index keeps the blank above the
+        // exponent at its whole rise (2105 - 60 = 2045), dropping 2045 - 9 -
+        // 2030 = 6; the exponent then has room to rise all of its 60.
+        {{"a\\-y\\=", "a\\+2\\=b"}, {{"y", 1896}, {"2", 2010}}},
+    };
+    for (const Case& c : cases) {
+        drawOnePage(c.lines);
+        const std::vector<RecordedOperation> texts = noteTexts(box0);
+        auto next = texts.begin();
+        for (const Shifted& expected : c.shifted) {
+            next = std::find_if(next, texts.end(),
+                                [&](const RecordedOperation& op) { return op.text == expected.text; });
+            ASSERT_NE(next, texts.end()) << c.lines[0] << ": " << expected.text;
+            EXPECT_DOUBLE_EQ(next->y1, expected.y) << c.lines[0] << " / " << c.lines[1] << ": " << expected.text;
+            ++next;
+        }
+    }
 }
 
 // A surface of real letters that keeps where the ink of each text lies.
