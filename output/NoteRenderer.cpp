@@ -316,10 +316,10 @@ private:
         const bool derniere = suivant >= elements.size() || !positionne(elements[suivant]);
         const double finEncre = derniere ? fin.encre : fin.avance;
         const double butee = debutEncreSuivant(elements, suivant);
-        // The frame's limit holds its blank already.
-        const bool titres = !derniere && fin.grasFin && grasAuDebut(elements, suivant + 1);
+        const bool suivantGras = !derniere && grasAuDebut(elements, suivant + 1);
         cible_.setFont(font);
-        const double ecart = derniere ? 0 : ecartEntre(titres, titres);
+        // The frame's limit holds its blank already.
+        const double ecart = derniere ? 0 : ecartEntre(fin.grasFin, suivantGras);
         // The gap after the ink before it, which the drawing keeps too.
         ecartAvant_ = ecartEntre(finGras_, fin.grasDebut);
 
