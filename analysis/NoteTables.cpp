@@ -40,9 +40,12 @@ void AfficherModele(std::ostream& note, const Settings& reglages, const TextesAn
     ligne(note, "\\G" + f(noeuds, "###0") + " " + t[1] + " - " + f(m.NombreElements, "###0") +
                     " " + t[2] + "\\g");
     ligne(note);
+    // The element's columns stand 7 to 8 hundredths apart, so that the
+    // longest captions of the four languages ("Extrémité" after "Origine")
+    // keep the gap of two headings side by side on an A4 page.
     ligne(note, "\\G\\D08" + t[3] + "\\t \\D17X (mm)\\t \\D26Y (mm)\\t" + "\\D50" + t[4] +
-                    "\\t \\D56" + t[6] + "\\t \\D62" + t[7] +
-                    "\\t \\D70L (mm)\\t \\D78A (cm\\+2\\=)\\t \\D86I\\-y\\= (cm\\+4\\=)\\t\\g");
+                    "\\t \\D57" + t[6] + "\\t \\D65" + t[7] +
+                    "\\t \\D72L (mm)\\t \\D79A (cm\\+2\\=)\\t \\D86I\\-y\\= (cm\\+4\\=)\\t\\g");
     ligne(note);
     for (int n = 1; n <= noeuds; ++n) {
         note << "\\D08\\G" << f(n, "##0") << "\\g\\t"
@@ -54,10 +57,10 @@ void AfficherModele(std::ostream& note, const Settings& reglages, const TextesAn
             note << "\\D35-\\t";
         if (n < noeuds) {
             note << "\\D50\\G" << f(n, "##0") << "\\g\\t"
-                 << "\\D56" << f(m.NoeudsElements(1, n), "####0") << "\\t"
-                 << "\\D62" << f(m.NoeudsElements(2, n), "####0") << "\\t"
-                 << "\\D70" << f(m.LongueursElements[n] * 10, "#####0.") << "\\t"
-                 << "\\D78" << f(m.AiresElements[n], "#####0.00") << "\\t"
+                 << "\\D57" << f(m.NoeudsElements(1, n), "####0") << "\\t"
+                 << "\\D65" << f(m.NoeudsElements(2, n), "####0") << "\\t"
+                 << "\\D72" << f(m.LongueursElements[n] * 10, "#####0.") << "\\t"
+                 << "\\D79" << f(m.AiresElements[n], "#####0.00") << "\\t"
                  << "\\D86" << f(m.InertiesElements[n], "#########0.") << "\\t";
             ligne(note);
         }

@@ -89,17 +89,19 @@ constexpr double CondensationMin = 0.8;
 // its own stop may start at a free stop of the grid to its left.
 constexpr int PasTabulation = 5;
 
+// Two headings side by side (a bold text after a bold text, as the captions
+// of a table's columns) keep two thirds of an em between them, 6 points at 9:
+// a blank alone lets two bold words read as one heading.
+constexpr double EcartTitresEnCadratins = 2.0 / 3;
+
 // The stretch that narrows a text `natural` wide (from the point that stays)
-// into `room`, which leaves `gap` before what follows it: 1 when it fits or
-// narrowing cannot help; the narrowest when that only eats into the gap; 0
-// when even the narrowest does not fit.
-double condensation(double room, double natural, double gap) {
+// into `room`, the room that leaves its gap before what follows it: 1 when it
+// fits or narrowing cannot help; 0 when even the narrowest does not fit.
+double condensation(double room, double natural) {
     if (natural <= room || natural <= 0)
         return 1;
     const double f = room / natural;
-    if (f >= CondensationMin)
-        return f;
-    return natural * CondensationMin <= room + gap ? CondensationMin : 0;
+    return f >= CondensationMin ? f : 0;
 }
 
 // The drawing of one page: the surface, the note lines and the state that
@@ -109,18 +111,20 @@ double condensation(double room, double natural, double gap) {
 // its letters there: the texts between two positions of the line (a tab stop
 // and the next one, a label and the figure aligned after it) are drawn
 // condensed when their ink would otherwise run into the next text, or past
-// the frame's inner side, so that they end a blank's width before it. A text
+// the frame's inner side, so that they end a blank's width before it (two
+// headings side by side the wider gap of EcartTitresEnCadratins). A text
 // that starts at its tab stop (or at the line's start) is narrowed towards the
 // start of its ink; a text aligned on a position (\D, \C) that would start
 // over the ink before it is narrowed towards that position instead. Blanks draw
 // nothing and take no room, so the padding of an aligned figure and the
 // blanks after a label never count as ink.
 //
-// When even the narrowest condensing does not make room, a text at a tab
+// When even the narrowest condensing does not leave that gap, a text at a tab
 // stop starts at the nearest free stop of the tab grid to its left where it
-// has room; otherwise the text whose ink would start left of where the ink of
-// the line ends goes on the next line at its position, and a text that would
-// pass the frame goes on at its column on the next line, cut at a blank.
+// has room; otherwise the text whose ink would start less than its gap after
+// where the ink of the line ends goes on the next line at its position, and a
+// text that would pass the frame goes on at its column on the next line, cut
+// at a blank.
 // Measuring only follows the same layout without drawing and counts the lines
 // each note line takes, a picture's height included.
 class PageDrawing {
@@ -255,13 +259,15 @@ private:
     // current font up to the next position of the line (or its end): its last
     // letter's advance, which the next text keeps a blank clear of, and its
     // ink, which may lean further (an italic) and stays inside the frame; x
-    // itself when it has no ink. The font is changed by the codes on the way,
-    // as drawing would.
+    // itself when it has no ink. Whether its first and its last letters are
+    // bold. The font is changed by the codes on the way, as drawing would.
     struct FinTexte {
         double avance, encre;
+        bool grasDebut = false, grasFin = false;
     };
     FinTexte finEncreJusquaPosition(const std::vector<ElementNote>& elements, size_t& i, double x) {
         FinTexte fin{x, x};
+        bool encre = false;
         bool decale = d_ != 0;
         for (; i < elements.size() && !positionne(elements[i]); ++i) {
             const ElementNote& e = elements[i];
@@ -272,11 +278,41 @@ private:
                 continue;
             }
             const std::string_view inked = sansBlancsFinaux(e.texte);
-            if (!inked.empty())
-                fin = {x + cible_.textWidth(inked), x + cible_.inkWidth(inked)};
+            if (!inked.empty()) {
+                const bool gras = cible_.font().bold;
+                fin = {x + cible_.textWidth(inked), x + cible_.inkWidth(inked), encre ? fin.grasDebut : gras, gras};
+                encre = true;
+            }
             x += cible_.textWidth(e.texte);
         }
         return fin;
+    }
+
+    // Whether the first letters of the text from elements[i] on, in the
+    // current font, are bold; the font is left as the codes on the way set it.
+    bool grasAuDebut(const std::vector<ElementNote>& elements, size_t i) {
+        bool decale = d_ != 0;
+        for (; i < elements.size(); ++i) {
+            const ElementNote& e = elements[i];
+            if (!e.code) {
+                if (e.texte.find_first_not_of(' ') != std::string::npos)
+                    break;
+            } else if (e.caractere == 'B' || e.caractere == 'J') {
+                break;
+            } else {
+                policeDuCode(e.caractere, decale);
+            }
+        }
+        return cible_.font().bold;
+    }
+
+    // The gap a text keeps before the text after it on its line, in the
+    // current font: a blank, or between two headings (both bold) the
+    // headings' gap, an em being the width of an em dash.
+    double ecartEntre(bool grasAvant, bool grasApres) {
+        const double blanc = cible_.textWidth(" ");
+        return grasAvant && grasApres ? std::max(blanc, EcartTitresEnCadratins * cible_.textWidth("\u2014"))
+                                      : blanc;
     }
 
     // The pen for an aligned text (\D, \C) in the current font: its width up
@@ -302,17 +338,16 @@ private:
     // the next position: drawn unchanged it would start at x, and `ancre` is
     // the point that stays where it is when it is condensed (its ink's start
     // at a tab stop, its end when right-aligned, its middle when centred). The
-    // stretch is the largest that keeps its ink a blank clear of the ink
-    // before it and of the next text (or inside the frame). A text at tab stop
-    // `tab` (percent; negative for an aligned text) that not even the
-    // narrowest letters fit before the next text of the line starts at the
-    // nearest stop of the grid to its left where they do, when the line is
-    // free there; the line's last text is carried on instead. A side
-    // that is still not cleared sets no stretch: the moves on to the next
-    // line take it over.
+    // stretch is the largest that keeps its ink its gap clear of the ink
+    // before it and of the next text (a blank, or the headings' gap), or
+    // inside the frame. A text at tab stop `tab` (percent; negative for an
+    // aligned text) that not even the narrowest letters fit before the next
+    // text of the line starts at the nearest stop of the grid to its left
+    // where they do, when the line is free there; the line's last text is
+    // carried on instead. A side that is still not cleared sets no stretch:
+    // the moves on to the next line take it over.
     void placerTexte(const std::vector<ElementNote>& elements, size_t i, double ancre, double x,
                      double tab = -1) {
-        const double blanc = cible_.textWidth(" ");
         const double tete = blancsDeTete(elements, i);
         const FontAttributes font = cible_.font();
         size_t suivant = i;
@@ -320,20 +355,23 @@ private:
         const bool derniere = suivant >= elements.size() || !positionne(elements[suivant]);
         const double finEncre = derniere ? fin.encre : fin.avance;
         const double butee = debutEncreSuivant(elements, suivant);
+        const bool suivantGras = !derniere && grasAuDebut(elements, suivant + 1);
         cible_.setFont(font);
-
         // The frame's limit holds its blank already.
-        const double ecart = derniere ? 0 : blanc;
-        double droite = condensation(butee - ecart - ancre, finEncre - ancre, ecart);
+        const double ecart = derniere ? 0 : ecartEntre(fin.grasFin, suivantGras);
+        // The gap after the ink before it, which the drawing keeps too.
+        ecartAvant_ = ecartEntre(finGras_, fin.grasDebut);
+
+        double droite = condensation(butee - ecart - ancre, finEncre - ancre);
         if (droite == 0 && tab > 0 && !derniere) {
-            if (const std::optional<Depart> d = tabLibre(tab, tete, finEncre - ancre, butee - ecart, blanc)) {
+            if (const std::optional<Depart> d = tabLibre(tab, tete, finEncre - ancre, butee - ecart)) {
                 x = d->x;
                 ancre = x + tete;
                 droite = d->stretch;
             }
         }
         const double debutEncre = x + tete;
-        const double gauche = ecrit_ ? condensation(ancre - finEncre_ - blanc, ancre - debutEncre, blanc) : 1;
+        const double gauche = ecrit_ ? condensation(ancre - finEncre_ - ecartAvant_, ancre - debutEncre) : 1;
         double f = std::min(droite, gauche);
         if (f == 0)  // one side or both cannot be cleared
             f = std::max(droite, gauche) > 0 ? std::max(droite, gauche) : 1;
@@ -344,19 +382,19 @@ private:
 
     // The nearest stop of the tab grid left of stop `tab` (percent) from which
     // a text whose ink, after `tete` of blanks, is `largeur` wide fits before
-    // `fin` at the narrowest condensing or wider, with the line free there (a
-    // blank clear of the ink before it, inside the line's start): the pen and
+    // `fin` at the narrowest condensing or wider, with the line free there (its
+    // gap clear of the ink before it, inside the line's start): the pen and
     // the stretch; none when no stop is.
     struct Depart {
         double x, stretch;
     };
-    std::optional<Depart> tabLibre(double tab, double tete, double largeur, double fin, double blanc) {
+    std::optional<Depart> tabLibre(double tab, double tete, double largeur, double fin) {
         for (int stop = (static_cast<int>(std::ceil(tab)) - 1) / PasTabulation * PasTabulation; stop >= 0;
              stop -= PasTabulation) {
             const double x = cible_.totalWidth() * stop / 100;
-            if (x < 2 * margeX_ - Tolerance || (ecrit_ && x + tete < finEncre_ + blanc))
+            if (x < 2 * margeX_ - Tolerance || (ecrit_ && x + tete < finEncre_ + ecartAvant_))
                 return std::nullopt;
-            const double f = condensation(fin - (x + tete), largeur, blanc);
+            const double f = condensation(fin - (x + tete), largeur);
             if (f > 0)
                 return Depart{x, f};
         }
@@ -420,12 +458,13 @@ private:
     }
 
     void drawRun(const std::string& text, bool lineEnd) {
-        // A run whose ink would start left of where the line's ink ends goes
-        // on the next line, at the same position: its stop or alignment.
+        // A run whose ink would start left of where the line's ink ends, or a
+        // text that would start less than its gap after it, goes on the next
+        // line, at the same position: its stop or alignment.
         const size_t ink = text.find_first_not_of(' ');
         if (ecrit_ && ink != std::string::npos &&
             cible_.currentX() + cible_.textWidth(std::string_view(text).substr(0, ink)) <
-                finEncre_ - Tolerance)
+                finEncre_ + ecartAvant_ - Tolerance)
             ligneSuivante(cible_.currentX());
         std::string run = text;
         for (;;) {
@@ -474,6 +513,8 @@ private:
         if (!inked.empty()) {
             ecrit_ = true;
             finEncre_ = x + cible_.textWidth(inked);
+            finGras_ = cible_.font().bold;
+            ecartAvant_ = 0;  // the runs after it go on the same text
         }
     }
 
@@ -713,6 +754,8 @@ private:
     double colonne_ = 0;     // where the note line goes on after a line break
     bool ecrit_ = false;     // the page line holds text
     double finEncre_ = 0;    // where its last letter's advance ends, trailing blanks left out
+    bool finGras_ = false;   // that letter is bold
+    double ecartAvant_ = 0;  // the gap the text being placed keeps after finEncre_
 };
 
 // The surface of the page, framed.

@@ -62,14 +62,14 @@ TEST(NoteTables, ModelTable) {
     EXPECT_EQ(l[0], "");
     EXPECT_EQ(l[1], "\\G" + f(3, "###0") + " T1 - " + f(2, "###0") + " T2\\g");
     EXPECT_EQ(l[1], "\\G    3 T1 -     2 T2\\g");
-    EXPECT_EQ(l[3], "\\G\\D08T3\\t \\D17X (mm)\\t \\D26Y (mm)\\t\\D50T4\\t \\D56T6\\t \\D62T7"
-                    "\\t \\D70L (mm)\\t \\D78A (cm\\+2\\=)\\t \\D86I\\-y\\= (cm\\+4\\=)\\t\\g");
+    EXPECT_EQ(l[3], "\\G\\D08T3\\t \\D17X (mm)\\t \\D26Y (mm)\\t\\D50T4\\t \\D57T6\\t \\D65T7"
+                    "\\t \\D72L (mm)\\t \\D79A (cm\\+2\\=)\\t \\D86I\\-y\\= (cm\\+4\\=)\\t\\g");
     // Node 2 at 300 cm = 3000 mm, no support; element 2 from node 2 to 3,
     // 3000 mm long.
     EXPECT_EQ(l[6], "\\D08\\G" + f(2, "##0") + "\\g\\t\\D17" + f(3000, "######0.") + "\\t\\D26" +
-                        f(0, "######0.") + "\\t\\D35-\\t\\D50\\G" + f(2, "##0") + "\\g\\t\\D56" +
-                        f(2, "####0") + "\\t\\D62" + f(3, "####0") + "\\t\\D70" +
-                        f(3000, "#####0.") + "\\t\\D78" + f(53.8, "#####0.00") + "\\t\\D86" +
+                        f(0, "######0.") + "\\t\\D35-\\t\\D50\\G" + f(2, "##0") + "\\g\\t\\D57" +
+                        f(2, "####0") + "\\t\\D65" + f(3, "####0") + "\\t\\D72" +
+                        f(3000, "#####0.") + "\\t\\D79" + f(53.8, "#####0.00") + "\\t\\D86" +
                         f(8356, "#########0.") + "\\t");
     EXPECT_NE(l[6].find("    53.80"), std::string::npos);
     // The last node carries the support mark and no element.

@@ -84,7 +84,10 @@ struct Etat {
 
 // A surface that keeps, of every text drawn on it, where it starts, where its
 // ink ends, the stretch of its letters and the width of a blank in its font,
-// and draws nothing: the checks read the measures, not the pixels.
+// and draws nothing: the checks read the measures, not the pixels. A piece
+// that starts where the pen stopped after the piece before it, on the same
+// line, goes on the same text (an index, a symbol-font letter); any other
+// piece starts a text of its own, at a tab stop or an aligned position.
 class LettresDessinees : public QPainterTarget {
 public:
     using QPainterTarget::QPainterTarget;
@@ -92,25 +95,72 @@ public:
     struct Texte {
         std::string texte;
         double debut, finEncre, stretch, blanc;
+        double finAvance;     // its last letter's advance, trailing blanks left out
+        double y, hauteur;    // its top and the height of its line
+        int ligne;            // the page's line, counted by line ends
+        bool suite;           // goes on the text of the piece before it
+        bool gras;
+        double cadratin;      // the font's em: its size as drawn, in twips
     };
     std::vector<Texte> textes;
 
 protected:
-    void drawText(double x, double, std::string_view texte, bool) override {
+    void drawText(double x, double y, std::string_view texte, bool finLigne) override {
+        constexpr double Tolerance = 1;  // twips
+        const bool suite = ligne_ == ligneDuStylo_ && std::abs(x - finDuStylo_) <= Tolerance;
         const size_t fin = texte.find_last_not_of(' ');
         if (fin != std::string_view::npos) {
             const double debut = x + textWidth(texte.substr(0, texte.find_first_not_of(' ')));
-            textes.push_back({std::string(texte), debut, x + inkWidth(texte.substr(0, fin + 1)), font().stretch,
-                              textWidth(" ")});
+            const std::string_view encre = texte.substr(0, fin + 1);
+            textes.push_back({std::string(texte), debut, x + inkWidth(encre), font().stretch,
+                              textWidth(" ") / font().stretch, x + textWidth(encre), y, textHeight(texte),
+                              ligne_, suite, font().bold, font().size * 20 * paperScale()});
         }
+        finDuStylo_ = x + textWidth(texte);
+        ligneDuStylo_ = ligne_;
+        ligne_ += finLigne ? 1 : 0;
     }
+
+private:
+    int ligne_ = 0, ligneDuStylo_ = -1;
+    double finDuStylo_ = 0;
 };
+
+// The texts of a line that start less than a blank (at its letters' own
+// width) after the text before them ends: a label condensed against its
+// value. Two headings side by side (bold after bold) keep two thirds of an
+// em between them, 6 points at 9, or they read as one.
+std::vector<std::string> textesSerres(const std::vector<LettresDessinees::Texte>& textes, size_t premier,
+                                      const std::string& nom) {
+    constexpr double Tolerance = 1;  // twips
+    std::vector<std::string> fautes;
+    const LettresDessinees::Texte* finDuTexte = nullptr;  // the last piece of the text before
+    for (size_t i = premier; i < textes.size(); ++i) {
+        const LettresDessinees::Texte& t = textes[i];
+        const bool memeLigne = finDuTexte && finDuTexte->ligne == t.ligne &&
+                               std::abs(finDuTexte->y - t.y) < 0.75 * std::max(t.hauteur, finDuTexte->hauteur);
+        if (memeLigne && !t.suite) {
+            const bool titres = finDuTexte->gras && t.gras;
+            const double ecart = titres ? t.cadratin * 2 / 3 : finDuTexte->blanc;
+            if (t.debut - finDuTexte->finAvance < ecart - Tolerance)
+                fautes.push_back("on " + nom + ": \"" + t.texte + "\" starts " +
+                                 std::to_string(t.debut - finDuTexte->finAvance) + " twips after \"" +
+                                 finDuTexte->texte + "\" (drawn at " + std::to_string(finDuTexte->stretch) +
+                                 " of its width) ends, under the " + (titres ? "headings' gap" : "blank") +
+                                 " of " + std::to_string(ecart));
+        }
+        finDuTexte = &t;
+    }
+    return fautes;
+}
 
 // The whole note drawn as one long page on the surface (the first page box
 // when `destination` is 0, the printer's page when 1), framed as the page
 // is: every text of the note drawn with its letters at 0.8 of their width or
 // more, its ink inside the frame, a blank clear of the right line's inner
-// side. The frame's own texts are left out: they are fitted to their cells.
+// side, and a blank clear of the text after it on its line (headings the
+// wider gap). The frame's own texts are left out: they are fitted to their
+// cells.
 void lettresEtCadre(LettresDessinees& surface, int destination, const std::string& note, size_t nombreLignes,
                     Etat& etat, const std::string& nom) {
     SurfacesNote surfaces;
@@ -133,13 +183,18 @@ void lettresEtCadre(LettresDessinees& surface, int destination, const std::strin
     for (size_t i = texteDuCadre; i < surface.textes.size() && fautes < 5; ++i) {
         const LettresDessinees::Texte& t = surface.textes[i];
         const bool lisible = t.stretch >= 0.8 - 1e-9;
-        const bool dansLeCadre = t.debut >= m + trait - Tolerance && t.finEncre <= W - m - trait - t.blanc + Tolerance;
+        const bool dansLeCadre = t.debut >= m + trait - Tolerance &&
+                                 t.finEncre <= W - m - trait - t.blanc * t.stretch + Tolerance;
         EXPECT_TRUE(lisible && dansLeCadre)
             << "on " << nom << ": \"" << t.texte << "\" drawn at " << t.stretch << " of its width from "
             << t.debut << " to " << t.finEncre << " twips; the frame's inner sides at " << m + trait << " and "
             << W - m - trait;
         fautes += lisible && dansLeCadre ? 0 : 1;
     }
+    const std::vector<std::string> serres = textesSerres(surface.textes, texteDuCadre, nom);
+    for (size_t i = 0; i < serres.size() && i < 5; ++i)
+        ADD_FAILURE() << serres[i];
+    EXPECT_TRUE(serres.empty()) << serres.size() << " texts too close to the text before them on " << nom;
 }
 
 // The lines each note line takes on the first page box of the note window,
@@ -522,6 +577,31 @@ TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAroundOnScreen) {
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, NoteLinesOnPaper,
                          ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
                                             ::testing::ValuesIn(exemples())),
+                         [](const ::testing::TestParamInfo<CasNote>& info) {
+                             return fs::path(std::get<1>(info.param)).stem().string() + "_" +
+                                    std::get<0>(info.param);
+                         });
+
+// The default note (none of the detailed parts) of the composite examples,
+// whose longitudinal-shear part sets a long label before its figure on a
+// line, in each language: the same checks on each paper and screen.
+class DefaultNoteLinesOnPaper : public ::testing::TestWithParam<CasNote> {
+protected:
+    test::DossierProgramme dossier{{"OptionsResultats=000"}};
+};
+
+TEST_P(DefaultNoteLinesOnPaper, EveryTextLineTakesOneLineOnEachPaperAndScreen) {
+    const auto& [langue, exemple] = GetParam();
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    uneLigneParLigneDeNote(dossier, copie, langue);
+}
+
+INSTANTIATE_TEST_SUITE_P(CompositeExamples, DefaultNoteLinesOnPaper,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values("Composite_cantilever.ZEL",
+                                                              "Composite_deck_unpropped.ZEL",
+                                                              "Composite_solid_slab_propped.ZEL")),
                          [](const ::testing::TestParamInfo<CasNote>& info) {
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
                                     std::get<0>(info.param);

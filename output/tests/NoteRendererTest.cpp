@@ -192,13 +192,14 @@ TEST_F(NoteRenderer, TextsAreCondensedToKeepToTheirPositions) {
         // (to 1260) fits; "abcdefghij" (900) gets 1260 - 540 = 720: 0.8.
         {"abcdefgh\\T10   xyz", {{"abcdefgh", 540, 1890, false}, {"   xyz", 1080, 1890, true}}},
         {"abcdefghij\\T10   xyz", {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyz", 1080, 1890, true}}},
-        // Condensed in its turn before "q" at 17 % = 1836, "   xyzxyz" keeps
+        // Condensed in its turn before "q" at 18 % = 1944, "   xyzxyz" keeps
         // its ink's start at 1350, where the text before it was fitted to
-        // end: its 540 of ink get 1836 - 90 - 1350 = 396, 0.73; at 0.8 they
-        // end at 1782, clear of "q" though less than a blank before it. Its
-        // blanks 0.8 x 270 = 216 from 1134.
-        {"abcdefghij\\T10   xyzxyz\\T17q",
-         {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyzxyz", 1134, 1890, false, 0.8}, {"q", 1836, 1890, true}}},
+        // end: its 540 of ink get 1944 - 90 - 1350 = 504, 0.93. Its blanks
+        // 0.93 x 270 = 252 from 1098.
+        {"abcdefghij\\T10   xyzxyz\\T18q",
+         {{"abcdefghij", 540, 1890, false, 0.8},
+          {"   xyzxyz", 1350 - 252, 1890, false, 504.0 / 540},
+          {"q", 1944, 1890, true}}},
         // Right-aligned " 12.5" (450 wide) at 20 % = 2160 starts at 1710, its
         // ink at 1800: "abcdefghijklmn" (1260) gets 1710 - 540 = 1170.
         {"abcdefghijklmn\\D20 12.5\\t",
@@ -292,6 +293,22 @@ TEST_F(NoteRenderer, TextsMoveOnWhereCondensingCannotMakeRoom) {
         // A run after another that would pass the frame: the next line.
         {"\\T90ab\\Icdefghijklmnopqrstuvwxyz",
          {{"ab", 9720, 1890, false}, {"cdefghijklmnopqrstuvwxyz", 540, 2070, true}}},
+    };
+    expectLinesDrawn(cases);
+}
+
+// A text that even at 0.8 of its width would end less than a blank before
+// the next text is laid out as one that does not fit: "abcdefghijklmnopqrstuv"
+// (1980) at 10 % has 2700 - 90 - 1080 = 1530 before 25 %, at 0.8 it would
+// end 36 before "x". From 5 % it fits as it stands. At the line's start it
+// keeps its width and "x" goes on; so does "q" after "   xyzxyz", which
+// would end 54 before it at 0.8.
+TEST_F(NoteRenderer, ACondensedTextKeepsABlankBeforeTheNextText) {
+    const LineCase cases[] = {
+        {"\\T10abcdefghijklmnopqrstuv\\T25x", {{"abcdefghijklmnopqrstuv", 540, 1890, false}, {"x", 2700, 1890, true}}},
+        {"abcdefghijklmnopqrstuv\\T20x", {{"abcdefghijklmnopqrstuv", 540, 1890, false}, {"x", 2160, 2070, true}}},
+        {"abcdefghij\\T10   xyzxyz\\T17q",
+         {{"abcdefghij", 540, 1890, false, 0.8}, {"   xyzxyz", 1080, 1890, false}, {"q", 1836, 2070, true}}},
     };
     expectLinesDrawn(cases);
 }
@@ -425,6 +442,7 @@ public:
     struct Ink {
         std::string text;
         double x0, x1, y, top, foot;  // twips: the text's box left, right and top; its ink
+        double stretch;
     };
     const Ink& of(const std::string& text) const {
         for (const Ink& ink : inks)
@@ -438,7 +456,7 @@ protected:
     void drawText(double x, double y, std::string_view text, bool lineEnd) override {
         const Encre e = encre(text);
         if (e.bas > e.haut)
-            inks.push_back({std::string(text), x, x + textWidth(text), y, y + e.haut, y + e.bas});
+            inks.push_back({std::string(text), x, x + textWidth(text), y, y + e.haut, y + e.bas, font().stretch});
         QPainterTarget::drawText(x, y, text, lineEnd);
     }
 };
@@ -476,6 +494,44 @@ TEST_F(NoteRenderer, RaisedAndLoweredTextsKeepClearOfTheLinesAround) {
         AfficherPage(1, 1, surfaces, pages, notePath, env());
         page.end();
         check(page, QPageSize::name(paper).toStdString());
+    }
+    EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
+}
+
+// Two bold captions of a table right-aligned a tenth of an A4 page apart,
+// the longer (Liberation Sans Bold, 9 points: 56 points) 4 points after the
+// other: two thirds of an em (6 points, 120 twips; on A5 the letters and the
+// gap in proportion) between them, the second narrowed from its end; on
+// screen as wide as that page the gap is kept as it stands. The same words
+// in the regular face keep the blank they already have.
+TEST_F(NoteRenderer, HeadingsSideBySideKeepTwoThirdsOfAnEmBetweenThem) {
+    writeNote({"\\G\\D34Verdrehung\\t\\D44Auflagerkraft\\t\\g", "\\D34Verdrehung\\t\\D44Auflagerkraft\\t"});
+    onePage(2);
+    auto check = [](const InkRecorder& s, double em, const std::string& surface) {
+        std::vector<InkRecorder::Ink> words;
+        for (const InkRecorder::Ink& ink : s.inks)
+            if (ink.text == "Verdrehung" || ink.text == "Auflagerkraft")
+                words.push_back(ink);
+        ASSERT_EQ(words.size(), 4u) << surface;
+        EXPECT_GE(words[1].x0 - words[0].x1, em * 2 / 3 - 1) << surface << ": between the headings";
+        EXPECT_GE(words[1].stretch, 0.8) << surface;
+        EXPECT_NEAR(words[1].x1, words[3].x1, 1) << surface << ": narrowed from its end";
+        EXPECT_DOUBLE_EQ(words[3].stretch, 1) << surface << ": the regular face keeps its blank";
+    };
+    QImage image = pageImage(888, 1256, 96);
+    InkRecorder screen(image, 1024);
+    surfaces.Img_Note[0] = &screen;
+    AfficherPage(0, 1, surfaces, pages, notePath, env());
+    screen.end();
+    check(screen, 180, "screen");
+    for (const auto& [paper, em] : {std::pair{QPageSize::A4, 180.0}, std::pair{QPageSize::A5, 180.0 * 148 / 210}}) {
+        auto pdf = pdfPrinterA4(QString::fromStdString(install.file("note.pdf")));
+        pdf->setPageSize(QPageSize(paper));
+        InkRecorder page(*pdf);
+        surfaces.imprimante = &page;
+        AfficherPage(1, 1, surfaces, pages, notePath, env());
+        page.end();
+        check(page, em, QPageSize::name(paper).toStdString());
     }
     EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
 }
