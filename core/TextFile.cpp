@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <functional>
 
 namespace zel {
 
@@ -165,13 +166,13 @@ void TextLines::append(std::string_view line) {
     ends_.push_back(static_cast<uint32_t>(text_.size()));
 }
 
-std::vector<std::string_view> lineBytes(std::string_view bytes, LineEnds ends) {
+void forEachLine(std::string_view bytes, LineEnds ends,
+                 const std::function<void(std::string_view)>& line) {
     // A file saved twice by an editor that adds a byte-order mark can start
     // with two; none of them is text, and the writer writes none, so a read
     // after a write gives the same lines.
     while (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
-    std::vector<std::string_view> lines;
     if (ends == LineEnds::OfTheText && bytes.find('\n') != std::string_view::npos) {
         for (size_t start = 0; start < bytes.size();) {
             size_t end = bytes.find('\n', start);
@@ -179,31 +180,29 @@ std::vector<std::string_view> lineBytes(std::string_view bytes, LineEnds ends) {
             end = std::min(end, bytes.size());
             while (end > start && bytes[end - 1] == '\r')
                 --end;
-            lines.push_back(bytes.substr(start, end - start));
+            line(bytes.substr(start, end - start));
             start = next;
         }
-        return lines;
+        return;
     }
     size_t start = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n')
             continue;
-        lines.push_back(bytes.substr(start, i - start));
+        line(bytes.substr(start, i - start));
         // CR LF is one line end; a CR or an LF alone is one too.
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < bytes.size())
-        lines.push_back(bytes.substr(start));
-    return lines;
+        line(bytes.substr(start));
 }
 
 TextLines TextLines::fromBytes(std::string_view bytes) {
     TextLines lines;
     lines.text_.reserve(bytes.size());
-    for (std::string_view line : lineBytes(bytes))
-        lines.append(line);
+    forEachLine(bytes, LineEnds::Any, [&](std::string_view line) { lines.append(line); });
     return lines;
 }
 

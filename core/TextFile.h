@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,11 @@ enum class LineEnds {
                 // text without LF. A lone CR inside a line is a character of it.
 };
 
-// The bytes of each line of a text, without its line end; UTF-8 byte-order
-// marks at the start are dropped, a last line without line end is a line and
-// a final line end makes no extra empty line.
-std::vector<std::string_view> lineBytes(std::string_view bytes, LineEnds ends = LineEnds::Any);
+// Calls `line` with the bytes of each line of a text, without its line end;
+// UTF-8 byte-order marks at the start are dropped, a last line without line
+// end is a line and a final line end makes no extra empty line.
+void forEachLine(std::string_view bytes, LineEnds ends,
+                 const std::function<void(std::string_view)>& line);
 
 // The lines of a text, held in one buffer with the end offset of each line,
 // so that a file of many short lines costs little more than its bytes.

@@ -60,10 +60,10 @@ LectureSequentielle LectureSequentielle::depuisOctets(std::string_view octets,
     // A lone CR is a character of its line (shown as "?"), never a line end
     // that would split a record, unless the file ends its lines with CR.
     std::vector<std::string> brutes, lignes;
-    for (std::string_view brute : lineBytes(octets, LineEnds::OfTheText)) {
+    forEachLine(octets, LineEnds::OfTheText, [&](std::string_view brute) {
         brutes.emplace_back(brute);
         lignes.push_back(decodeText(brute));
-    }
+    });
     return LectureSequentielle(std::move(lignes), std::move(brutes));
 }
 

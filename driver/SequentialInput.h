@@ -13,7 +13,9 @@
 // The file is read as UTF-8, or Windows-1252 line by line where a line is not
 // valid UTF-8; each line's bytes are kept as well, so that a text sent back
 // to the tool that wrote the file is in its own encoding. A file in UTF-16
-// (or UTF-32) is refused, naming it and its encoding.
+// (or UTF-32) is refused, naming it and its encoding. Its lines end at LF
+// (CR LF, CR CR LF) in a file that holds one, else at CR: a lone CR inside a
+// line is a character of it, which never splits a record.
 
 #include <optional>
 #include <string>
