@@ -136,7 +136,8 @@ public:
         const char* nom;
     };
 
-    explicit LecteurChamps(LectureSequentielle& in) : in_(in) {}
+    // The record's title has just been read.
+    explicit LecteurChamps(LectureSequentielle& in) : in_(in), titre_(in.position() - 1) {}
 
     void nombres(const std::vector<Liste>& listes) {
         const size_t debut = in_.position();
@@ -185,7 +186,8 @@ public:
     // whole with lines left before the next title holds a line too many.
     void reprendre() {
         const std::optional<size_t> enTrop = in_.allerAuSuivant(
-            refus.empty() ? std::nullopt : std::optional<size_t>(positionRefus_), FormeVDX);
+            titre_, refus.empty() ? std::nullopt : std::optional<size_t>(positionRefus_),
+            FormeVDX);
         if (enTrop && refus.empty())
             refus = TexteMessage("LOTLIGNEENTROP", std::to_string(*enTrop + 1));
     }
@@ -194,6 +196,7 @@ public:
 
 private:
     LectureSequentielle& in_;
+    size_t titre_;
     size_t positionRefus_ = 0;
 };
 

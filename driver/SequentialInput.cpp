@@ -206,7 +206,8 @@ void LectureSequentielle::passerLignesVides(const FormeEnregistrement& forme) {
         ++ligne_;
 }
 
-std::optional<size_t> LectureSequentielle::allerAuSuivant(std::optional<size_t> positionRefusee,
+std::optional<size_t> LectureSequentielle::allerAuSuivant(size_t titre,
+                                                          std::optional<size_t> positionRefusee,
                                                           const FormeEnregistrement& forme) {
     const size_t arret = ligne_;
     if (finDeFichier() || debutEnregistrement(arret, forme))
@@ -217,21 +218,21 @@ std::optional<size_t> LectureSequentielle::allerAuSuivant(std::optional<size_t> 
         size_t texte = arret;
         while (texte < lignes_.size() && ligneDeNombres(lignes_[texte]))
             ++texte;
-        for (size_t i = *positionRefusee; i < texte; ++i)
+        for (size_t i = std::max(*positionRefusee, titre + forme.lignesMinimales); i < texte; ++i)
             if (debutEnregistrement(i, forme)) {
                 ligne_ = i;
                 return std::nullopt;
             }
     }
     const size_t suivant = prochainDebut(arret, forme);
-    size_t titre = arret;
-    while (titre < suivant && (blanche(titre) || ligneDeNombres(lignes_[titre])))
-        ++titre;
+    size_t texte = arret;
+    while (texte < suivant && (blanche(texte) || ligneDeNombres(lignes_[texte])))
+        ++texte;
     // Lines up to the end of the file from a text line on are a record that
     // the file ends inside, as the reader of the next record finds it.
     const bool enregistrement =
-        suivant == lignes_.size() || suivant - titre >= forme.lignesMinimales;
-    ligne_ = enregistrement ? titre : suivant;
+        suivant == lignes_.size() || suivant - texte >= forme.lignesMinimales;
+    ligne_ = enregistrement ? texte : suivant;
     for (size_t i = arret; i < ligne_; ++i)
         if (!blanche(i))
             return i;

@@ -96,21 +96,23 @@ public:
     // line followed by a record's numbers is the record's empty title).
     void passerLignesVides(const FormeEnregistrement& forme);
 
-    // After a record read from its title up to position(), moves to where
-    // the next record begins, so that each record of the file is read once
-    // and the records after a damaged one are read from their titles:
+    // After a record read from its title (at `titre`) up to position(),
+    // moves to where the next record begins, so that each record of the file
+    // is read once and the records after a damaged one are read from their
+    // titles:
     // - where the reading stopped, when a record begins there (or at the end);
     // - for a record refused from `positionRefusee` on, which may have run
     //   short into the next record, the first record beginning from that
     //   line on, up to the first text line after the numbers where the
-    //   reading stopped;
+    //   reading stopped, and no sooner than the fewest lines of a record
+    //   after its title (an empty line among its first numbers is no title);
     // - else at the next line where a record begins: the lines before it are
     //   the record's lines too many, unless from their first text line on
     //   they are as many as a record's lines, or run to the end of the file:
     //   a record damaged from its title on, or cut short, begins there.
     // Gives the first line, not blank, that the record holds too many; none
     // when it holds none (blank lines between records are no damage).
-    std::optional<size_t> allerAuSuivant(std::optional<size_t> positionRefusee,
+    std::optional<size_t> allerAuSuivant(size_t titre, std::optional<size_t> positionRefusee,
                                          const FormeEnregistrement& forme);
 
     // The line (from 1) of the last line read; 0 before any.
