@@ -206,32 +206,47 @@ void LectureSequentielle::passerLignesVides(const FormeEnregistrement& forme) {
         ++ligne_;
 }
 
+std::optional<size_t> LectureSequentielle::debutApresRefus(size_t titre, size_t positionRefusee,
+                                                           const FormeEnregistrement& forme) const {
+    // The first text line after the numbers where the reading stopped: a
+    // record short of lines has read the next title before it.
+    size_t texte = ligne_;
+    while (texte < lignes_.size() && ligneDeNombres(lignes_[texte]))
+        ++texte;
+    // The first line after the title, blanks aside, is the record's first
+    // field, or a number too many of it, and a blank line among its first
+    // lines is one of its lines: neither is a title.
+    size_t premier = titre + 1;
+    while (premier < lignes_.size() && blanche(premier))
+        ++premier;
+    for (size_t i = std::max(positionRefusee, premier + 1); i < texte; ++i)
+        if ((!blanche(i) || i >= titre + forme.lignesMinimales) && debutEnregistrement(i, forme))
+            return i;
+    return std::nullopt;
+}
+
 std::optional<size_t> LectureSequentielle::allerAuSuivant(size_t titre,
                                                           std::optional<size_t> positionRefusee,
                                                           const FormeEnregistrement& forme) {
     const size_t arret = ligne_;
     if (finDeFichier() || debutEnregistrement(arret, forme))
         return std::nullopt;
-    if (positionRefusee) {
-        // The first text line after the numbers where the reading stopped:
-        // a record short of lines has read the next title before it.
-        size_t texte = arret;
-        while (texte < lignes_.size() && ligneDeNombres(lignes_[texte]))
-            ++texte;
-        for (size_t i = std::max(*positionRefusee, titre + forme.lignesMinimales); i < texte; ++i)
-            if (debutEnregistrement(i, forme)) {
-                ligne_ = i;
-                return std::nullopt;
-            }
-    }
+    if (positionRefusee)
+        if (const std::optional<size_t> debut = debutApresRefus(titre, *positionRefusee, forme)) {
+            ligne_ = *debut;
+            return std::nullopt;
+        }
     const size_t suivant = prochainDebut(arret, forme);
     size_t texte = arret;
     while (texte < suivant && (blanche(texte) || ligneDeNombres(lignes_[texte])))
         ++texte;
-    // Lines up to the end of the file from a text line on are a record that
-    // the file ends inside, as the reader of the next record finds it.
+    // Lines from a text line on are a record, damaged from its title on, when
+    // they run to the end of the file (which ends inside it), are as many as
+    // a record's, or, after a record read whole, hold numbers right after
+    // that line: a title followed by its first fields, the record cut short.
     const bool enregistrement =
-        suivant == lignes_.size() || suivant - texte >= forme.lignesMinimales;
+        suivant == lignes_.size() || suivant - texte >= forme.lignesMinimales ||
+        (!positionRefusee && texte + 1 < suivant && ligneDeNombres(lignes_[texte + 1]));
     ligne_ = enregistrement ? texte : suivant;
     for (size_t i = arret; i < ligne_; ++i)
         if (!blanche(i))

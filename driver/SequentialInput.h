@@ -104,11 +104,12 @@ public:
     // - for a record refused from `positionRefusee` on, which may have run
     //   short into the next record, the first record beginning from that
     //   line on, up to the first text line after the numbers where the
-    //   reading stopped, and no sooner than the fewest lines of a record
-    //   after its title (an empty line among its first numbers is no title);
+    //   reading stopped; neither the first line after the title (blanks
+    //   aside) nor a blank line among the record's first lines is a title;
     // - else at the next line where a record begins: the lines before it are
     //   the record's lines too many, unless from their first text line on
-    //   they are as many as a record's lines, or run to the end of the file:
+    //   they are as many as a record's lines, or run to the end of the file,
+    //   or, after a record read whole, that text line has numbers after it:
     //   a record damaged from its title on, or cut short, begins there.
     // Gives the first line, not blank, that the record holds too many; none
     // when it holds none (blank lines between records are no damage).
@@ -132,6 +133,10 @@ private:
     // of lines when none does.
     size_t prochainDebut(size_t position, const FormeEnregistrement& forme) const;
     bool blanche(size_t position) const;
+    // After a record refused from `positionRefusee` on, the next title up to
+    // the first text line after the numbers where the reading stopped.
+    std::optional<size_t> debutApresRefus(size_t titre, size_t positionRefusee,
+                                          const FormeEnregistrement& forme) const;
 
     std::vector<std::string> lignes_;
     std::vector<std::string> brutes_;  // the same lines as their bytes in the file
