@@ -870,6 +870,12 @@ TEST_F(BatchFile, EachRecordOfTheFileIsReadOnceInItsPlace) {
          fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin() + 19); }),
                      enregistrementTitre("102"), C}),
          {{"A", true}, {"102", false}, {"C", false}}},
+        {"a record cut short to its first two fields",
+         fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin() + 3, l.end()); }), B, C}),
+         premierRefuse},
+        {"a record cut short after a record read whole",
+         fichierLot({A, abime(B, [](Lignes& l) { l.erase(l.begin() + 3, l.begin() + 20); }), C}),
+         {{"A", false}, {"B", true}, {"C", false}}},
         {"a line of numbers after the last record", fichierLot({A, B, C, {C[20]}}),
          {{"A", false}, {"B", false}, {"C", true}}},
     };
