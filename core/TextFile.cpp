@@ -3,8 +3,10 @@
 #include "core/Files.h"
 #include "core/RuntimeError.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <functional>
 
 namespace zel {
 
@@ -154,46 +156,53 @@ std::vector<std::string> TextLines::toVector() const {
     return lines;
 }
 
-void TextLines::append(std::string_view line) { appendLine(line, false); }
-
-void TextLines::appendLine(std::string_view line, bool ascii) {
-    if (ascii || isValidUtf8(line))
+void TextLines::append(std::string_view line) {
+    if (isValidUtf8(line))
         text_ += line;
     else
-        text_ += decodeText(line);
+        text_ += decodeWindows1252(line);
     if (text_.size() > UINT32_MAX)
         raiseError(ErrorNumber::Overflow);
     ends_.push_back(static_cast<uint32_t>(text_.size()));
 }
 
-TextLines TextLines::fromBytes(std::string_view bytes) {
+void forEachLine(std::string_view bytes, LineEnds ends,
+                 const std::function<void(std::string_view)>& line) {
     // A file saved twice by an editor that adds a byte-order mark can start
     // with two; none of them is text, and the writer writes none, so a read
     // after a write gives the same lines.
-    while (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    while (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
-    TextLines lines;
-    lines.text_.reserve(bytes.size());
-    // One pass: each byte is looked at once for a line end and for being
-    // ASCII; a line of ASCII bytes alone is valid UTF-8 without a second look.
-    const size_t size = bytes.size();
-    size_t start = 0;
-    bool ascii = true;
-    for (size_t i = 0; i < size; ++i) {
-        const auto b = static_cast<uint8_t>(bytes[i]);
-        if (b != '\r' && b != '\n') {
-            ascii = ascii && b < 0x80;
-            continue;
+    if (ends == LineEnds::OfTheText && bytes.find('\n') != std::string_view::npos) {
+        for (size_t start = 0; start < bytes.size();) {
+            size_t end = bytes.find('\n', start);
+            const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+            end = std::min(end, bytes.size());
+            while (end > start && bytes[end - 1] == '\r')
+                --end;
+            line(bytes.substr(start, end - start));
+            start = next;
         }
-        lines.appendLine(bytes.substr(start, i - start), ascii);
+        return;
+    }
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        line(bytes.substr(start, i - start));
         // CR LF is one line end; a CR or an LF alone is one too.
-        if (b == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
-        ascii = true;
     }
-    if (start < size)
-        lines.appendLine(bytes.substr(start), ascii);
+    if (start < bytes.size())
+        line(bytes.substr(start));
+}
+
+TextLines TextLines::fromBytes(std::string_view bytes) {
+    TextLines lines;
+    lines.text_.reserve(bytes.size());
+    forEachLine(bytes, LineEnds::Any, [&](std::string_view line) { lines.append(line); });
     return lines;
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,20 @@ std::string leftCharacters(std::string_view text, size_t count);
 // The text cut to `width` characters and filled with blanks up to `width`.
 std::string fixedWidthText(std::string_view text, size_t width);
 
+// Where the lines of a text end.
+enum class LineEnds {
+    Any,        // CR LF, LF and a lone CR each end a line
+    OfTheText,  // LF in a text that holds one, the CRs just before it part of
+                // the line end (CR CR LF of a text converted twice); CR in a
+                // text without LF. A lone CR inside a line is a character of it.
+};
+
+// Calls `line` with the bytes of each line of a text, without its line end;
+// UTF-8 byte-order marks at the start are dropped, a last line without line
+// end is a line and a final line end makes no extra empty line.
+void forEachLine(std::string_view bytes, LineEnds ends,
+                 const std::function<void(std::string_view)>& line);
+
 // The lines of a text, held in one buffer with the end offset of each line,
 // so that a file of many short lines costs little more than its bytes.
 class TextLines {
@@ -59,9 +74,6 @@ public:
     void append(std::string_view line);
 
 private:
-    // Appends a line; `ascii` says it holds ASCII bytes only (valid as it is).
-    void appendLine(std::string_view line, bool ascii);
-
     std::string text_;            // the lines end to end, without line ends
     std::vector<uint32_t> ends_;  // offset in text_ of the end of each line
 };

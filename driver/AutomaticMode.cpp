@@ -292,13 +292,12 @@ int lot(Application& app, const ServicesCalcul& services) {
         app.results = Results{};
         std::string titre;
         TemoinMessages temoin;
-        const size_t ligneTitre = entree.position();
         const LectureVDX lu = LireVDX(entree, app.project, etat, titre);
         // The output record gives the title back as the tool wrote it, byte
         // for byte, for it to find its record again; the messages show it as
         // text. A control character (a NUL ends a message) is shown as "?"
         // in both: no line of a text file holds one.
-        const std::string titreSortie = controlCharactersShown(entree.ligneBrute(ligneTitre));
+        const std::string titreSortie = controlCharactersShown(entree.ligneBrute(lu.ligneTitre));
         titre = controlCharactersShown(titre);
         const std::string raison = controlCharactersShown(lu.raison);
         if (lu.issue == IssueLectureVDX::Illisible) {

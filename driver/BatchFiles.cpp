@@ -21,7 +21,7 @@
 #include <stdexcept>
 #include <vector>
 
-// message keys: LOTNONENTIER
+// message keys: LOTNONENTIER LOTLIGNEENTROP
 
 namespace zel {
 
@@ -116,6 +116,10 @@ constexpr const char* ListeCharges = "Loads G1, G2, Q, construction load";
 constexpr const char* ListeCoefficients =
     "Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, gamma ap";
 
+// Where a record begins (see LecteurChamps::reprendre); a record is laid out
+// on 11 lines at the fewest, its six text lines and five lines of numbers.
+const LectureSequentielle::FormeEnregistrement FormeVDX{{1, 1, 1, 1, 1}, 2, 11};
+
 // Reads the lines of a record after its title. The numbers between two text
 // lines form a run: laid out as the shipped example is, each list on its own
 // line, the lines are read one by one, each whatever the one before it held,
@@ -132,7 +136,8 @@ public:
         const char* nom;
     };
 
-    explicit LecteurChamps(LectureSequentielle& in) : in_(in) {}
+    // The record's title has just been read.
+    explicit LecteurChamps(LectureSequentielle& in) : in_(in), titre_(in.position() - 1) {}
 
     void nombres(const std::vector<Liste>& listes) {
         const size_t debut = in_.position();
@@ -172,21 +177,26 @@ public:
     }
     std::string ligne() { return in_.ligne(); }
 
-    // After a refusal, the reading taken to where the next record begins: a
-    // title (a number as well: a beam mark), the five numbers of fields 2 to
-    // 6, then the grade and the profile, two text lines. Inside a record no
-    // line is so followed: the pre-punched flag has five numbers after it,
-    // then one text line and numbers. A record laid out otherwise than read
-    // line by line never costs the records after it.
+    // The reading taken to where the next record begins: a title (a number
+    // as well: a beam mark), the five numbers of fields 2 to 6, then the
+    // grade and the profile, two text lines. Inside a record no line is so
+    // followed: the pre-punched flag has five numbers after it, then one
+    // text line and numbers. So each record of the file gets its one output
+    // record, whatever the damage of the records before it; a record read
+    // whole with lines left before the next title holds a line too many.
     void reprendre() {
-        if (!refus.empty())
-            in_.reprendreApresRefus(positionRefus_, {1, 1, 1, 1, 1}, 2);
+        const std::optional<size_t> enTrop = in_.allerAuSuivant(
+            titre_, refus.empty() ? std::nullopt : std::optional<size_t>(positionRefus_),
+            FormeVDX);
+        if (enTrop && refus.empty())
+            refus = TexteMessage("LOTLIGNEENTROP", std::to_string(*enTrop + 1));
     }
 
     std::string refus;
 
 private:
     LectureSequentielle& in_;
+    size_t titre_;
     size_t positionRefus_ = 0;
 };
 
@@ -219,8 +229,8 @@ ChampsVDX lireChamps(LectureSequentielle& in) {
                {{&c.deversement}, "Buckling check"},
                {{&c.G1, &c.G2, &c.Q, &c.construction}, ListeCharges},
                {{&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]}, ListeCoefficients}});
-    c.refus = l.refus;
     l.reprendre();
+    c.refus = l.refus;
     return c;
 }
 
@@ -694,8 +704,12 @@ std::string NormaliserNomProfil(const std::string& texte) {
 
 LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
                    std::string& titre) {
+    entree.passerLignesVides(FormeVDX);
+    const size_t ligneTitre = entree.position();
     titre = entree.ligne();
-    return lireEnregistrement(entree, projet, etat);
+    LectureVDX lu = lireEnregistrement(entree, projet, etat);
+    lu.ligneTitre = ligneTitre;
+    return lu;
 }
 
 bool EcrireVDX(TextWriter& sortie, const std::string& titre, const ProjectData& projet,

@@ -60,6 +60,8 @@ struct LectureVDX {
     // Why the record cannot be designed (NonCalculable), or where the file
     // ends (Illisible).
     std::string raison;
+    // The position of the title line (LectureSequentielle::ligneBrute).
+    size_t ligneTitre = 0;
 };
 
 // Reads the next record into the project, which the caller has set to the

@@ -37,27 +37,6 @@ const char* encodageLarge(std::string_view o) {
     return nullptr;
 }
 
-// The lines of a file's bytes as they stand, split as text files are (CR LF,
-// LF or a lone CR; no empty line after a final line end), UTF-8 byte-order
-// marks at the start dropped.
-std::vector<std::string> lignesBrutes(std::string_view octets) {
-    while (octets.starts_with("\xEF\xBB\xBF"))
-        octets.remove_prefix(3);
-    std::vector<std::string> lignes;
-    size_t debut = 0;
-    for (size_t i = 0; i < octets.size(); ++i) {
-        if (octets[i] != '\r' && octets[i] != '\n')
-            continue;
-        lignes.emplace_back(octets.substr(debut, i - debut));
-        if (octets[i] == '\r' && i + 1 < octets.size() && octets[i + 1] == '\n')
-            ++i;
-        debut = i + 1;
-    }
-    if (debut < octets.size())
-        lignes.emplace_back(octets.substr(debut));
-    return lignes;
-}
-
 }  // namespace
 
 LectureSequentielle::LectureSequentielle(std::vector<std::string> lignes)
@@ -78,17 +57,19 @@ LectureSequentielle LectureSequentielle::depuisOctets(std::string_view octets,
     if (const char* encodage = encodageLarge(octets))
         raiseError(ErrorNumber::PathFileAccessError,
                    TexteMessageDetails("LOTENCODAGE", {chemin, encodage}));
-    std::vector<std::string> brutes = lignesBrutes(octets);
-    std::vector<std::string> lignes;
-    lignes.reserve(brutes.size());
-    for (const std::string& brute : brutes)
+    // A lone CR is a character of its line (shown as "?"), never a line end
+    // that would split a record, unless the file ends its lines with CR.
+    std::vector<std::string> brutes, lignes;
+    forEachLine(octets, LineEnds::OfTheText, [&](std::string_view brute) {
+        brutes.emplace_back(brute);
         lignes.push_back(decodeText(brute));
+    });
     return LectureSequentielle(std::move(lignes), std::move(brutes));
 }
 
 bool LectureSequentielle::resteVide() const {
     for (size_t i = ligne_; i < lignes_.size(); ++i)
-        if (lignes_[i].find_first_not_of(" \t") != std::string::npos)
+        if (!blanche(i))
             return false;
     return true;
 }
@@ -191,34 +172,86 @@ std::optional<std::vector<LectureSequentielle::NombreLu>> LectureSequentielle::s
     return std::move(lue->nombres);
 }
 
-bool LectureSequentielle::debutEnregistrement(size_t position, const std::vector<size_t>& tailles,
-                                              size_t textes) const {
+bool LectureSequentielle::debutEnregistrement(size_t position,
+                                              const FormeEnregistrement& forme) const {
     if (position >= lignes_.size())
         return false;
-    const std::optional<Suite> lue = lireSuite(position + 1, tailles);
-    if (!lue || lue->fin + textes > lignes_.size())
+    const std::optional<Suite> lue = lireSuite(position + 1, forme.tailles);
+    if (!lue || lue->fin + forme.textes > lignes_.size())
         return false;
-    for (size_t i = lue->fin; i < lue->fin + textes; ++i)
+    for (size_t i = lue->fin; i < lue->fin + forme.textes; ++i)
         if (ligneDeNombres(lignes_[i]))
             return false;
     return true;
 }
 
-void LectureSequentielle::reprendreApresRefus(size_t positionRefusee,
-                                              const std::vector<size_t>& tailles, size_t textes) {
-    if (finDeFichier() || debutEnregistrement(ligne_, tailles, textes))
-        return;
-    // The first text line after the numbers where the reading stopped: the
-    // search goes no further, so a file of damaged records is read once.
+size_t LectureSequentielle::prochainDebut(size_t position,
+                                          const FormeEnregistrement& forme) const {
+    if (depuis_ && position >= *depuis_ && position <= debut_)
+        return debut_;
+    size_t debut = position;
+    while (debut < lignes_.size() && !debutEnregistrement(debut, forme))
+        ++debut;
+    depuis_ = position;
+    debut_ = debut;
+    return debut;
+}
+
+bool LectureSequentielle::blanche(size_t position) const {
+    return lignes_[position].find_first_not_of(" \t") == std::string::npos;
+}
+
+void LectureSequentielle::passerLignesVides(const FormeEnregistrement& forme) {
+    while (ligne_ < lignes_.size() && blanche(ligne_) && !debutEnregistrement(ligne_, forme))
+        ++ligne_;
+}
+
+std::optional<size_t> LectureSequentielle::debutApresRefus(size_t titre, size_t positionRefusee,
+                                                           const FormeEnregistrement& forme) const {
+    // The first text line after the numbers where the reading stopped: a
+    // record short of lines has read the next title before it.
     size_t texte = ligne_;
     while (texte < lignes_.size() && ligneDeNombres(lignes_[texte]))
         ++texte;
-    for (size_t i = positionRefusee; i < texte; ++i)
-        if (debutEnregistrement(i, tailles, textes)) {
-            ligne_ = i;
-            return;
+    // The first line after the title, blanks aside, is the record's first
+    // field, or a number too many of it, and a blank line among its first
+    // lines is one of its lines: neither is a title.
+    size_t premier = titre + 1;
+    while (premier < lignes_.size() && blanche(premier))
+        ++premier;
+    for (size_t i = std::max(positionRefusee, premier + 1); i < texte; ++i)
+        if ((!blanche(i) || i >= titre + forme.lignesMinimales) && debutEnregistrement(i, forme))
+            return i;
+    return std::nullopt;
+}
+
+std::optional<size_t> LectureSequentielle::allerAuSuivant(size_t titre,
+                                                          std::optional<size_t> positionRefusee,
+                                                          const FormeEnregistrement& forme) {
+    const size_t arret = ligne_;
+    if (finDeFichier() || debutEnregistrement(arret, forme))
+        return std::nullopt;
+    if (positionRefusee)
+        if (const std::optional<size_t> debut = debutApresRefus(titre, *positionRefusee, forme)) {
+            ligne_ = *debut;
+            return std::nullopt;
         }
-    ligne_ = texte;
+    const size_t suivant = prochainDebut(arret, forme);
+    size_t texte = arret;
+    while (texte < suivant && (blanche(texte) || ligneDeNombres(lignes_[texte])))
+        ++texte;
+    // Lines from a text line on are a record, damaged from its title on, when
+    // they run to the end of the file (which ends inside it), are as many as
+    // a record's, or, after a record read whole, hold numbers right after
+    // that line: a title followed by its first fields, the record cut short.
+    const bool enregistrement =
+        suivant == lignes_.size() || suivant - texte >= forme.lignesMinimales ||
+        (!positionRefusee && texte + 1 < suivant && ligneDeNombres(lignes_[texte + 1]));
+    ligne_ = enregistrement ? texte : suivant;
+    for (size_t i = arret; i < ligne_; ++i)
+        if (!blanche(i))
+            return i;
+    return std::nullopt;
 }
 
 LectureSequentielle::ListeLue LectureSequentielle::liste(size_t compte, const std::string& nom) {

@@ -13,7 +13,9 @@
 // The file is read as UTF-8, or Windows-1252 line by line where a line is not
 // valid UTF-8; each line's bytes are kept as well, so that a text sent back
 // to the tool that wrote the file is in its own encoding. A file in UTF-16
-// (or UTF-32) is refused, naming it and its encoding.
+// (or UTF-32) is refused, naming it and its encoding. Its lines end at LF
+// (CR LF, CR CR LF) in a file that holds one, else at CR: a lone CR inside a
+// line is a character of it, which never splits a record.
 
 #include <optional>
 #include <string>
@@ -80,19 +82,39 @@ public:
     size_t position() const { return ligne_; }
     void revenirA(size_t position) { ligne_ = position; }
 
-    // After a record refused for a line that does not hold its list (from
-    // `positionRefusee` on), where the next record begins. A record begins
-    // with its title, any line (a number too), followed by a run of lists of
-    // `tailles` numbers up to a line end and `textes` lines that are no lines
-    // of numbers. The record read line by line ends where the reading
-    // stopped: that line is the next title when it begins a record. Else the
-    // next record begins at the first title from the refused line on, up to
-    // the first text line after the lines of numbers where the reading
-    // stopped, or at that text line when there is none; so a damaged record
-    // never costs the sound records after it, and the records of a damaged
-    // file are read once.
-    void reprendreApresRefus(size_t positionRefusee, const std::vector<size_t>& tailles,
-                             size_t textes);
+    // What tells where a record begins: its title, any line (a number too),
+    // followed by a run of lists of `tailles` numbers up to a line end and
+    // `textes` lines that are no lines of numbers; and the fewest lines a
+    // record can be laid out on.
+    struct FormeEnregistrement {
+        std::vector<size_t> tailles;
+        size_t textes = 0;
+        size_t lignesMinimales = 0;
+    };
+
+    // Before a record: the blank lines up to its title are skipped (a blank
+    // line followed by a record's numbers is the record's empty title).
+    void passerLignesVides(const FormeEnregistrement& forme);
+
+    // After a record read from its title (at `titre`) up to position(),
+    // moves to where the next record begins, so that each record of the file
+    // is read once and the records after a damaged one are read from their
+    // titles:
+    // - where the reading stopped, when a record begins there (or at the end);
+    // - for a record refused from `positionRefusee` on, which may have run
+    //   short into the next record, the first record beginning from that
+    //   line on, up to the first text line after the numbers where the
+    //   reading stopped; neither the first line after the title (blanks
+    //   aside) nor a blank line among the record's first lines is a title;
+    // - else at the next line where a record begins: the lines before it are
+    //   the record's lines too many, unless from their first text line on
+    //   they are as many as a record's lines, or run to the end of the file,
+    //   or, after a record read whole, that text line has numbers after it:
+    //   a record damaged from its title on, or cut short, begins there.
+    // Gives the first line, not blank, that the record holds too many; none
+    // when it holds none (blank lines between records are no damage).
+    std::optional<size_t> allerAuSuivant(size_t titre, std::optional<size_t> positionRefusee,
+                                         const FormeEnregistrement& forme);
 
     // The line (from 1) of the last line read; 0 before any.
     size_t ligneLue() const { return ligne_; }
@@ -105,13 +127,25 @@ private:
     };
     // The run of suite() from `position`, read without moving.
     std::optional<Suite> lireSuite(size_t position, const std::vector<size_t>& tailles) const;
-    // True when the line at `position` begins a record (see reprendreApresRefus).
-    bool debutEnregistrement(size_t position, const std::vector<size_t>& tailles,
-                             size_t textes) const;
+    // True when the line at `position` begins a record.
+    bool debutEnregistrement(size_t position, const FormeEnregistrement& forme) const;
+    // The first line from `position` on where a record begins; the number
+    // of lines when none does.
+    size_t prochainDebut(size_t position, const FormeEnregistrement& forme) const;
+    bool blanche(size_t position) const;
+    // After a record refused from `positionRefusee` on, the next title up to
+    // the first text line after the numbers where the reading stopped.
+    std::optional<size_t> debutApresRefus(size_t titre, size_t positionRefusee,
+                                          const FormeEnregistrement& forme) const;
 
     std::vector<std::string> lignes_;
     std::vector<std::string> brutes_;  // the same lines as their bytes in the file
     size_t ligne_ = 0;
+    // The last search of prochainDebut (a reader reads records of one
+    // shape): no record begins from `depuis_` up to `debut_`, so that a file
+    // of damaged records is searched once.
+    mutable std::optional<size_t> depuis_;
+    mutable size_t debut_ = 0;
 };
 
 }  // namespace zel

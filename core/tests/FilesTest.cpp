@@ -49,12 +49,15 @@ TEST(TextFile, WritesCrLfAndUtf8) {
     EXPECT_EQ(entriesIn(scratch.folder()), 1u);  // no temporary file left
 }
 
+// The bytes of a text and the lines read from them.
+struct LinesCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
 TEST(TextFile, ReadsCrLfOrLfAndFallsBackToWindows1252) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::vector<std::string> lines;
-    } cases[] = {
+    const LinesCase cases[] = {
         {"empty", "", {}},
         {"crlf", "a\r\nb\r\n", {"a", "b"}},
         {"lf", "a\nb\n", {"a", "b"}},
@@ -86,6 +89,36 @@ TEST(TextFile, ReadsCrLfOrLfAndFallsBackToWindows1252) {
         writeRaw(path, c.bytes);
         EXPECT_EQ(readTextLines(path), c.lines) << c.name;
     }
+}
+
+// Lines ended as the file ends them: in a file of LF or CR LF line ends a
+// lone CR is a character of its line (a title "Title<CR>with CR" is one
+// line), and CRs just before an LF belong to the line end (CR CR LF of a
+// text converted twice); a file without LF ends its lines with CR. The
+// bytes of each line come back as they stand.
+TEST(TextFile, LinesEndedAsTheFileEndsThem) {
+    const LinesCase cases[] = {
+        {"empty", "", {}},
+        {"lone CR inside a CR LF line", "Title\rwith CR\r\n1\r\n", {"Title\rwith CR", "1"}},
+        {"lone CR inside an LF line", "a\rb\nc\n", {"a\rb", "c"}},
+        {"CR at the start of a line", "\ra\r\n", {"\ra"}},
+        {"CR CR LF", "a\r\r\nb\r\r\n", {"a", "b"}},
+        {"CR only", "a\rb\r\rc", {"a", "b", "", "c"}},
+        {"last line without end", "a\r\nb", {"a", "b"}},
+        {"CRs at the very end", "a\nb\r\r", {"a", "b"}},
+        {"empty lines kept", "\r\n\n\r\nx", {"", "", "", "x"}},
+        {"byte-order marks dropped", "\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n\xE9\r\n", {"a", "\xE9"}},
+    };
+    auto lignes = [](std::string_view bytes, LineEnds ends) {
+        std::vector<std::string> lines;
+        forEachLine(bytes, ends, [&](std::string_view l) { lines.emplace_back(l); });
+        return lines;
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lignes(c.bytes, LineEnds::OfTheText), c.lines) << c.name;
+    // Every line end of the text files of the program stays one.
+    EXPECT_EQ(lignes("a\rb\r\r\nc", LineEnds::Any),
+              (std::vector<std::string>{"a", "b", "", "c"}));
 }
 
 TEST(TextFile, EncodesWindows1252OneBytePerCharacter) {

@@ -9,6 +9,7 @@
 #include "core/Flag.h"
 #include "core/Messages.h"
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "driver/BatchCatalogues.h"
 #include "core/tests/TestSupport.h"
@@ -595,7 +596,7 @@ TEST_F(BatchRecord, AfterARecordRefusedOverItsLinesTheNextIsReadFromItsTitle) {
          "line 4, Span: one number was expected, 2 found"},
         {"six lines too many",
          [](Lignes& l) { l.insert(l.begin() + 7, 6, "remark"); },
-         "line 9, Slab thickness: one number alone was expected, not \"remark\"", 2},
+         "line 9, Slab thickness: one number alone was expected, not \"remark\""},
     };
     for (const Cas& c : cas)
         for (const char* titreSuivant : {"Poutre mixte 2", "102"}) {
@@ -700,7 +701,7 @@ TEST(BatchInput, EachLineKeepsItsBytesBesideItsText) {
     const std::string cp1252 = "Poutre P1 \x96 \xE9tage 2, fa\xE7""ade (\x8C""uvre n\xB0 7, 100 \x80)";
     const std::string utf8 = "B\xC3\xA2timent \xC2\xAB Les \xC3\x89rables \xC2\xBB";
     LectureSequentielle in =
-        LectureSequentielle::depuisOctets(cp1252 + "\r\n" + utf8 + "\n2\rlast", "f");
+        LectureSequentielle::depuisOctets(cp1252 + "\r\n" + utf8 + "\n2\r\nlast", "f");
     EXPECT_EQ(in.ligne(),
               "Poutre P1 \xE2\x80\x93 \xC3\xA9tage 2, fa\xC3\xA7""ade (\xC5\x92uvre n\xC2\xB0 7, "
               "100 \xE2\x82\xAC)");
@@ -710,6 +711,192 @@ TEST(BatchInput, EachLineKeepsItsBytesBesideItsText) {
     EXPECT_EQ(in.ligneBrute(0), cp1252);
     EXPECT_EQ(in.ligneBrute(1), utf8);
     EXPECT_EQ(in.ligneBrute(3), "last");
+}
+
+// Record k of a batch file of records A, B and C: the sound composite
+// record under that title, its 21 lines as the example lays them out.
+std::vector<std::string> enregistrementTitre(const std::string& titre) {
+    std::map<int, std::string> champs = enregistrementMixte();
+    champs[1] = titre;
+    return lignes(champs);
+}
+
+// The bytes of a batch file of these records, each line ended by `fin`.
+std::string fichierLot(const std::vector<std::vector<std::string>>& enregistrements,
+                       const std::string& fin = "\r\n") {
+    std::string octets;
+    for (const std::vector<std::string>& e : enregistrements)
+        for (const std::string& ligne : e)
+            octets += ligne + fin;
+    return octets;
+}
+
+class BatchFile : public BatchRecord {
+protected:
+    // The records of a batch file as the batch reads them, one after the
+    // other until the file holds only blanks: each title as its output
+    // record gives it ("?" for a control character) and whether the record
+    // was refused; "(ends inside)" where the file ends inside a record.
+    std::vector<std::pair<std::string, bool>> enregistrements(const std::string& octets) {
+        LectureSequentielle in = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
+        std::vector<std::pair<std::string, bool>> lus;
+        while (!in.resteVide() && lus.size() < 10) {
+            app = essai::projetMixte();
+            app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+            const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+            if (lu.issue == IssueLectureVDX::Illisible) {
+                lus.emplace_back("(ends inside)", true);
+                break;
+            }
+            lus.emplace_back(controlCharactersShown(in.ligneBrute(lu.ligneTitre)),
+                             lu.issue != IssueLectureVDX::Accepte);
+        }
+        return lus;
+    }
+};
+
+// One output record per input record, in order, whatever the damage of a
+// record: a lone CR is a character of its line, never a line end, and after
+// a record the next one begins only where a record can begin (a title, the
+// five numbers of fields 2 to 6 and two text lines), lines between that are
+// no record being the record's lines too many. Once a title holding a CR
+// made two records of one, and a record with lines too many before an empty
+// line made a third, titled by the empty line, shifting every later record.
+TEST_F(BatchFile, EachRecordOfTheFileIsReadOnceInItsPlace) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    using Lignes = std::vector<std::string>;
+    using Lus = std::vector<std::pair<std::string, bool>>;
+    const Lignes A = enregistrementTitre("A"), B = enregistrementTitre("B"),
+                 C = enregistrementTitre("C");
+    const Lus sains = {{"A", false}, {"B", false}, {"C", false}};
+    const Lus premierRefuse = {{"A", true}, {"B", false}, {"C", false}};
+    auto abime = [](Lignes l, const std::function<void(Lignes&)>& f) {
+        f(l);
+        return l;
+    };
+    // Lines of record A: 0 title, 1 to 5 fields 2 to 6, 6 grade, 7 profile,
+    // 15 studs, 19 loads, 20 partial factors.
+    struct Cas {
+        const char* nom;
+        std::string octets;
+        Lus attendus;
+    };
+    const Cas cas[] = {
+        {"a lone CR in a title, CR LF ends",
+         fichierLot({abime(A, [](Lignes& l) { l[0] = "Title\rwith CR"; }), B, C}),
+         {{"Title?with CR", false}, {"B", false}, {"C", false}}},
+        {"a lone CR in a title, LF ends",
+         fichierLot({abime(A, [](Lignes& l) { l[0] = "Title\rwith CR"; }), B, C}, "\n"),
+         {{"Title?with CR", false}, {"B", false}, {"C", false}}},
+        {"two lone CRs in a title and one at its start",
+         fichierLot({abime(A, [](Lignes& l) { l[0] = "\rT1\r\rT2"; }), B, C}),
+         {{"?T1??T2", false}, {"B", false}, {"C", false}}},
+        {"a lone CR inside the loads",
+         fichierLot({abime(A, [](Lignes& l) { l[19] = "500,300\r,800,75"; }), B, C}),
+         premierRefuse},
+        {"a lone CR between the grade and the profile",
+         fichierLot({abime(A, [](Lignes& l) { l[6] = "S235\ripe 300"; l.erase(l.begin() + 7); }),
+                     B, C}),
+         premierRefuse},
+        {"CR CR LF ends", fichierLot({A, B, C}, "\r\r\n"), sains},
+        {"CR ends", fichierLot({A, B, C}, "\r"), sains},
+        {"LF ends", fichierLot({A, B, C}, "\n"), sains},
+        {"two lines too many, then an empty line",
+         fichierLot({abime(A, [](Lignes& l) {
+                         l.insert(l.begin() + 20, {"500,300,800,75,", ""});
+                     }),
+                     B, C}),
+         premierRefuse},
+        {"the partial factors twice",
+         fichierLot({abime(A, [](Lignes& l) { l.push_back(l[20]); }), B, C}), premierRefuse},
+        {"the loads twice", fichierLot({abime(A, [](Lignes& l) { l.insert(l.begin() + 19, l[19]); }), B, C}),
+         premierRefuse},
+        {"a number too many among the first fields",
+         fichierLot({abime(A, [](Lignes& l) { l.insert(l.begin() + 3, "6.0"); }), B, C}),
+         premierRefuse},
+        {"the profile twice",
+         fichierLot({abime(A, [](Lignes& l) { l.insert(l.begin() + 7, l[7]); }), B, C}),
+         premierRefuse},
+        {"the studs twice",
+         fichierLot({abime(A, [](Lignes& l) { l.insert(l.begin() + 15, l[15]); }), B, C}),
+         premierRefuse},
+        {"six remarks after the profile",
+         fichierLot({abime(A, [](Lignes& l) { l.insert(l.begin() + 8, 6, "remark"); }), B, C}),
+         premierRefuse},
+        {"an empty line after the title",
+         fichierLot({abime(A, [](Lignes& l) { l.insert(l.begin() + 1, ""); }), B, C}),
+         premierRefuse},
+        {"an empty line and a number too many among the first fields",
+         fichierLot({abime(A, [](Lignes& l) { l.insert(l.begin() + 2, {"", "1"}); }), B, C}),
+         premierRefuse},
+        {"an empty line inside the record",
+         fichierLot({abime(A, [](Lignes& l) { l.insert(l.begin() + 10, ""); }), B, C}),
+         premierRefuse},
+        {"the loads lost",
+         fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin() + 19); }), B, C}), premierRefuse},
+        {"the deck name lost",
+         fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin() + 11); }), B, C}), premierRefuse},
+        {"the span lost",
+         fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin() + 3); }), B, C}), premierRefuse},
+        {"the title lost",
+         fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin()); }), B, C}),
+         {{"2", true}, {"B", false}, {"C", false}}},
+        {"the second record's beam type damaged after a factors line too many",
+         fichierLot({abime(A, [](Lignes& l) { l.push_back(l[20]); }),
+                     abime(B, [](Lignes& l) { l[1] = "x"; }), C}),
+         {{"A", true}, {"B", true}, {"C", false}}},
+        {"the second record's first numbers on one line",
+         fichierLot({A, abime(B, [](Lignes& l) { l[1] = "2,1,6.0,1.5,1.2"; l.erase(l.begin() + 2, l.begin() + 6); }), C}),
+         sains},
+        {"a title that is a number after a record with a line too many",
+         fichierLot({abime(A, [](Lignes& l) { l.push_back(l[20]); }), enregistrementTitre("102"), C}),
+         {{"A", true}, {"102", false}, {"C", false}}},
+        {"an empty title after a record with lines too many",
+         fichierLot({abime(A, [](Lignes& l) { l.insert(l.begin() + 20, {"500,300,800,75", ""}); }),
+                     enregistrementTitre(""), C}),
+         {{"A", true}, {"", false}, {"C", false}}},
+        {"an empty title", fichierLot({A, enregistrementTitre(""), C}),
+         {{"A", false}, {"", false}, {"C", false}}},
+        {"empty lines between the records and before the first",
+         fichierLot({{"", " "}, A, {""}, B, {"", "\t", ""}, C}), sains},
+        {"empty lines at the end", fichierLot({A, B, C, {"", " ", "", "\t"}}), sains},
+        {"no line end after the last record", fichierLot({A, B, C}).substr(0, fichierLot({A, B, C}).size() - 2),
+         sains},
+        {"a line too many in the first record, one lost in the second",
+         fichierLot({abime(A, [](Lignes& l) { l.push_back(l[20]); }),
+                     abime(B, [](Lignes& l) { l.erase(l.begin() + 19); }), C}),
+         {{"A", true}, {"B", true}, {"C", false}}},
+        {"the loads lost before a title that is a number",
+         fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin() + 19); }),
+                     enregistrementTitre("102"), C}),
+         {{"A", true}, {"102", false}, {"C", false}}},
+        {"a record cut short to its first two fields",
+         fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin() + 3, l.end()); }), B, C}),
+         premierRefuse},
+        {"a record cut short after a record read whole",
+         fichierLot({A, abime(B, [](Lignes& l) { l.erase(l.begin() + 3, l.begin() + 20); }), C}),
+         {{"A", false}, {"B", true}, {"C", false}}},
+        {"a line of numbers after the last record", fichierLot({A, B, C, {C[20]}}),
+         {{"A", false}, {"B", false}, {"C", true}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(enregistrements(c.octets), c.attendus);
+    }
+}
+
+// A record read whole but followed by lines before the next title names
+// the first line too many; blank lines between records are no damage.
+TEST_F(BatchFile, ARecordWithALineTooManyNamesIt) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    std::vector<std::string> a = enregistrementTitre("A");
+    a.push_back(a[20]);
+    LectureSequentielle in(a);
+    const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+    EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+    EXPECT_EQ(lu.raison, "line 22: a line too many in the record, the next record's title or the "
+                         "end of the file was expected");
+    EXPECT_TRUE(in.resteVide());
 }
 
 class BatchOutput : public BatchRecord {

@@ -432,6 +432,53 @@ TEST_F(BatchMode, TheFileEndingInsideARecordStopsTheBatchNamingIt) {
     EXPECT_EQ(e.back(), "Orvelle: The project VDX could not be read. A new project is opened.");
 }
 
+// One output record per input record, in the input's order, whatever the
+// damage of a record; a damaged one gets its own -2 and the project of each
+// record is saved under its own number. Once a title holding a lone CR made
+// two output records of one, and a record with lines too many before an
+// empty line made a third titled by the empty line, so that every later
+// record's results stood at another record's place.
+TEST_F(BatchMode, EachInputRecordGetsOneOutputRecordInItsPlace) {
+    using Lignes = std::vector<std::string>;
+    auto octets = [](const std::vector<Lignes>& enregistrements, const std::string& fin) {
+        std::string t;
+        for (const Lignes& e : enregistrements)
+            for (const std::string& l : e)
+                t += l + fin;
+        return t;
+    };
+    const Lignes a = enregistrement("A", "1", "S235"), b = enregistrement("B", "1", "S235");
+    Lignes titreCR = a, enTrop = a, facteursDeuxFois = a;
+    titreCR[0] = "Title\rwith CR";
+    enTrop.insert(enTrop.begin() + 20, {"500,300,800,75,", ""});
+    facteursDeuxFois.push_back(a[20]);
+    const struct {
+        const char* nom;
+        std::string octets;
+        std::vector<std::pair<std::string, bool>> attendus;  // title, -2
+    } cas[] = {
+        {"a lone CR in a title", octets({titreCR, b}, "\r\n"),
+         {{"Title?with CR", false}, {"B", false}}},
+        {"two lines too many, then an empty line", octets({enTrop, b}, "\r\n"),
+         {{"A", true}, {"B", false}}},
+        {"the factors twice", octets({facteursDeuxFois, b, a}, "\n"),
+         {{"A", true}, {"B", false}, {"A", false}}},
+        {"CR CR LF ends", octets({a, b}, "\r\r\n"), {{"A", false}, {"B", false}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        writeAllBytes((installation / "VDX_IN.TXT").string(), c.octets);
+        zel({"/AUTO"});
+        const std::vector<std::string> s = sortie();
+        ASSERT_EQ(s.size(), c.attendus.size() * LignesParEnregistrement);
+        for (size_t i = 0; i < c.attendus.size(); ++i) {
+            EXPECT_EQ(s[i * LignesParEnregistrement], c.attendus[i].first);
+            EXPECT_EQ(s[i * LignesParEnregistrement + 1] == m0("-2"), c.attendus[i].second);
+        }
+        EXPECT_FALSE(fs::exists(installation / nomProjet(c.attendus.size() + 1)));
+    }
+}
+
 TEST_F(BatchMode, ARecordGivesTheSameOutputAloneAndAfterAnother) {
     const std::vector<std::string> acier = enregistrement("Steel", "1", "S235");
     EXPECT_EQ(lot(acier), 0);
