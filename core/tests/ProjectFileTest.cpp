@@ -616,8 +616,8 @@ TEST(ProjectFile, AYlmKeepsItsBearingWidthAndHasNoPlate) {
     ASSERT_EQ(program.ui.messages.size(), 1u);
     EXPECT_EQ(program.ui.messages[0].text,
               "This project gives the YLM beam a flange plate, which it cannot have, and holds "
-              "no bearing width: the plate is removed and the bearing width Ls is taken as 7.0 "
-              "cm. Check it in the section dialog.");
+              "no bearing width: the plate is removed and the bearing width Ls is taken as "
+              "7.0\u00a0cm. Check it in the section dialog.");
     EXPECT_EQ(program.ui.messages[0].style, MessageStyle::Information);
     program.ui.messages.clear();
     const std::string sauve = writeFile(program, relu, "again.ZEL");
@@ -2711,7 +2711,7 @@ void savedFileReadsAgain(Program& program, const std::string& path, const Projec
 // Whatever the record, the project saved opens again as it was read.
 TEST(ProjectFile, AnOlderEncasementIsSavedAsItReopens) {
     const std::string told =
-        "This project of an earlier version places the encasement bars of diameter $ cm too "
+        "This project of an earlier version places the encasement bars of diameter $\u00a0cm too "
         "close to the web for their 0.6 cm stirrups: the cover to the web face is taken as 0 "
         "cm. Check the encasement reinforcement before the calculation.";
     const auto tells = [&told](const char* d) {
