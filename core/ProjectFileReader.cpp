@@ -26,6 +26,7 @@
 #include <cassert>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -1051,6 +1052,25 @@ bool readsAs(const std::string& version, const TextLines& lines, const RunState&
 }
 
 
+// The line of the first CR of a file of LF line ends that is not part of a
+// CR LF, less its own line end; none in a file of CR line ends alone.
+std::optional<Items::Item> strayCarriageReturn(std::string_view bytes) {
+    if (bytes.find('\n') == std::string_view::npos)
+        return std::nullopt;
+    for (size_t cr = bytes.find('\r'); cr != std::string_view::npos; cr = bytes.find('\r', cr + 1)) {
+        if (cr + 1 < bytes.size() && bytes[cr + 1] == '\n')
+            continue;
+        const size_t start = bytes.rfind('\n', cr) + 1;  // npos + 1 is 0: line 1
+        const size_t end = std::min(bytes.find('\n', cr), bytes.size());
+        std::string text = decodeText(bytes.substr(start, end - start));
+        if (text.ends_with('\r') && end < bytes.size())
+            text.pop_back();  // the CR of the line's own CR LF
+        const auto before = bytes.substr(0, start);
+        return Items::Item{text, static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1};
+    }
+    return std::nullopt;
+}
+
 // The lines of a project file's bytes. A file of two or four bytes a
 // character holds no line this reader can read: it is refused naming its
 // encoding. In a file whose lines end in LF or CR LF, a CR elsewhere ends no
@@ -1068,21 +1088,8 @@ TextLines projectFileLines(const std::string& path) {
                            errorText(ErrorNumber::InvalidCall) +
                                " at line 1: a project file in UTF-8 or Windows-1252 (ANSI) was "
                                "expected, not one in " + encoding);
-    if (bytes.find('\n') != std::string_view::npos)
-        for (size_t cr = bytes.find('\r'); cr != std::string_view::npos; cr = bytes.find('\r', cr + 1)) {
-            if (cr + 1 < bytes.size() && bytes[cr + 1] == '\n')
-                continue;
-            const size_t start = bytes.rfind('\n', cr) + 1;  // npos + 1 is 0: line 1
-            size_t end = bytes.find('\n', cr);
-            end = end == std::string_view::npos ? bytes.size() : end;
-            std::string text = decodeText(bytes.substr(start, end - start));
-            if (text.ends_with('\r') && end < bytes.size())
-                text.pop_back();  // the CR of the line's own CR LF
-            const size_t line =
-                static_cast<size_t>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(start), '\n')) + 1;
-            Items::refuse(Items::Item{text, line}, "a text without control characters",
-                          text.find('\r'));
-        }
+    if (const std::optional<Items::Item> line = strayCarriageReturn(bytes))
+        Items::refuse(*line, "a text without control characters", line->text.find('\r'));
     return TextLines::fromBytes(bytes);
 }
 
@@ -1100,12 +1107,14 @@ void savedFileReadsAgain(const Reading& r, const RunState& state) {
     const TextLines lines = TextLines::fromLines(saved);
     Reading again{Items(lines, nullptr), state.VersionProgramme, state, r.p};
     again.in.line();
+    const std::string refused =
+        "the values of this older file give a project that could not be opened once saved: ";
     try {
         readData(again);
+    } catch (const NotConforming&) {
+        throw RuntimeError(ErrorNumber::InvalidCall, refused + "its load tables too large");
     } catch (const std::exception& e) {
-        throw RuntimeError(ErrorNumber::InvalidCall,
-                           std::string("the values of this older file give a project that "
-                                       "could not be opened once saved: ") + e.what());
+        throw RuntimeError(ErrorNumber::InvalidCall, refused + e.what());
     }
 }
 
