@@ -352,6 +352,13 @@ std::string layoutOf(const std::string& version) {
     return point == std::string::npos ? version : version.substr(0, point + 3);
 }
 
+// The version the newer-version question names: to two decimals, or as the
+// file gives it when it has more, so that a file of 3.651 is not said to be
+// of 3.65, this program's own version.
+std::string versionShown(const std::string& version) {
+    return layoutOf(version) == version ? FormaterValeur(Val(version), "0.00") : version;
+}
+
 void header(Reading& r) {
     for (std::string* s : {&r.p.SocieteProjet, &r.p.NomAffaire, &r.p.ReferenceAffaire,
                            &r.p.ReferenceElement, &r.p.NomCalculateur})
@@ -1053,10 +1060,13 @@ bool readsAs(const std::string& version, const TextLines& lines, const RunState&
 
 
 // The line of the first CR of a file of LF line ends that is not part of a
-// CR LF, less its own line end; none in a file of CR line ends alone.
+// CR LF, less its own line end; none in a file of CR line ends alone. A CR
+// that ends the file is the line end of its last line, cut short of its LF.
 std::optional<Items::Item> strayCarriageReturn(std::string_view bytes) {
     if (bytes.find('\n') == std::string_view::npos)
         return std::nullopt;
+    while (bytes.ends_with('\r'))
+        bytes.remove_suffix(1);
     for (size_t cr = bytes.find('\r'); cr != std::string_view::npos; cr = bytes.find('\r', cr + 1)) {
         if (cr + 1 < bytes.size() && bytes[cr + 1] == '\n')
             continue;
@@ -1136,7 +1146,7 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
         r.version = layoutOf(version);
         const int age = compareVersions(version, state.VersionProgramme);
         if (age > 0 && Message("?", MessageStyle::OkCancel, "FICHIERZELVERSIONPLUSRECENTE",
-                               FormaterValeur(Val(version), "0.00")) != Answer::Ok)
+                               versionShown(version)) != Answer::Ok)
             return false;
         bool withNote = false;
         try {

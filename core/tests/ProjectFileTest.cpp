@@ -615,9 +615,9 @@ TEST(ProjectFile, AYlmKeepsItsBearingWidthAndHasNoPlate) {
     // is read; it was taken without a word.
     ASSERT_EQ(program.ui.messages.size(), 1u);
     EXPECT_EQ(program.ui.messages[0].text,
-              "This project gives the YLM beam a flange plate, which it cannot have, and holds "
+              "This project gives the YLM beam a bottom plate, which it cannot have, and holds "
               "no bearing width: the plate is removed and the bearing width Ls is taken as "
-              "7.0\u00a0cm. Check it in the section dialog.");
+              "7.0\u00a0cm. Check it in the dialog Beam cross-section.");
     EXPECT_EQ(program.ui.messages[0].style, MessageStyle::Information);
     program.ui.messages.clear();
     const std::string sauve = writeFile(program, relu, "again.ZEL");
@@ -1753,6 +1753,21 @@ TEST(ProjectFile, FileWithCarriageReturnsAloneIsRead) {
     EXPECT_EQ(readBytes(writeFile(program, read, "again.ZEL")), readBytes(program.dir.file("crlf.ZEL")));
 }
 
+// A file of CR LF line ends whose last line end lost its LF (a copy cut
+// short by a byte) holds no CR inside a line: it is read as the file whole.
+TEST(ProjectFile, ALastLineEndWithoutItsLfIsALineEnd) {
+    Program program;
+    const ProjectData p = everyBlock(program);
+    const std::string whole = readBytes(writeFile(program, p, "crlf.ZEL"));
+    ASSERT_TRUE(whole.ends_with("FIN DES DONNEES\r\n"));
+    const std::string path = program.dir.file("cut.ZEL");
+    writeBytes(path, whole.substr(0, whole.size() - 1));
+    ProjectData read = program.newProject();
+    ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()))
+        << program.ui.messages.at(0).text;
+    EXPECT_EQ(readBytes(writeFile(program, read, "again.ZEL")), whole);
+}
+
 // A file far larger than any project is refused at once, unread, with its
 // name and size.
 TEST(ProjectFile, HugeFileIsRefusedWithItsSize) {
@@ -2817,21 +2832,29 @@ TEST(ProjectFile, TheLayoutIsThatOfTheVersionToItsSecondDecimal) {
             EXPECT_EQ(messageTexts(program), told);
         }
     }
-    // 3.651 is newer than 3.65: the question first, then the current layout.
-    Program program;
-    std::string text = readBytes(writeFile(program, everyBlock(program), "new.ZEL"));
-    text.replace(text.find("3.65"), 4, "3.651");
-    const std::string path = program.dir.file("newer.ZEL");
-    writeBytes(path, text);
-    ProjectData current = program.newProject();
-    ASSERT_TRUE(LireZEL(program.dir.file("new.ZEL"), current, program.settings, program.state,
-                        program.newProject()));
-    program.ui.scriptedAnswers.push_back(Answer::Ok);
-    ProjectData p = program.newProject();
-    ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
-    ASSERT_EQ(program.ui.messages.size(), 1u);
-    EXPECT_EQ(program.ui.messages[0].style, MessageStyle::Question + MessageStyle::OkCancel);
-    EXPECT_TRUE(p == current);
+    // 3.651 is newer than 3.65: the question first, naming the version as
+    // the file gives it (not "v3.65", this program's), then the current
+    // layout. A version of two decimals is named as it always was.
+    for (const auto& [newer, named] : {std::pair{"3.651", "(v3.651)"}, std::pair{"3.6500001", "(v3.6500001)"},
+                                       std::pair{"3.7", "(v3.70)"}, std::pair{"3.70", "(v3.70)"}}) {
+        SCOPED_TRACE(newer);
+        Program program;
+        std::string text = readBytes(writeFile(program, everyBlock(program), "new.ZEL"));
+        text.replace(text.find("3.65"), 4, newer);
+        const std::string path = program.dir.file("newer.ZEL");
+        writeBytes(path, text);
+        ProjectData current = program.newProject();
+        ASSERT_TRUE(LireZEL(program.dir.file("new.ZEL"), current, program.settings, program.state,
+                            program.newProject()));
+        program.ui.scriptedAnswers.push_back(Answer::Ok);
+        ProjectData p = program.newProject();
+        ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].style, MessageStyle::Question + MessageStyle::OkCancel);
+        EXPECT_NE(program.ui.messages[0].text.find(named), std::string::npos)
+            << program.ui.messages[0].text;
+        EXPECT_TRUE(p == current);
+    }
 }
 
 // A project file is read in UTF-8 or Windows-1252: one in UTF-16 or UTF-32
