@@ -6,7 +6,6 @@
 
 #include "core/Files.h"
 #include "core/ProjectFile.h"
-#include "core/SettingsFile.h"
 #include "core/TextFile.h"
 #include "examples/tests/ExampleVariant.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -63,7 +62,6 @@ TEST(OlderProjectFilesRun, AnOlderEncasedBeamSavedOpensAgain) {
         HeadlessPlatform plateforme;
         ScopedPlatform portee(plateforme);
         Settings reglages;
-        reglages.CoefficientsDefaut = CoefficientsPartielsIntegres();  // as the settings file gives them
         RunState etat;
         ProjectData projet;
         ASSERT_TRUE(lireCommeAuDemarrage(dossier, copie, projet, reglages, etat))
