@@ -2801,6 +2801,28 @@ TEST(ProjectFile, EveryOlderLayoutIsSavedAsItReopens) {
     }
 }
 
+// What an older file leaves to the new project is saved with it: a value
+// there that the saved file cannot hold (a fire factor of 0, which the
+// settings reader never gives, stands for any) would make the save
+// unopenable. The older file is refused instead, saying why, and nothing
+// read is kept.
+TEST(ProjectFile, AnOlderFileWhoseSaveWouldNotReopenIsRefused) {
+    Program program;
+    program.settings.CoefficientsDefaut.GammaMfi = 0;
+    const std::string path = program.dir.file("old.ZEL");
+    writeBytes(path, oldLayout("2.99"));
+    ProjectData p = everyBlock(program);
+    const Snapshot before = snapshot(p, program.settings);
+    EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+    EXPECT_TRUE(snapshot(p, program.settings) == before);
+    EXPECT_EQ(program.state.ResultatsValides, FlagFalse);
+    ASSERT_EQ(program.ui.messages.size(), 1u);
+    EXPECT_EQ(program.ui.messages[0].text,
+              refusal(path, "the values of this older file give a project that could not be "
+                            "opened once saved: Invalid procedure call or argument at line 21: a "
+                            "partial factor gamma M,fi from 1.0 to 2.0 was expected, not \"0.000000\""));
+}
+
 // The layout is that of the version to its second decimal, as the version
 // line has always been read: a file of 3.20 labelled "v3.206" was read as a
 // 3.206 file, after 3.205, and refused at its line 63 for a catalogue version
