@@ -22,6 +22,14 @@ namespace zel {
 // sets state.DonneesEnregistrees false and returns false.
 bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,
                RunState& state);
+// A number as the project file holds it, to its six decimals: a value the
+// reader derives from an older file's values is held so, and the file saved
+// reopens with the value that was in memory.
+double ValeurEnregistree(double v);
+// The lines EcrireZEL writes for the project's data, up to the line before
+// "RESULTATS" or "FIN DES DONNEES".
+std::vector<std::string> LignesProjet(const ProjectData& project, const Settings& settings,
+                                      const RunState& state);
 
 // Reads the project file at path, of the current or of any earlier version,
 // into a copy of nouveauProjet, a project set to the new-project defaults by

@@ -26,11 +26,12 @@
 #include <cassert>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-// message keys: FICHIERZELREFUSE
+// message keys: FICHIERZELREFUSE ENROBAGEANCIENRAMENE YLMLARGEURAPPUIPRISE
 
 namespace zel {
 
@@ -293,6 +294,13 @@ struct Reading {
     ProjectData p;
     int uniteForce = 0;
     int uniteLongueur = 0;
+    // What the reader changed in a file's values to make them a project, to
+    // be told once the whole file has been read.
+    struct Notice {
+        const char* key;
+        std::string detail;
+    };
+    std::vector<Notice> notices = {};
 
     // The layout of files after version x / up to version x, compared as exact
     // decimals.
@@ -334,6 +342,21 @@ std::string versionOf(const Items::Item& first, const std::string& current) {
             return version;
     }
     Items::refuse(first, "a version line such as " + versionLine(current));
+}
+
+// The version whose layout a file holds: its version to the second decimal,
+// as the version line was always read ("3.206" is a 3.20 file, "2.995" a 2.99
+// one). Every layout bound falls between two such versions.
+std::string layoutOf(const std::string& version) {
+    const size_t point = version.find('.');
+    return point == std::string::npos ? version : version.substr(0, point + 3);
+}
+
+// The version the newer-version question names: to two decimals, or as the
+// file gives it when it has more, so that a file of 3.651 is not said to be
+// of 3.65, this program's own version.
+std::string versionShown(const std::string& version) {
+    return layoutOf(version) == version ? FormaterValeur(Val(version), "0.00") : version;
 }
 
 void header(Reading& r) {
@@ -547,7 +570,11 @@ void plate(Reading& r) {
     if (slimFloorWithPlate(p.TypePoutre))
         p.PoutreIntegree.LargeurAppui = r.in.number(Plages::LargeurAppui);
     // A YLM given a plate: the file holds no bearing width after it, which
-    // keeps its value, and the plate goes.
+    // keeps its value, and the plate goes; the user is told which width the
+    // design takes.
+    if (p.TypePoutre == 6)
+        r.notices.push_back({"YLMLARGEURAPPUIPRISE",
+                             Trim(FormaterValeur(p.PoutreIntegree.LargeurAppui, "0.0#"))});
     AccorderRenfortAuType(p);
 }
 
@@ -578,9 +605,20 @@ void encasement(Reading& r) {
     const double c = r.after("1.31") ? r.in.number(Plages::PositionDansSection) : 0;
     r.in.number();
     a.DiametreCadres = 0.6;
-    a.EnrobageParement = c - 0.6 - d / 2;
+    // The cover to the web face left by a 0.6 cm stirrup around the bar, to
+    // the file's six decimals as every value derived here. A bar nearer the
+    // web than that (every file up to 1.31, which holds no c) gets the least
+    // cover a section holds, 0, and the user is told: a negative cover would
+    // be saved and the saved file refused. The bar moves in by what was
+    // missing.
+    a.EnrobageParement = ValeurEnregistree(c - 0.6 - d / 2);
+    if (a.EnrobageParement <= 0) {
+        if (a.EnrobageParement < 0)
+            r.notices.push_back({"ENROBAGEANCIENRAMENE", Trim(FormaterValeur(d, "0.0#"))});
+        a.EnrobageParement = 0;  // -0 (c = 1.4, d = 1.6) as well
+    }
     a.EnrobageSemelles = 2;
-    a.PositionLitIntermediaire = r.p.Profil.Hauteur / 3;
+    a.PositionLitIntermediaire = ValeurEnregistree(r.p.Profil.Hauteur / 3);
     for (int i = 0; i <= 2; ++i) {
         a.DiametresLitSuperieur[i] = i == 0 ? 0.8 : 0;
         a.DiametresLitIntermediaire[i] = 0;
@@ -1021,6 +1059,75 @@ bool readsAs(const std::string& version, const TextLines& lines, const RunState&
 }
 
 
+// The line of the first CR of a file of LF line ends that is not part of a
+// CR LF, less its own line end; none in a file of CR line ends alone. A CR
+// that ends the file is the line end of its last line, cut short of its LF.
+std::optional<Items::Item> strayCarriageReturn(std::string_view bytes) {
+    if (bytes.find('\n') == std::string_view::npos)
+        return std::nullopt;
+    while (bytes.ends_with('\r'))
+        bytes.remove_suffix(1);
+    for (size_t cr = bytes.find('\r'); cr != std::string_view::npos; cr = bytes.find('\r', cr + 1)) {
+        if (cr + 1 < bytes.size() && bytes[cr + 1] == '\n')
+            continue;
+        const size_t start = bytes.rfind('\n', cr) + 1;  // npos + 1 is 0: line 1
+        const size_t end = std::min(bytes.find('\n', cr), bytes.size());
+        std::string text = decodeText(bytes.substr(start, end - start));
+        if (text.ends_with('\r') && end < bytes.size())
+            text.pop_back();  // the CR of the line's own CR LF
+        const auto before = bytes.substr(0, start);
+        return Items::Item{text, static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1};
+    }
+    return std::nullopt;
+}
+
+// The lines of a project file's bytes. A file of two or four bytes a
+// character holds no line this reader can read: it is refused naming its
+// encoding. In a file whose lines end in LF or CR LF, a CR elsewhere ends no
+// line (the writer writes none): it is part of its line, which is refused on
+// its own line as a text with a control character, as a line ended by CR CR
+// LF (a file whose line ends were converted twice) is. Taken for a line end,
+// it made an empty line that moved every later one, and the file was refused
+// at a later line or read with its values shifted. A file of CR line ends
+// alone (older editors) is read as it is.
+TextLines projectFileLines(const std::string& path) {
+    const std::vector<uint8_t> raw = readAllBytes(path, MaxTextFileBytes);
+    const std::string_view bytes(reinterpret_cast<const char*>(raw.data()), raw.size());
+    if (const char* encoding = wideEncoding(bytes))
+        throw RuntimeError(ErrorNumber::InvalidCall,
+                           errorText(ErrorNumber::InvalidCall) +
+                               " at line 1: a project file in UTF-8 or Windows-1252 (ANSI) was "
+                               "expected, not one in " + encoding);
+    if (const std::optional<Items::Item> line = strayCarriageReturn(bytes))
+        Items::refuse(*line, "a text without control characters", line->text.find('\r'));
+    return TextLines::fromBytes(bytes);
+}
+
+// The project read from a file of an older layout, saved in this version's,
+// reads again: a value converted from an older record that the saved file
+// cannot hold is a fault of the conversion, refused here with what the save
+// would hold, never found when the saved file is opened and the older one
+// is gone.
+void savedFileReadsAgain(const Reading& r, const RunState& state) {
+    Settings units;
+    units.Unites.UniteForce = r.uniteForce;
+    units.Unites.UniteLongueur = r.uniteLongueur;
+    std::vector<std::string> saved = LignesProjet(r.p, units, state);
+    saved.push_back("FIN DES DONNEES");
+    const TextLines lines = TextLines::fromLines(saved);
+    Reading again{Items(lines, nullptr), state.VersionProgramme, state, r.p};
+    again.in.line();
+    const std::string refused =
+        "the values of this older file give a project that could not be opened once saved: ";
+    try {
+        readData(again);
+    } catch (const NotConforming&) {
+        throw RuntimeError(ErrorNumber::InvalidCall, refused + "its load tables too large");
+    } catch (const std::exception& e) {
+        throw RuntimeError(ErrorNumber::InvalidCall, refused + e.what());
+    }
+}
+
 }  // namespace
 
 bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, RunState& state,
@@ -1030,13 +1137,16 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
         return false;
     }
     try {
-        const TextLines lines = readTextFile(path);
+        const TextLines lines = projectFileLines(path);
         Reading r{Items(lines, champsLus), "", state, nouveauProjet};
         const Items::Item first = r.in.lineAt();
-        r.version = versionOf(first, state.VersionProgramme);
-        const int age = compareVersions(r.version, state.VersionProgramme);
+        // The whole version says whether the file is newer than this program;
+        // its layout is that of its second decimal.
+        const std::string version = versionOf(first, state.VersionProgramme);
+        r.version = layoutOf(version);
+        const int age = compareVersions(version, state.VersionProgramme);
         if (age > 0 && Message("?", MessageStyle::OkCancel, "FICHIERZELVERSIONPLUSRECENTE",
-                               FormaterValeur(Val(r.version), "0.00")) != Answer::Ok)
+                               versionShown(version)) != Answer::Ok)
             return false;
         bool withNote = false;
         try {
@@ -1051,6 +1161,8 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
                                          ", the version the lines that follow are written in,");
             throw;
         }
+        if (age < 0)
+            savedFileReadsAgain(r, state);
         if (withNote)
             writeTextLines(CheminNote(state), lines, r.in.rest());
 
@@ -1061,6 +1173,8 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
         if (withNote)
             CopierResultats(path, "R", state);
         MarquerProjetDuFichier(state);
+        for (const Reading::Notice& n : r.notices)
+            Message("i", MessageStyle::Ok, n.key, n.detail);
         return true;
     } catch (const std::exception& e) {
         state.ResultatsValides = FlagFalse;

@@ -375,7 +375,11 @@ void combinations(Lines& out, const ProjectData& p) {
     combinationRows(out, "FEU", p.CombinaisonsFEU);
 }
 
-std::vector<std::string> projectLines(const ProjectData& p, const Settings& settings,
+}  // namespace
+
+double ValeurEnregistree(double v) { return Val(Lines::real_(v)); }
+
+std::vector<std::string> LignesProjet(const ProjectData& p, const Settings& settings,
                                       const RunState& state) {
     Lines out;
     header(out, p, state);
@@ -400,13 +404,11 @@ std::vector<std::string> projectLines(const ProjectData& p, const Settings& sett
     return std::move(out.all());
 }
 
-}  // namespace
-
 bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,
                RunState& state) {
     try {
         TextWriter file(path);
-        for (const std::string& line : projectLines(project, settings, state))
+        for (const std::string& line : LignesProjet(project, settings, state))
             file.writeLine(line);
         if (state.ResultatsValides) {
             file.writeLine("RESULTATS");

@@ -166,6 +166,23 @@ void TextLines::append(std::string_view line) {
     ends_.push_back(static_cast<uint32_t>(text_.size()));
 }
 
+const char* wideEncoding(std::string_view o) {
+    using namespace std::string_view_literals;
+    if (o.starts_with("\xFF\xFE\0\0"sv))
+        return "UTF-32 LE";
+    if (o.starts_with("\0\0\xFE\xFF"sv))
+        return "UTF-32 BE";
+    if (o.starts_with("\xFF\xFE"sv))
+        return "UTF-16 LE";
+    if (o.starts_with("\xFE\xFF"sv))
+        return "UTF-16 BE";
+    if (o.size() >= 4 && o[0] != 0 && o[1] == 0 && o[2] != 0 && o[3] == 0)
+        return "UTF-16 LE";
+    if (o.size() >= 4 && o[0] == 0 && o[1] != 0 && o[2] == 0 && o[3] != 0)
+        return "UTF-16 BE";
+    return nullptr;
+}
+
 void forEachLine(std::string_view bytes, LineEnds ends,
                  const std::function<void(std::string_view)>& line) {
     // A file saved twice by an editor that adds a byte-order mark can start

@@ -14,31 +14,6 @@
 
 namespace zel {
 
-namespace {
-
-// The encoding of a file of two or four bytes a character, which no line of
-// bytes can be read from (every other byte of a Latin text is a NUL): by its
-// byte-order mark, or without one by the NUL beside each of its first two
-// characters. nullptr for a file of bytes.
-const char* encodageLarge(std::string_view o) {
-    using namespace std::string_view_literals;
-    if (o.starts_with("\xFF\xFE\0\0"sv))
-        return "UTF-32 LE";
-    if (o.starts_with("\0\0\xFE\xFF"sv))
-        return "UTF-32 BE";
-    if (o.starts_with("\xFF\xFE"sv))
-        return "UTF-16 LE";
-    if (o.starts_with("\xFE\xFF"sv))
-        return "UTF-16 BE";
-    if (o.size() >= 4 && o[0] != 0 && o[1] == 0 && o[2] != 0 && o[3] == 0)
-        return "UTF-16 LE";
-    if (o.size() >= 4 && o[0] == 0 && o[1] != 0 && o[2] == 0 && o[3] != 0)
-        return "UTF-16 BE";
-    return nullptr;
-}
-
-}  // namespace
-
 LectureSequentielle::LectureSequentielle(std::vector<std::string> lignes)
     : lignes_(std::move(lignes)), brutes_(lignes_) {}
 
@@ -54,7 +29,7 @@ LectureSequentielle LectureSequentielle::depuisFichier(const std::string& chemin
 
 LectureSequentielle LectureSequentielle::depuisOctets(std::string_view octets,
                                                       const std::string& chemin) {
-    if (const char* encodage = encodageLarge(octets))
+    if (const char* encodage = wideEncoding(octets))
         raiseError(ErrorNumber::PathFileAccessError,
                    TexteMessageDetails("LOTENCODAGE", {chemin, encodage}));
     // A lone CR is a character of its line (shown as "?"), never a line end

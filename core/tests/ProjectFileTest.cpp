@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -610,6 +611,15 @@ TEST(ProjectFile, AYlmKeepsItsBearingWidthAndHasNoPlate) {
     EXPECT_EQ(relu.Renfort.RenfortPresent, FlagFalse);
     EXPECT_EQ(relu.Renfort.LongueurRenfort + relu.Renfort.LargeurRenfort + relu.Renfort.EpaisseurRenfort, 0);
     EXPECT_DOUBLE_EQ(relu.PoutreIntegree.LargeurAppui, 7);
+    // The user is told which bearing width the design takes, once the file
+    // is read; it was taken without a word.
+    ASSERT_EQ(program.ui.messages.size(), 1u);
+    EXPECT_EQ(program.ui.messages[0].text,
+              "This project gives the YLM beam a bottom plate, which it cannot have, and holds "
+              "no bearing width: the plate is removed and the bearing width Ls is taken as "
+              "7.0\u00a0cm. Check it in the dialog Beam cross-section.");
+    EXPECT_EQ(program.ui.messages[0].style, MessageStyle::Information);
+    program.ui.messages.clear();
     const std::string sauve = writeFile(program, relu, "again.ZEL");
     EXPECT_EQ(linesAfter(readTextLines(sauve), "        1.070000", 4),
               (std::vector<std::string>{"        1.500000", "       15.000000", "Renfort semelle : YLM",
@@ -954,7 +964,8 @@ TEST(ProjectFile, OlderVersionsAreReadAtEachThreshold) {
         const ProjectData fresh = program.newProject();
         ProjectData p = everyBlock(program);  // the project read before: none of it stays
         ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
-        EXPECT_TRUE(program.ui.messages.empty());
+        // Up to 1.31 the cover is taken as 0, and the user told.
+        EXPECT_EQ(program.ui.messages.size(), after("1.31") ? 0u : 1u);
         EXPECT_EQ(program.state.DonneesEnregistrees, FlagTrue);
         EXPECT_EQ(program.settings.Unites.UniteForce, 1);
         EXPECT_EQ(program.settings.Unites.UniteLongueur, 2);
@@ -1010,8 +1021,9 @@ TEST(ProjectFile, OlderVersionsAreReadAtEachThreshold) {
             EXPECT_EQ(a.NombresLitInferieur[0], 3);
         } else {
             // One bar d = 1.6 at cover c (4, or 0 up to 1.31): EnrobageParement
-            // = c - 0.6 - d / 2; the intermediate layer at a third of h = 30.
-            EXPECT_DOUBLE_EQ(a.EnrobageParement, after("1.31") ? 4 - 0.6 - 0.8 : -0.6 - 0.8);
+            // = c - 0.6 - d / 2, at least 0 (AnOlderEncasementIsSavedAsItReopens);
+            // the intermediate layer at a third of h = 30.
+            EXPECT_DOUBLE_EQ(a.EnrobageParement, after("1.31") ? 4 - 0.6 - 0.8 : 0);
             EXPECT_DOUBLE_EQ(a.DiametreCadres, 0.6);
             EXPECT_DOUBLE_EQ(a.EnrobageSemelles, 2);
             EXPECT_DOUBLE_EQ(a.PositionLitIntermediaire, 10);
@@ -1148,8 +1160,9 @@ TEST(ProjectFile, FirstLineChoosesTheLayout) {
         // The blanks after "v" are no part of the number: 3.61, with HauteurHpg.
         {"Orvelle - v 3.61", "3.61"},
         {"Orvelle - v\t3.61 ", "3.61"},
-        // 3.4695 whole, after 3.469: with the second gamma_V.
-        {"Orvelle - v3.4695", "3.4695"},
+        // The layout of 3.46, the version to its second decimal: no second
+        // gamma_V (TheLayoutIsThatOfTheVersionToItsSecondDecimal).
+        {"Orvelle - v3.4695", "3.46"},
         // 3.100 is 3.1: up to 3.19, the grade data from the grade name.
         {"Orvelle - v3.100", "3.100"},
         {"Orvelle v3.65", nullptr},
@@ -1738,6 +1751,21 @@ TEST(ProjectFile, FileWithCarriageReturnsAloneIsRead) {
     ProjectData read = program.newProject();
     ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()));
     EXPECT_EQ(readBytes(writeFile(program, read, "again.ZEL")), readBytes(program.dir.file("crlf.ZEL")));
+}
+
+// A file of CR LF line ends whose last line end lost its LF (a copy cut
+// short by a byte) holds no CR inside a line: it is read as the file whole.
+TEST(ProjectFile, ALastLineEndWithoutItsLfIsALineEnd) {
+    Program program;
+    const ProjectData p = everyBlock(program);
+    const std::string whole = readBytes(writeFile(program, p, "crlf.ZEL"));
+    ASSERT_TRUE(whole.ends_with("FIN DES DONNEES\r\n"));
+    const std::string path = program.dir.file("cut.ZEL");
+    writeBytes(path, whole.substr(0, whole.size() - 1));
+    ProjectData read = program.newProject();
+    ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()))
+        << program.ui.messages.at(0).text;
+    EXPECT_EQ(readBytes(writeFile(program, read, "again.ZEL")), whole);
 }
 
 // A file far larger than any project is refused at once, unread, with its
@@ -2647,5 +2675,283 @@ TEST(ProjectFile, TabsAroundATextFieldAreTrimmedAsBlanks) {
         EXPECT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
         EXPECT_TRUE(p == asWritten);
         EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages.at(0).text;
+    }
+}
+
+namespace {
+
+// The texts of the messages shown, in order.
+std::vector<std::string> messageTexts(const Program& program) {
+    std::vector<std::string> texts;
+    for (const auto& m : program.ui.messages)
+        texts.push_back(m.text);
+    return texts;
+}
+
+// The project read from `path` saved, reopened and saved again: the reopened
+// project is the one read, the second file the first byte for byte, and the
+// reopening says nothing.
+void savedFileReadsAgain(Program& program, const std::string& path, const ProjectData& read) {
+    const std::string saved = writeFile(program, read, "saved.ZEL");
+    program.ui.messages.clear();
+    ProjectData reopened = program.newProject();
+    ASSERT_TRUE(LireZEL(saved, reopened, program.settings, program.state, program.newProject()))
+        << path;
+    EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages.at(0).text;
+    // The header lines are written without their blanks at either end.
+    ProjectData expected = read;
+    for (std::string* s : {&expected.SocieteProjet, &expected.NomAffaire, &expected.ReferenceAffaire,
+                           &expected.ReferenceElement, &expected.NomCalculateur})
+        *s = Trim(*s);
+    // The maker of a protection product is written for a product of the
+    // makers' tables alone (origin 1): a file up to 3.029, without the
+    // origin, keeps the new project's and with it no maker.
+    if (expected.DonneesFeu.OrigineMateriau != 1)
+        expected.DonneesFeu.FabricantProtection = program.newProject().DonneesFeu.FabricantProtection;
+    EXPECT_TRUE(reopened == expected);
+    EXPECT_EQ(readBytes(writeFile(program, reopened, "twice.ZEL")), readBytes(saved));
+}
+
+}  // namespace
+
+// Files up to 2.99 hold the encasement as one bar d at the distance c from
+// the web face (no c up to 1.31: 0); the cover to the face of its 0.6 cm
+// stirrup is c - 0.6 - d / 2 (hand values beside each case). Below 0 it was
+// held as it came, saved, and the saved file refused ("a cover ... from 0 to
+// 500 cm was expected, not "-1.400000""): the older file, saved over, was
+// lost. It is taken as 0, the least a section holds, and the user is told
+// with the bar's diameter. The cover is held to the file's six decimals (it
+// reopened 2.6 where 2.5999999999999996 was read), and one 0 to them is 0
+// without a word.
+// Whatever the record, the project saved opens again as it was read.
+TEST(ProjectFile, AnOlderEncasementIsSavedAsItReopens) {
+    const std::string told =
+        "This project of an earlier version places the encasement bars of diameter $\u00a0cm too "
+        "close to the web for their 0.6 cm stirrups: the cover to the web face is taken as 0 "
+        "cm. Check the encasement reinforcement before the calculation.";
+    const auto tells = [&told](const char* d) {
+        std::string text = told;
+        return std::vector<std::string>{text.replace(text.find('$'), 1, d)};
+    };
+    const struct Case {
+        const char* version;
+        const char* d;
+        const char* c;  // none up to 1.31
+        double cover;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"1.2", "1.6", nullptr, 0, tells("1.6")},        // 0 - 0.6 - 0.8 = -1.4
+        {"1.31", "1.6", nullptr, 0, tells("1.6")},       // -1.4
+        {"1.31", "0", nullptr, 0, tells("0.0")},         // -0.6
+        {"1.32", "1.6", "4", 2.6, {}},                   // 4 - 0.6 - 0.8
+        {"2.04", "1.6", "1.0", 0, tells("1.6")},         // -0.4
+        {"2.99", "1.6", "1.0", 0, tells("1.6")},         // -0.4
+        {"2.99", "1.25", "1.0", 0, tells("1.25")},       // -0.225
+        {"2.99", "1.6", "1.4", 0, {}},                   // 0 (-1.1E-16 in doubles)
+        {"2.99", "1.6", "1.400001", 0.000001, {}},       // 1E-6
+        {"2.99", "1.6", "1.399999", 0, tells("1.6")},    // -1E-6
+        {"2.99", "5", "500", 496.9, {}},                 // 500 - 0.6 - 2.5
+        {"2.99", "5", "0", 0, tells("5.0")},             // -3.1
+        {"2.99", "0", "0", 0, tells("0.0")},             // -0.6
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " d " + c.d + " c " + (c.c ? c.c : "-"));
+        Program program;
+        std::string text = oldLayout(c.version);
+        const auto replace = [&text](const std::string& was, const std::string& now) {
+            const size_t at = text.find(was);
+            ASSERT_NE(at, std::string::npos) << was;
+            text.replace(at, was.size(), now);
+        };
+        replace("\r\n1.6\r\n99\r\n", std::string("\r\n") + c.d + "\r\n99\r\n");
+        if (c.c)
+            replace("\r\n99\r\n4\r\n99\r\n", std::string("\r\n99\r\n") + c.c + "\r\n99\r\n");
+        const std::string path = program.dir.file("old.ZEL");
+        writeBytes(path, text);
+        ProjectData p = program.newProject();
+        ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_NEAR(p.ArmaturesPoutre.EnrobageParement, c.cover, 1e-9);
+        EXPECT_DOUBLE_EQ(p.ArmaturesPoutre.DiametresLitInferieur[0], std::stod(c.d));
+        EXPECT_EQ(messageTexts(program), c.messages);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(program.ui.messages[0].style, MessageStyle::Information);
+        }
+        savedFileReadsAgain(program, path, p);
+    }
+}
+
+// Every older layout, read, saved in this version's and reopened, gives the
+// project read: every value an older layout converts or leaves to the new
+// project (the grade data from the grade name, the second gamma_V, the
+// restraints and the beam kind of 1.31 files, the encasement...) is one the
+// saved file holds.
+TEST(ProjectFile, EveryOlderLayoutIsSavedAsItReopens) {
+    for (const char* version : {"1.2", "1.31", "1.32", "1.49", "1.50", "2.03", "2.04", "2.99",
+                                "3.00", "3.02", "3.03", "3.19", "3.20", "3.21", "3.46", "3.47",
+                                "3.51", "3.52", "3.59", "3.6", "3.61", "3.64"}) {
+        for (bool fullyPropped : {false, true}) {
+            SCOPED_TRACE(std::string(version) + (fullyPropped ? " fully propped" : ""));
+            Program program;
+            const std::string path = program.dir.file("old.ZEL");
+            writeBytes(path, oldLayout(version, fullyPropped));
+            ProjectData p = program.newProject();
+            ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+            savedFileReadsAgain(program, path, p);
+        }
+    }
+}
+
+// What an older file leaves to the new project is saved with it: a value
+// there that the saved file cannot hold (a fire factor of 0, which the
+// settings reader never gives, stands for any) would make the save
+// unopenable. The older file is refused instead, saying why, and nothing
+// read is kept.
+TEST(ProjectFile, AnOlderFileWhoseSaveWouldNotReopenIsRefused) {
+    Program program;
+    program.settings.CoefficientsDefaut.GammaMfi = 0;
+    const std::string path = program.dir.file("old.ZEL");
+    writeBytes(path, oldLayout("2.99"));
+    ProjectData p = everyBlock(program);
+    const Snapshot before = snapshot(p, program.settings);
+    EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+    EXPECT_TRUE(snapshot(p, program.settings) == before);
+    EXPECT_EQ(program.state.ResultatsValides, FlagFalse);
+    ASSERT_EQ(program.ui.messages.size(), 1u);
+    EXPECT_EQ(program.ui.messages[0].text,
+              refusal(path, "the values of this older file give a project that could not be "
+                            "opened once saved: Invalid procedure call or argument at line 21: a "
+                            "partial factor gamma M,fi from 1.0 to 2.0 was expected, not \"0.000000\""));
+}
+
+// The layout is that of the version to its second decimal, as the version
+// line has always been read: a file of 3.20 labelled "v3.206" was read as a
+// 3.206 file, after 3.205, and refused at its line 63 for a catalogue version
+// it does not hold (3.601: line 46; 2.995: line 20). At every bound of a
+// layout, a version with more decimals reads as the same file labelled with
+// its first two; the whole number still says whether the file is newer.
+TEST(ProjectFile, TheLayoutIsThatOfTheVersionToItsSecondDecimal) {
+    for (const char* version : {"1.31", "1.32", "1.49", "1.50", "2.03", "2.04", "2.99", "3.00",
+                                "3.02", "3.03", "3.19", "3.20", "3.46", "3.47", "3.51", "3.52",
+                                "3.59", "3.60", "3.61", "3.64"}) {
+        Program program;
+        const std::string labelled = program.dir.file("labelled.ZEL");
+        writeBytes(labelled, oldLayout(version));
+        ProjectData expected = program.newProject();
+        ASSERT_TRUE(LireZEL(labelled, expected, program.settings, program.state,
+                            program.newProject()));
+        const std::vector<std::string> told = messageTexts(program);
+        for (const char* more : {"0", "1", "5", "9", "99", "0001"}) {
+            const std::string longer = std::string(version) + more;
+            SCOPED_TRACE(longer);
+            program.ui.messages.clear();
+            std::string text = oldLayout(version);
+            text.replace(0, text.find("\r\n"), "Orvelle - v" + longer);
+            const std::string path = program.dir.file("longer.ZEL");
+            writeBytes(path, text);
+            ProjectData p = program.newProject();
+            ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+            EXPECT_TRUE(p == expected);
+            EXPECT_EQ(messageTexts(program), told);
+        }
+    }
+    // 3.651 is newer than 3.65: the question first, naming the version as
+    // the file gives it (not "v3.65", this program's), then the current
+    // layout. A version of two decimals is named as it always was.
+    for (const auto& [newer, named] : {std::pair{"3.651", "(v3.651)"}, std::pair{"3.6500001", "(v3.6500001)"},
+                                       std::pair{"3.7", "(v3.70)"}, std::pair{"3.70", "(v3.70)"}}) {
+        SCOPED_TRACE(newer);
+        Program program;
+        std::string text = readBytes(writeFile(program, everyBlock(program), "new.ZEL"));
+        text.replace(text.find("3.65"), 4, newer);
+        const std::string path = program.dir.file("newer.ZEL");
+        writeBytes(path, text);
+        ProjectData current = program.newProject();
+        ASSERT_TRUE(LireZEL(program.dir.file("new.ZEL"), current, program.settings, program.state,
+                            program.newProject()));
+        program.ui.scriptedAnswers.push_back(Answer::Ok);
+        ProjectData p = program.newProject();
+        ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].style, MessageStyle::Question + MessageStyle::OkCancel);
+        EXPECT_NE(program.ui.messages[0].text.find(named), std::string::npos)
+            << program.ui.messages[0].text;
+        EXPECT_TRUE(p == current);
+    }
+}
+
+// A project file is read in UTF-8 or Windows-1252: one in UTF-16 or UTF-32
+// (with its byte-order mark, or without one, known by the NUL beside each
+// character) was refused on line 1 for "a text without control characters"
+// and its unreadable bytes. It is refused naming its encoding, the file
+// left. In a file of CR LF (or LF) line ends a CR elsewhere is part of its
+// line and refused on that line: a version line ended by CR CR LF was
+// refused at line 8 (the extra CR made an empty header line and moved the
+// others), a lone CR in a title moved every later line. A file of CR line
+// ends alone is read (FileWithCarriageReturnsAloneIsRead).
+TEST(ProjectFile, AnotherEncodingOrAStrayCarriageReturnIsRefusedOnItsLine) {
+    const std::string example = readBytes(exampleFile("Composite_deck_unpropped.ZEL"));
+    const auto wide = [&example](const std::string& bom, bool bigEndian, int width) {
+        std::string out = bom;
+        for (char byte : example) {
+            std::string unit(static_cast<size_t>(width), '\0');
+            unit[bigEndian ? unit.size() - 1 : 0] = byte;
+            out += unit;
+        }
+        return out;
+    };
+    const auto withCrAt = [&example](const std::string& after, const std::string& cr) {
+        std::string text = example;
+        text.insert(text.find(after) + after.size(), cr);
+        return text;
+    };
+    const std::string encoding =
+        "Invalid procedure call or argument at line 1: a project file in UTF-8 or Windows-1252 "
+        "(ANSI) was expected, not one in ";
+    const std::string control =
+        "Invalid procedure call or argument at line <n>: a text without control characters was "
+        "expected, not \"<found>\"";
+    const auto atLine = [&control](int line, const std::string& found) {
+        std::string text = control;
+        text.replace(text.find("<n>"), 3, std::to_string(line));
+        return text.replace(text.find("<found>"), 7, found);
+    };
+    const struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"UTF-16 LE", wide("\xFF\xFE", false, 2), encoding + "UTF-16 LE"},
+        {"UTF-16 BE", wide("\xFE\xFF", true, 2), encoding + "UTF-16 BE"},
+        {"UTF-16 LE without its mark", wide("", false, 2), encoding + "UTF-16 LE"},
+        {"UTF-16 BE without its mark", wide("", true, 2), encoding + "UTF-16 BE"},
+        {"UTF-32 LE", wide(std::string("\xFF\xFE\0\0", 4), false, 4), encoding + "UTF-32 LE"},
+        {"version line ended by CR CR LF", withCrAt("Orvelle - v3.65", "\r"),
+         atLine(1, "Orvelle - v3.65?")},
+        {"every line ended by CR CR LF",
+         [&example] {
+             std::string text;
+             for (char byte : example)
+                 text += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
+             return text;
+         }(),
+         atLine(1, "Orvelle - v3.65?")},
+        {"a lone CR in the project name", withCrAt("Example", "\rwith CR"),
+         atLine(2, "Example?with CR")},
+        {"a title line ended by CR CR LF", withCrAt("Connexion", "\r"), atLine(88, "Connexion?")},
+        {"a number line ended by CR CR LF", withCrAt("       80.000000", "\r"),
+         atLine(86, "       80.000000?")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const std::string path = program.dir.file("other.ZEL");
+        writeBytes(path, c.bytes);
+        ProjectData p = program.newProject();
+        const Snapshot before = snapshot(p, program.settings);
+        EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_TRUE(snapshot(p, program.settings) == before);
+        EXPECT_EQ(readBytes(path), c.bytes);
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text, refusal(path, c.reason));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/Files.h"
 #include "core/ProjectFile.h"
+#include "core/SettingsFile.h"
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
 #include "mechanics/SlabWeightLoad.h"
@@ -26,6 +27,9 @@ inline bool lireCommeAuDemarrage(const test::DossierProgramme& dossier,
                                  const std::filesystem::path& chemin, ProjectData& projet,
                                  Settings& reglages, RunState& etat) {
     InitialiserUnites(reglages.Unites);
+    // A fresh start's factors: an older file takes what its layout lacks
+    // (the fire factors up to 2.99) from them, and must be able to be saved.
+    reglages.CoefficientsDefaut = CoefficientsPartielsIntegres();
     etat.VersionProgramme = "3.65";
     etat.RepApplicationData = (dossier.home / "work").string();
     ProjectData neuf;
