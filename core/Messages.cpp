@@ -91,6 +91,18 @@ std::string languageText(const std::string& key) {
     return textOfKey(*languageFileLines(languageFiles().path()), key);
 }
 
+namespace {
+
+// The detail as it fills the "$" of a text: trimmed, and a blank one (an
+// empty grade or class) quoted as '' so that the reader sees it is empty and
+// never the placeholder itself.
+std::string detailInText(const std::string& detail) {
+    std::string trimmed = Trim(detail);
+    return TrimField(trimmed).empty() ? "''" : trimmed;
+}
+
+}  // namespace
+
 std::string TexteMessage(const std::string& cle, const std::string& detail) {
     std::string texte;
     try {
@@ -100,7 +112,7 @@ std::string TexteMessage(const std::string& cle, const std::string& detail) {
     }
     if (texte.empty())
         return cle + " : " + Trim(detail);
-    return replaceFirst(texte, "$", Trim(detail));
+    return replaceFirst(texte, "$", detailInText(detail));
 }
 
 std::string TexteMessageDetails(const std::string& cle, const std::vector<std::string>& details) {
@@ -120,7 +132,7 @@ std::string TexteMessageDetails(const std::string& cle, const std::vector<std::s
             continue;
         }
         // A detail holding "$" is never itself a place to fill.
-        rempli += texte.substr(debut, dollar - debut) + Trim(details[i]);
+        rempli += texte.substr(debut, dollar - debut) + detailInText(details[i]);
         debut = dollar + 1;
     }
     return rempli + (texte.empty() ? "" : texte.substr(debut));
@@ -188,12 +200,9 @@ std::string builtInText(const std::string& key) {
     return {};
 }
 
-// The text with its first "$" replaced by the detail, when there is one.
+// The text with its first "$" replaced by the detail ('' for a blank one).
 std::string withDetail(std::string text, const std::string& detail) {
-    size_t dollar = text.find('$');
-    if (!detail.empty() && dollar != std::string::npos)
-        text.replace(dollar, 1, detail);
-    return text;
+    return replaceFirst(text, "$", detailInText(detail));
 }
 
 }  // namespace

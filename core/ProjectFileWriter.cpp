@@ -13,6 +13,7 @@
 #include "core/ProjectFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+}  // namespace
+
+double ValeurEnregistrable(double v) {
+    if (!std::isfinite(v))
+        return v;
+    return readLeadingNumber(Lines::real_(v)).value;
+}
+
+namespace {
 
 const char* yes(int flag, const char* oui, const char* non) { return flag ? oui : non; }
 

@@ -2649,3 +2649,83 @@ TEST(ProjectFile, TabsAroundATextFieldAreTrimmedAsBlanks) {
         EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages.at(0).text;
     }
 }
+
+namespace {
+
+// The lines of a file as the program wrote them (UTF-8, CR LF).
+std::vector<std::string> linesOf(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(readBytes(path));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// Every text the program compares or looks up (a name, a grade, a class, a
+// product) is held as it is compared: the blanks, tabs and no-break spaces
+// (U+00A0, or the byte 0xA0 of a Windows-1252 line) an editor leaves around
+// it are no part of it. Read, the project is the one written; written
+// again, the file is the one written first, so the note prints the text
+// alone. A deck name once printed as ''<TAB>name<TAB>''.
+TEST(ProjectFile, TextsComparedAreHeldWithoutTheBlanksAroundThem) {
+    const std::string nbsp = "\xC2\xA0";
+    const struct {
+        const char* field;
+        ProjectData (*make)(Program&);
+        std::string text;  // the line as written
+        int occurrence;    // which line of that text, from 0
+    } fields[] = {
+        {"deck", everyBlock, "Nervure 60/207", 0},
+        {"series", everyBlock, "IPE", 0},
+        {"profile", everyBlock, "IPE 300", 0},
+        {"grade", everyBlock, "S355", 0},
+        {"quality", everyBlock, "JR/J0/J2/K2", 0},
+        {"standard", everyBlock, "EN 10025-2", 0},
+        {"reduction curve", everyBlock, "EN 10025-2", 1},
+        {"plate grade", everyBlock, "S275", 0},
+        {"slab concrete", everyBlock, "C30/37", 0},
+        {"encasement concrete", everyBlock, "C35/45", 0},
+        {"cement class", everyBlock, "R", 0},
+        {"stud", everyBlock, "Goujon 19x100", 0},
+        {"fire class", everyBlock, "R90", 0},
+        {"hollow-core slab", slimFloor, "Dalle alvéolée 20", 0},
+        {"nailed connector", slimFloor, "HILTI X-HVB 110", 0},
+    };
+    const std::pair<std::string, std::string> pads[] = {
+        {" ", " "}, {"\t", "\t"}, {nbsp, nbsp}, {"", nbsp}, {" \t" + nbsp, nbsp + "\t "},
+    };
+    for (const auto& f : fields) {
+        Program program;
+        const ProjectData written = f.make(program);
+        const std::string first = writeFile(program, written, "first.ZEL");
+        const std::vector<std::string> lines = linesOf(first);
+        size_t at = 0;
+        for (int seen = -1; at < lines.size(); ++at)
+            if (lines[at] == f.text && ++seen == f.occurrence)
+                break;
+        ASSERT_LT(at, lines.size()) << f.field;
+        // A Windows-1252 line: its byte 0xA0 is the no-break space.
+        std::vector<std::pair<std::string, std::string>> each(std::begin(pads), std::end(pads));
+        if (f.text.find('\xC3') == std::string::npos)
+            each.push_back({"\xA0", "\xA0 "});
+        for (const auto& [before, after] : each) {
+            SCOPED_TRACE(std::string(f.field) + " as " + testing::PrintToString(before + f.text + after));
+            std::vector<std::string> padded = lines;
+            padded[at] = before + f.text + after;
+            const std::string path = program.dir.file("padded.ZEL");
+            writeTextLines(path, padded);
+            ProjectData p = program.newProject();
+            ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+            EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages.at(0).text;
+            ProjectData expected = program.newProject();
+            ASSERT_TRUE(LireZEL(first, expected, program.settings, program.state, program.newProject()));
+            EXPECT_TRUE(p == expected);
+            EXPECT_EQ(readBytes(writeFile(program, p, "again.ZEL")), readBytes(first));
+        }
+    }
+}
