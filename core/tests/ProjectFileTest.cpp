@@ -1,8 +1,12 @@
+#include "core/ConnectorCatalogues.h"
+#include "core/DeckCatalogue.h"
 #include "core/Files.h"
 #include "core/Flag.h"
 #include "core/Numbers.h"
+#include "core/ProfileCatalogue.h"
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
+#include "core/SteelGradeCatalogue.h"
 #include "core/TextFile.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -2727,5 +2731,86 @@ TEST(ProjectFile, TextsComparedAreHeldWithoutTheBlanksAroundThem) {
             EXPECT_TRUE(p == expected);
             EXPECT_EQ(readBytes(writeFile(program, p, "again.ZEL")), readBytes(first));
         }
+    }
+}
+
+// What the profile and grade chooser, the deck and the stud lists put into a
+// project from their catalogues (Singles in mm, N/mm2) is held as the
+// project file holds it, so that a project saved and opened again is the same
+// project to the last bit and gives the note it gave before. The IPE 360's
+// flange, the Single 12.7 mm, was held as 1.2699999809 cm and read back as
+// 1.27: Iw printed 313580.32 cm6 before the save and 313580.33 after it.
+TEST(ProjectFile, WhatTheCataloguesGiveIsSavedAndReadBackToTheLastBit) {
+    const std::string share = ZEL_TEST_SHARE_DIR;
+    Program program;
+    // The catalogue's values of the project, each compared bit for bit.
+    const auto values = [](const ProjectData& p) {
+        const ProfilAcier& s = p.Profil;
+        const BacAcier& b = p.Bac;
+        const ConnecteurCisaillement& c = p.Connecteur;
+        std::vector<double> v = {s.Hauteur, s.Largeur, s.EpaisseurSemelle, s.EpaisseurAme,
+                                 s.RayonRaccord, s.Courbe.EpaisseurMax, b.LargeurB1,
+                                 b.LargeurB2, b.Entraxe, b.Hauteur, b.HauteurHpg, b.Epaisseur,
+                                 b.Masse, b.LimiteElastique, c.DiametreConnecteur,
+                                 c.HauteurConnecteur, c.FyConnecteur, c.FuConnecteur};
+        for (const PalierEpaisseur& step : s.Courbe.Paliers)
+            v.insert(v.end(), {step.Epaisseur, step.fy, step.fu});
+        return v;
+    };
+    const auto roundTrip = [&](const ProjectData& p, const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::string path = writeFile(program, p, "catalogue.ZEL");
+        ProjectData back = program.newProject();
+        ASSERT_TRUE(LireZEL(path, back, program.settings, program.state, program.newProject()));
+        EXPECT_EQ(values(back), values(p));
+        EXPECT_EQ(readBytes(writeFile(program, back, "again.ZEL")), readBytes(path));
+    };
+    ProjectData p = everyBlock(program);
+    CatalogueProfils catalogue;
+    InitialiseNewCatalogue(share, catalogue);
+    int profiles = 0;
+    for (const SerieProfils& serie : catalogue.Series)
+        for (const ProfilCatalogue& profil : serie.Profils) {
+            int lOk = 0;
+            ProfilAcier& s = p.Profil;
+            BoundedArray<int> delivery, standards;
+            RecupereProfileNewBase(share, serie.Nom, profil.Nom, lOk, s.Hauteur, s.Largeur,
+                                   s.EpaisseurSemelle, s.EpaisseurAme, s.RayonRaccord, delivery,
+                                   standards);
+            ASSERT_EQ(lOk, -1) << profil.Nom;
+            s.Serie = serie.Nom;
+            s.Nom = profil.Nom;
+            if (s.Nom == "IPE 360") {
+                EXPECT_EQ(s.EpaisseurSemelle, 1.27);  // EN 10365: tf = 12.7 mm
+            }
+            roundTrip(p, s.Nom);
+            ++profiles;
+        }
+    EXPECT_GT(profiles, 0);
+    p = everyBlock(program);
+    BaseAciers grades;
+    InitialiseBaseAciers(share, grades);
+    for (const NuanceAcier& nuance : grades.Nuances)
+        for (const QualiteAcier& qualite : nuance.Qualites)
+            for (const CourbeReduction& courbe : qualite.Courbes) {
+                p.Profil.Nuance = nuance.Nom;
+                p.Profil.Qualite = qualite.Nom;
+                p.Profil.Norme = courbe.Nom;
+                p.Profil.Courbe = courbe;
+                roundTrip(p, nuance.Nom + " " + qualite.Nom + " " + courbe.Nom);
+            }
+    p = everyBlock(program);
+    for (const std::string& nom : ListeBacs(share + NomCatalogueBacs)) {
+        const std::optional<BacAcier> bac = LireBac(share + NomCatalogueBacs, nom);
+        ASSERT_TRUE(bac) << nom;
+        p.Bac = *bac;
+        p.Bac.PrePerce = FlagTrue;
+        roundTrip(p, nom);
+    }
+    for (const std::string& nom : ListeGoujons(share + NomCatalogueGoujons)) {
+        const std::optional<ConnecteurCisaillement> goujon = LireGoujon(share + NomCatalogueGoujons, nom);
+        ASSERT_TRUE(goujon) << nom;
+        p.Connecteur = *goujon;
+        roundTrip(p, nom);
     }
 }
