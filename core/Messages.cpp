@@ -91,18 +91,6 @@ std::string languageText(const std::string& key) {
     return textOfKey(*languageFileLines(languageFiles().path()), key);
 }
 
-namespace {
-
-// The detail as it fills the "$" of a text: trimmed, and a blank one (an
-// empty grade or class) quoted as '' so that the reader sees it is empty and
-// never the placeholder itself.
-std::string detailInText(const std::string& detail) {
-    std::string trimmed = Trim(detail);
-    return TrimField(trimmed).empty() ? "''" : trimmed;
-}
-
-}  // namespace
-
 std::string TexteMessage(const std::string& cle, const std::string& detail) {
     std::string texte;
     try {
@@ -112,7 +100,7 @@ std::string TexteMessage(const std::string& cle, const std::string& detail) {
     }
     if (texte.empty())
         return cle + " : " + Trim(detail);
-    return replaceFirst(texte, "$", detailInText(detail));
+    return replaceFirst(texte, "$", Trim(detail));
 }
 
 std::string TexteMessageDetails(const std::string& cle, const std::vector<std::string>& details) {
@@ -132,7 +120,7 @@ std::string TexteMessageDetails(const std::string& cle, const std::vector<std::s
             continue;
         }
         // A detail holding "$" is never itself a place to fill.
-        rempli += texte.substr(debut, dollar - debut) + detailInText(details[i]);
+        rempli += texte.substr(debut, dollar - debut) + Trim(details[i]);
         debut = dollar + 1;
     }
     return rempli + (texte.empty() ? "" : texte.substr(debut));
@@ -200,9 +188,12 @@ std::string builtInText(const std::string& key) {
     return {};
 }
 
-// The text with its first "$" replaced by the detail ('' for a blank one).
+// The text with its first "$" replaced by the detail, when there is one.
 std::string withDetail(std::string text, const std::string& detail) {
-    return replaceFirst(text, "$", detailInText(detail));
+    size_t dollar = text.find('$');
+    if (!detail.empty() && dollar != std::string::npos)
+        text.replace(dollar, 1, detail);
+    return text;
 }
 
 }  // namespace

@@ -68,13 +68,12 @@ std::shared_ptr<const TextLines> languageFileLines(const std::string& path);
 std::string languageText(const std::string& key);
 
 // The text of a message key of the language file in force, its first "$"
-// replaced by the trimmed detail ('' for a blank one: no text ever shows the
-// placeholder); the key and the detail when the file has no text for it or
-// cannot be read.
+// replaced by the detail; the key and the detail when the file has no text
+// for it or cannot be read.
 std::string TexteMessage(const std::string& cle, const std::string& detail);
 
 // The same for a text of several values: each "$" of the text, in order,
-// replaced by the next detail (trimmed, '' when blank); the key and the details joined by
+// replaced by the next detail (trimmed); the key and the details joined by
 // " ; " when the file has no text for it.
 std::string TexteMessageDetails(const std::string& cle, const std::vector<std::string>& details);
 
@@ -88,8 +87,7 @@ std::string textOfKey(const std::vector<std::string>& lines, const std::string& 
 std::string textOfKey(const TextLines& lines, const std::string& key);
 
 // The keyed message box: the text of the key, its first "$" replaced by the
-// trimmed detail, '' when that is blank (an empty grade shows as empty, never
-// as the placeholder), in a box of the kind's icon and the
+// trimmed detail when that is not blank, in a box of the kind's icon and the
 // buttons asked for (0 OK, 1 OK and Cancel, 3 Yes, No and Cancel, 4 Yes and
 // No), with the product title; returns the button pressed. A key the file does
 // not hold gives an empty box with the same buttons.

@@ -46,6 +46,11 @@ std::string TrimField(std::string_view text) {
     return std::string(text.substr(first, end - first));
 }
 
+std::string FieldShown(std::string_view text) {
+    const std::string field = TrimField(text);
+    return field.empty() ? "''" : field;
+}
+
 std::string UCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)

@@ -17,6 +17,10 @@ std::string Trim(std::string_view text);
 // ones stay: a path or a product name may hold them. The one rule wherever
 // such a field is compared, stored or used as a name.
 std::string TrimField(std::string_view text);
+// A compared text as a message shows it: trimmed as compared, and '' when
+// that leaves nothing, so that an empty grade or class is seen as empty and
+// never leaves the message's "$" in place.
+std::string FieldShown(std::string_view text);
 std::string UCase(std::string_view text);
 // text with the first occurrence of `what` replaced by `with` (unchanged when absent or empty).
 std::string replaceFirst(std::string_view text, std::string_view what, std::string_view with);

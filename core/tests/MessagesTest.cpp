@@ -6,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <vector>
 
 using namespace zel;
 
@@ -51,10 +48,7 @@ TEST_F(MessageFixture, KeyedTextsFollowTheFileRules) {
     } cases[] = {
         {"CONFIRMERQUITTER", "", "Enregistrer avant de quitter ?"},
         {"PORTEEINCORRECTE", "  12 m ", "La portée 12 m est hors des limites ($ maxi)"},
-        // A blank detail shows as '', never as the placeholder.
-        {"PORTEEINCORRECTE", "   ", "La portée '' est hors des limites ($ maxi)"},
-        {"PORTEEINCORRECTE", "", "La portée '' est hors des limites ($ maxi)"},
-        {"PORTEEINCORRECTE", " \t ", "La portée '' est hors des limites ($ maxi)"},
+        {"PORTEEINCORRECTE", "   ", "La portée $ est hors des limites ($ maxi)"},
         {"SANSDETAIL", "ignored", "Texte sans détail"},
         {"HEURE", "", "Il est 10:30 : trop tard"},
         {"ABSENTE", "x", ""},     // a key the file lacks: an empty box
@@ -80,45 +74,6 @@ TEST_F(MessageFixture, EachPlaceOfATextTakesItsDetailInOrder) {
               "La portée 12 m est hors des limites ($ maxi)");
     EXPECT_EQ(TexteMessageDetails("SANSDETAIL", {"ignored"}), "Texte sans détail");
     EXPECT_EQ(TexteMessageDetails("ABSENTE", {"line 3", "F"}), "ABSENTE : line 3 ; F");
-}
-
-// Every message of the program's four languages given an empty value (a
-// blank plate grade, cement class, product name...): the empty value shows
-// as '', never as the text's placeholder, in a box as in the tables mode's
-// status text and in a text of several values.
-TEST_F(MessageFixture, NoMessageOfTheProgramShowsItsPlaceholderForAnEmptyValue) {
-    const auto count = [](const std::string& t) { return std::count(t.begin(), t.end(), '$'); };
-    int texts = 0;
-    for (const char* code : {"F", "UK", "D", "E"}) {
-        ScopedLanguageFiles program(std::string(ZEL_SOURCE_DIR) + "/data/msg/", code);
-        std::ifstream file(std::string(ZEL_SOURCE_DIR) + "/data/msg/ZEL_" + code + ".MSG");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);)
-            lines.push_back(line);
-        for (const std::string& line : lines) {
-            const size_t colon = line.find(':');
-            if (colon == std::string::npos || colon == 0 || line.find('$', colon) == std::string::npos)
-                continue;
-            const std::string key(line.substr(0, line.find_first_of(" :")));
-            const std::string text = textOfKey(lines, key);
-            if (key.empty() || text.find('$') == std::string::npos)
-                continue;  // a key given twice: the first text counts
-            ++texts;
-            SCOPED_TRACE(std::string(code) + " " + key);
-            for (const char* empty : {"", "   ", "\t", " \xC2\xA0 "}) {
-                headless.messages.clear();
-                Message("!", MessageStyle::Ok, key, empty);
-                ASSERT_EQ(headless.messages.size(), 1u);
-                const std::string& box = headless.messages[0].text;
-                EXPECT_EQ(count(box), count(text) - 1) << box;
-                EXPECT_NE(box.find("''"), std::string::npos) << box;
-                EXPECT_EQ(TexteMessage(key, empty), box);
-                const std::vector<std::string> each(static_cast<size_t>(count(text)), empty);
-                EXPECT_EQ(count(TexteMessageDetails(key, each)), 0) << TexteMessageDetails(key, each);
-            }
-        }
-    }
-    EXPECT_GT(texts, 100);  // the scan found the texts that take a value
 }
 
 TEST_F(MessageFixture, KindAndButtonsMakeTheStyleAndTheAnswerComesBack) {
