@@ -2,7 +2,6 @@
 
 #include "core/ErrorBox.h"
 #include "core/Messages.h"
-#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
@@ -139,10 +138,7 @@ std::optional<double> valeurInterne(const std::string& t, const DisplayUnits& un
     if (!nombreSaisi(t))
         return std::nullopt;
     const double lue = LireValeur(t);
-    // As the project file holds it: 1.27 typed in mm is the Single
-    // 0.126999995 cm, which a saved project would open again as 0.127.
-    return ValeurEnregistrable(
-        pF == 0 && pL == 0 ? lue : static_cast<double>(CINVERUNITES(unites, lue, pF, pL)));
+    return pF == 0 && pL == 0 ? lue : static_cast<double>(CINVERUNITES(unites, lue, pF, pL));
 }
 
 void verrouillerBoite(QLineEdit* boite, bool verrou) {

@@ -121,8 +121,7 @@ double valeurGardee(const QLineEdit* boite, double lue);
 double valeurBoite(const QLineEdit* boite, const DisplayUnits& unites, float pF, float pL);
 
 // A typed text in internal units, the powers of force and length as for
-// CINVERUNITES, as the project file holds it (ValeurEnregistrable): nothing
-// for a text that is no typed number (below).
+// CINVERUNITES: nothing for a text that is no typed number (below).
 std::optional<double> valeurInterne(const std::string& texte, const DisplayUnits& unites, float pF,
                                     float pL);
 
