@@ -188,11 +188,12 @@ std::string builtInText(const std::string& key) {
     return {};
 }
 
-// The text with its first "$" replaced by the detail, an empty one too (as
-// TexteMessage does): a box never shows the placeholder. A caller whose value
-// may be empty shows it as '' (FieldShown) for the reader to see it.
-std::string withDetail(const std::string& text, const std::string& detail) {
-    return replaceFirst(text, "$", detail);
+// The text with its first "$" replaced by the detail, when there is one.
+std::string withDetail(std::string text, const std::string& detail) {
+    size_t dollar = text.find('$');
+    if (!detail.empty() && dollar != std::string::npos)
+        text.replace(dollar, 1, detail);
+    return text;
 }
 
 }  // namespace

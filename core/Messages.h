@@ -87,8 +87,7 @@ std::string textOfKey(const std::vector<std::string>& lines, const std::string& 
 std::string textOfKey(const TextLines& lines, const std::string& key);
 
 // The keyed message box: the text of the key, its first "$" replaced by the
-// trimmed detail, a blank one too (the placeholder never shows; a caller
-// whose value may be empty passes it through FieldShown), in a box of the kind's icon and the
+// trimmed detail when that is not blank, in a box of the kind's icon and the
 // buttons asked for (0 OK, 1 OK and Cancel, 3 Yes, No and Cancel, 4 Yes and
 // No), with the product title; returns the button pressed. A key the file does
 // not hold gives an empty box with the same buttons.

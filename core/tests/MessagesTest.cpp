@@ -6,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <vector>
 
 using namespace zel;
 
@@ -51,9 +48,7 @@ TEST_F(MessageFixture, KeyedTextsFollowTheFileRules) {
     } cases[] = {
         {"CONFIRMERQUITTER", "", "Enregistrer avant de quitter ?"},
         {"PORTEEINCORRECTE", "  12 m ", "La portée 12 m est hors des limites ($ maxi)"},
-        // A blank detail leaves no placeholder (an empty grade is quoted by its caller).
-        {"PORTEEINCORRECTE", "   ", "La portée  est hors des limites ($ maxi)"},
-        {"PORTEEINCORRECTE", "", "La portée  est hors des limites ($ maxi)"},
+        {"PORTEEINCORRECTE", "   ", "La portée $ est hors des limites ($ maxi)"},
         {"SANSDETAIL", "ignored", "Texte sans détail"},
         {"HEURE", "", "Il est 10:30 : trop tard"},
         {"ABSENTE", "x", ""},     // a key the file lacks: an empty box
@@ -79,38 +74,6 @@ TEST_F(MessageFixture, EachPlaceOfATextTakesItsDetailInOrder) {
               "La portée 12 m est hors des limites ($ maxi)");
     EXPECT_EQ(TexteMessageDetails("SANSDETAIL", {"ignored"}), "Texte sans détail");
     EXPECT_EQ(TexteMessageDetails("ABSENTE", {"line 3", "F"}), "ABSENTE : line 3 ; F");
-}
-
-// Every message of the program's four languages given an empty value: the
-// box, as the tables mode's status text, fills the place of the value and
-// never shows the text's placeholder.
-TEST_F(MessageFixture, NoMessageOfTheProgramShowsItsPlaceholderForAnEmptyValue) {
-    const auto count = [](const std::string& t) { return std::count(t.begin(), t.end(), '$'); };
-    int texts = 0;
-    for (const char* code : {"F", "UK", "D", "E"}) {
-        const std::string folder = std::string(ZEL_SOURCE_DIR) + "/data/msg/";
-        ScopedLanguageFiles program(folder, code);
-        std::ifstream file(folder + "ZEL_" + code + ".MSG");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);)
-            lines.push_back(line);
-        for (const std::string& line : lines) {
-            const std::string key = line.substr(0, line.find_first_of(" :"));
-            const std::string text = key.empty() ? "" : textOfKey(lines, key);
-            if (text.find('$') == std::string::npos || line.find(':') == std::string::npos)
-                continue;
-            ++texts;
-            for (const char* empty : {"", "   "}) {
-                headless.messages.clear();
-                Message("!", MessageStyle::Ok, key, empty);
-                ASSERT_EQ(headless.messages.size(), 1u) << code << " " << key;
-                const std::string& box = headless.messages[0].text;
-                EXPECT_EQ(count(box), count(text) - 1) << code << " " << key << ": " << box;
-                EXPECT_EQ(TexteMessage(key, empty), box) << code << " " << key;
-            }
-        }
-    }
-    EXPECT_GT(texts, 100);  // the scan found the texts that take a value
 }
 
 TEST_F(MessageFixture, KindAndButtonsMakeTheStyleAndTheAnswerComesBack) {

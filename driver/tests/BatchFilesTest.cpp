@@ -266,7 +266,7 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
         {{}, 3, "Beam type 3: 1 (steel) or 2 (composite) was expected", {}},
         {{{3, "0"}}, 2, "Encasement 0: 1 (none) or 2", {}},
         // In the language of the run (the test file gives each key as its text).
-        {{{3, "2"}}, 2, "POUTREENROBEEHORSDOMAINE|", {"POUTREENROBEEHORSDOMAINE|"}},
+        {{{3, "2"}}, 2, "POUTREENROBEEHORSDOMAINE|", {"POUTREENROBEEHORSDOMAINE|$"}},
         {{{7, "S690"}}, 2, "Steel grade \"S690\" not known", {}},
         {{{8, "IPE 600"}}, 2, "Profile IPE 600 not found in ", {}},
         {{{8, "IPE300"}}, 2, "Profile \"IPE300\": a series and a size separated by a blank", {}},

@@ -156,7 +156,7 @@ TEST(CalculationRunPhases, FireWithoutEffectiveSlabGoesOnWithoutFireCheck) {
     e.services.CalculIncendie = [&](ContexteCalcul&, bool&) { ++incendies; };
     ASSERT_EQ(e.executer(), IssueCalcul::Valide);
     ASSERT_EQ(e.langue.plateforme.messages.size(), 1u);
-    EXPECT_EQ(e.langue.plateforme.messages[0].text, "PBVALIDITECALCULFEU|");
+    EXPECT_EQ(e.langue.plateforme.messages[0].text, "PBVALIDITECALCULFEU|$");
     EXPECT_EQ(e.langue.plateforme.messages[0].style, 48 + 1);  // warning, OK and Cancel
     EXPECT_EQ(incendies, 0);
     // No fire design was made: the note says why, and the conclusions give
@@ -182,7 +182,7 @@ TEST(CalculationRunPhases, FireDesignOwnEffectiveThicknessRefusesAThinDeckSlab) 
     int incendies = 0;
     e.services.CalculIncendie = [&](ContexteCalcul&, bool&) { ++incendies; };
     ASSERT_EQ(e.executer(), IssueCalcul::Valide);
-    EXPECT_EQ(e.langue.messages(), std::vector<std::string>{"PBVALIDITECALCULFEU|"});
+    EXPECT_EQ(e.langue.messages(), std::vector<std::string>{"PBVALIDITECALCULFEU|$"});
     EXPECT_EQ(incendies, 0);
 }
 

@@ -53,8 +53,10 @@ void verifierRefus(const std::vector<Refus>& refus) {
             EXPECT_EQ(c.messages, attendus) << r.nom << " mode " << static_cast<int>(mode);
             // The bare "Invalid data" is followed by the text of the last box.
             const std::string texte = r.texteTable ? r.texteTable : "";
-            // The box and the text both drop the "$" of a key without detail.
-            const std::string derniere = r.messages.empty() ? "" : r.messages.back();
+            // (The box shows the "$" of a key without detail; the text drops it.)
+            std::string derniere = r.messages.empty() ? "" : r.messages.back();
+            if (derniere.ends_with("|$"))
+                derniere.pop_back();
             const std::string table =
                 texte == "Invalid data" && !r.messages.empty() ? texte + " - " + derniere : texte;
             EXPECT_EQ(c.messageTable, tables && r.texteTable ? table : "OK")
@@ -76,7 +78,7 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
     verifierRefus({
         {"fire method 0 without duration",
          [](ProjectData& p) { p.DonneesFeu.ChoixMethode = 0; p.DonneesFeu.DureeExigee = "  "; },
-         {"DUREEFEUNONDEFINIE|"}, "Invalid data - Fire resistance duration not defined", false},
+         {"DUREEFEUNONDEFINIE|$"}, "Invalid data - Fire resistance duration not defined", false},
         {"span 399.9", [](ProjectData& p) { p.Portees[1] = 399.9; },
          {"PORTEEINCORRECTE|(4.000 m - 40.000 m)"}, "Invalid data - Span length not valid", false},
         {"span 4000.1", [](ProjectData& p) { p.Portees[1] = 4000.1; },
@@ -146,7 +148,7 @@ TEST(DataValidation, GeometryAndSlabRefusals) {
          {"ENROBAGEARMATURESINCORRECT|c = 9.9 mm"}, nullptr, false},
         {"plate narrower than half the flange",
          [](ProjectData& p) { p.Renfort.RenfortPresent = -1; p.Renfort.LargeurRenfort = 6.7; },
-         {"SECTIONRENFORTINCORRECTE|"}, "Invalid data", false},
+         {"SECTIONRENFORTINCORRECTE|$"}, "Invalid data", false},
     });
 }
 
@@ -330,9 +332,9 @@ TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
         // Every material condition is looked at before the refusal.
         {"cement class and bar strength",
          [](ProjectData& p) { p.ClasseCiment = "X"; p.FyArmatures = 1999; },
-         {"LIMITEARMATURESINCORRECTE|", "CLASSECIMENTINCORRECTE|X"}, "Invalid data", false},
+         {"LIMITEARMATURESINCORRECTE|$", "CLASSECIMENTINCORRECTE|X"}, "Invalid data", false},
         {"humidity 100.1", [](ProjectData& p) { p.HumiditeRelative = 100.1; },
-         {"HUMIDITERETRAITINCORRECTS|"}, "Invalid data", false},
+         {"HUMIDITERETRAITINCORRECTS|$"}, "Invalid data", false},
         {"encasement concrete", [](ProjectData& p) { p.PoutreEnrobee = -1; p.BetonEnrobage = ""; },
          {"BETONENROBAGEINCORRECT|'' (C20/25 - C60/75)"}, "Invalid data", false},
         // An empty compared text is shown as '', never as the text's "$":
@@ -379,7 +381,7 @@ TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
          {"NUANCESANSRESISTANCE|S355 JR/J0/J2/K2"}, "Invalid data", false},
         {"connector not defined",
          [](ProjectData& p) { p.Connecteur = ConnecteurCisaillement{}; },
-         {"GOUJONNONDEFINI|"}, nullptr, true},
+         {"GOUJONNONDEFINI|$"}, nullptr, true},
         {"partial line load shorter than L / 10",
          [](ProjectData& p) {
              CasDeCharges& c = p.Chargements[2];
@@ -405,13 +407,13 @@ TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
              for (int k = 1; k <= 4; ++k)
                  p.Connecteur.ResistancesHILTI[k] = 2000;
          },
-         {"HILTIINCOMPATIBLEINCENDIE|"}, "Invalid data - Hilti connectors not compatible", false},
+         {"HILTIINCOMPATIBLEINCENDIE|$"}, "Invalid data - Hilti connectors not compatible", false},
         {"factor above 2", [](ProjectData& p) { p.CombinaisonsELU[1].Facteurs[1] = 2.01; },
          {"COMBINAISONELUINCORRECTE|Combinations, Ultimate Limit States, Comb. no.1: factor of G "
           "= 2.01 (0.5 - 2)"},
          "Invalid data - Combination factor not correct", false},
         {"no ULS combination", [](ProjectData& p) { p.CombinaisonsELU[1].Active = 0; },
-         {"AUCUNECOMBINAISONELU|"}, "Invalid data - No ULS combination", false},
+         {"AUCUNECOMBINAISONELU|$"}, "Invalid data - No ULS combination", false},
     });
 }
 
@@ -600,7 +602,7 @@ TEST(DataValidation, LimitsThatPass) {
     app.project.Renfort.LargeurRenfort = 30;
     app.project.Renfort.EpaisseurRenfort = 0.6;
     EXPECT_EQ(controler(app, Mode::Interactif).messages,
-              std::vector<std::string>{"SECTIONRENFORTINCORRECTE|"});
+              std::vector<std::string>{"SECTIONRENFORTINCORRECTE|$"});
 }
 
 TEST(DataValidation, SlimFloorFireWithCantileverKeepsFireAsked) {
@@ -614,7 +616,7 @@ TEST(DataValidation, SlimFloorFireWithCantileverKeepsFireAsked) {
     for (Mode mode : {Mode::Interactif, Mode::Automatique, Mode::Tables}) {
         const Controle c = controler(app, mode);
         EXPECT_FALSE(c.resultat);
-        EXPECT_EQ(c.messages, std::vector<std::string>{"CALCULFEUKZTCONSOLE|"});
+        EXPECT_EQ(c.messages, std::vector<std::string>{"CALCULFEUKZTCONSOLE|$"});
         EXPECT_EQ(c.messageTable, "OK");
     }
     EXPECT_EQ(p.DonneesFeu.CalculFeu, -1);

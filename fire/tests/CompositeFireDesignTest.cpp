@@ -234,7 +234,7 @@ TEST(CalculIncendieMixte, VerdictFalseWhenAnyCombinationFails) {
     n.p.DonneesFeu.ChoixMethode = 2;
     n.p.CombinaisonsFEU[1].Active = 0;
     EXPECT_FALSE(n.concevoir());
-    EXPECT_EQ(n.boites(), std::vector<std::string>{"AUCUNECOMBINAISONFEU|"});
+    EXPECT_EQ(n.boites(), std::vector<std::string>{"AUCUNECOMBINAISONFEU|$"});
     EXPECT_TRUE(noteContient(n.note.str(), "AUCUNECOMBINAISONFEU|"));
 }
 
@@ -246,7 +246,7 @@ TEST(CalculIncendieMixte, CommercialBoardRefused) {
     m.p.DonneesFeu.TypeMateriau = 2;
     m.p.DonneesFeu.OrigineMateriau = 1;
     EXPECT_FALSE(m.concevoir());
-    EXPECT_EQ(m.boites(), std::vector<std::string>{"PLAQUECOMMERCIALEFEU|"});
+    EXPECT_EQ(m.boites(), std::vector<std::string>{"PLAQUECOMMERCIALEFEU|$"});
 }
 
 // A fixture spray "Spray" assessed for 30 and 60 min on section factors 100

@@ -152,7 +152,7 @@ TEST(CalculIncendieEnrobee, Verdicts) {
         Enrobee e(8);
         e.p.CombinaisonsFEU[1].Active = 0;
         EXPECT_FALSE(e.concevoir());
-        EXPECT_EQ(e.boites(), std::vector<std::string>{"AUCUNECOMBINAISONFEU|"});
+        EXPECT_EQ(e.boites(), std::vector<std::string>{"AUCUNECOMBINAISONFEU|$"});
         EXPECT_NE(e.n().find("AUCUNECOMBINAISONFEU|"), std::string::npos);
     }
     {

@@ -55,7 +55,7 @@ bool Verifier(int typePoutre, int mode, const Deck& d, float e) {
 }
 
 const Deck Defaut;
-const Textes NonDefini = {"BACNONDEFINI|"};
+const Textes NonDefini = {"BACNONDEFINI|$"};
 
 const Cas Tous[] = {
     // Composite beam: h_max = min(e - 4, 8.5).

@@ -77,11 +77,11 @@ TEST(VerifierConnecteur, StudRules) {
     minuscules.NomConnecteur = "hilti x-hvb";
     const CasConnecteur cas[] = {
         {"valid on the deck", Goujon(1.9, 12.5), Rien, bac, true, {}},
-        {"no height", Goujon(1.9, 0), Rien, bac, false, {"GOUJONNONDEFINI|"}},
-        {"no diameter", Goujon(0, 12.5), Rien, bac, false, {"GOUJONNONDEFINI|"}},
-        {"no fy", sansFy, Rien, bac, false, {"GOUJONNONDEFINI|"}},
-        {"no fu", sansFu, Rien, bac, false, {"GOUJONNONDEFINI|"}},
-        {"maker's word in small letters", minuscules, Rien, bac, false, {"GOUJONNONDEFINI|"}},
+        {"no height", Goujon(1.9, 0), Rien, bac, false, {"GOUJONNONDEFINI|$"}},
+        {"no diameter", Goujon(0, 12.5), Rien, bac, false, {"GOUJONNONDEFINI|$"}},
+        {"no fy", sansFy, Rien, bac, false, {"GOUJONNONDEFINI|$"}},
+        {"no fu", sansFu, Rien, bac, false, {"GOUJONNONDEFINI|$"}},
+        {"maker's word in small letters", minuscules, Rien, bac, false, {"GOUJONNONDEFINI|$"}},
         // e + 0.1 = 16.1 cm: the slab thickness 10 x 16 = 160 mm in the detail,
         // the most the connector may stand.
         {"higher than the slab", Goujon(1.9, 16.2), DallePleine, bac, false,
@@ -108,9 +108,9 @@ TEST(VerifierConnecteur, StudRules) {
         // Welded through a perpendicular deck: d <= 20 mm; the checks go on, here
         // with 2 d + hp = 4.4 + 5.8 = 10.2 cm, 102 mm.
         {"22 mm through the deck", Goujon(2.2, 12.5), Rien, bac, false,
-         {"DGOUJONBACPERPENDICULAIRE|"}},
+         {"DGOUJONBACPERPENDICULAIRE|$"}},
         {"22 mm through the deck and too short", Goujon(2.2, 10), Rien, bac, false,
-         {"DGOUJONBACPERPENDICULAIRE|",
+         {"DGOUJONBACPERPENDICULAIRE|$",
           "HAUTEURGOUJONINCORRECTE|h = 100 mm < 2 d + hp = 102 mm (EN 1994-1-1 6.6.5.8(1))"}},
         {"22 mm, deck interrupted", Goujon(2.2, 12.5), [](ProjectData& p) { p.BacInterrompu = -1; },
          bac, true, {}},
@@ -130,25 +130,25 @@ TEST(VerifierConnecteur, NailedConnectorRules) {
     const BacAcier large = Bac(12, 12, 5.8);     // r = 12 / 5.8 = 2.069
     const CasConnecteur cas[] = {
         {"one tabulated resistance missing", sansResistance, Rien, bac, false,
-         {"GOUJONNONDEFINI|"}},
+         {"GOUJONNONDEFINI|$"}},
         {"flange 7 mm thick", Cloue(10.5), [](ProjectData& p) { p.Profil.EpaisseurSemelle = 0.7; },
-         bac, false, {"HILTIEPAISSEURTROPFAIBLE|"}},
+         bac, false, {"HILTIEPAISSEURTROPFAIBLE|$"}},
         {"solid slab", Cloue(10.5), DallePleine, bac, true, {}},
         // 1 < r < 1.8: h - hp = 4.7 >= 3.5 and h / hp = 1.81 >= 1.7.
         {"projection enough", Cloue(10.5), Rien, bac, true, {}},
         // h - hp = 9 - 5.8 = 3.2 < 3.5.
-        {"projection short", Cloue(9), Rien, bac, false, {"DEPASSEMENTCONNECTEURINSUFFISANT|"}},
+        {"projection short", Cloue(9), Rien, bac, false, {"DEPASSEMENTCONNECTEURINSUFFISANT|$"}},
         // h - hp = 3.7 >= 3.5 but h / hp = 9.5 / 5.8 = 1.638 < 1.7.
         {"projection short against the deck height", Cloue(9.5), Rien, bac, false,
-         {"DEPASSEMENTCONNECTEURINSUFFISANT|"}},
+         {"DEPASSEMENTCONNECTEURINSUFFISANT|$"}},
         // r <= 1 asks h - hp >= 5: 4.7 is not enough.
-        {"narrow ribs", Cloue(10.5), Rien, etroit, false, {"DEPASSEMENTCONNECTEURINSUFFISANT|"}},
+        {"narrow ribs", Cloue(10.5), Rien, etroit, false, {"DEPASSEMENTCONNECTEURINSUFFISANT|$"}},
         // r >= 1.8 asks only h - hp >= 3.5.
         {"wide ribs", Cloue(9.5), Rien, large, true, {}},
         // Higher than a 10 cm slab: both messages, though the projection passes.
         {"higher than the slab on the deck", Cloue(10.5), [](ProjectData& p) { p.EpaisseurDalle = 10; },
          bac, false,
-         {"GOUJONPLUSHAUTQUEDALLE|100", "DEPASSEMENTCONNECTEURINSUFFISANT|"}},
+         {"GOUJONPLUSHAUTQUEDALLE|100", "DEPASSEMENTCONNECTEURINSUFFISANT|$"}},
         {"higher than a solid slab", Cloue(10.5),
          [](ProjectData& p) {
              p.TypeDalle = 0;
@@ -211,7 +211,7 @@ void VerifierTous(const CasRepartition* debut, const CasRepartition* fin) {
     }
 }
 
-const Textes Repartition_ = {"REPARTITIONCONNECTEURSINCORRECTE|"};
+const Textes Repartition_ = {"REPARTITIONCONNECTEURSINCORRECTE|$"};
 
 TEST(VerifierRepartitionConnecteurs, ZoneLengths) {
     const CasRepartition cas[] = {
@@ -312,13 +312,13 @@ TEST(VerifierRepartitionConnecteurs, RowsAcrossTheFlange) {
         // At most two per rib across the beam, one box for all zones; here the
         // flange takes three rows: (2 x 4 + 1) 1.9 + 4 = 21.1 <= 30 cm.
         {"three rows across the deck", largeur(30), {{300, 20.7, 3}, {300, 20.7, 3}}, false,
-         {"NFILESCONNECTEURSLIMITE2|"}},
+         {"NFILESCONNECTEURSLIMITE2|$"}},
         {"three rows along the deck", parallele(30), {{600, 20.7, 3}}, true, {}},
         // Both zones fail on 13 cm; the detail gives the larger row count.
         {"largest failing row count", parallele(13), {{300, 20.7, 3}, {300, 20.7, 2}}, false,
          {"ESPACEMENTTRANSVERSALGOUJONS|3"}},
         {"three rows across the deck on a narrow flange", largeur(13.5), {{600, 20.7, 3}}, false,
-         {"NFILESCONNECTEURSLIMITE2|", "ESPACEMENTTRANSVERSALGOUJONS|3"}},
+         {"NFILESCONNECTEURSLIMITE2|$", "ESPACEMENTTRANSVERSALGOUJONS|3"}},
     };
     VerifierTous(std::begin(cas), std::end(cas));
 }

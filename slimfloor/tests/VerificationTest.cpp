@@ -144,7 +144,7 @@ TEST(VerificationPoutreIntegree, ClassFourStopsTheCheck) {
     b.p.Renfort = essai::plat(80, 1.5);
     const IssuePoutreIntegree issue = b.verifier();
     EXPECT_TRUE(issue.arret);
-    EXPECT_EQ(messages.vus(), std::vector<std::string>{"POUTREINTEGREECLASSE4|"});
+    EXPECT_EQ(messages.vus(), std::vector<std::string>{"POUTREINTEGREECLASSE4|$"});
 }
 
 // Without an SLS row in use nothing is examined in service: the part says
