@@ -31,6 +31,9 @@ bool EcrireZEL(const std::string& path, const ProjectData& project, const Settin
 // opened again gives the note it gave before, to the last digit. A value that
 // is no number is returned as it is, for its range to refuse.
 double ValeurEnregistrable(double v);
+// The same for a restraint's position, a fraction of its length, which the
+// file holds to 8 decimals.
+double PositionMaintienEnregistrable(double v);
 
 // Reads the project file at path, of the current or of any earlier version,
 // into a copy of nouveauProjet, a project set to the new-project defaults by
