@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/PhysicalRanges.h"
+#include "core/ProjectFile.h"
 #include "core/Text.h"
 #include "core/TextCatalogue.h"
 
@@ -14,7 +15,9 @@ namespace {
 constexpr size_t ChampsParGoujon = 7;
 constexpr size_t ChampsParConnecteurHILTI = 6;
 
-double single(double valeur) { return toSingle(valeur); }
+// A Single of the catalogue as the project file holds it: the connector goes
+// into projects.
+double single(double valeur) { return ValeurEnregistrable(toSingle(valeur)); }
 
 // The project file takes a connector whose name holds "HILTI" for a nailed
 // connector (its four resistances and no shank) and any other for a stud: a

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/PhysicalRanges.h"
+#include "core/ProjectFile.h"
 #include "core/Text.h"
 #include "core/TextCatalogue.h"
 
@@ -27,7 +28,8 @@ std::optional<BacAcier> BacDeLigne(std::string_view ligne) {
     if (!fy)
         return std::nullopt;
     // Lengths from mm to cm, fy from N/mm2 to daN/cm2; M stays in daN/m2.
-    const auto cm = [](double mm) { return static_cast<double>(toSingle(mm / 10.0)); };
+    // Each value as the project file holds it, the deck going into projects.
+    const auto cm = [](double mm) { return ValeurEnregistrable(toSingle(mm / 10.0)); };
     BacAcier bac;
     bac.Nom = std::string(nomDeLigne(ligne));
     bac.LargeurB1 = cm((*v)[1]);
@@ -36,7 +38,7 @@ std::optional<BacAcier> BacDeLigne(std::string_view ligne) {
     bac.Hauteur = cm((*v)[4]);
     bac.HauteurHpg = cm((*v)[5]);
     bac.Epaisseur = cm((*v)[6]);
-    bac.Masse = (*v)[7];
+    bac.Masse = ValeurEnregistrable((*v)[7]);
     bac.LimiteElastique = *fy;
     // A deck the project file could not hold gives no entry, as a damaged line.
     if (ValeurBacNonEnregistrable(bac))

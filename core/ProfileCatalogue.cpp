@@ -4,6 +4,7 @@
 #include "core/CatalogueFields.h"
 #include "core/ErrorBox.h"
 #include "core/PhysicalRanges.h"
+#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 
 #include <algorithm>
@@ -241,10 +242,13 @@ void RecupereProfileNewBase(const std::string& repCatalogues, const std::string&
             if (FileGetString(in, debut, lp) != Profile)
                 continue;
             const int64_t q = debut + lp;
-            // All five read before any output changes.
-            const ProfilLu lu{singleAt(in, q) / 10, singleAt(in, q + 4) / 10,
-                              singleAt(in, q + 8) / 10, singleAt(in, q + 12) / 10,
-                              singleAt(in, q + 16) / 10};
+            // All five read before any output changes, in cm as the project
+            // file holds them: the Single 12.7 mm is 1.2699999809 cm, which a
+            // saved project would open again as 1.27.
+            const auto cm = [&in](int64_t at) {
+                return ValeurEnregistrable(singleAt(in, at) / 10);
+            };
+            const ProfilLu lu{cm(q), cm(q + 4), cm(q + 8), cm(q + 12), cm(q + 16)};
             exigerDimensions(lu, Profile);
             ht = lu.ht;
             bf = lu.bf;

@@ -31,6 +31,18 @@ double ValeurEnregistree(double v);
 std::vector<std::string> LignesProjet(const ProjectData& project, const Settings& settings,
                                       const RunState& state);
 
+// A value as the project file holds it: the number the reader takes back from
+// the line the writer gives v (six decimals), so that writing and reading it
+// again is the identity. Every value that enters a project from a source of
+// other precision (the Singles of a catalogue, a length converted from mm, a
+// typed value of more decimals) goes through it, so that a project saved and
+// opened again gives the note it gave before, to the last digit. A value that
+// is no number is returned as it is, for its range to refuse.
+double ValeurEnregistrable(double v);
+// The same for a restraint's position, a fraction of its length, which the
+// file holds to 8 decimals.
+double PositionMaintienEnregistrable(double v);
+
 // Reads the project file at path, of the current or of any earlier version,
 // into a copy of nouveauProjet, a project set to the new-project defaults by
 // the caller: what the file of an older version does not hold takes its

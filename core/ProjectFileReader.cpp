@@ -81,6 +81,9 @@ public:
     };
 
     std::string line() { return lineAt().text; }
+    // A text the program compares or looks up (a name, a grade, a class),
+    // held as it is compared: without the blanks around it.
+    std::string field() { return TrimField(line()); }
 
     // A whole line with its line number, for a refusal that names it. A
     // control character (a NUL byte...) is no text of a project: refused.
@@ -460,7 +463,7 @@ void slab(Reading& r) {
         break;
     case 2: {
         BacAcier& b = p.Bac;
-        b.Nom = r.in.line();
+        b.Nom = r.in.field();
         b.LargeurB1 = r.in.number(Plages::DimensionBac);
         b.LargeurB2 = r.in.number(Plages::DimensionBac);
         const Items::NumberAt pas = r.in.numberAt();
@@ -486,7 +489,7 @@ void slab(Reading& r) {
         break;
     case 4:
         if (r.after("2.99")) {
-            p.BacIntegre.Nom = r.in.line();
+            p.BacIntegre.Nom = r.in.field();
             p.BacIntegre.Epaisseur = r.in.number(Plages::EpaisseurDalle);
             p.BacIntegre.Poids = r.in.number(Plages::PoidsDalle);
         }
@@ -514,16 +517,16 @@ void section(Reading& r) {
     if (r.after("3.205")) {
         s.VersionCatalogue = fixedWidthText(r.in.line(), 7);
     }
-    s.Serie = r.in.line();
-    s.Nom = r.in.line();
-    s.Nuance = r.in.line();
+    s.Serie = r.in.field();
+    s.Nom = r.in.field();
+    s.Nuance = r.in.field();
     if (r.upTo("3.19")) {
         ConvertirNuanceAcier(s);
     } else {
         CourbeReduction& c = s.Courbe;
-        s.Qualite = QualiteNormalisee(r.in.line());
-        s.Norme = r.in.line();
-        c.Nom = r.in.line();
+        s.Qualite = QualiteNormalisee(r.in.field());
+        s.Norme = r.in.field();
+        c.Nom = r.in.field();
         c.CodeDisponibilite = r.in.integer();
         c.IndiceNorme = r.in.integer();
         c.NombrePaliers = r.in.count(CountMax);
@@ -563,7 +566,7 @@ void plate(Reading& r) {
             p.PoutreIntegree.LargeurAppui = r.in.number(Plages::LargeurAppui);
         return;
     }
-    plat.NuanceRenfort = r.in.line();
+    plat.NuanceRenfort = r.in.field();
     plat.LongueurRenfort = r.in.number(Plages::LongueurPlat);
     plat.LargeurRenfort = r.in.number(Plages::DimensionProfil);
     plat.EpaisseurRenfort = r.in.number(Plages::EpaisseurProfil);
@@ -634,7 +637,7 @@ std::string concreteClass(Reading& r) {
     const Items::Item classe = r.in.lineAt();
     if (!TrimField(classe.text).empty() && !ClasseBetonBienFormee(classe.text))
         Items::refuse(classe, "a concrete class such as C25/30");
-    return classe.text;
+    return TrimField(classe.text);
 }
 
 void materials(Reading& r) {
@@ -655,7 +658,7 @@ void connection(Reading& r) {
     ProjectData& p = r.p;
     ConnecteurCisaillement& c = p.Connecteur;
     r.in.line();
-    c.NomConnecteur = r.in.line();
+    c.NomConnecteur = r.in.field();
     c.DiametreConnecteur = r.in.number(Plages::DimensionConnecteur);
     c.HauteurConnecteur = r.in.number(Plages::DimensionConnecteur);
     c.FyConnecteur = r.in.number(Plages::LimiteElastique);

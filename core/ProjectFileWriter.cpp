@@ -13,6 +13,7 @@
 #include "core/ProjectFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace zel {
 namespace {
 
 constexpr const char* MasqueReel = "#######0.000000";
+// A restraint's position, a fraction of its length, is kept to 8 decimals.
+constexpr const char* MasquePositionMaintien = "#######0.00000000";
 
 bool isHilti(const ConnecteurCisaillement& c) {
     return c.NomConnecteur.find("HILTI") != std::string::npos;
@@ -47,6 +50,21 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// The number the reader takes back from v written with the mask.
+double relu(double v, const char* masque) {
+    if (!std::isfinite(v))
+        return v;
+    return readLeadingNumber(FormaterValeur(v, masque)).value;
+}
+
+}  // namespace
+
+double ValeurEnregistrable(double v) { return relu(v, MasqueReel); }
+
+double PositionMaintienEnregistrable(double v) { return relu(v, MasquePositionMaintien); }
+
+namespace {
 
 const char* yes(int flag, const char* oui, const char* non) { return flag ? oui : non; }
 
@@ -224,7 +242,7 @@ void restraints(Lines& out, const ProjectData& p) {
         const MaintiensTravee& m = p.Maintiens[l];
         out.masked(m.NombreMaintiens, "####0");
         for (int i = 1; i <= m.NombreMaintiens; ++i)
-            out.text(FormaterValeur(m.PositionsMaintiens[i], "#######0.00000000") +
+            out.text(FormaterValeur(m.PositionsMaintiens[i], MasquePositionMaintien) +
                      FormaterValeur(m.TypesMaintiens[i], "####0"));
     }
 }

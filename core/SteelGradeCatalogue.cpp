@@ -6,6 +6,7 @@
 #include "core/ProjectFields.h"
 #include "core/ErrorBox.h"
 #include "core/Flag.h"
+#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "platform/Platform.h"
 
@@ -77,7 +78,11 @@ CourbeLue lireCourbe(BinaryReader& in, int64_t r, int64_t longueurEnregistrement
     const int64_t q = r + l.noms();
     c.CodeDisponibilite = integerAt(in, q + 2);
     c.IndiceNorme = integerAt(in, q + 4);
-    c.EpaisseurMax = singleAt(in, q + 6) / 10;
+    // Every value as the project file holds it, the grade going into projects.
+    const auto lu = [&in](int64_t at, double diviseur) {
+        return ValeurEnregistrable(singleAt(in, at) / diviseur);
+    };
+    c.EpaisseurMax = lu(q + 6, 10);
     // A grade with steps or strengths no steel has is a damaged file.
     const std::string where = std::string(NomCatalogueAciers) + ", " + lue.nuance;
     exigerPlage(Plages::EpaisseurProfil, c.EpaisseurMax, where);
@@ -91,7 +96,7 @@ CourbeLue lireCourbe(BinaryReader& in, int64_t r, int64_t longueurEnregistrement
     c.Paliers.redim(1, n);
     for (int i = 1; i <= n; ++i) {
         const int64_t p = q + PartieFixe + LongueurPalier * (i - 1);
-        c.Paliers[i] = {singleAt(in, p) / 10, singleAt(in, p + 4), singleAt(in, p + 8)};
+        c.Paliers[i] = {lu(p, 10), lu(p + 4, 1), lu(p + 8, 1)};
         exigerPlage(Plages::EpaisseurProfil, c.Paliers[i].Epaisseur, where);
         // As a project file holds a step: fy within the grade's nominal
         // value, fu no lower than fy.

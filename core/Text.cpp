@@ -16,11 +16,39 @@ std::string RTrim(std::string_view text) {
 
 std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
 
+namespace {
+
+// The no-break space in UTF-8 (the text of every file is held in UTF-8; a
+// Windows-1252 byte 0xA0 arrives as this pair).
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+
+// The length of the blank (blank, tab or no-break space) that text begins
+// with at `at`, 0 when none; `fromEnd` looks at the blank that ends text[0, at).
+size_t blankAt(std::string_view text, size_t at, bool fromEnd) {
+    const std::string_view rest = fromEnd ? text.substr(0, at) : text.substr(at);
+    if (rest.empty())
+        return 0;
+    const char c = fromEnd ? rest.back() : rest.front();
+    if (c == ' ' || c == '\t')
+        return 1;
+    const bool nbsp = fromEnd ? rest.ends_with(NoBreakSpace) : rest.starts_with(NoBreakSpace);
+    return nbsp ? NoBreakSpace.size() : 0;
+}
+
+}  // namespace
+
 std::string TrimField(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::string();
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    size_t first = 0, end = text.size();
+    for (size_t n; (n = blankAt(text, first, false)) > 0;)
+        first += n;
+    for (size_t n; end > first && (n = blankAt(text, end, true)) > 0;)
+        end -= n;
+    return std::string(text.substr(first, end - first));
+}
+
+std::string FieldShown(std::string_view text) {
+    const std::string field = TrimField(text);
+    return field.empty() ? "''" : field;
 }
 
 std::string UCase(std::string_view text) {

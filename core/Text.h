@@ -11,11 +11,16 @@ std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 std::string Trim(std::string_view text);
 // A text field read from a file (a grade, a class, a catalogue name, a file
-// or folder name) without the blanks and tabs at either end: editors and
-// other tools leave either, and neither is part of a name. Inner blanks and
-// tabs stay: a path may hold them. The one rule wherever such a field is
-// compared or used as a name.
+// or folder name) without the blanks, tabs and no-break spaces (U+00A0) at
+// either end: editors, spreadsheets and word processors leave any of them,
+// and none is part of a name ("S355" and a no-break space is S355). Inner
+// ones stay: a path or a product name may hold them. The one rule wherever
+// such a field is compared, stored or used as a name.
 std::string TrimField(std::string_view text);
+// A compared text as a message shows it: trimmed as compared, and '' when
+// that leaves nothing, so that an empty grade or class is seen as empty and
+// never leaves the message's "$" in place.
+std::string FieldShown(std::string_view text);
 std::string UCase(std::string_view text);
 // text with the first occurrence of `what` replaced by `with` (unchanged when absent or empty).
 std::string replaceFirst(std::string_view text, std::string_view what, std::string_view with);

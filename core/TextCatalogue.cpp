@@ -1,6 +1,7 @@
 #include "core/TextCatalogue.h"
 
 #include "core/Numbers.h"
+#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 
@@ -67,7 +68,7 @@ std::optional<double> nombreDuChamp(std::string_view ligne, size_t champ) {
 
 std::optional<double> simpleConverti(double valeur, double facteur) {
     try {
-        return toSingle(valeur * facteur);
+        return ValeurEnregistrable(toSingle(valeur * facteur));
     } catch (const RuntimeError&) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "core/BinaryFile.h"
 #include "core/ErrorBox.h"
 #include "core/Numbers.h"
+#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/PhysicalRanges.h"
@@ -43,11 +44,12 @@ void sauter(BinaryReader& in, int64_t octets) {
     in.seek(in.position() + octets);
 }
 
-// A length stored in mm, as the Single in cm the section record holds; a
-// value that is no number is refused by its range as any other.
+// A length stored in mm, as the Single in cm the section record holds and
+// the project file keeps it; a value that is no number is refused by its
+// range as any other.
 double longueurCm(BinaryReader& in) {
     const double mm = in.readSingle();
-    return std::isfinite(mm) ? toSingle(mm / 10.0) : mm;
+    return std::isfinite(mm) ? ValeurEnregistrable(toSingle(mm / 10.0)) : mm;
 }
 
 // The five values of a profile in the order of an entry, in cm.
@@ -157,7 +159,7 @@ struct CotesGoujon {
 CotesGoujon cotesLues(std::string_view ligne) {
     const auto cm = [&](size_t champ) -> std::optional<double> {
         const std::optional<double> mm = nombreDuChamp(ligne, champ);
-        return mm ? std::optional<double>(toSingle(*mm / 10)) : std::nullopt;
+        return mm ? std::optional<double>(ValeurEnregistrable(toSingle(*mm / 10))) : std::nullopt;
     };
     return {cm(1), cm(2)};
 }

@@ -476,11 +476,13 @@ private:
             // tabs around a grade are no part of it.
             const std::string n = TrimField(plat.NuanceRenfort);
             exiger(n == "S235" || n == "S275" || n == "S355" || n == "S420" || n == "S460",
-                   "NUANCERENFORTINCORRECTE", n);
+                   "NUANCERENFORTINCORRECTE", FieldShown(n));
         }
         exiger(LimiteElastiqueNuance(p.Profil, p.Profil.EpaisseurSemelle, etat.ModeExpert) > 0,
-               "LIMITEELASTIQUEPROFILNULLE", p.Profil.Nom + " " + p.Profil.Nuance);
-        exiger(!resistancesNulles(), "NUANCESANSRESISTANCE", Trim(p.Profil.Nuance + " " + p.Profil.Qualite));
+               "LIMITEELASTIQUEPROFILNULLE",
+               FieldShown(p.Profil.Nom) + " " + FieldShown(p.Profil.Nuance));
+        exiger(!resistancesNulles(), "NUANCESANSRESISTANCE",
+               FieldShown(TrimField(p.Profil.Nuance) + " " + TrimField(p.Profil.Qualite)));
         const bool enrobee = p.PoutreEnrobee != 0;
         if (mixte(p))
             exiger(classeBeton(p.BetonDalle), "BETONDALLEINCORRECT", classeAdmise(p.BetonDalle));
@@ -498,7 +500,7 @@ private:
         }
         if (mixte(p)) {
             const std::string& c = p.ClasseCiment;
-            exiger(c == "S" || c == "N" || c == "R", "CLASSECIMENTINCORRECTE", c);
+            exiger(c == "S" || c == "N" || c == "R", "CLASSECIMENTINCORRECTE", FieldShown(c));
         }
         return bon;
     }

@@ -118,12 +118,14 @@ TEST(ProfileCatalogue, ReadsAPickedProfileInCentimetres) {
     Scratch s(writeProfileCatalogue(fixture()));
     const Picked p = pick(s.scratch.folder(), "IPE", "IPE 270");
     EXPECT_EQ(p.lOk, -1);
-    // Stored in mm as Singles: 270, 135, 10.2, 6.6, 15.
-    EXPECT_DOUBLE_EQ(p.ht, 27.0);
-    EXPECT_DOUBLE_EQ(p.bf, 13.5);
-    EXPECT_DOUBLE_EQ(p.tf, static_cast<double>(10.2f) / 10);
-    EXPECT_DOUBLE_EQ(p.tw, static_cast<double>(6.6f) / 10);
-    EXPECT_DOUBLE_EQ(p.rc, 1.5);
+    // Stored in mm as Singles: 270, 135, 10.2, 6.6, 15; given in cm as a
+    // project file holds them (six decimals), not as the Single 10.2 mm is
+    // (1.0199999809 cm), which a saved project would read back as 1.02.
+    EXPECT_EQ(p.ht, 27.0);
+    EXPECT_EQ(p.bf, 13.5);
+    EXPECT_EQ(p.tf, 1.02);
+    EXPECT_EQ(p.tw, 0.66);
+    EXPECT_EQ(p.rc, 1.5);
     EXPECT_EQ(valuesOf(p.iDelivery), (std::vector<int>{2, 0, 1}));
     EXPECT_EQ(valuesOf(p.iStandard), (std::vector<int>{0, 1, 1}));
     // A name padded in its field matches the list text; the first of two

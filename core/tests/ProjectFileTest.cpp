@@ -1,9 +1,13 @@
+#include "core/ConnectorCatalogues.h"
+#include "core/DeckCatalogue.h"
 #include "core/Files.h"
 #include "core/Flag.h"
 #include "core/Numbers.h"
+#include "core/ProfileCatalogue.h"
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
 #include "core/Text.h"
+#include "core/SteelGradeCatalogue.h"
 #include "core/TextFile.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -2712,6 +2716,18 @@ void savedFileReadsAgain(Program& program, const std::string& path, const Projec
     EXPECT_EQ(readBytes(writeFile(program, reopened, "twice.ZEL")), readBytes(saved));
 }
 
+// The lines of a file as the program wrote them (UTF-8, CR LF).
+std::vector<std::string> linesOf(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(readBytes(path));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 }  // namespace
 
 // Files up to 2.99 hold the encasement as one bar d at the distance c from
@@ -2953,5 +2969,150 @@ TEST(ProjectFile, AnotherEncodingOrAStrayCarriageReturnIsRefusedOnItsLine) {
         EXPECT_EQ(readBytes(path), c.bytes);
         ASSERT_EQ(program.ui.messages.size(), 1u);
         EXPECT_EQ(program.ui.messages[0].text, refusal(path, c.reason));
+    }
+}
+
+// Every text the program compares or looks up (a name, a grade, a class, a
+// product) is held as it is compared: the blanks, tabs and no-break spaces
+// (U+00A0, or the byte 0xA0 of a Windows-1252 line) an editor leaves around
+// it are no part of it. Read, the project is the one written; written
+// again, the file is the one written first, so the note prints the text
+// alone. A deck name once printed as ''<TAB>name<TAB>''.
+TEST(ProjectFile, TextsComparedAreHeldWithoutTheBlanksAroundThem) {
+    const std::string nbsp = "\xC2\xA0";
+    const struct {
+        const char* field;
+        ProjectData (*make)(Program&);
+        std::string text;  // the line as written
+        int occurrence;    // which line of that text, from 0
+    } fields[] = {
+        {"deck", everyBlock, "Nervure 60/207", 0},
+        {"series", everyBlock, "IPE", 0},
+        {"profile", everyBlock, "IPE 300", 0},
+        {"grade", everyBlock, "S355", 0},
+        {"quality", everyBlock, "JR/J0/J2/K2", 0},
+        {"standard", everyBlock, "EN 10025-2", 0},
+        {"reduction curve", everyBlock, "EN 10025-2", 1},
+        {"plate grade", everyBlock, "S275", 0},
+        {"slab concrete", everyBlock, "C30/37", 0},
+        {"encasement concrete", everyBlock, "C35/45", 0},
+        {"cement class", everyBlock, "R", 0},
+        {"stud", everyBlock, "Goujon 19x100", 0},
+        {"fire class", everyBlock, "R90", 0},
+        {"hollow-core slab", slimFloor, "Dalle alvéolée 20", 0},
+        {"nailed connector", slimFloor, "HILTI X-HVB 110", 0},
+    };
+    const std::pair<std::string, std::string> pads[] = {
+        {" ", " "}, {"\t", "\t"}, {nbsp, nbsp}, {"", nbsp}, {" \t" + nbsp, nbsp + "\t "},
+    };
+    for (const auto& f : fields) {
+        Program program;
+        const ProjectData written = f.make(program);
+        const std::string first = writeFile(program, written, "first.ZEL");
+        const std::vector<std::string> lines = linesOf(first);
+        size_t at = 0;
+        for (int seen = -1; at < lines.size(); ++at)
+            if (lines[at] == f.text && ++seen == f.occurrence)
+                break;
+        ASSERT_LT(at, lines.size()) << f.field;
+        // A Windows-1252 line: its byte 0xA0 is the no-break space.
+        std::vector<std::pair<std::string, std::string>> each(std::begin(pads), std::end(pads));
+        if (f.text.find('\xC3') == std::string::npos)
+            each.push_back({"\xA0", "\xA0 "});
+        for (const auto& [before, after] : each) {
+            SCOPED_TRACE(std::string(f.field) + " as " + testing::PrintToString(before + f.text + after));
+            std::vector<std::string> padded = lines;
+            padded[at] = before + f.text + after;
+            const std::string path = program.dir.file("padded.ZEL");
+            writeTextLines(path, padded);
+            ProjectData p = program.newProject();
+            ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+            EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages.at(0).text;
+            ProjectData expected = program.newProject();
+            ASSERT_TRUE(LireZEL(first, expected, program.settings, program.state, program.newProject()));
+            EXPECT_TRUE(p == expected);
+            EXPECT_EQ(readBytes(writeFile(program, p, "again.ZEL")), readBytes(first));
+        }
+    }
+}
+
+// What the profile and grade chooser, the deck and the stud lists put into a
+// project from their catalogues (Singles in mm, N/mm2) is held as the
+// project file holds it, so that a project saved and opened again is the same
+// project to the last bit and gives the note it gave before. The IPE 360's
+// flange, the Single 12.7 mm, was held as 1.2699999809 cm and read back as
+// 1.27: Iw printed 313580.32 cm6 before the save and 313580.33 after it.
+TEST(ProjectFile, WhatTheCataloguesGiveIsSavedAndReadBackToTheLastBit) {
+    const std::string share = ZEL_TEST_SHARE_DIR;
+    Program program;
+    // The catalogue's values of the project, each compared bit for bit.
+    const auto values = [](const ProjectData& p) {
+        const ProfilAcier& s = p.Profil;
+        const BacAcier& b = p.Bac;
+        const ConnecteurCisaillement& c = p.Connecteur;
+        std::vector<double> v = {s.Hauteur, s.Largeur, s.EpaisseurSemelle, s.EpaisseurAme,
+                                 s.RayonRaccord, s.Courbe.EpaisseurMax, b.LargeurB1,
+                                 b.LargeurB2, b.Entraxe, b.Hauteur, b.HauteurHpg, b.Epaisseur,
+                                 b.Masse, b.LimiteElastique, c.DiametreConnecteur,
+                                 c.HauteurConnecteur, c.FyConnecteur, c.FuConnecteur};
+        for (const PalierEpaisseur& step : s.Courbe.Paliers)
+            v.insert(v.end(), {step.Epaisseur, step.fy, step.fu});
+        return v;
+    };
+    const auto roundTrip = [&](const ProjectData& p, const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::string path = writeFile(program, p, "catalogue.ZEL");
+        ProjectData back = program.newProject();
+        ASSERT_TRUE(LireZEL(path, back, program.settings, program.state, program.newProject()));
+        EXPECT_EQ(values(back), values(p));
+        EXPECT_EQ(readBytes(writeFile(program, back, "again.ZEL")), readBytes(path));
+    };
+    ProjectData p = everyBlock(program);
+    CatalogueProfils catalogue;
+    InitialiseNewCatalogue(share, catalogue);
+    int profiles = 0;
+    for (const SerieProfils& serie : catalogue.Series)
+        for (const ProfilCatalogue& profil : serie.Profils) {
+            int lOk = 0;
+            ProfilAcier& s = p.Profil;
+            BoundedArray<int> delivery, standards;
+            RecupereProfileNewBase(share, serie.Nom, profil.Nom, lOk, s.Hauteur, s.Largeur,
+                                   s.EpaisseurSemelle, s.EpaisseurAme, s.RayonRaccord, delivery,
+                                   standards);
+            ASSERT_EQ(lOk, -1) << profil.Nom;
+            s.Serie = serie.Nom;
+            s.Nom = profil.Nom;
+            if (s.Nom == "IPE 360") {
+                EXPECT_EQ(s.EpaisseurSemelle, 1.27);  // EN 10365: tf = 12.7 mm
+            }
+            roundTrip(p, s.Nom);
+            ++profiles;
+        }
+    EXPECT_GT(profiles, 0);
+    p = everyBlock(program);
+    BaseAciers grades;
+    InitialiseBaseAciers(share, grades);
+    for (const NuanceAcier& nuance : grades.Nuances)
+        for (const QualiteAcier& qualite : nuance.Qualites)
+            for (const CourbeReduction& courbe : qualite.Courbes) {
+                p.Profil.Nuance = nuance.Nom;
+                p.Profil.Qualite = qualite.Nom;
+                p.Profil.Norme = courbe.Nom;
+                p.Profil.Courbe = courbe;
+                roundTrip(p, nuance.Nom + " " + qualite.Nom + " " + courbe.Nom);
+            }
+    p = everyBlock(program);
+    for (const std::string& nom : ListeBacs(share + NomCatalogueBacs)) {
+        const std::optional<BacAcier> bac = LireBac(share + NomCatalogueBacs, nom);
+        ASSERT_TRUE(bac) << nom;
+        p.Bac = *bac;
+        p.Bac.PrePerce = FlagTrue;
+        roundTrip(p, nom);
+    }
+    for (const std::string& nom : ListeGoujons(share + NomCatalogueGoujons)) {
+        const std::optional<ConnecteurCisaillement> goujon = LireGoujon(share + NomCatalogueGoujons, nom);
+        ASSERT_TRUE(goujon) << nom;
+        p.Connecteur = *goujon;
+        roundTrip(p, nom);
     }
 }

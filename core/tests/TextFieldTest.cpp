@@ -19,6 +19,12 @@ TEST(TrimField, BlanksAndTabsAtEitherEndGoThoseInsideStay) {
         {"S355\t", "S355"},         {"\tS355", "S355"},      {" \t S355 \t ", "S355"},
         {"/home/u/My Tables/", "/home/u/My Tables/"},        {"\t/a b\tc/ ", "/a b\tc/"},
         {"", ""},                   {" \t \t", ""},          {"\r", "\r"},
+        // The no-break space (U+00A0) a word processor or a spreadsheet
+        // leaves after a grade is a blank too; one inside a name stays.
+        {"S355\xC2\xA0", "S355"},   {"\xC2\xA0 S355\t\xC2\xA0", "S355"},
+        {"\xC2\xA0", ""},          {"Dalle\xC2\xA0" "20", "Dalle\xC2\xA0" "20"},
+        {"alvéolée\xC2\xA0", "alvéolée"},  // a letter ending in the byte A0 stays whole
+        {"\xC3\xA0", "\xC3\xA0"},  // "à": its second byte is no blank
     };
     for (const auto& [texte, attendu] : cas)
         EXPECT_EQ(TrimField(texte), attendu) << testing::PrintToString(texte);
@@ -36,7 +42,9 @@ TEST(TrimField, GradesAndClassesAreLookedUpWithoutTheTabsAroundThem) {
     for (const char* classe : {"R60", "R60\t", " \tR60 ", "R60 "})
         EXPECT_EQ(MinutesClasseFeu(classe), 60) << testing::PrintToString(classe);
     EXPECT_EQ(MinutesClasseFeu("R 60"), 0);
-    for (const char* nuance : {"S355", "\tS355", " S355\t"})
+    EXPECT_TRUE(ClasseBetonBienFormee("C25/30\xC2\xA0"));
+    EXPECT_EQ(MinutesClasseFeu("\xC2\xA0R60"), 60);
+    for (const char* nuance : {"S355", "\tS355", " S355\t", "S355\xC2\xA0"})
         EXPECT_EQ(FyNominalNuance(nuance).value_or(0), 355.0) << testing::PrintToString(nuance);
 }
 

@@ -337,6 +337,20 @@ TEST(DataValidation, MaterialLoadAndCombinationRefusals) {
          {"HUMIDITERETRAITINCORRECTS|$"}, "Invalid data", false},
         {"encasement concrete", [](ProjectData& p) { p.PoutreEnrobee = -1; p.BetonEnrobage = ""; },
          {"BETONENROBAGEINCORRECT|'' (C20/25 - C60/75)"}, "Invalid data", false},
+        // An empty compared text is shown as '', never as the text's "$":
+        // a blank, a tab or a no-break space is no grade or class.
+        {"plate grade of blanks", [](ProjectData& p) {
+             p.Renfort.RenfortPresent = -1;
+             p.Renfort.NuanceRenfort = "   ";
+         }, {"NUANCERENFORTINCORRECTE|''"}, "Invalid data", false},
+        {"plate grade of a tab and a no-break space", [](ProjectData& p) {
+             p.Renfort.RenfortPresent = -1;
+             p.Renfort.NuanceRenfort = "\t\xC2\xA0";
+         }, {"NUANCERENFORTINCORRECTE|''"}, "Invalid data", false},
+        {"cement class of a blank", [](ProjectData& p) { p.ClasseCiment = " "; },
+         {"CLASSECIMENTINCORRECTE|''"}, "Invalid data", false},
+        {"cement class empty", [](ProjectData& p) { p.ClasseCiment = ""; },
+         {"CLASSECIMENTINCORRECTE|''"}, "Invalid data", false},
         {"plate grade", [](ProjectData& p) {
              p.Renfort.RenfortPresent = -1;
              p.Renfort.NuanceRenfort = "S355J2";

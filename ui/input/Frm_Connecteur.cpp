@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/PhysicalRanges.h"
+#include "core/ProjectFile.h"
 #include "core/Text.h"
 #include "core/Units.h"
 #include "mechanics/ShearConnectors.h"
@@ -435,8 +436,8 @@ ConnecteurCisaillement Frm_Connecteur::lireConnecteurHILTI() const {
     nouveau.NomConnecteur = texteChoisi(Ldr_ConnecteursHILTI);
     nouveau.HauteurConnecteur = valeurBoite(Txt_HauteurHILTI, u, 0, 1);
     for (int k = 1; k <= 4; ++k)
-        nouveau.ResistancesHILTI[k] = CINVERUNITES(
-            u, Val(texte(texteCellule(Grd_Hilti, ligneResistance(k), colonneResistance(k)))), 1, 0);
+        nouveau.ResistancesHILTI[k] = ValeurEnregistrable(CINVERUNITES(
+            u, Val(texte(texteCellule(Grd_Hilti, ligneResistance(k), colonneResistance(k)))), 1, 0));
     return nouveau;
 }
 

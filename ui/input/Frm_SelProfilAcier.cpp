@@ -218,7 +218,7 @@ void Frm_SelProfilAcier::charger() {
         }
     }
     if (!trouve)
-        Message("", 0, "PROFILNONTROUVEBASE", recu.Nom);
+        Message("", 0, "PROFILNONTROUVEBASE", FieldShown(recu.Nom));
 
     // The grade handed in: the last row of its grade, quality and standard.
     for (int n = 0; n < MSH_Aciers->rowCount(); ++n) {

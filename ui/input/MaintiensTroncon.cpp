@@ -1,5 +1,6 @@
 #include "ui/input/MaintiensTroncon.h"
 
+#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 
 #include <cassert>
@@ -102,7 +103,8 @@ void positionsDesEspacements(MaintiensTravee& m, const std::vector<double>& espa
     double cumul = 0;
     for (int j = 2; j < n; ++j) {
         cumul += espacementsCm[j - 2];
-        m.PositionsMaintiens[j] = checkedDivide(cumul, L);
+        // A ratio as the project file holds it (a third is 0.33333333).
+        m.PositionsMaintiens[j] = PositionMaintienEnregistrable(checkedDivide(cumul, L));
     }
     m.PositionsMaintiens[n] = 1;
 }

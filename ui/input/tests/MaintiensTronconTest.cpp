@@ -78,3 +78,16 @@ TEST(MaintiensTroncon, PositionsFromTheSpacings) {
     EXPECT_DOUBLE_EQ(m.PositionsMaintiens[3], 0.75);
     EXPECT_DOUBLE_EQ(m.PositionsMaintiens[4], 1);
 }
+
+// A position is held as the project file holds it, to 8 decimals: a restraint
+// at a third of 700 cm (233.333... cm) is 0.33333333, and the project saved and
+// opened again is the project designed.
+TEST(MaintiensTroncon, PositionsAreHeldAsTheFileHoldsThem) {
+    MaintiensTravee m = maintiensParDefaut();
+    ajouterOuSupprimer(m, 1, 1);
+    ajouterOuSupprimer(m, 1, 1);
+    positionsDesEspacements(m, {700.0 / 3, 700.0 / 3, 700.0 / 3}, 700);
+    EXPECT_EQ(m.PositionsMaintiens[2], 0.33333333);
+    EXPECT_EQ(m.PositionsMaintiens[3], 0.66666667);
+    EXPECT_EQ(m.PositionsMaintiens[4], 1);
+}
