@@ -22,10 +22,6 @@ namespace zel {
 // sets state.DonneesEnregistrees false and returns false.
 bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,
                RunState& state);
-// A number as the project file holds it, to its six decimals: a value the
-// reader derives from an older file's values is held so, and the file saved
-// reopens with the value that was in memory.
-double ValeurEnregistree(double v);
 // The lines EcrireZEL writes for the project's data, up to the line before
 // "RESULTATS" or "FIN DES DONNEES".
 std::vector<std::string> LignesProjet(const ProjectData& project, const Settings& settings,
@@ -35,9 +31,10 @@ std::vector<std::string> LignesProjet(const ProjectData& project, const Settings
 // the line the writer gives v (six decimals), so that writing and reading it
 // again is the identity. Every value that enters a project from a source of
 // other precision (the Singles of a catalogue, a length converted from mm, a
-// typed value of more decimals) goes through it, so that a project saved and
-// opened again gives the note it gave before, to the last digit. A value that
-// is no number is returned as it is, for its range to refuse.
+// typed value of more decimals, a value derived from an older file's) goes
+// through it, so that a project saved and opened again gives the note it gave
+// before, to the last digit. A value that is no number is returned as it is,
+// for its range to refuse.
 double ValeurEnregistrable(double v);
 // The same for a restraint's position, a fraction of its length, which the
 // file holds to 8 decimals.

@@ -614,14 +614,14 @@ void encasement(Reading& r) {
     // cover a section holds, 0, and the user is told: a negative cover would
     // be saved and the saved file refused. The bar moves in by what was
     // missing.
-    a.EnrobageParement = ValeurEnregistree(c - 0.6 - d / 2);
+    a.EnrobageParement = ValeurEnregistrable(c - 0.6 - d / 2);
     if (a.EnrobageParement <= 0) {
         if (a.EnrobageParement < 0)
             r.notices.push_back({"ENROBAGEANCIENRAMENE", Trim(FormaterValeur(d, "0.0#"))});
         a.EnrobageParement = 0;  // -0 (c = 1.4, d = 1.6) as well
     }
     a.EnrobageSemelles = 2;
-    a.PositionLitIntermediaire = ValeurEnregistree(r.p.Profil.Hauteur / 3);
+    a.PositionLitIntermediaire = ValeurEnregistrable(r.p.Profil.Hauteur / 3);
     for (int i = 0; i <= 2; ++i) {
         a.DiametresLitSuperieur[i] = i == 0 ? 0.8 : 0;
         a.DiametresLitIntermediaire[i] = 0;

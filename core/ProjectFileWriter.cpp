@@ -395,8 +395,6 @@ void combinations(Lines& out, const ProjectData& p) {
 
 }  // namespace
 
-double ValeurEnregistree(double v) { return Val(Lines::real_(v)); }
-
 std::vector<std::string> LignesProjet(const ProjectData& p, const Settings& settings,
                                       const RunState& state) {
     Lines out;
