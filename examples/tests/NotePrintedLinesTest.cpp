@@ -508,21 +508,22 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, TableHeadersOnPages,
                                     std::get<0>(info.param) + "_" + std::to_string(std::get<2>(info.param));
                          });
 
-// The faults of every page of the note of a project calculated in a
-// language, drawn on paper (A4 and A5, the two sizes the letters are drawn
-// at: Letter and A3 draw A4's letters, at the same size and resolution) or
-// on the narrow and the wide screen: a raised text (an exponent of a unit,
-// "10^-3") whose ink meets the line above it, a lowered one (an index) whose
-// ink meets the line below; a page whose lines pass the title (A5 holds as
-// many lines as A4).
-std::vector<std::string> fautesDesDecalages(const test::DossierProgramme& dossier, const std::string& exemple,
-                                            const std::string& langue, bool surPapier) {
+// Every page of a project's note calculated in a language, drawn on paper
+// (the papers given) or on the narrow and the wide screen, each on a fresh
+// surface of type Surface (made from its printer or its picture and
+// `arguments`) that `mesurer` then measures; the messages shown on the way
+// are faults too.
+template <class Surface, class Mesure, class... Arguments>
+std::vector<std::string> mesurerLaNote(const test::DossierProgramme& dossier, const std::string& exemple,
+                                       const std::string& langue, bool surPapier,
+                                       std::initializer_list<Papier> papiers, Mesure mesurer,
+                                       Arguments... arguments) {
     const fs::path copie = dossier.home / "work" / exemple;
     fs::copy_file(dossier.installation / "examples" / exemple, copie);
     const std::string note = calculer(dossier, copie, langue);
     Etat etat(dossier, langue);
     std::vector<std::string> fautes;
-    auto dessiner = [&](int destination, SurfacesNote& surfaces, EncreDessinee& cible, const PagesNote& pages,
+    auto dessiner = [&](int destination, SurfacesNote& surfaces, Surface& cible, const PagesNote& pages,
                         const std::string& nom) {
         for (int page = 1; page <= pages.NombrePages; ++page) {
             cible.page = page;
@@ -531,17 +532,14 @@ std::vector<std::string> fautesDesDecalages(const test::DossierProgramme& dossie
             AfficherPage(destination, page, surfaces, pages, note, etat.env);
         }
         cible.end();
-        const double base = etat.app.run.TaillesPolice[2];
-        for (std::string& f : encresQuiSeTouchent(cible.textes, base, nom))
-            fautes.push_back(std::move(f));
-        for (std::string& f : encresSousLaZone(cible, base, nom))
+        for (std::string& f : mesurer(cible, etat.app.run.TaillesPolice[2], nom))
             fautes.push_back(std::move(f));
     };
     if (surPapier) {
-        for (const Papier& papier : {Papiers[0], Papiers[3]}) {
+        for (const Papier& papier : papiers) {
             const PagesNote pages = pagesDeLaNote(note, 1024, papier, papier, etat);
             auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "note.pdf");
-            EncreDessinee feuille(*p);
+            Surface feuille(*p, arguments...);
             SurfacesNote surfaces;
             surfaces.imprimante = &feuille;
             dessiner(1, surfaces, feuille, pages, papier.nom);
@@ -551,7 +549,7 @@ std::vector<std::string> fautesDesDecalages(const test::DossierProgramme& dossie
             const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
             const int largeur = ecran * 9 / 10 - 16 - 17;
             QImage image = pageImage(largeur, largeur * 842 / 595, 96);
-            EncreDessinee boite(image, ecran);
+            Surface boite(image, ecran, arguments...);
             SurfacesNote surfaces;
             surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
             dessiner(0, surfaces, boite, pages, "the " + std::to_string(ecran) + " screen");
@@ -560,6 +558,25 @@ std::vector<std::string> fautesDesDecalages(const test::DossierProgramme& dossie
     if (!etat.plateforme.messages.empty())
         fautes.push_back(testing::PrintToString(etat.plateforme.messages));
     return fautes;
+}
+
+// The faults of every page of the note of a project calculated in a
+// language, drawn on paper (A4 and A5, the two sizes the letters are drawn
+// at: Letter and A3 draw A4's letters, at the same size and resolution) or
+// on the narrow and the wide screen: a raised text (an exponent of a unit,
+// "10^-3") whose ink meets the line above it, a lowered one (an index) whose
+// ink meets the line below; a page whose lines pass the title (A5 holds as
+// many lines as A4).
+std::vector<std::string> fautesDesDecalages(const test::DossierProgramme& dossier, const std::string& exemple,
+                                            const std::string& langue, bool surPapier) {
+    return mesurerLaNote<EncreDessinee>(
+        dossier, exemple, langue, surPapier, {Papiers[0], Papiers[3]},
+        [](EncreDessinee& cible, double base, const std::string& nom) {
+            std::vector<std::string> fautes = encresQuiSeTouchent(cible.textes, base, nom);
+            for (std::string& f : encresSousLaZone(cible, base, nom))
+                fautes.push_back(std::move(f));
+            return fautes;
+        });
 }
 
 TEST_P(NoteLinesOnPaper, ShiftedTextsKeepClearOfTheLinesAroundOnPaper) {
@@ -766,47 +783,14 @@ std::vector<std::string> fautesDesIndices(std::vector<TextesEncres::Mot> mots, T
 // fautesDesIndices says.
 std::vector<std::string> indicesDeLaNote(const test::DossierProgramme& dossier, const std::string& exemple,
                                          const std::string& langue, bool surPapier) {
-    const fs::path copie = dossier.home / "work" / exemple;
-    fs::copy_file(dossier.installation / "examples" / exemple, copie);
-    const std::string note = calculer(dossier, copie, langue);
-    Etat etat(dossier, langue);
-    std::vector<std::string> fautes;
-    auto dessiner = [&](int destination, SurfacesNote& surfaces, TextesEncres& cible, const PagesNote& pages,
-                        const std::string& nom) {
-        for (int page = 1; page <= pages.NombrePages; ++page) {
-            cible.page = page;
-            if (destination == 1 && page > 1)
-                cible.newPage();
-            AfficherPage(destination, page, surfaces, pages, note, etat.env);
-        }
-        cible.end();
-        EXPECT_FALSE(cible.mots.empty()) << nom;
-        for (std::string& f : fautesDesIndices(cible.mots, cible, etat.app.run.TaillesPolice[2], nom))
-            fautes.push_back(std::move(f));
-    };
-    if (surPapier) {
-        for (const Papier& papier : {Papiers[0], Papiers[1], Papiers[3]}) {
-            const PagesNote pages = pagesDeLaNote(note, 1024, papier, papier, etat);
-            auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "note.pdf");
-            TextesEncres feuille(*p, 9);
-            SurfacesNote surfaces;
-            surfaces.imprimante = &feuille;
-            dessiner(1, surfaces, feuille, pages, papier.nom);
-        }
-    } else {
-        for (int ecran : {1024, 1920}) {
-            const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
-            const int largeur = ecran * 9 / 10 - 16 - 17;
-            QImage image = pageImage(largeur, largeur * 842 / 595, 96);
-            TextesEncres boite(image, ecran, 9);  // the base size of a screen wider than 800 pixels
-            SurfacesNote surfaces;
-            surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
-            dessiner(0, surfaces, boite, pages, "the " + std::to_string(ecran) + " screen");
-        }
-    }
-    if (!etat.plateforme.messages.empty())
-        fautes.push_back(testing::PrintToString(etat.plateforme.messages));
-    return fautes;
+    // 9 points: the base size of paper and of a screen wider than 800 pixels.
+    return mesurerLaNote<TextesEncres>(
+        dossier, exemple, langue, surPapier, {Papiers[0], Papiers[1], Papiers[3]},
+        [](TextesEncres& cible, double base, const std::string& nom) {
+            EXPECT_FALSE(cible.mots.empty()) << nom;
+            return fautesDesIndices(cible.mots, cible, base, nom);
+        },
+        9.0);
 }
 
 using CasIndices = std::tuple<std::string, std::string, bool>;  // language, example, every part
