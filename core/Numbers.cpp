@@ -3,6 +3,7 @@
 #include "core/RuntimeError.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,17 @@ float toSingle(double x) {
     if (!(std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max())))
         raiseError(ErrorNumber::Overflow);
     return static_cast<float>(x);
+}
+
+double decimalOfSingle(float x) {
+    if (!std::isfinite(x))
+        return x;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, x);  // shortest that reads back as x
+    assert(written.ec == std::errc());
+    double decimal = x;
+    std::from_chars(text, written.ptr, decimal);
+    return decimal;
 }
 
 namespace {

@@ -22,6 +22,11 @@ int16_t CInt(double x);
 int32_t CLng(double x);
 // A Double kept as a Single (nearest value); "Overflow" beyond the Single range.
 float toSingle(double x);
+// The decimal a Single stands for, as a Double: the shortest decimal that
+// reads back as that Single (12.7f, which is 12.69999980926..., is 12.7). Six
+// decimals of the Single itself can miss it: 29.7f is 29.70000076.., written
+// 29.700001.
+double decimalOfSingle(float x);
 
 // Format with a numeric mask, "." as decimal mark whatever the locale:
 //   "0", "0.00", "00.000000"  fixed point; each "0" is a digit always written,

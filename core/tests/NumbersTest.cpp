@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace zel;
 
@@ -72,6 +73,19 @@ TEST(Numbers, FormatOfASingleUsesItsSevenDigits) {
     EXPECT_EQ(Format(static_cast<double>(2.675f), "0.00"), "2.67");
     EXPECT_EQ(Format(0.1f, "0.000000000"), "0.100000000");
     EXPECT_EQ(Format(42, "###0"), "42");
+}
+
+// A catalogue's Single taken as the decimal of its table: 297 mm in cm is
+// the Single 29.70000076.., whose six decimals (29.700001) are not 29.7.
+TEST(Numbers, ASingleStandsForItsShortestDecimal) {
+    const struct {
+        float single;
+        double decimal;
+    } cases[] = {{12.7f, 12.7}, {1.27f, 1.27}, {29.7f, 29.7}, {55.33f, 55.33}, {0.1f, 0.1},
+                 {16.0f, 16.0}, {-0.38f, -0.38}, {1.2345678f, 1.2345678}};
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalOfSingle(c.single), c.decimal) << c.decimal;
+    EXPECT_TRUE(std::isnan(decimalOfSingle(std::numeric_limits<float>::quiet_NaN())));
 }
 
 TEST(Numbers, FormatRefusesWhatIsNotANumber) {

@@ -96,12 +96,13 @@ TEST(ProfilesShipped, EveryProfileReadsBackInCentimetres) {
         SCOPED_TRACE(row.nom);
         const Picked p = pickShipped(row.serie, row.nom);
         ASSERT_EQ(p.lOk, -1);
-        // Stored as Singles in mm.
-        EXPECT_DOUBLE_EQ(p.ht, static_cast<float>(row.h) / 10.0);
-        EXPECT_DOUBLE_EQ(p.bf, static_cast<float>(row.b) / 10.0);
-        EXPECT_DOUBLE_EQ(p.tw, static_cast<float>(row.tw) / 10.0);
-        EXPECT_DOUBLE_EQ(p.tf, static_cast<float>(row.tf) / 10.0);
-        EXPECT_DOUBLE_EQ(p.rc, static_cast<float>(row.r) / 10.0);
+        // Stored as Singles in mm, taken as the table's decimals in cm (the
+        // Single 12.7 mm is 1.27 cm, as the project file holds it).
+        EXPECT_NEAR(p.ht, row.h / 10.0, 1e-12);
+        EXPECT_NEAR(p.bf, row.b / 10.0, 1e-12);
+        EXPECT_NEAR(p.tw, row.tw / 10.0, 1e-12);
+        EXPECT_NEAR(p.tf, row.tf / 10.0, 1e-12);
+        EXPECT_NEAR(p.rc, row.r / 10.0, 1e-12);
     }
     EXPECT_TRUE(headless.messages.empty());
 }
