@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/Units.h"
@@ -839,6 +840,20 @@ bool Frm_Section::renfortAdmis() {
     return true;
 }
 
+void Frm_Section::tenirCommeLeFichier(int type) {
+    ProfilAcier& s = ProfilTravail_;
+    PlatRenfort& r = RenfortTravail_;
+    ArmaturesEnrobage& ar = ArmaturesTravail_;
+    for (double* v : {&s.Debord, &s.HauteurTe, &r.LongueurRenfort, &r.LargeurRenfort,
+                      &r.EpaisseurRenfort, &PoutreIntegreeTravail_.LargeurAppui,
+                      &ar.EnrobageParement, &ar.EnrobageSemelles, &ar.PositionLitIntermediaire})
+        *v = ValeurEnregistrable(*v);
+    // The top flange of a YLM beam follows its overhang, as the reader
+    // derives it from the file.
+    if (type == 6)
+        s.LargeurSemelleSuperieure = s.Largeur - 2 * s.Debord;
+}
+
 bool Frm_Section::donneesChangees() const {
     const ProjectData& p = copie();
     const ProfilAcier &a = ProfilTravail_, &s = p.Profil;
@@ -876,6 +891,7 @@ bool Frm_Section::donneesChangees() const {
 void Frm_Section::valider() {
     const bool platNouveau = copie().Renfort.RenfortPresent == 0;
     ProjectData& p = copie();
+    tenirCommeLeFichier(p.TypePoutre);
     p.Profil = ProfilTravail_;
     if (platNouveau)
         RenfortTravail_.NuanceRenfort = p.Profil.Nuance;

@@ -102,6 +102,11 @@ private:
     void signalerRefus(const RefusSection& refus);
     bool renfortAdmis();
     bool donneesChangees() const;
+    // The lengths read from the boxes as the project file holds them (a
+    // Single read from mm, 12.7 mm as 1.2699999809 cm, reopens as 1.27 and
+    // would move the note's last digit after a save). Only at the commit,
+    // once every range passed: the bounds see the value as typed.
+    void tenirCommeLeFichier(int type);
     void valider();
 
     double lireCm(const QLineEdit* boite) const;

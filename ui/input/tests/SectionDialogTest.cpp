@@ -6,6 +6,8 @@
 #include "ui/input/tests/DialogHarness.h"
 
 #include "core/Messages.h"
+#include "core/ProjectFile.h"
+#include "core/tests/TestSupport.h"
 #include "mechanics/NewProject.h"
 
 #include <QApplication>
@@ -490,6 +492,86 @@ TEST(SectionDialog, CommitOfAChange) {
     }
     EXPECT_DOUBLE_EQ(p.Renfort.LargeurRenfort, 10);
     EXPECT_EQ(p.Renfort.NuanceRenfort, "S460");
+}
+
+namespace {
+
+// Every length the dialog reads from a box, in cm, in the order of Cote.
+enum Cote { Debord, SemelleSuperieure, HauteurTe, Lr, br, tr, Appui, c, cf, PositionLit };
+std::vector<double> cotesSaisies(const ProjectData& p) {
+    const PlatRenfort& r = p.Renfort;
+    const ArmaturesEnrobage& a = p.ArmaturesPoutre;
+    return {p.Profil.Debord,     p.Profil.LargeurSemelleSuperieure, p.Profil.HauteurTe,
+            r.LongueurRenfort,   r.LargeurRenfort,                  r.EpaisseurRenfort,
+            p.PoutreIntegree.LargeurAppui, a.EnrobageParement,      a.EnrobageSemelles,
+            a.PositionLitIntermediaire};
+}
+
+}  // namespace
+
+TEST(SectionDialog, TypedLengthsAreCommittedAsTheProjectFileHoldsThem) {
+    // A length typed in mm is read as a Single, 12.7 mm as 1.2699999809 cm,
+    // and the file keeps six decimals: the commit holds the file's value, so
+    // that a save and a reopening change no digit of the note. Expected, by
+    // hand: the typed mm as a Single, divided by 10 to a Single, written to
+    // six decimals (110.3 mm: 11.030000687 cm, 11.030001; 503.3 mm:
+    // 50.329998016, 50.329998; 1999.9 mm: 199.990005493, 199.990005), and
+    // bit for bit what the file gives back.
+    struct Saisie {
+        const char* boite;
+        const char* mm;
+        Cote cote;
+        double cm;
+    };
+    struct Cas {
+        int type, enrobee;
+        std::vector<Saisie> saisies;
+    };
+    const std::vector<Cas> cas = {
+        {2, -1, {{"Txt_Renfort(0)", "1999.9", Lr, 199.990005},
+                 {"Txt_Renfort(1)", "110.3", br, 11.030001},
+                 {"Txt_Renfort(2)", "12.7", tr, 1.27},
+                 {"Txt_Enrobage", "30.7", c, 3.07},
+                 {"Txt_EnrobageSemelles", "20.3", cf, 2.03},
+                 {"Txt_PosLitInt", "70.9", PositionLit, 7.09}}},
+        {4, 0, {{"Txt_Plat(0)", "503.3", br, 50.329998},
+                {"Txt_Plat(1)", "20.3", tr, 2.03},
+                {"Txt_Plat(2)", "200.3", HauteurTe, 20.030001},
+                {"Txt_Plat(3)", "70.3", Appui, 7.03}}},
+        {6, 0, {{"Txt_Plat(0)", "40.7", Debord, 4.07}, {"Txt_Plat(3)", "70.3", Appui, 7.03}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.type);
+        DialogHarness h;
+        typePoutre(h.app, k.type, k.enrobee);
+        h.app.project.ArmaturesPoutre.DiametresLitIntermediaire[0] = 1.2;
+        {
+            Dialogue d(h, true);
+            if (k.type <= 2)
+                d.renfort()->setChecked(true);
+            for (const Saisie& s : k.saisies)
+                d.saisir(s.boite, s.mm);
+            d.ok();
+            ASSERT_FALSE(d.ouvert());
+        }
+        // Saved and opened again: the same lengths, to the last bit.
+        ScratchFolder dossier;
+        const std::string chemin = dossier.file("p.ZEL");
+        ASSERT_TRUE(EcrireZEL(chemin, h.app.project, h.app.settings, h.app.run));
+        DialogHarness relu;
+        ASSERT_TRUE(relu.lireProjet(chemin));
+        const std::vector<double> tenues = cotesSaisies(h.app.project);
+        const std::vector<double> relues = cotesSaisies(relu.app.project);
+        for (const Saisie& s : k.saisies) {
+            EXPECT_DOUBLE_EQ(tenues[s.cote], s.cm) << s.boite;
+            EXPECT_EQ(tenues[s.cote], relues[s.cote]) << s.boite;
+        }
+        // HE 200 B, b 20: the top flange 20 - 2 x 4.07 follows the overhang held.
+        if (k.type == 6) {
+            EXPECT_DOUBLE_EQ(tenues[SemelleSuperieure], 11.86);
+            EXPECT_EQ(tenues[SemelleSuperieure], relues[SemelleSuperieure]);
+        }
+    }
 }
 
 TEST(SectionDialog, PlateAsWideAsTheFlangeIsWarnedAfterTheCommit) {
