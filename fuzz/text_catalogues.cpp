@@ -1,12 +1,14 @@
 // The text catalogues (steel decks, welded studs, nailed connectors): any
 // lines are read line by line, never a crash; a damaged line gives no entry,
-// never an entry with a number beyond a Single or taken from another line:
+// never an entry with a number beyond a Single, one the project file would
+// not give back as it is, or one taken from another line:
 // every entry found holds the values of a line of its name, and every deck
 // found is one a project file holds.
 
 #include "core/ConnectorCatalogues.h"
 #include "core/DeckCatalogue.h"
 #include "core/PhysicalRanges.h"
+#include "core/ProjectFile.h"
 #include "core/TextCatalogue.h"
 #include "core/Text.h"
 #include "fuzz/Common.h"
@@ -18,9 +20,11 @@ using namespace zel;
 
 namespace {
 
-bool simple(double v) {
+// A number a catalogue can give a project: within the Single range, and held
+// as the project file holds it, so a saved project reopens with it.
+bool tenable(double v) {
     return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max() &&
-           static_cast<double>(static_cast<float>(v)) == v;
+           ValeurEnregistrable(v) == v;
 }
 
 template <class Entree, class Lire, class DeLigne, class Valeurs>
@@ -33,8 +37,8 @@ void verifier(const std::string& chemin, const TextLines& lignes,
             continue;
         const std::vector<double> v = valeurs(*lue);
         for (double x : v)
-            if (!simple(x))
-                fuzz::failed("an entry holds a number that is not a Single", nom);
+            if (!tenable(x))
+                fuzz::failed("an entry holds a number that is no Single or that a project file would change", nom);
         // The values are those of a line of that name, whole.
         bool trouvee = false;
         for (size_t i = 1; i < lignes.size() && !trouvee; ++i) {
