@@ -17,7 +17,7 @@ constexpr size_t ChampsParConnecteurHILTI = 6;
 
 // A Single of the catalogue as the project file holds it: the connector goes
 // into projects.
-double single(double valeur) { return ValeurEnregistrable(decimalOfSingle(toSingle(valeur))); }
+double single(double valeur) { return SimpleEnregistrable(toSingle(valeur)); }
 
 // The project file takes a connector whose name holds "HILTI" for a nailed
 // connector (its four resistances and no shank) and any other for a stud: a

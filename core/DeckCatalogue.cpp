@@ -29,7 +29,7 @@ std::optional<BacAcier> BacDeLigne(std::string_view ligne) {
         return std::nullopt;
     // Lengths from mm to cm, fy from N/mm2 to daN/cm2; M stays in daN/m2.
     // Each value as the project file holds it, the deck going into projects.
-    const auto cm = [](double mm) { return ValeurEnregistrable(decimalOfSingle(toSingle(mm / 10.0))); };
+    const auto cm = [](double mm) { return SimpleEnregistrable(toSingle(mm / 10.0)); };
     BacAcier bac;
     bac.Nom = std::string(nomDeLigne(ligne));
     bac.LargeurB1 = cm((*v)[1]);

@@ -247,7 +247,7 @@ void RecupereProfileNewBase(const std::string& repCatalogues, const std::string&
             // file holds them: the Single 12.7 mm is 1.2699999809 cm, which a
             // saved project would open again as 1.27.
             const auto cm = [&in](int64_t at) {
-                return ValeurEnregistrable(decimalOfSingle(toSingle(singleAt(in, at))) / 10);
+                return SimpleEnregistrable(toSingle(singleAt(in, at)), 10);
             };
             const ProfilLu lu{cm(q), cm(q + 4), cm(q + 8), cm(q + 12), cm(q + 16)};
             exigerDimensions(lu, Profile);

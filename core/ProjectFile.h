@@ -36,6 +36,10 @@ std::vector<std::string> LignesProjet(const ProjectData& project, const Settings
 // before, to the last digit. A value that is no number is returned as it is,
 // for its range to refuse.
 double ValeurEnregistrable(double v);
+// A catalogue's Single, divided by `diviseur` (a change of unit), as the
+// project file holds the decimal it stands for: the decimal first, so that
+// 297 mm is 29.7 cm and not the Single's 29.700001.
+double SimpleEnregistrable(float v, double diviseur = 1);
 // The same for a restraint's position, a fraction of its length, which the
 // file holds to 8 decimals.
 double PositionMaintienEnregistrable(double v);

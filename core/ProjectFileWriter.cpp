@@ -62,6 +62,10 @@ double relu(double v, const char* masque) {
 
 double ValeurEnregistrable(double v) { return relu(v, MasqueReel); }
 
+double SimpleEnregistrable(float v, double diviseur) {
+    return ValeurEnregistrable(decimalOfSingle(v) / diviseur);
+}
+
 double PositionMaintienEnregistrable(double v) { return relu(v, MasquePositionMaintien); }
 
 namespace {

@@ -81,7 +81,7 @@ CourbeLue lireCourbe(BinaryReader& in, int64_t r, int64_t longueurEnregistrement
     c.IndiceNorme = integerAt(in, q + 4);
     // Every value as the project file holds it, the grade going into projects.
     const auto lu = [&in](int64_t at, double diviseur) {
-        return ValeurEnregistrable(decimalOfSingle(toSingle(singleAt(in, at))) / diviseur);
+        return SimpleEnregistrable(toSingle(singleAt(in, at)), diviseur);
     };
     c.EpaisseurMax = lu(q + 6, 10);
     // A grade with steps or strengths no steel has is a damaged file.

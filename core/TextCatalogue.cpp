@@ -68,7 +68,7 @@ std::optional<double> nombreDuChamp(std::string_view ligne, size_t champ) {
 
 std::optional<double> simpleConverti(double valeur, double facteur) {
     try {
-        return ValeurEnregistrable(decimalOfSingle(toSingle(valeur * facteur)));
+        return SimpleEnregistrable(toSingle(valeur * facteur));
     } catch (const RuntimeError&) {
         return std::nullopt;
     }

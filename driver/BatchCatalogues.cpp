@@ -49,7 +49,7 @@ void sauter(BinaryReader& in, int64_t octets) {
 // range as any other.
 double longueurCm(BinaryReader& in) {
     const double mm = in.readSingle();
-    return std::isfinite(mm) ? ValeurEnregistrable(decimalOfSingle(toSingle(mm / 10.0))) : mm;
+    return std::isfinite(mm) ? SimpleEnregistrable(toSingle(mm / 10.0)) : mm;
 }
 
 // The five values of a profile in the order of an entry, in cm.
@@ -159,7 +159,7 @@ struct CotesGoujon {
 CotesGoujon cotesLues(std::string_view ligne) {
     const auto cm = [&](size_t champ) -> std::optional<double> {
         const std::optional<double> mm = nombreDuChamp(ligne, champ);
-        return mm ? std::optional<double>(ValeurEnregistrable(decimalOfSingle(toSingle(*mm / 10)))) : std::nullopt;
+        return mm ? std::optional<double>(SimpleEnregistrable(toSingle(*mm / 10))) : std::nullopt;
     };
     return {cm(1), cm(2)};
 }

@@ -436,8 +436,8 @@ ConnecteurCisaillement Frm_Connecteur::lireConnecteurHILTI() const {
     nouveau.NomConnecteur = texteChoisi(Ldr_ConnecteursHILTI);
     nouveau.HauteurConnecteur = valeurBoite(Txt_HauteurHILTI, u, 0, 1);
     for (int k = 1; k <= 4; ++k)
-        nouveau.ResistancesHILTI[k] = ValeurEnregistrable(decimalOfSingle(CINVERUNITES(
-            u, Val(texte(texteCellule(Grd_Hilti, ligneResistance(k), colonneResistance(k)))), 1, 0)));
+        nouveau.ResistancesHILTI[k] = SimpleEnregistrable(CINVERUNITES(
+            u, Val(texte(texteCellule(Grd_Hilti, ligneResistance(k), colonneResistance(k)))), 1, 0));
     return nouveau;
 }
 
