@@ -297,7 +297,7 @@ int lot(Application& app, const ServicesCalcul& services) {
         // for byte, for it to find its record again; the messages show it as
         // text. A control character (a NUL ends a message) is shown as "?"
         // in both: no line of a text file holds one.
-        const std::string titreSortie = controlCharactersShown(entree.ligneBrute(lu.ligneTitre));
+        const std::string titreSortie = controlCharactersShown(lu.titreBrut);
         titre = controlCharactersShown(titre);
         const std::string raison = controlCharactersShown(lu.raison);
         if (lu.issue == IssueLectureVDX::Illisible) {

@@ -21,7 +21,7 @@
 #include <stdexcept>
 #include <vector>
 
-// message keys: LOTNONENTIER LOTLIGNEENTROP
+// message keys: LOTNONENTIER LOTLIGNEENTROP LOTENREGISTREMENTCOURT LOTSANSTITRE LOTLIGNESCR
 
 namespace zel {
 
@@ -116,9 +116,11 @@ constexpr const char* ListeCharges = "Loads G1, G2, Q, construction load";
 constexpr const char* ListeCoefficients =
     "Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, gamma ap";
 
-// Where a record begins (see LecteurChamps::reprendre); a record is laid out
-// on 11 lines at the fewest, its six text lines and five lines of numbers.
-const LectureSequentielle::FormeEnregistrement FormeVDX{{1, 1, 1, 1, 1}, 2, 11};
+// The layout that cuts the file into records (driver/RecordBoundaries.h):
+// after the title, the runs of numbers between the text lines (fields 2 to 6,
+// 9, 11, 13 to 18, 20 to 33) and the text lines (0) of the grade, the
+// profile, the concrete class, the deck name and the studs.
+const std::vector<size_t> FormeVDX{5, 0, 0, 1, 0, 1, 0, 6, 0, 14};
 
 // Reads the lines of a record after its title. The numbers between two text
 // lines form a run: laid out as the shipped example is, each list on its own
@@ -128,7 +130,8 @@ const LectureSequentielle::FormeEnregistrement FormeVDX{{1, 1, 1, 1, 1}, 2, 11};
 // as commas and line ends both separate them: such a run is taken when it
 // holds exactly its count up to a line end (see LectureSequentielle::suite).
 // The first line that does not hold its list refuses the record: `refus`
-// says which.
+// says which. The reading keeps to the record's own lines: one short of
+// them, or with lines left after them, is refused naming its line.
 class LecteurChamps {
 public:
     struct Liste {
@@ -136,22 +139,20 @@ public:
         const char* nom;
     };
 
-    // The record's title has just been read.
-    explicit LecteurChamps(LectureSequentielle& in) : in_(in), titre_(in.position() - 1) {}
+    explicit LecteurChamps(LectureSequentielle& in) : in_(in) {}
 
     void nombres(const std::vector<Liste>& listes) {
         const size_t debut = in_.position();
         std::string refusLigne;
-        size_t positionRefus = 0;
         std::vector<Nombre*> champs;
         for (const Liste& liste : listes) {
             champs.insert(champs.end(), liste.champs.begin(), liste.champs.end());
+            if (!encore())
+                continue;
             LectureSequentielle::ListeLue lu = in_.liste(liste.champs.size(), liste.nom);
             if (!lu.refus.empty()) {
-                if (refusLigne.empty()) {
+                if (refusLigne.empty())
                     refusLigne = lu.refus;
-                    positionRefus = lu.position;
-                }
                 continue;
             }
             for (size_t i = 0; i < liste.champs.size(); ++i)
@@ -170,24 +171,15 @@ public:
             return;
         }
         in_.revenirA(fin);
-        if (refus.empty()) {
+        if (refus.empty())
             refus = refusLigne;
-            positionRefus_ = positionRefus;
-        }
     }
-    std::string ligne() { return in_.ligne(); }
+    std::string ligne() { return encore() ? in_.ligne() : std::string(); }
 
-    // The reading taken to where the next record begins: a title (a number
-    // as well: a beam mark), the five numbers of fields 2 to 6, then the
-    // grade and the profile, two text lines. Inside a record no line is so
-    // followed: the pre-punched flag has five numbers after it, then one
-    // text line and numbers. So each record of the file gets its one output
-    // record, whatever the damage of the records before it; a record read
-    // whole with lines left before the next title holds a line too many.
-    void reprendre() {
-        const std::optional<size_t> enTrop = in_.allerAuSuivant(
-            titre_, refus.empty() ? std::nullopt : std::optional<size_t>(positionRefus_),
-            FormeVDX);
+    // Lines left in the record after its last field: the first one too many
+    // refuses it.
+    void terminer() {
+        const std::optional<size_t> enTrop = in_.ligneEnTrop();
         if (enTrop && refus.empty())
             refus = TexteMessage("LOTLIGNEENTROP", std::to_string(*enTrop + 1));
     }
@@ -195,9 +187,20 @@ public:
     std::string refus;
 
 private:
+    // False at the end of the record's lines, which refuses it naming its
+    // last line; the end of the file inside the record raises as a read past
+    // it, and the batch stops there.
+    bool encore() {
+        if (!in_.finDeFichier())
+            return true;
+        if (in_.finDuTexte())
+            in_.ligne();
+        if (refus.empty())
+            refus = TexteMessage("LOTENREGISTREMENTCOURT", std::to_string(in_.position()));
+        return false;
+    }
+
     LectureSequentielle& in_;
-    size_t titre_;
-    size_t positionRefus_ = 0;
 };
 
 // The record's lines after its title, as the example lays them out: fields 2
@@ -229,7 +232,7 @@ ChampsVDX lireChamps(LectureSequentielle& in) {
                {{&c.deversement}, "Buckling check"},
                {{&c.G1, &c.G2, &c.Q, &c.construction}, ListeCharges},
                {{&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]}, ListeCoefficients}});
-    l.reprendre();
+    l.terminer();
     c.refus = l.refus;
     return c;
 }
@@ -704,11 +707,24 @@ std::string NormaliserNomProfil(const std::string& texte) {
 
 LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
                    std::string& titre) {
-    entree.passerLignesVides(FormeVDX);
-    const size_t ligneTitre = entree.position();
-    titre = entree.ligne();
-    LectureVDX lu = lireEnregistrement(entree, projet, etat);
-    lu.ligneTitre = ligneTitre;
+    const LectureSequentielle::Enregistrement e = entree.ouvrir(FormeVDX);
+    LectureVDX lu;
+    if (e.lignesCR) {
+        // The title is what comes before the first CR.
+        titre = entree.ligne();
+        titre = titre.substr(0, titre.find('\r'));
+        lu = {IssueLectureVDX::Illisible, TexteMessage("LOTLIGNESCR", std::to_string(e.debut + 1))};
+    } else {
+        titre = e.titre && !entree.finDeFichier() ? entree.ligne() : std::string();
+        lu = lireEnregistrement(entree, projet, etat);
+        if (e.titre)
+            lu.titreBrut = entree.ligneBrute(e.debut);
+        else if (lu.issue != IssueLectureVDX::Illisible &&
+                 lu.issue != IssueLectureVDX::CatalogueIllisible)
+            lu = {IssueLectureVDX::NonCalculable,
+                  TexteMessage("LOTSANSTITRE", std::to_string(e.debut + 1))};
+    }
+    entree.fermer();
     return lu;
 }
 

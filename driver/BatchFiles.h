@@ -51,7 +51,8 @@ enum class IssueLectureVDX {
                          // no stud that fits, a number beyond its Integer or Single,
                          // a whole number holding a fraction): the record gets -2
                          // and nothing of it is saved
-    Illisible,           // the file ends inside the record: the batch stops
+    Illisible,           // the file ends inside the record, or the record's lines
+                         // end with lone CRs: the batch stops
     CatalogueIllisible,  // a catalogue cannot be read: the batch stops
 };
 
@@ -60,18 +61,24 @@ struct LectureVDX {
     // Why the record cannot be designed (NonCalculable), or where the file
     // ends (Illisible).
     std::string raison;
-    // The position of the title line (LectureSequentielle::ligneBrute).
-    size_t ligneTitre = 0;
+    // The title line as its bytes stand in the file, for the output record;
+    // "" for a record without a title.
+    std::string titreBrut{};
 };
 
 // Reads the next record into the project, which the caller has set to the
-// defaults of a new project. The lines are read first, whatever they hold:
-// a line that does not hold its list of numbers gives NonCalculable naming
-// the line and the list, the end of the file inside the record Illisible.
-// Then the record is made a beam; of a record NonCalculable
-// the project holds what could be made and must not be saved. Only the
-// encased composite beam has its own box; the catalogue readers show their
-// own (driver/BatchCatalogues.h).
+// defaults of a new project. The file is first cut into its records from
+// the layout of its lines (driver/RecordBoundaries.h), and each record is
+// read from its own lines only, so that its damage is told on one of them
+// and never costs another record. The lines are read first, whatever they
+// hold: a line that does not hold its list of numbers gives NonCalculable
+// naming the line and the list, as do a record short of its lines, one with
+// lines left after its last field and one without its title; the end of the
+// file inside the record Illisible, and so does a line holding a record's
+// lines ended by lone CRs (the batch stops there). Then the record is made a
+// beam; of a record NonCalculable the project holds what could be made and
+// must not be saved. Only the encased composite beam has its own box; the
+// catalogue readers show their own (driver/BatchCatalogues.h).
 LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
                    std::string& titre);
 

@@ -15,11 +15,11 @@
 namespace zel {
 
 LectureSequentielle::LectureSequentielle(std::vector<std::string> lignes)
-    : lignes_(std::move(lignes)), brutes_(lignes_) {}
+    : lignes_(std::move(lignes)), brutes_(lignes_), limite_(lignes_.size()) {}
 
 LectureSequentielle::LectureSequentielle(std::vector<std::string> lignes,
                                          std::vector<std::string> brutes)
-    : lignes_(std::move(lignes)), brutes_(std::move(brutes)) {}
+    : lignes_(std::move(lignes)), brutes_(std::move(brutes)), limite_(lignes_.size()) {}
 
 LectureSequentielle LectureSequentielle::depuisFichier(const std::string& chemin) {
     const std::vector<uint8_t> octets = readAllBytes(chemin, MaxTextFileBytes);
@@ -121,7 +121,7 @@ std::optional<LectureSequentielle::Suite> LectureSequentielle::lireSuite(
         bornes.push_back(total += taille);
     Suite lue;
     lue.fin = position;
-    while (lue.nombres.size() < total && lue.fin < lignes_.size()) {
+    while (lue.nombres.size() < total && lue.fin < limite_) {
         const auto ligne = nombresDe(lignes_[lue.fin]);
         if (!ligne)
             break;
@@ -133,7 +133,7 @@ std::optional<LectureSequentielle::Suite> LectureSequentielle::lireSuite(
             std::find(bornes.begin(), bornes.end(), lue.nombres.size()) != bornes.end())
             return std::nullopt;
     }
-    if (lue.nombres.size() == total && (lue.fin == lignes_.size() || !nombresDe(lignes_[lue.fin])))
+    if (lue.nombres.size() == total && (lue.fin == limite_ || !nombresDe(lignes_[lue.fin])))
         return lue;
     return std::nullopt;
 }
@@ -147,83 +147,89 @@ std::optional<std::vector<LectureSequentielle::NombreLu>> LectureSequentielle::s
     return std::move(lue->nombres);
 }
 
-bool LectureSequentielle::debutEnregistrement(size_t position,
-                                              const FormeEnregistrement& forme) const {
-    if (position >= lignes_.size())
-        return false;
-    const std::optional<Suite> lue = lireSuite(position + 1, forme.tailles);
-    if (!lue || lue->fin + forme.textes > lignes_.size())
-        return false;
-    for (size_t i = lue->fin; i < lue->fin + forme.textes; ++i)
-        if (ligneDeNombres(lignes_[i]))
-            return false;
-    return true;
-}
-
-size_t LectureSequentielle::prochainDebut(size_t position,
-                                          const FormeEnregistrement& forme) const {
-    if (depuis_ && position >= *depuis_ && position <= debut_)
-        return debut_;
-    size_t debut = position;
-    while (debut < lignes_.size() && !debutEnregistrement(debut, forme))
-        ++debut;
-    depuis_ = position;
-    debut_ = debut;
-    return debut;
-}
-
 bool LectureSequentielle::blanche(size_t position) const {
     return lignes_[position].find_first_not_of(" \t") == std::string::npos;
 }
 
-void LectureSequentielle::passerLignesVides(const FormeEnregistrement& forme) {
-    while (ligne_ < lignes_.size() && blanche(ligne_) && !debutEnregistrement(ligne_, forme))
-        ++ligne_;
+namespace {
+
+SorteLigne sorteDe(const std::string& ligne) {
+    if (ligne.find_first_not_of(" \t") == std::string::npos)
+        return {SorteLigne::Blanche, 0};
+    if (!ligneDeNombres(ligne))
+        return {SorteLigne::Texte, 0};
+    std::vector<std::string> items = elements(ligne);
+    if (items.size() > 1 && vide(items.back()))
+        items.pop_back();  // a list continued on the next line
+    return {SorteLigne::Nombres, items.size()};
 }
 
-std::optional<size_t> LectureSequentielle::debutApresRefus(size_t titre, size_t positionRefusee,
-                                                           const FormeEnregistrement& forme) const {
-    // The first text line after the numbers where the reading stopped: a
-    // record short of lines has read the next title before it.
-    size_t texte = ligne_;
-    while (texte < lignes_.size() && ligneDeNombres(lignes_[texte]))
-        ++texte;
-    // The first line after the title, blanks aside, is the record's first
-    // field, or a number too many of it, and a blank line among its first
-    // lines is one of its lines: neither is a title.
-    size_t premier = titre + 1;
-    while (premier < lignes_.size() && blanche(premier))
-        ++premier;
-    for (size_t i = std::max(positionRefusee, premier + 1); i < texte; ++i)
-        if ((!blanche(i) || i >= titre + forme.lignesMinimales) && debutEnregistrement(i, forme))
-            return i;
-    return std::nullopt;
+// True when the pieces of a line between its lone CRs hold the beginning of
+// a record: a piece followed by the numbers of the first run, then the text
+// lines after it. A title holding a CR, or a list split by one, does not.
+bool lignesFinissantParCR(const std::string& ligne, const std::vector<size_t>& forme) {
+    if (ligne.find('\r') == std::string::npos)
+        return false;
+    std::vector<SorteLigne> morceaux;
+    size_t debut = 0;
+    for (size_t cr = ligne.find('\r');; cr = ligne.find('\r', debut)) {
+        morceaux.push_back(sorteDe(ligne.substr(debut, cr == std::string::npos ? cr : cr - debut)));
+        if (cr == std::string::npos)
+            break;
+        debut = cr + 1;
+    }
+    for (size_t i = 0; i < morceaux.size(); ++i) {
+        size_t j = i + 1, nombres = 0;
+        while (j < morceaux.size() && morceaux[j].sorte == SorteLigne::Nombres && nombres < forme[0])
+            nombres += morceaux[j++].nombres;
+        bool textes = nombres == forme[0];
+        for (size_t k = 1; textes && k < forme.size() && forme[k] == 0; ++k, ++j)
+            textes = j < morceaux.size() && morceaux[j].sorte != SorteLigne::Nombres;
+        if (textes)
+            return true;
+    }
+    return false;
 }
 
-std::optional<size_t> LectureSequentielle::allerAuSuivant(size_t titre,
-                                                          std::optional<size_t> positionRefusee,
-                                                          const FormeEnregistrement& forme) {
-    const size_t arret = ligne_;
-    if (finDeFichier() || debutEnregistrement(arret, forme))
-        return std::nullopt;
-    if (positionRefusee)
-        if (const std::optional<size_t> debut = debutApresRefus(titre, *positionRefusee, forme)) {
-            ligne_ = *debut;
-            return std::nullopt;
-        }
-    const size_t suivant = prochainDebut(arret, forme);
-    size_t texte = arret;
-    while (texte < suivant && (blanche(texte) || ligneDeNombres(lignes_[texte])))
-        ++texte;
-    // Lines from a text line on are a record, damaged from its title on, when
-    // they run to the end of the file (which ends inside it), are as many as
-    // a record's, or, after a record read whole, hold numbers right after
-    // that line: a title followed by its first fields, the record cut short.
-    const bool enregistrement =
-        suivant == lignes_.size() || suivant - texte >= forme.lignesMinimales ||
-        (!positionRefusee && texte + 1 < suivant && ligneDeNombres(lignes_[texte + 1]));
-    ligne_ = enregistrement ? texte : suivant;
-    for (size_t i = arret; i < ligne_; ++i)
+}  // namespace
+
+void LectureSequentielle::decouper(const std::vector<size_t>& forme) {
+    std::vector<SorteLigne> sortes;
+    for (size_t i = 0; i < lignes_.size() && !arret_; ++i) {
+        if (lignesFinissantParCR(lignes_[i], forme))
+            arret_ = i;
+        else
+            sortes.push_back(sorteDe(lignes_[i]));
+    }
+    bornes_ = DecouperEnregistrements(sortes, forme);
+}
+
+LectureSequentielle::Enregistrement LectureSequentielle::ouvrir(const std::vector<size_t>& forme) {
+    if (!bornes_)
+        decouper(forme);
+    while (suivant_ < bornes_->size() && (*bornes_)[suivant_].debut < ligne_)
+        ++suivant_;
+    Enregistrement e;
+    if (suivant_ < bornes_->size()) {
+        const BornesEnregistrement& b = (*bornes_)[suivant_++];
+        e = {b.debut, b.fin, b.titre, false};
+    } else if (arret_ && *arret_ >= ligne_) {
+        e = {*arret_, *arret_ + 1, true, true};
+    } else {
+        e = {lignes_.size(), lignes_.size(), true, false};
+    }
+    ligne_ = e.debut;
+    limite_ = e.fin;
+    return e;
+}
+
+void LectureSequentielle::fermer() {
+    ligne_ = std::max(ligne_, limite_);
+    limite_ = lignes_.size();
+}
+
+std::optional<size_t> LectureSequentielle::ligneEnTrop() const {
+    for (size_t i = ligne_; i < limite_; ++i)
         if (!blanche(i))
             return i;
     return std::nullopt;

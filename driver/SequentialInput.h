@@ -17,6 +17,8 @@
 // (CR LF, CR CR LF) in a file that holds one, else at CR: a lone CR inside a
 // line is a character of it, which never splits a record.
 
+#include "driver/RecordBoundaries.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +35,9 @@ public:
     // The same from the file's bytes, `chemin` naming it in a refusal.
     static LectureSequentielle depuisOctets(std::string_view octets, const std::string& chemin);
 
-    // True once every line has been read.
-    bool finDeFichier() const { return ligne_ >= lignes_.size(); }
+    // True once every line has been read, or every line of the record
+    // open (ouvrir).
+    bool finDeFichier() const { return ligne_ >= limite_; }
     // True when nothing but blanks is left to read: the blank lines an editor
     // leaves at the end of a file hold no further record.
     bool resteVide() const;
@@ -82,39 +85,30 @@ public:
     size_t position() const { return ligne_; }
     void revenirA(size_t position) { ligne_ = position; }
 
-    // What tells where a record begins: its title, any line (a number too),
-    // followed by a run of lists of `tailles` numbers up to a line end and
-    // `textes` lines that are no lines of numbers; and the fewest lines a
-    // record can be laid out on.
-    struct FormeEnregistrement {
-        std::vector<size_t> tailles;
-        size_t textes = 0;
-        size_t lignesMinimales = 0;
+    // A record's lines, as the file is cut into records
+    // (driver/RecordBoundaries.h): [debut, fin), its title at debut unless it
+    // has none. A line holding a record's lines ended by lone CRs, in a file
+    // whose lines end at LF, is no record: `lignesCR` says the reading stops
+    // at it (debut), as those lines cannot be told from characters of one.
+    struct Enregistrement {
+        size_t debut = 0;
+        size_t fin = 0;
+        bool titre = true;
+        bool lignesCR = false;
     };
-
-    // Before a record: the blank lines up to its title are skipped (a blank
-    // line followed by a record's numbers is the record's empty title).
-    void passerLignesVides(const FormeEnregistrement& forme);
-
-    // After a record read from its title (at `titre`) up to position(),
-    // moves to where the next record begins, so that each record of the file
-    // is read once and the records after a damaged one are read from their
-    // titles:
-    // - where the reading stopped, when a record begins there (or at the end);
-    // - for a record refused from `positionRefusee` on, which may have run
-    //   short into the next record, the first record beginning from that
-    //   line on, up to the first text line after the numbers where the
-    //   reading stopped; neither the first line after the title (blanks
-    //   aside) nor a blank line among the record's first lines is a title;
-    // - else at the next line where a record begins: the lines before it are
-    //   the record's lines too many, unless from their first text line on
-    //   they are as many as a record's lines, or run to the end of the file,
-    //   or, after a record read whole, that text line has numbers after it:
-    //   a record damaged from its title on, or cut short, begins there.
-    // Gives the first line, not blank, that the record holds too many; none
-    // when it holds none (blank lines between records are no damage).
-    std::optional<size_t> allerAuSuivant(size_t titre, std::optional<size_t> positionRefusee,
-                                         const FormeEnregistrement& forme);
+    // Moves to the next record of the file, the file cut on the first call
+    // with `forme` (the elements after a title: 0 a text line, n a run of n
+    // numbers), and reads only its lines until fermer(): the end of the
+    // record is the end of the lines (finDeFichier). After the last record,
+    // an empty record at the end of the file.
+    Enregistrement ouvrir(const std::vector<size_t>& forme);
+    // Back to the whole file, after the record's lines.
+    void fermer();
+    // True at the end of the file itself, not only of a record's lines.
+    bool finDuTexte() const { return ligne_ >= lignes_.size(); }
+    // The first line, not blank, left in the record's lines; none when
+    // nothing but blanks is left.
+    std::optional<size_t> ligneEnTrop() const;
 
     // The line (from 1) of the last line read; 0 before any.
     size_t ligneLue() const { return ligne_; }
@@ -127,25 +121,18 @@ private:
     };
     // The run of suite() from `position`, read without moving.
     std::optional<Suite> lireSuite(size_t position, const std::vector<size_t>& tailles) const;
-    // True when the line at `position` begins a record.
-    bool debutEnregistrement(size_t position, const FormeEnregistrement& forme) const;
-    // The first line from `position` on where a record begins; the number
-    // of lines when none does.
-    size_t prochainDebut(size_t position, const FormeEnregistrement& forme) const;
     bool blanche(size_t position) const;
-    // After a record refused from `positionRefusee` on, the next title up to
-    // the first text line after the numbers where the reading stopped.
-    std::optional<size_t> debutApresRefus(size_t titre, size_t positionRefusee,
-                                          const FormeEnregistrement& forme) const;
+    // Cuts the file into its records, up to the first line holding a
+    // record's lines ended by lone CRs.
+    void decouper(const std::vector<size_t>& forme);
 
     std::vector<std::string> lignes_;
     std::vector<std::string> brutes_;  // the same lines as their bytes in the file
     size_t ligne_ = 0;
-    // The last search of prochainDebut (a reader reads records of one
-    // shape): no record begins from `depuis_` up to `debut_`, so that a file
-    // of damaged records is searched once.
-    mutable std::optional<size_t> depuis_;
-    mutable size_t debut_ = 0;
+    size_t limite_ = 0;  // the end of the lines read: the file's, or the open record's
+    std::optional<std::vector<BornesEnregistrement>> bornes_;
+    size_t suivant_ = 0;  // the next record of bornes_
+    std::optional<size_t> arret_;  // the line of lone-CR lines
 };
 
 }  // namespace zel

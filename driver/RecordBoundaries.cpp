@@ -1,0 +1,190 @@
+#include "driver/RecordBoundaries.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <limits>
+
+namespace zel {
+
+namespace {
+
+// The repairs a cut needs, in tenths of a damaged line. The weights order
+// the readings of one stretch of lines, so that:
+// - a line damaged in place is one repair wherever it stands (a blank text
+//   field too), so a sound neighbour never takes a line of the damaged
+//   record;
+// - a text line among numbers ("9O", "x3", "2 1") stands for a damaged line
+//   of numbers, holding one or more items of its run, but costs more than a
+//   number too many, so the next record's title is not taken for it;
+// - a title that is one number (a beam mark) is admitted, but a record that
+//   lost its title is read so rather than as titled by its beam type;
+// - of two text lines before a record's numbers, the second is its title
+//   and the first the line too many of the record before, as a text line
+//   right before the numbers of a record began it: a text line costs a
+//   little more at the head of a run;
+// - a record of its title alone, and a line too many after a title, cost
+//   three repairs: a lone text line after a record is that record's line
+//   too many, not a record.
+constexpr int Dommage = 10;
+constexpr int TexteParmiNombres = 15;
+constexpr int TitreNombre = 1;
+constexpr int TitreAutre = 5;  // a blank title, or a list of numbers
+constexpr int TexteEnTete = 1;
+constexpr int TitreSeul = 3 * Dommage;
+constexpr int TitreEnTrop = 3 * Dommage;
+// The lines one element may take: a run of 14 numbers one to a line, with
+// room for damage. Beyond it, lines are cut into more records.
+constexpr size_t BlocMax = 32;
+constexpr int Infini = std::numeric_limits<int>::max() / 4;
+
+// How a state of the cut was reached.
+enum class Pas : uint8_t { Aucun, Bloc, SansTitre, Supprime, Fin, Blanche };
+
+struct Etat {
+    int cout = Infini;
+    size_t de = 0;        // the line of the state it came from
+    size_t element = 0;   // and its element
+    Pas pas = Pas::Aucun;
+};
+
+class Decoupe {
+public:
+    Decoupe(const std::vector<SorteLigne>& lignes, const std::vector<size_t>& forme)
+        : lignes_(lignes), forme_(forme), elements_(forme.size() + 1),
+          etats_((lignes.size() + 1) * (elements_ + 1)) {
+        sommes_.resize(lignes.size() + 1);
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            Sommes s = sommes_[i];
+            const SorteLigne& l = lignes[i];
+            s.textes += l.sorte == SorteLigne::Texte;
+            s.blanches += l.sorte == SorteLigne::Blanche;
+            if (l.sorte == SorteLigne::Nombres)
+                s.nombres += l.nombres;
+            sommes_[i + 1] = s;
+        }
+    }
+
+    std::vector<BornesEnregistrement> bornes() {
+        const size_t n = lignes_.size();
+        etat(0, 0).cout = 0;
+        for (size_t j = 0;; ++j) {
+            fermer(j);
+            if (j == n)
+                break;
+            if (lignes_[j].sorte == SorteLigne::Blanche)
+                passer(j, 0, j + 1, 0, etat(j, 0).cout, Pas::Blanche);
+            ouvrir(j);
+        }
+        return remonter();
+    }
+
+private:
+    struct Sommes {
+        size_t textes = 0, blanches = 0, nombres = 0;
+    };
+
+    Etat& etat(size_t ligne, size_t element) { return etats_[ligne * (elements_ + 1) + element]; }
+
+    void passer(size_t de, size_t element, size_t a, size_t vers, int cout, Pas pas) {
+        Etat& e = etat(a, vers);
+        if (cout < e.cout)
+            e = {cout, de, element, pas};
+    }
+
+    // Elements missing at line j, then the records that end there. A state
+    // past the first element holds a line after the title (see ouvrir), so
+    // that a record cut short holds one.
+    void fermer(size_t j) {
+        for (size_t e = 2; e < elements_; ++e)
+            if (etat(j, e).cout < Infini)
+                passer(j, e, j, e + 1, etat(j, e).cout + Dommage, Pas::Supprime);
+        const auto finir = [&](size_t e, int cout) {
+            if (etat(j, e).cout < Infini)
+                passer(j, e, j, 0, etat(j, e).cout + cout, Pas::Fin);
+        };
+        finir(elements_, 0);
+        finir(1, TitreSeul);
+        for (size_t e = 2; e < elements_; ++e)
+            finir(e, Dommage);  // cut short: the elements after e - 1 missing
+    }
+
+    // Every element that may begin at line j.
+    void ouvrir(size_t j) {
+        const size_t fin = std::min(lignes_.size(), j + BlocMax);
+        for (size_t e = 0; e < elements_; ++e) {
+            const int avant = etat(j, e).cout;
+            if (avant == Infini)
+                continue;
+            for (size_t b = j + 1; b <= fin; ++b) {
+                passer(j, e, b, e + 1, avant + cout(e, j, b), Pas::Bloc);
+                if (e == 0)  // the title missing: the record begins with its first field
+                    passer(j, 0, b, 2, avant + Dommage + cout(1, j, b), Pas::SansTitre);
+                if (e == 1 && elements_ > 2)  // the first element missing
+                    passer(j, 1, b, 3, avant + Dommage + cout(2, j, b), Pas::Bloc);
+            }
+        }
+    }
+
+    int coutTitre(const SorteLigne& l) const {
+        switch (l.sorte) {
+        case SorteLigne::Texte: return 0;
+        case SorteLigne::Nombres: return l.nombres == 1 ? TitreNombre : TitreAutre;
+        case SorteLigne::Blanche: break;
+        }
+        return TitreAutre;
+    }
+
+    // Element e (0 the title) on lines [a, b), b > a.
+    int cout(size_t e, size_t a, size_t b) const {
+        assert(b > a);
+        const int enTrop = Dommage * static_cast<int>(b - a - 1);
+        if (e == 0)
+            return coutTitre(lignes_[a]) + TitreEnTrop * static_cast<int>(b - a - 1);
+        const size_t compte = forme_[e - 1];
+        if (compte == 0)
+            return (lignes_[a].sorte == SorteLigne::Texte ? 0 : Dommage) + enTrop;
+        const size_t textes = sommes_[b].textes - sommes_[a].textes;
+        const size_t blanches = sommes_[b].blanches - sommes_[a].blanches;
+        const size_t nombres = sommes_[b].nombres - sommes_[a].nombres;
+        // The text lines may hold what the lines of numbers lack.
+        const bool compteTenu =
+            textes == 0 ? nombres == compte : nombres + textes <= compte;
+        return TexteParmiNombres * static_cast<int>(textes) +
+               Dommage * static_cast<int>(blanches) + (compteTenu ? 0 : Dommage) +
+               (lignes_[a].sorte == SorteLigne::Texte ? TexteEnTete : 0);
+    }
+
+    std::vector<BornesEnregistrement> remonter() {
+        std::vector<BornesEnregistrement> bornes;
+        size_t j = lignes_.size(), e = 0, fin = j;
+        while (j != 0 || e != 0) {
+            const Etat s = etat(j, e);
+            assert(s.pas != Pas::Aucun);
+            if (s.pas == Pas::Fin)
+                fin = j;
+            if (s.element == 0 && (s.pas == Pas::Bloc || s.pas == Pas::SansTitre))
+                bornes.push_back({s.de, fin, s.pas == Pas::Bloc});
+            j = s.de;
+            e = s.element;
+        }
+        std::reverse(bornes.begin(), bornes.end());
+        return bornes;
+    }
+
+    const std::vector<SorteLigne>& lignes_;
+    const std::vector<size_t>& forme_;
+    size_t elements_;  // the title and the elements of `forme_`
+    std::vector<Sommes> sommes_;  // of the lines before each line
+    std::vector<Etat> etats_;
+};
+
+}  // namespace
+
+std::vector<BornesEnregistrement> DecouperEnregistrements(const std::vector<SorteLigne>& lignes,
+                                                          const std::vector<size_t>& forme) {
+    assert(!forme.empty() && forme.front() > 0);
+    return Decoupe(lignes, forme).bornes();
+}
+
+}  // namespace zel
