@@ -25,14 +25,19 @@ namespace {
 //   little more at the head of a run;
 // - a record of its title alone, and a line too many after a title, cost
 //   three repairs: a lone text line after a record is that record's line
-//   too many, not a record.
+//   too many, not a record;
+// - text lines after a text field (remarks) cost half a repair each, so
+//   that a few of them stay lines too many of their record rather than
+//   taking its last fields for another record's.
 constexpr int Dommage = 10;
 constexpr int TexteParmiNombres = 15;
 constexpr int TitreNombre = 1;
-constexpr int TitreAutre = 5;  // a blank title, or a list of numbers
+constexpr int TitreVide = 5;
+constexpr int TitreListe = Dommage;  // a list of numbers: a line of a record
 constexpr int TexteEnTete = 1;
 constexpr int TitreSeul = 3 * Dommage;
 constexpr int TitreEnTrop = 3 * Dommage;
+constexpr int TexteEnTrop = Dommage / 2;
 // The lines one element may take: a run of 14 numbers one to a line, with
 // room for damage. Beyond it, lines are cut into more records.
 constexpr size_t BlocMax = 32;
@@ -120,8 +125,6 @@ private:
                 passer(j, e, b, e + 1, avant + cout(e, j, b), Pas::Bloc);
                 if (e == 0)  // the title missing: the record begins with its first field
                     passer(j, 0, b, 2, avant + Dommage + cout(1, j, b), Pas::SansTitre);
-                if (e == 1 && elements_ > 2)  // the first element missing
-                    passer(j, 1, b, 3, avant + Dommage + cout(2, j, b), Pas::Bloc);
             }
         }
     }
@@ -129,22 +132,25 @@ private:
     int coutTitre(const SorteLigne& l) const {
         switch (l.sorte) {
         case SorteLigne::Texte: return 0;
-        case SorteLigne::Nombres: return l.nombres == 1 ? TitreNombre : TitreAutre;
+        case SorteLigne::Nombres: return l.nombres == 1 ? TitreNombre : TitreListe;
         case SorteLigne::Blanche: break;
         }
-        return TitreAutre;
+        return TitreVide;
     }
 
     // Element e (0 the title) on lines [a, b), b > a.
     int cout(size_t e, size_t a, size_t b) const {
         assert(b > a);
-        const int enTrop = Dommage * static_cast<int>(b - a - 1);
         if (e == 0)
             return coutTitre(lignes_[a]) + TitreEnTrop * static_cast<int>(b - a - 1);
-        const size_t compte = forme_[e - 1];
-        if (compte == 0)
-            return (lignes_[a].sorte == SorteLigne::Texte ? 0 : Dommage) + enTrop;
         const size_t textes = sommes_[b].textes - sommes_[a].textes;
+        const size_t compte = forme_[e - 1];
+        if (compte == 0) {
+            const bool texte = lignes_[a].sorte == SorteLigne::Texte;
+            const size_t textesEnTrop = textes - texte;
+            return (texte ? 0 : Dommage) + TexteEnTrop * static_cast<int>(textesEnTrop) +
+                   Dommage * static_cast<int>(b - a - 1 - textesEnTrop);
+        }
         const size_t blanches = sommes_[b].blanches - sommes_[a].blanches;
         const size_t nombres = sommes_[b].nombres - sommes_[a].nombres;
         // The text lines may hold what the lines of numbers lack.

@@ -2,13 +2,14 @@
 // Reading of the batch input file, a file of records exchanged with other
 // tools. A record is a fixed sequence of lines: a text line is taken whole;
 // a line of numbers is a list of a fixed count of numbers separated by
-// commas, each item one number and nothing else. A line that does not hold
-// its list is refused on its own, so that the record is refused and the next
-// one, on the lines after it, is read as it stands. The numbers between two
+// commas, each item one number and nothing else. The file is first cut into
+// its records from the layout of its lines (driver/RecordBoundaries.h), and
+// a record is read within its own lines: a line that does not hold its list
+// refuses its record and no other. The numbers between two
 // text lines may also be laid out otherwise, commas and line ends both
 // separating items, when they hold exactly their count; a line ending in a
-// comma continues its list on the next line. Reading past the last line
-// raises "Input past end of file".
+// comma continues its list on the next line. Reading past the last line of
+// the file, or of the record open, raises "Input past end of file".
 //
 // The file is read as UTF-8, or Windows-1252 line by line where a line is not
 // valid UTF-8; each line's bytes are kept as well, so that a text sent back

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace zel {
@@ -748,7 +749,7 @@ protected:
                 lus.emplace_back("(ends inside)", true);
                 break;
             }
-            lus.emplace_back(controlCharactersShown(in.ligneBrute(lu.ligneTitre)),
+            lus.emplace_back(controlCharactersShown(lu.titreBrut),
                              lu.issue != IssueLectureVDX::Accepte);
         }
         return lus;
@@ -840,7 +841,7 @@ TEST_F(BatchFile, EachRecordOfTheFileIsReadOnceInItsPlace) {
          fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin() + 3); }), B, C}), premierRefuse},
         {"the title lost",
          fichierLot({abime(A, [](Lignes& l) { l.erase(l.begin()); }), B, C}),
-         {{"2", true}, {"B", false}, {"C", false}}},
+         {{"", true}, {"B", false}, {"C", false}}},
         {"the second record's beam type damaged after a factors line too many",
          fichierLot({abime(A, [](Lignes& l) { l.push_back(l[20]); }),
                      abime(B, [](Lignes& l) { l[1] = "x"; }), C}),
@@ -897,6 +898,224 @@ TEST_F(BatchFile, ARecordWithALineTooManyNamesIt) {
     EXPECT_EQ(lu.raison, "line 22: a line too many in the record, the next record's title or the "
                          "end of the file was expected");
     EXPECT_TRUE(in.resteVide());
+}
+
+// Record k of a batch file of steel and composite beams alternately, under
+// the title "Record k".
+std::vector<std::string> enregistrementLot(size_t k) {
+    std::map<int, std::string> champs = enregistrementMixte();
+    champs[1] = "Record " + std::to_string(k);
+    champs[2] = k % 2 ? "2" : "1";
+    return lignes(champs);
+}
+
+class BatchRecords : public BatchRecord {
+protected:
+    struct Lu {
+        std::string titre;  // as its output record gives it
+        IssueLectureVDX issue;
+        std::string raison;
+        ProjectData projet;
+    };
+    std::vector<Lu> lireLot(const std::vector<std::vector<std::string>>& enregistrements) {
+        LectureSequentielle in =
+            LectureSequentielle::depuisOctets(fichierLot(enregistrements), "VDX_IN.TXT");
+        std::vector<Lu> lus;
+        while (!in.resteVide() && lus.size() <= enregistrements.size()) {
+            app = essai::projetMixte();
+            app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+            const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+            lus.push_back({controlCharactersShown(lu.titreBrut), lu.issue, lu.raison, app.project});
+            if (lu.issue == IssueLectureVDX::Illisible)
+                break;
+        }
+        return lus;
+    }
+    // The records of a file as `enregistrements` holds them, those of
+    // `abimes` damaged: one read per record, in order; a sound record read
+    // as it is alone (its project the same), a damaged one refused under
+    // its own title ("Record k", none when `sansTitre`) naming one of its own
+    // lines.
+    void verifierLot(const std::vector<std::vector<std::string>>& enregistrements,
+                     const std::map<size_t, bool>& abimes) {
+        const std::vector<Lu> lus = lireLot(enregistrements);
+        ASSERT_EQ(lus.size(), enregistrements.size());
+        size_t premiere = 1;  // the record's first line, from 1
+        for (size_t k = 0; k < lus.size(); ++k) {
+            SCOPED_TRACE("record " + std::to_string(k));
+            const size_t derniere = premiere + enregistrements[k].size() - 1;
+            const auto abime = abimes.find(k);
+            if (abime == abimes.end()) {
+                EXPECT_EQ(lus[k].titre, "Record " + std::to_string(k));
+                EXPECT_EQ(lus[k].issue, IssueLectureVDX::Accepte) << lus[k].raison;
+                EXPECT_TRUE(lus[k].projet == seul(k));
+            } else {
+                EXPECT_EQ(lus[k].titre, abime->second ? "" : "Record " + std::to_string(k));
+                EXPECT_EQ(lus[k].issue, IssueLectureVDX::NonCalculable);
+                ASSERT_TRUE(lus[k].raison.starts_with("line ")) << lus[k].raison;
+                const size_t ligne = std::stoul(lus[k].raison.substr(5));
+                EXPECT_GE(ligne, premiere) << lus[k].raison;
+                EXPECT_LE(ligne, derniere) << lus[k].raison;
+            }
+            premiere = derniere + 1;
+        }
+    }
+    // The project of record k read alone.
+    const ProjectData& seul(size_t k) {
+        auto& p = seuls_[k % 2];
+        if (!p) {
+            app = essai::projetMixte();
+            app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+            std::vector<std::string> l = enregistrementLot(k);
+            LectureSequentielle in(l);
+            EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
+            p = app.project;
+        }
+        return *p;
+    }
+
+    using Lignes = std::vector<std::string>;
+    struct Dommage {
+        const char* nom;
+        std::function<void(Lignes&)> abimer;
+        bool sansTitre = false;
+    };
+    // Damage at or near a record's start (lines: 0 title, 1 beam type, 2
+    // encasement, 3 span, 5 effective width).
+    const Dommage dommages[10] = {
+        {"a decimal comma in the span", [](Lignes& l) { l[3] = "6,5"; }},
+        {"a number line too many after the span", [](Lignes& l) { l.insert(l.begin() + 4, "6"); }},
+        {"two numbers on the span line", [](Lignes& l) { l[3] = "6 6"; }},
+        {"two numbers on the beam type line", [](Lignes& l) { l[1] = "2 1"; }},
+        {"a blank line after the title", [](Lignes& l) { l.insert(l.begin() + 1, ""); }},
+        {"a letter after the beam type", [](Lignes& l) { l[1] += "a"; }},
+        {"the letter l for the encasement", [](Lignes& l) { l[2] = "l"; }},
+        {"a letter O after the span", [](Lignes& l) { l[3] += "O"; }},
+        {"a letter before the effective width", [](Lignes& l) { l[5] = "x" + l[5]; }},
+        {"the title missing", [](Lignes& l) { l.erase(l.begin()); }, true},
+    };
+
+private:
+    std::optional<ProjectData> seuls_[2];
+};
+
+// Each record is judged on its own lines: a record damaged at or near its
+// start, first, second, in the middle of five or last, costs no sound
+// record anything, and is refused under its own title naming one of its
+// lines. Once a sound record followed by one whose beam type line could
+// pass for a title (a decimal comma or a number too many among its first
+// numbers, a blank line after its title, its title lost) was refused as "a
+// line too many in the record", and the damaged one refused under the
+// title "2" or "".
+TEST_F(BatchRecords, ADamagedRecordCostsNoSoundRecordAnything) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::pair<size_t, size_t> places[] = {{3, 0}, {3, 1}, {5, 2}, {3, 2}};  // records, damaged
+    for (const Dommage& d : dommages)
+        for (const auto& [nombre, abime] : places) {
+            SCOPED_TRACE(std::string(d.nom) + ", record " + std::to_string(abime) + " of " +
+                         std::to_string(nombre));
+            std::vector<Lignes> enregistrements;
+            for (size_t k = 0; k < nombre; ++k)
+                enregistrements.push_back(enregistrementLot(k));
+            d.abimer(enregistrements[abime]);
+            verifierLot(enregistrements, {{abime, d.sansTitre}});
+        }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A file of 315 records, every seventh damaged in turn in each of the ways
+// above: 315 reads, no sound record lost (19 were).
+TEST_F(BatchRecords, EverySeventhRecordDamagedLosesNoSoundOne) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    std::vector<Lignes> enregistrements;
+    std::map<size_t, bool> abimes;
+    for (size_t k = 0; k < 315; ++k) {
+        enregistrements.push_back(enregistrementLot(k));
+        if (k % 7 == 6) {
+            const Dommage& d = dommages[(k / 7) % 10];
+            d.abimer(enregistrements.back());
+            abimes[k] = d.sansTitre;
+        }
+    }
+    verifierLot(enregistrements, abimes);
+}
+
+// Each record's refusal says what of its own lines is wrong: a record cut
+// short before the next one names its last line, one without a title its
+// first, one with a line left after its last field that line.
+TEST_F(BatchRecords, ARecordShortOfItsLinesOrWithoutATitleNamesItsLine) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    Lignes court = enregistrementLot(1);
+    court.resize(3);
+    Lignes sansTitre = enregistrementLot(1);
+    sansTitre.erase(sansTitre.begin());
+    Lignes enTrop = enregistrementLot(1);
+    enTrop.push_back(enTrop[20]);
+    const std::pair<Lignes, std::string> cas[] = {
+        {court, "line 24: the record ends here, short of its fields; the next line begins "
+                "another record"},
+        {sansTitre, "line 22: the record has no title, it begins with its fields"},
+        {enTrop, "line 43: a line too many in the record, the next record's title or the end of "
+                 "the file was expected"},
+    };
+    for (const auto& [abime, raison] : cas) {
+        SCOPED_TRACE(raison);
+        const std::vector<Lu> lus = lireLot({enregistrementLot(0), abime, enregistrementLot(2)});
+        ASSERT_EQ(lus.size(), 3u);
+        EXPECT_EQ(lus[1].issue, IssueLectureVDX::NonCalculable);
+        EXPECT_EQ(lus[1].raison, raison);
+        EXPECT_EQ(lus[2].issue, IssueLectureVDX::Accepte);
+        EXPECT_TRUE(lus[2].projet == seul(2));
+    }
+}
+
+// In a file of LF line ends, a record whose lines end with lone CRs is one
+// line holding them all (a lone CR is a character of its line), joined to
+// the next title when its last line ends with a CR too. It cannot be read
+// as records: the batch stops there naming that line, after the records
+// before it, read as alone. Once it gave two reads for three records and
+// no word, or refused the sound record before it.
+TEST_F(BatchRecords, ARecordOfLinesEndedByLoneCrsStopsTheBatchNamingIt) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    auto crSeuls = [](const Lignes& l, bool lfALaFin) {
+        std::string t;
+        for (const std::string& ligne : l)
+            t += ligne + "\r";
+        if (lfALaFin)
+            t.back() = '\n';
+        return t;
+    };
+    const struct {
+        const char* nom;
+        size_t enregistrements, crSeuls;  // the records, the one of lone CRs
+        bool lfALaFin;
+    } cas[] = {
+        {"record 2 of 3", 3, 1, false},
+        {"record 3 of 3", 3, 2, false},
+        {"record 2 of 4, its last line ended by the LF", 4, 1, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string octets;
+        for (size_t k = 0; k < c.enregistrements; ++k)
+            octets += k == c.crSeuls ? crSeuls(enregistrementLot(k), c.lfALaFin)
+                                     : fichierLot({enregistrementLot(k)}, "\n");
+        LectureSequentielle in = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
+        for (size_t k = 0; k < c.crSeuls; ++k) {
+            app = essai::projetMixte();
+            app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+            EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
+            EXPECT_TRUE(app.project == seul(k));
+        }
+        const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
+        EXPECT_EQ(lu.issue, IssueLectureVDX::Illisible);
+        EXPECT_EQ(titre, "Record " + std::to_string(c.crSeuls));
+        EXPECT_EQ(lu.raison,
+                  "line " + std::to_string(21 * c.crSeuls + 1) +
+                      " holds the lines of a record ended by lone CRs (carriage returns without "
+                      "a line feed) in a file whose lines end with LF; save the file with one "
+                      "kind of line end. The batch stops at this line");
+    }
 }
 
 class BatchOutput : public BatchRecord {
