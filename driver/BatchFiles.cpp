@@ -176,31 +176,35 @@ public:
     }
     std::string ligne() { return encore() ? in_.ligne() : std::string(); }
 
-    // Lines left in the record after its last field: the first one too many
-    // refuses it.
+    // After the last field: a record short of its lines, when no line of it
+    // was refused before, names its last line; lines left after it refuse it
+    // naming the first one too many.
     void terminer() {
-        const std::optional<size_t> enTrop = in_.ligneEnTrop();
-        if (enTrop && refus.empty())
+        if (!refus.empty())
+            return;
+        if (court_)
+            refus = TexteMessage("LOTENREGISTREMENTCOURT", std::to_string(in_.position()));
+        else if (const std::optional<size_t> enTrop = in_.ligneEnTrop())
             refus = TexteMessage("LOTLIGNEENTROP", std::to_string(*enTrop + 1));
     }
 
     std::string refus;
 
 private:
-    // False at the end of the record's lines, which refuses it naming its
-    // last line; the end of the file inside the record raises as a read past
-    // it, and the batch stops there.
+    // False at the end of the record's lines, which leaves it short; the end
+    // of the file inside the record raises as a read past it, and the batch
+    // stops there.
     bool encore() {
         if (!in_.finDeFichier())
             return true;
         if (in_.finDuTexte())
             in_.ligne();
-        if (refus.empty())
-            refus = TexteMessage("LOTENREGISTREMENTCOURT", std::to_string(in_.position()));
+        court_ = true;
         return false;
     }
 
     LectureSequentielle& in_;
+    bool court_ = false;
 };
 
 // The record's lines after its title, as the example lays them out: fields 2

@@ -46,18 +46,26 @@ constexpr int Infini = std::numeric_limits<int>::max() / 4;
 // How a state of the cut was reached.
 enum class Pas : uint8_t { Aucun, Bloc, SansTitre, Supprime, Fin, Blanche };
 
-struct Etat {
-    int cout = Infini;
-    size_t de = 0;        // the line of the state it came from
-    size_t element = 0;   // and its element
+// A state's way back: its line is `recul` lines before (a block holds at
+// most BlocMax), so that a long file costs a few bytes a state.
+struct Trace {
+    uint8_t recul = 0;
+    uint8_t element = 0;
     Pas pas = Pas::Aucun;
 };
+static_assert(BlocMax <= UINT8_MAX);
 
+// State (line j, element e): the lines before j cut into records, and the
+// record at j holding its elements before e (e = 0: between records, e past
+// the last: the record whole). Every transition goes forward by at most
+// BlocMax lines, so the costs are kept for the lines j to j + BlocMax only.
 class Decoupe {
 public:
     Decoupe(const std::vector<SorteLigne>& lignes, const std::vector<size_t>& forme)
         : lignes_(lignes), forme_(forme), elements_(forme.size() + 1),
-          etats_((lignes.size() + 1) * (elements_ + 1)) {
+          couts_((BlocMax + 1) * (elements_ + 1), Infini),
+          traces_((lignes.size() + 1) * (elements_ + 1)) {
+        assert(elements_ < UINT8_MAX);
         sommes_.resize(lignes.size() + 1);
         for (size_t i = 0; i < lignes.size(); ++i) {
             Sommes s = sommes_[i];
@@ -72,13 +80,15 @@ public:
 
     std::vector<BornesEnregistrement> bornes() {
         const size_t n = lignes_.size();
-        etat(0, 0).cout = 0;
+        cout(0, 0) = 0;
         for (size_t j = 0;; ++j) {
             fermer(j);
             if (j == n)
                 break;
+            // The costs of line j - 1 are done with: their place is line j + BlocMax's.
+            std::fill_n(&cout(j + BlocMax, 0), elements_ + 1, Infini);
             if (lignes_[j].sorte == SorteLigne::Blanche)
-                passer(j, 0, j + 1, 0, etat(j, 0).cout, Pas::Blanche);
+                passer(j, 0, j + 1, 0, cout(j, 0), Pas::Blanche);
             ouvrir(j);
         }
         return remonter();
@@ -89,42 +99,49 @@ private:
         size_t textes = 0, blanches = 0, nombres = 0;
     };
 
-    Etat& etat(size_t ligne, size_t element) { return etats_[ligne * (elements_ + 1) + element]; }
+    int& cout(size_t ligne, size_t element) {
+        return couts_[(ligne % (BlocMax + 1)) * (elements_ + 1) + element];
+    }
+    Trace& trace(size_t ligne, size_t element) {
+        return traces_[ligne * (elements_ + 1) + element];
+    }
 
-    void passer(size_t de, size_t element, size_t a, size_t vers, int cout, Pas pas) {
-        Etat& e = etat(a, vers);
-        if (cout < e.cout)
-            e = {cout, de, element, pas};
+    void passer(size_t de, size_t element, size_t a, size_t vers, int c, Pas pas) {
+        assert(a >= de && a - de <= BlocMax);
+        if (c < cout(a, vers)) {
+            cout(a, vers) = c;
+            trace(a, vers) = {static_cast<uint8_t>(a - de), static_cast<uint8_t>(element), pas};
+        }
     }
 
     // Elements missing at line j, then the records that end there. A state
-    // past the first element holds a line after the title (see ouvrir), so
-    // that a record cut short holds one.
+    // past the first element has read a line after the title, so that a
+    // record cut short holds one.
     void fermer(size_t j) {
         for (size_t e = 2; e < elements_; ++e)
-            if (etat(j, e).cout < Infini)
-                passer(j, e, j, e + 1, etat(j, e).cout + Dommage, Pas::Supprime);
-        const auto finir = [&](size_t e, int cout) {
-            if (etat(j, e).cout < Infini)
-                passer(j, e, j, 0, etat(j, e).cout + cout, Pas::Fin);
+            if (cout(j, e) < Infini)
+                passer(j, e, j, e + 1, cout(j, e) + Dommage, Pas::Supprime);
+        const auto finir = [&](size_t e, int c) {
+            if (cout(j, e) < Infini)
+                passer(j, e, j, 0, cout(j, e) + c, Pas::Fin);
         };
         finir(elements_, 0);
         finir(1, TitreSeul);
         for (size_t e = 2; e < elements_; ++e)
-            finir(e, Dommage);  // cut short: the elements after e - 1 missing
+            finir(e, Dommage);  // cut short: the elements from e on missing
     }
 
     // Every element that may begin at line j.
     void ouvrir(size_t j) {
         const size_t fin = std::min(lignes_.size(), j + BlocMax);
         for (size_t e = 0; e < elements_; ++e) {
-            const int avant = etat(j, e).cout;
+            const int avant = cout(j, e);
             if (avant == Infini)
                 continue;
             for (size_t b = j + 1; b <= fin; ++b) {
-                passer(j, e, b, e + 1, avant + cout(e, j, b), Pas::Bloc);
+                passer(j, e, b, e + 1, avant + coutBloc(e, j, b), Pas::Bloc);
                 if (e == 0)  // the title missing: the record begins with its first field
-                    passer(j, 0, b, 2, avant + Dommage + cout(1, j, b), Pas::SansTitre);
+                    passer(j, 0, b, 2, avant + Dommage + coutBloc(1, j, b), Pas::SansTitre);
             }
         }
     }
@@ -139,7 +156,7 @@ private:
     }
 
     // Element e (0 the title) on lines [a, b), b > a.
-    int cout(size_t e, size_t a, size_t b) const {
+    int coutBloc(size_t e, size_t a, size_t b) const {
         assert(b > a);
         if (e == 0)
             return coutTitre(lignes_[a]) + TitreEnTrop * static_cast<int>(b - a - 1);
@@ -165,14 +182,14 @@ private:
         std::vector<BornesEnregistrement> bornes;
         size_t j = lignes_.size(), e = 0, fin = j;
         while (j != 0 || e != 0) {
-            const Etat s = etat(j, e);
-            assert(s.pas != Pas::Aucun);
-            if (s.pas == Pas::Fin)
+            const Trace t = trace(j, e);
+            assert(t.pas != Pas::Aucun);
+            if (t.pas == Pas::Fin)
                 fin = j;
-            if (s.element == 0 && (s.pas == Pas::Bloc || s.pas == Pas::SansTitre))
-                bornes.push_back({s.de, fin, s.pas == Pas::Bloc});
-            j = s.de;
-            e = s.element;
+            j -= t.recul;
+            e = t.element;
+            if (e == 0 && (t.pas == Pas::Bloc || t.pas == Pas::SansTitre))
+                bornes.push_back({j, fin, t.pas == Pas::Bloc});
         }
         std::reverse(bornes.begin(), bornes.end());
         return bornes;
@@ -182,7 +199,8 @@ private:
     const std::vector<size_t>& forme_;
     size_t elements_;  // the title and the elements of `forme_`
     std::vector<Sommes> sommes_;  // of the lines before each line
-    std::vector<Etat> etats_;
+    std::vector<int> couts_;      // of the lines j to j + BlocMax, by line modulo BlocMax + 1
+    std::vector<Trace> traces_;
 };
 
 }  // namespace
