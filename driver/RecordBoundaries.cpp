@@ -18,7 +18,9 @@ namespace {
 //   of numbers, holding one or more items of its run, but costs more than a
 //   number too many, so the next record's title is not taken for it;
 // - a title that is one number (a beam mark) is admitted, but a record that
-//   lost its title is read so rather than as titled by its beam type;
+//   lost its title is read so rather than as titled by its beam type; right
+//   after a line of one number, that line is rather its title than the last
+//   number of the record before;
 // - of two text lines before a record's numbers, the second is its title
 //   and the first the line too many of the record before, as a text line
 //   right before the numbers of a record began it: a text line costs a
@@ -32,6 +34,7 @@ namespace {
 constexpr int Dommage = 10;
 constexpr int TexteParmiNombres = 15;
 constexpr int TitreNombre = 1;
+constexpr int SansTitreApresNombre = 2;
 constexpr int TitreVide = 5;
 constexpr int TitreListe = Dommage;  // a list of numbers: a line of a record
 constexpr int TexteEnTete = 1;
@@ -141,9 +144,16 @@ private:
             for (size_t b = j + 1; b <= fin; ++b) {
                 passer(j, e, b, e + 1, avant + coutBloc(e, j, b), Pas::Bloc);
                 if (e == 0)  // the title missing: the record begins with its first field
-                    passer(j, 0, b, 2, avant + Dommage + coutBloc(1, j, b), Pas::SansTitre);
+                    passer(j, 0, b, 2, avant + coutSansTitre(j) + coutBloc(1, j, b),
+                           Pas::SansTitre);
             }
         }
+    }
+
+    int coutSansTitre(size_t j) const {
+        const bool apresNombre = j > 0 && lignes_[j - 1].sorte == SorteLigne::Nombres &&
+                                 lignes_[j - 1].nombres == 1;
+        return Dommage + (apresNombre ? SansTitreApresNombre : 0);
     }
 
     int coutTitre(const SorteLigne& l) const {

@@ -70,6 +70,15 @@ std::vector<std::string> lignes(const std::map<int, std::string>& champs) {
     return l;
 }
 
+// A record titled "Next" after `texte`: the record before it ends where it
+// begins, whatever it holds.
+void ajouterSuivant(std::vector<std::string>& texte) {
+    std::map<int, std::string> champs = enregistrementMixte();
+    champs[1] = "Next";
+    const std::vector<std::string> suivant = lignes(champs);
+    texte.insert(texte.end(), suivant.begin(), suivant.end());
+}
+
 class BatchRecord : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,7 +96,7 @@ protected:
     bool lire(const std::map<int, std::string>& champs) { return lire(lignes(champs)); }
 
     // The composite record with some of its fields replaced, followed by a
-    // line "Next": `suivante` receives the line read after the record.
+    // record "Next": `suivante` receives the line read after the record.
     LectureVDX lectureSuivie(const std::map<int, std::string>& changes, int typePoutre,
                              std::string& suivante) {
         app = essai::projetMixte();
@@ -97,7 +106,7 @@ protected:
         for (const auto& [i, v] : changes)
             champs[i] = v;
         std::vector<std::string> texte = lignes(champs);
-        texte.push_back("Next");
+        ajouterSuivant(texte);
         LectureSequentielle in(texte);
         const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
         suivante = in.ligne();
@@ -421,7 +430,7 @@ TEST_F(BatchRecord, ALineThatDoesNotHoldItsListRefusesTheRecordAndTheNextFollows
         app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
         std::vector<std::string> texte = lignes(enregistrementMixte());
         texte.at(c.ligne - 1) = c.texte;
-        texte.push_back("Next");
+        ajouterSuivant(texte);
         LectureSequentielle in(texte);
         const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
         EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
@@ -453,7 +462,8 @@ TEST_F(BatchRecord, NumbersLaidOutOverOtherLinesReadTheSameBeam) {
     std::vector<std::string> autre = {
         "Poutre mixte 1", "2,1", "6.0,1.5,1.2", " S235 ", "ipe 300", "12", "C25/30", "1",
         "Deck 60", "0,62,101", "207", "58,1", "2 PHI 19/1 ONDE", "15,0,0,500", "300", "800",
-        "75", "1.35,1.5,1.0", "1.1,1.5,1.25,1.0", "Next"};
+        "75", "1.35,1.5,1.0", "1.1,1.5,1.25,1.0"};
+    ajouterSuivant(autre);
     app = essai::projetMixte();
     app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
     LectureSequentielle in(autre);
@@ -522,7 +532,7 @@ TEST_F(BatchRecord, AListEndingInACommaContinuesOnTheNextLine) {
         std::vector<std::string> texte = lignes(enregistrementMixte());
         texte.resize(19);
         texte.insert(texte.end(), fin.begin(), fin.end());
-        texte.push_back("Next");
+        ajouterSuivant(texte);
         LectureSequentielle in(texte);
         EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
         EXPECT_TRUE(app.project == exemple);
@@ -539,7 +549,7 @@ TEST_F(BatchRecord, AListEndingInACommaContinuesOnTheNextLine) {
         SCOPED_TRACE(facteurs);
         std::vector<std::string> texte = lignes(enregistrementMixte());
         texte.at(20) = facteurs;
-        texte.push_back("Next");
+        ajouterSuivant(texte);
         LectureSequentielle in(texte);
         const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
         EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
@@ -585,8 +595,8 @@ TEST_F(BatchRecord, AfterARecordRefusedOverItsLinesTheNextIsReadFromItsTitle) {
          charges + "4 numbers were expected, 1 found"},
         {"factors lost",
          [](Lignes& l) { l.erase(l.begin() + 20); },
-         "line 21, Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, "
-         "gamma ap: 7 numbers were expected, 1 found"},
+         "line 20: the record ends here, short of its fields; the next line begins another "
+         "record"},
         {"first fields short",
          [](Lignes& l) {
              l.at(1) = "2,1";  // the encasement and the span lost
