@@ -237,7 +237,6 @@ std::optional<size_t> LectureSequentielle::ligneEnTrop() const {
 
 LectureSequentielle::ListeLue LectureSequentielle::liste(size_t compte, const std::string& nom) {
     ListeLue lu;
-    lu.position = ligne_;
     const std::string ou = std::to_string(ligne_ + 1);
     std::vector<std::string> items = elements(ligne());
     while (items.size() > 1 && vide(items.back()) && items.size() - 1 < compte && !finDeFichier() &&

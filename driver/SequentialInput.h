@@ -62,7 +62,6 @@ public:
         // Why the line is not the list, naming the line and the list, in the
         // language of the run; "" when it is.
         std::string refus;
-        size_t position = 0;  // of the list's first line
     };
     // The next line as a list of `compte` numbers named `nom` ("Loads G1, G2,
     // Q, construction load"): an empty item, an item too many or too few, an
