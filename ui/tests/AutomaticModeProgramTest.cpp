@@ -479,6 +479,107 @@ TEST_F(BatchMode, EachInputRecordGetsOneOutputRecordInItsPlace) {
     }
 }
 
+// Each record is judged on its own lines, through the program: a record
+// damaged at or near its start, first, in the middle or last, is -2 under
+// its own title (none when it lost it), and every sound record gives the
+// rows it gives alone. Once the sound record before it was -2 as "a line
+// too many in the record" and the damaged one took its beam type for its
+// title.
+TEST_F(BatchMode, ADamagedRecordCostsNoSoundRecordItsRows) {
+    using Lignes = std::vector<std::string>;
+    const Lignes acier = enregistrement("Steel", "1", "S235"),
+                 mixte = enregistrement("Composite", "2", "S355");
+    ASSERT_EQ(lot(acier), 0);
+    const Lignes acierSeul = sortie();
+    ASSERT_EQ(lot(mixte), 0);
+    const Lignes mixteSeul = sortie();
+    auto abime = [](Lignes l, const std::function<void(Lignes&)>& f) {
+        f(l);
+        return l;
+    };
+    const struct {
+        const char* nom;
+        std::vector<Lignes> enregistrements;
+        size_t abime;
+        const char* titre;  // of the damaged record
+    } cas[] = {
+        {"a decimal comma in the span, second of three",
+         {acier, abime(mixte, [](Lignes& l) { l[3] = "6,5"; }), acier}, 1, "Composite"},
+        {"a number line too many after the span, second of three",
+         {acier, abime(mixte, [](Lignes& l) { l.insert(l.begin() + 4, "6"); }), acier}, 1,
+         "Composite"},
+        {"a blank line after the title, first of three",
+         {abime(acier, [](Lignes& l) { l.insert(l.begin() + 1, ""); }), mixte, acier}, 0, "Steel"},
+        {"the title missing, last of three",
+         {acier, mixte, abime(acier, [](Lignes& l) { l.erase(l.begin()); })}, 2, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Lignes lignes;
+        for (const Lignes& e : c.enregistrements)
+            lignes = plus(lignes, e);
+        EXPECT_EQ(lot(lignes), 1);
+        const Lignes s = sortie();
+        ASSERT_EQ(s.size(), c.enregistrements.size() * LignesParEnregistrement);
+        for (size_t k = 0; k < c.enregistrements.size(); ++k) {
+            const Lignes rangs(s.begin() + k * LignesParEnregistrement,
+                               s.begin() + (k + 1) * LignesParEnregistrement);
+            if (k == c.abime) {
+                EXPECT_EQ(rangs[0], c.titre);
+                EXPECT_EQ(rangs[1], m0("-2"));
+            } else {
+                EXPECT_EQ(rangs, c.enregistrements[k][1] == "1" ? acierSeul : mixteSeul) << k;
+            }
+        }
+    }
+}
+
+// In a file of LF line ends, a record whose lines end with lone CRs is one
+// line (a lone CR is a character of its line), joined to the next title
+// when its last line ends with a CR too: the batch stops naming that line,
+// with a non-zero exit, after designing the records before it as alone.
+// Once it ended 0 with a record missing, or refused the record before it.
+TEST_F(BatchMode, ARecordOfLinesEndedByLoneCrsStopsTheBatchNamingItsLine) {
+    const std::vector<std::string> acier = enregistrement("Steel", "1", "S235");
+    ASSERT_EQ(lot(acier), 0);
+    const std::vector<std::string> seul = sortie();
+    std::string lf, cr;
+    for (const std::string& l : acier) {
+        lf += l + "\n";
+        cr += l + "\r";
+    }
+    const std::string crLf = cr.substr(0, cr.size() - 1) + "\n";
+    const struct {
+        const char* nom;
+        std::string octets;
+        size_t avant;  // the records designed before it
+    } cas[] = {
+        {"record 2 of 3", lf + cr + lf, 1},
+        {"record 3 of 3", lf + lf + cr, 2},
+        {"record 2 of 4, its last line ended by the LF", lf + crLf + lf + lf, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        writeAllBytes((installation / "VDX_IN.TXT").string(), c.octets);
+        EXPECT_EQ(zel({"/AUTO"}), 1);
+        const std::vector<std::string> s = sortie();
+        ASSERT_EQ(s.size(), c.avant * LignesParEnregistrement);
+        for (size_t k = 0; k < c.avant; ++k)
+            EXPECT_EQ(std::vector<std::string>(s.begin() + k * LignesParEnregistrement,
+                                               s.begin() + (k + 1) * LignesParEnregistrement),
+                      seul);
+        const std::vector<std::string> e = erreurs();
+        ASSERT_GE(e.size(), 2u);
+        EXPECT_EQ(e[e.size() - 2],
+                  "Orvelle: [LireVDX]:Record " + std::to_string(c.avant + 1) + " (Steel) of " +
+                      (installation / "VDX_IN.TXT").string() + ", line " +
+                      std::to_string(21 * c.avant + 1) +
+                      " holds the lines of a record ended by lone CRs (carriage returns without "
+                      "a line feed) in a file whose lines end with LF; save the file with one "
+                      "kind of line end. The batch stops at this line");
+    }
+}
+
 TEST_F(BatchMode, ARecordGivesTheSameOutputAloneAndAfterAnother) {
     const std::vector<std::string> acier = enregistrement("Steel", "1", "S235");
     EXPECT_EQ(lot(acier), 0);
