@@ -1169,8 +1169,8 @@ TEST_F(BatchMode, AReadOnlyInstallationFolderIsNamedAsSuch) {
 
 // The shipped batch file with record 1's loads or partial factors continued
 // on the next line after a comma gives the output of the file as shipped;
-// with a list split short, or a line lost, record 1 gets -2 naming the line
-// and record 2 its own output under its own title. Once record 2 was read
+// with a list split short, or a line lost, record 1 gets -2 naming one of
+// its own lines and record 2 its own output under its own title. Once record 2 was read
 // from record 1's last lines, titled "1.35,1.5,...", and the batch stopped
 // "Input past end of file" before the records after it.
 TEST_F(BatchMode, ARecordDamagedOverItsLinesNeverCostsTheRecordsAfterIt) {
@@ -1196,9 +1196,10 @@ TEST_F(BatchMode, ARecordDamagedOverItsLinesNeverCostsTheRecordsAfterIt) {
          "line 20, Loads G1, G2, Q, construction load: 4 numbers were expected, 2 found"},
         {"loads after a comma, damaged", {"600,0,", "1200,0 kg", livre[20]},
          "line 20, Loads G1, G2, Q, construction load: 4 numbers were expected, 3 found"},
+        // Its own last line: line 21 is record 2's title.
         {"factors lost", {livre[19]},
-         "line 21, Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, "
-         "gamma ap: 7 numbers were expected, 1 found"},
+         "line 20: the record ends here, short of its fields; the next line begins another "
+         "record"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
