@@ -1050,6 +1050,29 @@ TEST_F(BatchRecords, EverySeventhRecordDamagedLosesNoSoundOne) {
     verifierLot(enregistrements, abimes);
 }
 
+// Two damaged records side by side, in every pairing of the damages above
+// and of damage further into a record (a line lost, a text where a run of
+// numbers belongs): each is refused on its own, under
+// its own title, and the sound records around them are read as alone. Once
+// the record before a damaged start was refused, and two damaged records
+// could be read as one.
+TEST_F(BatchRecords, TwoDamagedRecordsSideBySideAreRefusedEachOnItsOwn) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    std::vector<Dommage> tous(std::begin(dommages), std::end(dommages));
+    tous.push_back({"the profile line lost", [](Lignes& l) { l.erase(l.begin() + 7); }});
+    tous.push_back({"a text for the deck's numbers", [](Lignes& l) { l[13] = "abc"; }});
+    for (const Dommage& premier : tous)
+        for (const Dommage& second : tous) {
+            SCOPED_TRACE(std::string(premier.nom) + ", then " + second.nom);
+            std::vector<Lignes> enregistrements;
+            for (size_t k = 0; k < 4; ++k)
+                enregistrements.push_back(enregistrementLot(k));
+            premier.abimer(enregistrements[1]);
+            second.abimer(enregistrements[2]);
+            verifierLot(enregistrements, {{1, premier.sansTitre}, {2, second.sansTitre}});
+        }
+}
+
 // Each record's refusal says what of its own lines is wrong: a record cut
 // short before the next one names its last line, one without a title its
 // first, one with a line left after its last field that line.
