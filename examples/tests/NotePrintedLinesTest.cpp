@@ -730,14 +730,18 @@ private:
 };
 
 // The raised and lowered texts of the note's lines (between the header band
-// and the title) that come nearer than a twentieth of a line to the ink of
-// another line where the two share width, or that move less than a third of
-// a line (the whole shift) where the ink around them leaves room for it.
+// and the title) that come nearer than the clearance to the ink of another
+// line where the two share width, or that move less than a third of a line
+// (the whole shift) where the ink around them leaves room for it. The
+// clearance is a twentieth of a line on paper; on the screen's page picture
+// (96 dpi, 15 twips a pixel row) that twentieth rounded up to whole rows.
 std::vector<std::string> fautesDesIndices(std::vector<TextesEncres::Mot> mots, TextesEncres& s, double base,
                                           const std::string& surface) {
     const double W = s.scaleWidth(), H = s.scaleHeight(), m = W / 40;
     s.setFont({"Arial", base, false, false, false});
-    const double ligne = s.textHeight("X"), plein = ligne / 3, blanc = ligne / 20;
+    constexpr double Rangee = 15;  // twips
+    const double ligne = s.textHeight("X"), plein = ligne / 3;
+    const double blanc = s.isPrinter() ? ligne / 20 : std::ceil(ligne / 20 / Rangee) * Rangee;
     const double zoneHaut = m + H / 10, zoneBas = H - m - H / 20 - ligne;
     constexpr double Tolerance = 1;  // twips
     std::sort(mots.begin(), mots.end(),
@@ -822,6 +826,123 @@ INSTANTIATE_TEST_SUITE_P(FourLanguages, IndicesOfTheNote,
                          [](const ::testing::TestParamInfo<CasIndices>& info) {
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
                                     std::get<0>(info.param) + (std::get<2>(info.param) ? "_EveryPart" : "_Default");
+                         });
+
+// A page box of the note window that draws the note and keeps, of each
+// raised text (2 points under the base size, written above the top of its
+// line, which the last text at the base size gives), the pixels its ink
+// covers: the text drawn alone, as the box draws it, on a blank picture of
+// the box's size.
+class ExposantsDessines : public QPainterTarget {
+public:
+    ExposantsDessines(QImage& image, int ecran, double base)
+        : QPainterTarget(image, ecran), seul_(pageImage(image.width(), image.height(), 96)),
+          dessinSeul_(seul_, ecran), base_(base) {}
+
+    struct Exposant {
+        std::string texte;
+        QRect encre;  // pixels
+    };
+    std::vector<Exposant> exposants;  // of the page being drawn
+
+protected:
+    void drawText(double x, double y, std::string_view texte, bool finLigne) override {
+        QPainterTarget::drawText(x, y, texte, finLigne);
+        constexpr double Tolerance = 1;  // twips
+        if (font().size != base_ - 2) {
+            ligne_ = y;
+            return;
+        }
+        if (y >= ligne_ - Tolerance || texte.find_first_not_of(' ') == std::string_view::npos)
+            return;
+        dessinSeul_.clear();
+        dessinSeul_.setFont(font());
+        dessinSeul_.setCurrentX(x);
+        dessinSeul_.setCurrentY(y);
+        dessinSeul_.print(texte, false);
+        dessinSeul_.end();
+        const QRect fenetre = QRect(QPoint(static_cast<int>(x / 15) - 4, static_cast<int>(y / 15) - 4),
+                                    QPoint(static_cast<int>((x + inkWidth(texte)) / 15) + 4,
+                                           static_cast<int>((y + textHeight(texte)) / 15) + 4))
+                                  .intersected(seul_.rect());
+        QRect encre;
+        for (int r = fenetre.top(); r <= fenetre.bottom(); ++r)
+            for (int c = fenetre.left(); c <= fenetre.right(); ++c)
+                if (seul_.pixel(c, r) != qRgb(255, 255, 255))
+                    encre |= QRect(c, r, 1, 1);
+        if (!encre.isEmpty())
+            exposants.push_back({std::string(texte), encre});
+    }
+
+private:
+    QImage seul_;
+    QPainterTarget dessinSeul_;
+    double base_;
+    double ligne_ = 0;
+};
+
+// The raised texts of the page drawn on the picture whose ink has no clear
+// pixel row above it: the row over its top holds ink in its columns.
+std::vector<std::string> exposantsCollesAuDessus(const QImage& image,
+                                                 const std::vector<ExposantsDessines::Exposant>& exposants,
+                                                 const std::string& nom) {
+    std::vector<std::string> fautes;
+    for (const ExposantsDessines::Exposant& e : exposants) {
+        const int rangee = e.encre.top() - 1;
+        for (int c = e.encre.left(); c <= e.encre.right(); ++c)
+            if (rangee >= 0 && image.pixel(c, rangee) != qRgb(255, 255, 255)) {
+                fautes.push_back(nom + ": the ink of \"" + e.texte + "\", rows " + std::to_string(e.encre.top()) +
+                                 " to " + std::to_string(e.encre.bottom()) + ", touches ink at column " +
+                                 std::to_string(c) + " of the row above it");
+                break;
+            }
+    }
+    return fautes;
+}
+
+// The default notes whose exponents ran into the line above on the screen,
+// in each language, in the note window of a screen that wide (pixels).
+class ExponentsOnTheScreen : public ::testing::TestWithParam<CasEcran> {
+protected:
+    test::DossierProgramme dossier;
+};
+
+// Every page of the note drawn in the note window's page box as the window
+// cuts the pages: each raised text's ink keeps one clear pixel row at least
+// between it and the ink of the line above.
+TEST_P(ExponentsOnTheScreen, EachKeepsAClearPixelRowUnderTheLineAbove) {
+    const auto& [langue, exemple, ecran] = GetParam();
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    Etat etat(dossier, langue);
+    const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
+    const int largeur = ecran * 9 / 10 - 16 - 17;
+    QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+    ExposantsDessines boite(image, ecran, 9);
+    SurfacesNote surfaces;
+    surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
+    size_t exposants = 0;
+    for (int page = 1; page <= pages.NombrePages; ++page) {
+        boite.exposants.clear();
+        AfficherPage(0, page, surfaces, pages, note, etat.env);
+        boite.end();
+        exposants += boite.exposants.size();
+        for (const std::string& f : exposantsCollesAuDessus(image, boite.exposants, "page " + std::to_string(page)))
+            ADD_FAILURE() << f;
+    }
+    EXPECT_GT(exposants, 0u) << "no raised text in the note";
+    EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, ExponentsOnTheScreen,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values("SlimFloor_GWX_fire.ZEL", "Composite_cantilever.ZEL",
+                                                              "SlimFloor_GWX_internal.ZEL"),
+                                            ::testing::Values(1024, 1366, 1920, 2560)),
+                         [](const ::testing::TestParamInfo<CasEcran>& info) {
+                             return fs::path(std::get<1>(info.param)).stem().string() + "_" +
+                                    std::get<0>(info.param) + "_" + std::to_string(std::get<2>(info.param));
                          });
 
 // A surface that keeps every text drawn on it whole, with its box.
