@@ -282,7 +282,7 @@ private:
     FinTexte finEncreJusquaPosition(const std::vector<ElementNote>& elements, size_t& i, double x) {
         FinTexte fin{x, x};
         bool encre = false;
-        bool decale = d_ != 0;
+        bool decale = decalageEnCours_ >= 0;
         for (; i < elements.size() && !positionne(elements[i]); ++i) {
             const ElementNote& e = elements[i];
             if (e.code) {
@@ -305,7 +305,7 @@ private:
     // Whether the first letters of the text from elements[i] on, in the
     // current font, are bold; the font is left as the codes on the way set it.
     bool grasAuDebut(const std::vector<ElementNote>& elements, size_t i) {
-        bool decale = d_ != 0;
+        bool decale = decalageEnCours_ >= 0;
         for (; i < elements.size(); ++i) {
             const ElementNote& e = elements[i];
             if (!e.code) {
@@ -568,7 +568,7 @@ private:
     // A piece of ink drawn from (x0, haut) to (x1, bas) at the pen's line.
     void releverEncre(double x0, double x1, double haut, double bas) {
         const double ligne = cible_.currentY() - d_;
-        encre_->mots.push_back({x0, x1, ligne, haut - d_, bas - d_, d_ != 0 ? decalageEnCours_ : -1});
+        encre_->mots.push_back({x0, x1, ligne, haut - d_, bas - d_, decalageEnCours_});
     }
 
     // The height of a pixel row of a screen picture, as wide as the line of
@@ -627,7 +627,7 @@ private:
 
     void applyCode(const std::vector<ElementNote>& elements, size_t i) {
         const ElementNote& e = elements[i];
-        bool decale = d_ != 0;
+        bool decale = decalageEnCours_ >= 0;
         switch (e.caractere) {
         case 'U': overline_ = true; break;
         case 'u': overline_ = false; break;

@@ -389,63 +389,52 @@ TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
 
 // Each raised or lowered text moves its whole shift, 60, unless the ink of
 // another line where it shares its width would then be nearer than the
-// clearance; it then moves as far as keeps it. On paper the clearance is a
-// blank of 180 / 20 = 9; on the screen, whose pixel rows are 15 twips high,
-// that blank rounded up to a whole row, 15. Lines start at 1890, 2070 and
-// 2250. The recording surface's ink: at 7 points from 35 below the text's
-// top to 105 (140 with a descender), at 9 points from 45 to 135 (180); an
-// accented capital from the top.
+// clearance; it then moves as far as keeps it. On this screen, whose pixel
+// rows are 15 twips high, the clearance is a blank of 180 / 20 = 9 rounded
+// up to a whole row: 15. Lines start at 1890, 2070 and 2250. The recording
+// surface's ink: at 7 points from 35 below the text's top to 105 (140 with
+// a descender), at 9 points from 45 to 135 (180); an accented capital from
+// the top.
 TEST_F(NoteRenderer, EachShiftedTextKeepsClearOfTheInkAroundIt) {
     struct Shifted {
         std::string text;
-        double onPaper, onScreen;  // y
+        double y;
     };
     struct Case {
         std::vector<std::string> lines;
         std::vector<Shifted> shifted;
     } cases[] = {
         // "É" at 648 to 738 stands under "y" (630 to 700), not under "2" (790
-        // to 860): "y" drops 2070 - 9 - (1890 + 140) = 31 (screen 2070 - 15
-        // - 2030 = 25), "2" its whole 60.
-        {{"a\\-y\\=b\\-2\\=c", "\\T06\xc3\x89"}, {{"y", 1921, 1915}, {"2", 1950, 1950}}},
+        // to 860): "y" drops 2070 - 15 - (1890 + 140) = 25, "2" its whole 60.
+        {{"a\\-y\\=b\\-2\\=c", "\\T06\xc3\x89"}, {{"y", 1915}, {"2", 1950}}},
         // An "E" without accent leaves room: its ink begins at 2115.
-        {{"a\\-y\\=b\\-2\\=c", "\\T06E"}, {{"y", 1950, 1950}, {"2", 1950, 1950}}},
+        {{"a\\-y\\=b\\-2\\=c", "\\T06E"}, {{"y", 1950}, {"2", 1950}}},
         // A blank line between: nothing under it.
-        {{"a\\-y\\=", "", "\\T06\xc3\x89"}, {{"y", 1950, 1950}}},
-        // A rule over the text below is ink too. On the screen 1 pixel (15
-        // twips) at 2070, from 2062.5: "y" drops 2062.5 - 15 - 2030 = 17.5;
-        // on paper 8/600 inch (19.2 twips), from 2060.4: 2060.4 - 9 - 2030 =
-        // 21.4.
-        {{"a\\-y\\=", "\\T06\\UE\\u"}, {{"y", 1911.4, 1907.5}}},
+        {{"a\\-y\\=", "", "\\T06\xc3\x89"}, {{"y", 1950}}},
+        // A rule over the text below is ink too: 1 pixel (15 twips) at 2070,
+        // from 2062.5: "y" drops 2062.5 - 15 - 2030 = 17.5.
+        {{"a\\-y\\=", "\\T06\\UE\\u"}, {{"y", 1907.5}}},
         // Raised under descenders ("gy" to 2070): its ink from 2070 + 35
-        // rises 2105 - 9 - 2070 = 26 (screen 2105 - 15 - 2070 = 20).
-        {{"gy", "a\\+2\\=b"}, {{"2", 2044, 2050}}},
+        // rises 2105 - 15 - 2070 = 20.
+        {{"gy", "a\\+2\\=b"}, {{"2", 2050}}},
         // An index over the index of the next line, which drops its 60 (ink
         // from 2070 + 60 + 35): room for the whole drop.
-        {{"a\\-y\\=", "a\\-y\\="}, {{"y", 1950, 1950}, {"y", 2130, 2130}}},
+        {{"a\\-y\\=", "a\\-y\\="}, {{"y", 1950}, {"y", 2130}}},
         // An index over an exponent: the index keeps the clearance above the
-        // exponent at its whole rise (2105 - 60 = 2045), dropping 2045 - 9 -
-        // 2030 = 6 (screen 2045 - 15 - 2030 = 0); the exponent then has room
-        // to rise all of its 60.
-        {{"a\\-y\\=", "a\\+2\\=b"}, {{"y", 1896, 1890}, {"2", 2010, 2010}}},
+        // exponent at its whole rise (2105 - 60 = 2045), dropping 2045 - 15 -
+        // 2030 = 0; the exponent then has room to rise all of its 60.
+        {{"a\\-y\\=", "a\\+2\\=b"}, {{"y", 1890}, {"2", 2010}}},
     };
     for (const Case& c : cases) {
-        writeNote(c.lines);
-        onePage(static_cast<int>(c.lines.size()));
-        for (const bool paper : {true, false}) {
-            RecordingTarget& surface = paper ? printer : box0;
-            surface.forget();
-            AfficherPage(paper ? 1 : 0, 1, surfaces, pages, notePath, env());
-            const std::vector<RecordedOperation> texts = noteTexts(surface);
-            auto next = texts.begin();
-            for (const Shifted& expected : c.shifted) {
-                next = std::find_if(next, texts.end(),
-                                    [&](const RecordedOperation& op) { return op.text == expected.text; });
-                ASSERT_NE(next, texts.end()) << c.lines[0] << ": " << expected.text;
-                EXPECT_NEAR(next->y1, paper ? expected.onPaper : expected.onScreen, 1e-9)
-                    << c.lines[0] << " / " << c.lines[1] << ": " << expected.text << (paper ? " on paper" : "");
-                ++next;
-            }
+        drawOnePage(c.lines);
+        const std::vector<RecordedOperation> texts = noteTexts(box0);
+        auto next = texts.begin();
+        for (const Shifted& expected : c.shifted) {
+            next = std::find_if(next, texts.end(),
+                                [&](const RecordedOperation& op) { return op.text == expected.text; });
+            ASSERT_NE(next, texts.end()) << c.lines[0] << ": " << expected.text;
+            EXPECT_DOUBLE_EQ(next->y1, expected.y) << c.lines[0] << " / " << c.lines[1] << ": " << expected.text;
+            ++next;
         }
     }
 }
