@@ -269,14 +269,22 @@ void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::pat
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
 }
 
+// A page box of the note window on a screen that many pixels wide, as the
+// window sizes it: 0.9 of the screen, less its two 8-pixel margins and the
+// 17-pixel scroll bar, its height from the paper's size in whole points,
+// rounded to the nearest pixel; 96 dpi.
+QImage imageBoitePage(int ecran, const Papier& papier) {
+    const int largeur = ecran * 9 / 10 - 16 - 17;
+    const QSizeF format = QPageSize(papier.taille).size(QPageSize::Point);
+    return pageImage(largeur, static_cast<int>(std::lround(largeur * format.height() / format.width())), 96);
+}
+
 // The page table of a note as the note window cuts it: its first page box
 // framed on a screen of that width, with the proportions of the paper the
 // window was opened with, and the printer's page on the paper printed on.
 PagesNote pagesDeLaNote(const std::string& note, int ecran, const Papier& ouverture, const Papier& papier,
                         Etat& etat) {
-    const int largeur = ecran * 9 / 10 - 16 - 17;
-    const QSizeF format = QPageSize(ouverture.taille).size(QPageSize::Point);
-    QImage image = pageImage(largeur, static_cast<int>(std::lround(largeur * format.height() / format.width())), 96);
+    QImage image = imageBoitePage(ecran, ouverture);
     QPainterTarget boite(image, ecran);
     DessinerCadre(boite, 1, 0, etat.env);
     boite.setFontName(etat.app.settings.PoliceNormale);
@@ -917,8 +925,7 @@ TEST_P(ExponentsOnTheScreen, EachKeepsAClearPixelRowUnderTheLineAbove) {
     const std::string note = calculer(dossier, copie, langue);
     Etat etat(dossier, langue);
     const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
-    const int largeur = ecran * 9 / 10 - 16 - 17;
-    QImage image = pageImage(largeur, largeur * 842 / 595, 96);
+    QImage image = imageBoitePage(ecran, Papiers[0]);
     ExposantsDessines boite(image, ecran, 9);
     SurfacesNote surfaces;
     surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;

@@ -522,7 +522,7 @@ std::vector<std::pair<int, int>> inkedRuns(const QImage& image, int x0, int x1, 
 }
 
 // Exponents under the feet of the letters of the line above, on the page box
-// of the 1366 screen (1196 x 1692 pixels at 96 dpi: a 9-point line is 13.4
+// of the 1366 screen (1196 x 1693 pixels at 96 dpi: a 9-point line is 13.4
 // pixels high, a twentieth of it 0.67 pixel, 15 twips a pixel). Eight pairs
 // of lines stand the exponent's baseline at as many fractions of a pixel,
 // which the screen rounds to a whole row: in the exponent's columns, the
@@ -547,7 +547,7 @@ TEST_F(NoteRenderer, AnExponentKeepsAClearPixelRowUnderTheLineAboveOnTheScreen) 
         }
         return found;
     };
-    QImage image = pageImage(1196, 1692, 96);
+    QImage image = pageImage(1196, 1693, 96);
     InkRecorder screen(image, 1366);
     surfaces.Img_Note[0] = &screen;
     AfficherPage(0, 1, surfaces, pages, notePath, env());
