@@ -25,6 +25,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -271,10 +272,10 @@ void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::pat
 
 // A page box of the note window on a screen that many pixels wide, as the
 // window sizes it: 0.9 of the screen, less its two 8-pixel margins and the
-// 17-pixel scroll bar, its height from the paper's size in whole points,
-// rounded to the nearest pixel; 96 dpi.
+// vertical scroll bar of the style in use, its height from the paper's size
+// in whole points, rounded to the nearest pixel; 96 dpi.
 QImage imageBoitePage(int ecran, const Papier& papier) {
-    const int largeur = ecran * 9 / 10 - 16 - 17;
+    const int largeur = ecran * 9 / 10 - 16 - QScrollBar(Qt::Vertical).sizeHint().width();
     const QSizeF format = QPageSize(papier.taille).size(QPageSize::Point);
     return pageImage(largeur, static_cast<int>(std::lround(largeur * format.height() / format.width())), 96);
 }

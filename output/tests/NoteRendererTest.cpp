@@ -522,18 +522,18 @@ std::vector<std::pair<int, int>> inkedRuns(const QImage& image, int x0, int x1, 
 }
 
 // Exponents under the feet of the letters of the line above, on the page box
-// of the 1366 screen (1196 x 1693 pixels at 96 dpi: a 9-point line is 13.4
-// pixels high, a twentieth of it 0.67 pixel, 15 twips a pixel). Eight pairs
-// of lines stand the exponent's baseline at as many fractions of a pixel,
-// which the screen rounds to a whole row: in the exponent's columns, the
-// feet of "mmmm" and the exponent are two runs of ink rows, at least one
-// clear row between them. On paper the clearance stays a twentieth of a
+// of the 1366 screen (1199 x 1697 pixels at 96 dpi: a 9-point line is 13.4
+// pixels high, a twentieth of it 0.67 pixel, 15 twips a pixel). Sixteen
+// pairs of lines stand the exponent (after a letter, or opening its line)
+// at as many fractions of a pixel, which the screen rounds to a whole row:
+// in the exponent's columns, the feet of "mmmm" and the exponent are two
+// runs of ink rows, at least one clear row between them. On paper the clearance stays a twentieth of a
 // line of the 9-point font, to the twip's millionth.
 TEST_F(NoteRenderer, AnExponentKeepsAClearPixelRowUnderTheLineAboveOnTheScreen) {
     std::vector<std::string> lines;
-    for (int pair = 0; pair < 8; ++pair) {
+    for (int pair = 0; pair < 16; ++pair) {
         lines.push_back("\\T10mmmm");
-        lines.push_back("\\T10c\\+4444\\=");
+        lines.push_back(pair % 2 ? "\\T10\\+4444\\=c" : "\\T10c\\+4444\\=");
     }
     writeNote(lines);
     onePage(static_cast<int>(lines.size()));
@@ -547,7 +547,7 @@ TEST_F(NoteRenderer, AnExponentKeepsAClearPixelRowUnderTheLineAboveOnTheScreen) 
         }
         return found;
     };
-    QImage image = pageImage(1196, 1693, 96);
+    QImage image = pageImage(1199, 1697, 96);
     InkRecorder screen(image, 1366);
     surfaces.Img_Note[0] = &screen;
     AfficherPage(0, 1, surfaces, pages, notePath, env());
@@ -566,7 +566,7 @@ TEST_F(NoteRenderer, AnExponentKeepsAClearPixelRowUnderTheLineAboveOnTheScreen) 
                                    << testing::PrintToString(runs);
         EXPECT_LT(exponent.y, above.y + line) << "written above its line's top";
     }
-    EXPECT_EQ(pairs(screen).size(), 8u);
+    EXPECT_EQ(pairs(screen).size(), 16u);
 
     auto pdf = pdfPrinterA4(QString::fromStdString(install.file("note.pdf")));
     InkRecorder page(*pdf);
