@@ -270,12 +270,18 @@ void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::pat
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
 }
 
+// The width of the vertical scroll bar the note window takes from its frame:
+// 17 pixels on the desktop the earlier measures were made on; the style in
+// use draws its own.
+constexpr int BarreBureau = 17;
+int barreDuStyle() { return QScrollBar(Qt::Vertical).sizeHint().width(); }
+
 // A page box of the note window on a screen that many pixels wide, as the
-// window sizes it: 0.9 of the screen, less its two 8-pixel margins and the
-// vertical scroll bar of the style in use, its height from the paper's size
-// in whole points, rounded to the nearest pixel; 96 dpi.
-QImage imageBoitePage(int ecran, const Papier& papier) {
-    const int largeur = ecran * 9 / 10 - 16 - QScrollBar(Qt::Vertical).sizeHint().width();
+// window sizes it: 0.9 of the screen, less its two 8-pixel margins and its
+// vertical scroll bar, its height from the paper's size in whole points,
+// rounded to the nearest pixel; 96 dpi.
+QImage imageBoitePage(int ecran, const Papier& papier, int barre) {
+    const int largeur = ecran * 9 / 10 - 16 - barre;
     const QSizeF format = QPageSize(papier.taille).size(QPageSize::Point);
     return pageImage(largeur, static_cast<int>(std::lround(largeur * format.height() / format.width())), 96);
 }
@@ -284,8 +290,8 @@ QImage imageBoitePage(int ecran, const Papier& papier) {
 // framed on a screen of that width, with the proportions of the paper the
 // window was opened with, and the printer's page on the paper printed on.
 PagesNote pagesDeLaNote(const std::string& note, int ecran, const Papier& ouverture, const Papier& papier,
-                        Etat& etat) {
-    QImage image = imageBoitePage(ecran, ouverture);
+                        Etat& etat, int barre = BarreBureau) {
+    QImage image = imageBoitePage(ecran, ouverture, barre);
     QPainterTarget boite(image, ecran);
     DessinerCadre(boite, 1, 0, etat.env);
     boite.setFontName(etat.app.settings.PoliceNormale);
@@ -909,24 +915,28 @@ std::vector<std::string> exposantsCollesAuDessus(const QImage& image,
     return fautes;
 }
 
-// The default notes whose exponents ran into the line above on the screen,
-// in each language, in the note window of a screen that wide (pixels).
-class ExponentsOnTheScreen : public ::testing::TestWithParam<CasEcran> {
+using CasExposants = std::tuple<std::string, std::string, int, bool>;  // language, example, screen, every part
+
+// The notes whose exponents ran into the line above on the screen, in each
+// language, in the note window of a screen that wide (pixels): the default
+// note and the one with every part.
+class ExponentsOnTheScreen : public ::testing::TestWithParam<CasExposants> {
 protected:
-    test::DossierProgramme dossier;
+    test::DossierProgramme dossier{std::get<3>(GetParam()) ? std::vector<std::string>{"OptionsResultats=111"}
+                                                          : std::vector<std::string>{}};
 };
 
 // Every page of the note drawn in the note window's page box as the window
 // cuts the pages: each raised text's ink keeps one clear pixel row at least
 // between it and the ink of the line above.
 TEST_P(ExponentsOnTheScreen, EachKeepsAClearPixelRowUnderTheLineAbove) {
-    const auto& [langue, exemple, ecran] = GetParam();
+    const auto& [langue, exemple, ecran, toutes] = GetParam();
     const fs::path copie = dossier.home / "work" / exemple;
     fs::copy_file(dossier.installation / "examples" / exemple, copie);
     const std::string note = calculer(dossier, copie, langue);
     Etat etat(dossier, langue);
-    const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat);
-    QImage image = imageBoitePage(ecran, Papiers[0]);
+    const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat, barreDuStyle());
+    QImage image = imageBoitePage(ecran, Papiers[0], barreDuStyle());
     ExposantsDessines boite(image, ecran, 9);
     SurfacesNote surfaces;
     surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
@@ -943,15 +953,25 @@ TEST_P(ExponentsOnTheScreen, EachKeepsAClearPixelRowUnderTheLineAbove) {
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
 }
 
+std::string nomCasExposants(const ::testing::TestParamInfo<CasExposants>& info) {
+    return fs::path(std::get<1>(info.param)).stem().string() + "_" + std::get<0>(info.param) + "_" +
+           std::to_string(std::get<2>(info.param)) + (std::get<3>(info.param) ? "_EveryPart" : "_Default");
+}
+
 INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, ExponentsOnTheScreen,
                          ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
                                             ::testing::Values("SlimFloor_GWX_fire.ZEL", "Composite_cantilever.ZEL",
                                                               "SlimFloor_GWX_internal.ZEL"),
-                                            ::testing::Values(1024, 1366, 1920, 2560)),
-                         [](const ::testing::TestParamInfo<CasEcran>& info) {
-                             return fs::path(std::get<1>(info.param)).stem().string() + "_" +
-                                    std::get<0>(info.param) + "_" + std::to_string(std::get<2>(info.param));
-                         });
+                                            ::testing::Values(1024, 1366, 1920, 2560), ::testing::Values(false)),
+                         nomCasExposants);
+
+// The notes with every part, longer, on the 1366 screen.
+INSTANTIATE_TEST_SUITE_P(EveryPart, ExponentsOnTheScreen,
+                         ::testing::Combine(::testing::Values("UK", "D"),
+                                            ::testing::Values("SlimFloor_GWX_fire.ZEL", "Composite_cantilever.ZEL",
+                                                              "SlimFloor_GWX_internal.ZEL"),
+                                            ::testing::Values(1366), ::testing::Values(true)),
+                         nomCasExposants);
 
 // A surface that keeps every text drawn on it whole, with its box.
 class TextesDessines : public QPainterTarget {

@@ -522,13 +522,14 @@ std::vector<std::pair<int, int>> inkedRuns(const QImage& image, int x0, int x1, 
 }
 
 // Exponents under the feet of the letters of the line above, on the page box
-// of the 1366 screen (1199 x 1697 pixels at 96 dpi: a 9-point line is 13.4
-// pixels high, a twentieth of it 0.67 pixel, 15 twips a pixel). Sixteen
-// pairs of lines stand the exponent (after a letter, or opening its line)
-// at as many fractions of a pixel, which the screen rounds to a whole row:
-// in the exponent's columns, the feet of "mmmm" and the exponent are two
-// runs of ink rows, at least one clear row between them. On paper the clearance stays a twentieth of a
-// line of the 9-point font, to the twip's millionth.
+// of the 1366 screen beside a 14-pixel scroll bar (1229 - 16 - 14 = 1199 by
+// 1199 x 842 / 595 = 1697 pixels at 96 dpi): a 9-point line is 13.4 pixels
+// high, a twentieth of it 0.67 pixel, 15 twips a pixel. Sixteen pairs of
+// lines stand the exponent (after a letter, or opening its line) at as many
+// fractions of a pixel, which the screen rounds to a whole row: in the
+// exponent's columns, the feet of "mmmm" and the exponent are two runs of
+// ink rows, at least one clear row between them. On paper the clearance
+// stays a twentieth of a line of the 9-point font, to the twip's millionth.
 TEST_F(NoteRenderer, AnExponentKeepsAClearPixelRowUnderTheLineAboveOnTheScreen) {
     std::vector<std::string> lines;
     for (int pair = 0; pair < 16; ++pair) {
