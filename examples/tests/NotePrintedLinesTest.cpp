@@ -812,14 +812,19 @@ std::vector<std::string> indicesDeLaNote(const test::DossierProgramme& dossier, 
         9.0);
 }
 
+// The settings of a note with every part (detailed data, results and
+// checks), or of the default note.
+std::vector<std::string> reglagesDeLaNote(bool toutes) {
+    return toutes ? std::vector<std::string>{"OptionsResultats=111"} : std::vector<std::string>{};
+}
+
 using CasIndices = std::tuple<std::string, std::string, bool>;  // language, example, every part
 
 // The notes whose materials and section check headers stood their indices
 // on the line, the default note and the one with every part.
 class IndicesOfTheNote : public ::testing::TestWithParam<CasIndices> {
 protected:
-    test::DossierProgramme dossier{std::get<2>(GetParam()) ? std::vector<std::string>{"OptionsResultats=111"}
-                                                          : std::vector<std::string>{}};
+    test::DossierProgramme dossier{reglagesDeLaNote(std::get<2>(GetParam()))};
 };
 
 TEST_P(IndicesOfTheNote, EachTakesItsWholeShiftWhereTheLinesAroundLeaveRoomOnPaper) {
@@ -922,8 +927,7 @@ using CasExposants = std::tuple<std::string, std::string, int, bool>;  // langua
 // note and the one with every part.
 class ExponentsOnTheScreen : public ::testing::TestWithParam<CasExposants> {
 protected:
-    test::DossierProgramme dossier{std::get<3>(GetParam()) ? std::vector<std::string>{"OptionsResultats=111"}
-                                                          : std::vector<std::string>{}};
+    test::DossierProgramme dossier{reglagesDeLaNote(std::get<3>(GetParam()))};
 };
 
 // Every page of the note drawn in the note window's page box as the window
@@ -967,7 +971,7 @@ INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, ExponentsOnTheScreen,
 
 // The notes with every part, longer, on the 1366 screen.
 INSTANTIATE_TEST_SUITE_P(EveryPart, ExponentsOnTheScreen,
-                         ::testing::Combine(::testing::Values("UK", "D"),
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
                                             ::testing::Values("SlimFloor_GWX_fire.ZEL", "Composite_cantilever.ZEL",
                                                               "SlimFloor_GWX_internal.ZEL"),
                                             ::testing::Values(1366), ::testing::Values(true)),
