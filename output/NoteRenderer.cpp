@@ -14,6 +14,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -93,6 +94,19 @@ constexpr int PasTabulation = 5;
 // of a table's columns) keep two thirds of an em between them, 6 points at 9:
 // a blank alone lets two bold words read as one heading.
 constexpr double EcartTitresEnCadratins = 2.0 / 3;
+
+// The clearance a raised or lowered text keeps from the ink of the lines
+// around it: a twentieth of a line `ligne` high. A screen picture lays each
+// text's letters on whole pixel rows `pixel` high, from its baseline rounded
+// to the nearest row, which moves two inks a gap g apart to more than g - 1
+// rows apart: there the clearance is that twentieth rounded up to whole
+// rows, which keeps as many clear rows between them, one at least. On paper
+// (`pixel` 0) the letters stand where they are put.
+double blancDecale(double ligne, double pixel) {
+    assert(ligne > 0 && pixel >= 0);
+    const double blanc = ligne / 20;
+    return pixel > 0 ? std::ceil(blanc / pixel) * pixel : blanc;
+}
 
 // The stretch that narrows a text `natural` wide (from the point that stays)
 // into `room`, the room that leaves its gap before what follows it: 1 when it
@@ -268,7 +282,7 @@ private:
     FinTexte finEncreJusquaPosition(const std::vector<ElementNote>& elements, size_t& i, double x) {
         FinTexte fin{x, x};
         bool encre = false;
-        bool decale = d_ != 0;
+        bool decale = decalageEnCours_ >= 0;
         for (; i < elements.size() && !positionne(elements[i]); ++i) {
             const ElementNote& e = elements[i];
             if (e.code) {
@@ -291,7 +305,7 @@ private:
     // Whether the first letters of the text from elements[i] on, in the
     // current font, are bold; the font is left as the codes on the way set it.
     bool grasAuDebut(const std::vector<ElementNote>& elements, size_t i) {
-        bool decale = d_ != 0;
+        bool decale = decalageEnCours_ >= 0;
         for (; i < elements.size(); ++i) {
             const ElementNote& e = elements[i];
             if (!e.code) {
@@ -520,17 +534,17 @@ private:
 
     // \+ (direction -1) and \- (+1): the pen up or down by a third of the
     // line, the size 2 points smaller; a text with less room than that moves
-    // as far as keeps its ink a twentieth of a line clear of the ink of the
-    // lines above (raised) or below (lowered) where they share its width,
-    // as the layout of the page found it (output/Decalages.h). Only the
-    // pen's rise changes: the lines and the page breaks stay as they are.
+    // as far as keeps its ink clear (blancDecale) of the ink of the lines
+    // above (raised) or below (lowered) where they share its width, as the
+    // layout of the page found it (output/Decalages.h). Only the pen's rise
+    // changes: the lines and the page breaks stay as they are.
     void shift(double direction) {
         const double ligne = cible_.textHeight("X");
         cible_.setFontSize(base_ - 2);
         const size_t n = decalagesVus_++;
         double d = direction * ligne / 3;
         if (encre_)
-            encre_->decalages.push_back({direction, cible_.currentY() - d_, ligne / 3, ligne / 20});
+            encre_->decalages.push_back({direction, cible_.currentY() - d_, ligne / 3, blancDecale(ligne, pixel())});
         else if (n < decalages_.size())
             d = decalages_[n];
         decalageEnCours_ = static_cast<int>(n);
@@ -554,8 +568,12 @@ private:
     // A piece of ink drawn from (x0, haut) to (x1, bas) at the pen's line.
     void releverEncre(double x0, double x1, double haut, double bas) {
         const double ligne = cible_.currentY() - d_;
-        encre_->mots.push_back({x0, x1, ligne, haut - d_, bas - d_, d_ != 0 ? decalageEnCours_ : -1});
+        encre_->mots.push_back({x0, x1, ligne, haut - d_, bas - d_, decalageEnCours_});
     }
+
+    // The height of a pixel row of a screen picture, as wide as the line of
+    // a one-pixel pen (its pixels are square); 0 on paper.
+    double pixel() const { return cible_.isPrinter() ? 0 : cible_.penWidthTwips(1); }
 
     // The pen back on the line; the size is set back by policeDuCode.
     void endShift() {
@@ -609,7 +627,7 @@ private:
 
     void applyCode(const std::vector<ElementNote>& elements, size_t i) {
         const ElementNote& e = elements[i];
-        bool decale = d_ != 0;
+        bool decale = decalageEnCours_ >= 0;
         switch (e.caractere) {
         case 'U': overline_ = true; break;
         case 'u': overline_ = false; break;

@@ -25,6 +25,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -269,14 +270,28 @@ void uneLigneParLigneDeNote(const test::DossierProgramme& dossier, const fs::pat
     EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
 }
 
+// The width of the vertical scroll bar the note window takes from its frame:
+// 17 pixels on the desktop the earlier measures were made on; the style in
+// use draws its own.
+constexpr int BarreBureau = 17;
+int barreDuStyle() { return QScrollBar(Qt::Vertical).sizeHint().width(); }
+
+// A page box of the note window on a screen that many pixels wide, as the
+// window sizes it: 0.9 of the screen, less its two 8-pixel margins and its
+// vertical scroll bar, its height from the paper's size in whole points,
+// rounded to the nearest pixel; 96 dpi.
+QImage imageBoitePage(int ecran, const Papier& papier, int barre) {
+    const int largeur = ecran * 9 / 10 - 16 - barre;
+    const QSizeF format = QPageSize(papier.taille).size(QPageSize::Point);
+    return pageImage(largeur, static_cast<int>(std::lround(largeur * format.height() / format.width())), 96);
+}
+
 // The page table of a note as the note window cuts it: its first page box
 // framed on a screen of that width, with the proportions of the paper the
 // window was opened with, and the printer's page on the paper printed on.
 PagesNote pagesDeLaNote(const std::string& note, int ecran, const Papier& ouverture, const Papier& papier,
-                        Etat& etat) {
-    const int largeur = ecran * 9 / 10 - 16 - 17;
-    const QSizeF format = QPageSize(ouverture.taille).size(QPageSize::Point);
-    QImage image = pageImage(largeur, static_cast<int>(std::lround(largeur * format.height() / format.width())), 96);
+                        Etat& etat, int barre = BarreBureau) {
+    QImage image = imageBoitePage(ecran, ouverture, barre);
     QPainterTarget boite(image, ecran);
     DessinerCadre(boite, 1, 0, etat.env);
     boite.setFontName(etat.app.settings.PoliceNormale);
@@ -730,14 +745,18 @@ private:
 };
 
 // The raised and lowered texts of the note's lines (between the header band
-// and the title) that come nearer than a twentieth of a line to the ink of
-// another line where the two share width, or that move less than a third of
-// a line (the whole shift) where the ink around them leaves room for it.
+// and the title) that come nearer than the clearance to the ink of another
+// line where the two share width, or that move less than a third of a line
+// (the whole shift) where the ink around them leaves room for it. The
+// clearance is a twentieth of a line on paper; on the screen's page picture
+// (96 dpi, 15 twips a pixel row) that twentieth rounded up to whole rows.
 std::vector<std::string> fautesDesIndices(std::vector<TextesEncres::Mot> mots, TextesEncres& s, double base,
                                           const std::string& surface) {
     const double W = s.scaleWidth(), H = s.scaleHeight(), m = W / 40;
     s.setFont({"Arial", base, false, false, false});
-    const double ligne = s.textHeight("X"), plein = ligne / 3, blanc = ligne / 20;
+    constexpr double Rangee = 15;  // twips
+    const double ligne = s.textHeight("X"), plein = ligne / 3;
+    const double blanc = s.isPrinter() ? ligne / 20 : std::ceil(ligne / 20 / Rangee) * Rangee;
     const double zoneHaut = m + H / 10, zoneBas = H - m - H / 20 - ligne;
     constexpr double Tolerance = 1;  // twips
     std::sort(mots.begin(), mots.end(),
@@ -793,14 +812,19 @@ std::vector<std::string> indicesDeLaNote(const test::DossierProgramme& dossier, 
         9.0);
 }
 
+// The settings of a note with every part (detailed data, results and
+// checks), or of the default note.
+std::vector<std::string> reglagesDeLaNote(bool toutes) {
+    return toutes ? std::vector<std::string>{"OptionsResultats=111"} : std::vector<std::string>{};
+}
+
 using CasIndices = std::tuple<std::string, std::string, bool>;  // language, example, every part
 
 // The notes whose materials and section check headers stood their indices
 // on the line, the default note and the one with every part.
 class IndicesOfTheNote : public ::testing::TestWithParam<CasIndices> {
 protected:
-    test::DossierProgramme dossier{std::get<2>(GetParam()) ? std::vector<std::string>{"OptionsResultats=111"}
-                                                          : std::vector<std::string>{}};
+    test::DossierProgramme dossier{reglagesDeLaNote(std::get<2>(GetParam()))};
 };
 
 TEST_P(IndicesOfTheNote, EachTakesItsWholeShiftWhereTheLinesAroundLeaveRoomOnPaper) {
@@ -823,6 +847,135 @@ INSTANTIATE_TEST_SUITE_P(FourLanguages, IndicesOfTheNote,
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
                                     std::get<0>(info.param) + (std::get<2>(info.param) ? "_EveryPart" : "_Default");
                          });
+
+// A page box of the note window that draws the note and keeps, of each
+// raised text (2 points under the base size, written above the top of its
+// line, which the last text at the base size gives), the pixels its ink
+// covers: the text drawn alone, as the box draws it, on a blank picture of
+// the box's size.
+class ExposantsDessines : public QPainterTarget {
+public:
+    ExposantsDessines(QImage& image, int ecran, double base)
+        : QPainterTarget(image, ecran), seul_(pageImage(image.width(), image.height(), 96)),
+          dessinSeul_(seul_, ecran), base_(base) {}
+
+    struct Exposant {
+        std::string texte;
+        QRect encre;  // pixels
+    };
+    std::vector<Exposant> exposants;  // of the page being drawn
+
+protected:
+    void drawText(double x, double y, std::string_view texte, bool finLigne) override {
+        QPainterTarget::drawText(x, y, texte, finLigne);
+        constexpr double Tolerance = 1;  // twips
+        if (font().size != base_ - 2) {
+            ligne_ = y;
+            return;
+        }
+        if (y >= ligne_ - Tolerance || texte.find_first_not_of(' ') == std::string_view::npos)
+            return;
+        dessinSeul_.clear();
+        dessinSeul_.setFont(font());
+        dessinSeul_.setCurrentX(x);
+        dessinSeul_.setCurrentY(y);
+        dessinSeul_.print(texte, false);
+        dessinSeul_.end();
+        const QRect fenetre = QRect(QPoint(static_cast<int>(x / 15) - 4, static_cast<int>(y / 15) - 4),
+                                    QPoint(static_cast<int>((x + inkWidth(texte)) / 15) + 4,
+                                           static_cast<int>((y + textHeight(texte)) / 15) + 4))
+                                  .intersected(seul_.rect());
+        QRect encre;
+        for (int r = fenetre.top(); r <= fenetre.bottom(); ++r)
+            for (int c = fenetre.left(); c <= fenetre.right(); ++c)
+                if (seul_.pixel(c, r) != qRgb(255, 255, 255))
+                    encre |= QRect(c, r, 1, 1);
+        if (!encre.isEmpty())
+            exposants.push_back({std::string(texte), encre});
+    }
+
+private:
+    QImage seul_;
+    QPainterTarget dessinSeul_;
+    double base_;
+    double ligne_ = 0;
+};
+
+// The raised texts of the page drawn on the picture whose ink has no clear
+// pixel row above it: the row over its top holds ink in its columns.
+std::vector<std::string> exposantsCollesAuDessus(const QImage& image,
+                                                 const std::vector<ExposantsDessines::Exposant>& exposants,
+                                                 const std::string& nom) {
+    std::vector<std::string> fautes;
+    for (const ExposantsDessines::Exposant& e : exposants) {
+        const int rangee = e.encre.top() - 1;
+        for (int c = e.encre.left(); c <= e.encre.right(); ++c)
+            if (rangee >= 0 && image.pixel(c, rangee) != qRgb(255, 255, 255)) {
+                fautes.push_back(nom + ": the ink of \"" + e.texte + "\", rows " + std::to_string(e.encre.top()) +
+                                 " to " + std::to_string(e.encre.bottom()) + ", touches ink at column " +
+                                 std::to_string(c) + " of the row above it");
+                break;
+            }
+    }
+    return fautes;
+}
+
+using CasExposants = std::tuple<std::string, std::string, int, bool>;  // language, example, screen, every part
+
+// The notes whose exponents ran into the line above on the screen, in each
+// language, in the note window of a screen that wide (pixels): the default
+// note and the one with every part.
+class ExponentsOnTheScreen : public ::testing::TestWithParam<CasExposants> {
+protected:
+    test::DossierProgramme dossier{reglagesDeLaNote(std::get<3>(GetParam()))};
+};
+
+// Every page of the note drawn in the note window's page box as the window
+// cuts the pages: each raised text's ink keeps one clear pixel row at least
+// between it and the ink of the line above.
+TEST_P(ExponentsOnTheScreen, EachKeepsAClearPixelRowUnderTheLineAbove) {
+    const auto& [langue, exemple, ecran, toutes] = GetParam();
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie);
+    const std::string note = calculer(dossier, copie, langue);
+    Etat etat(dossier, langue);
+    const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat, barreDuStyle());
+    QImage image = imageBoitePage(ecran, Papiers[0], barreDuStyle());
+    ExposantsDessines boite(image, ecran, 9);
+    SurfacesNote surfaces;
+    surfaces.Img_Note[0] = surfaces.Img_Note[1] = &boite;
+    size_t exposants = 0;
+    for (int page = 1; page <= pages.NombrePages; ++page) {
+        boite.exposants.clear();
+        AfficherPage(0, page, surfaces, pages, note, etat.env);
+        boite.end();
+        exposants += boite.exposants.size();
+        for (const std::string& f : exposantsCollesAuDessus(image, boite.exposants, "page " + std::to_string(page)))
+            ADD_FAILURE() << f;
+    }
+    EXPECT_GT(exposants, 0u) << "no raised text in the note";
+    EXPECT_TRUE(etat.plateforme.messages.empty()) << testing::PrintToString(etat.plateforme.messages);
+}
+
+std::string nomCasExposants(const ::testing::TestParamInfo<CasExposants>& info) {
+    return fs::path(std::get<1>(info.param)).stem().string() + "_" + std::get<0>(info.param) + "_" +
+           std::to_string(std::get<2>(info.param)) + (std::get<3>(info.param) ? "_EveryPart" : "_Default");
+}
+
+INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, ExponentsOnTheScreen,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values("SlimFloor_GWX_fire.ZEL", "Composite_cantilever.ZEL",
+                                                              "SlimFloor_GWX_internal.ZEL"),
+                                            ::testing::Values(1024, 1366, 1920, 2560), ::testing::Values(false)),
+                         nomCasExposants);
+
+// The notes with every part, longer, on the 1366 screen.
+INSTANTIATE_TEST_SUITE_P(EveryPart, ExponentsOnTheScreen,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::Values("SlimFloor_GWX_fire.ZEL", "Composite_cantilever.ZEL",
+                                                              "SlimFloor_GWX_internal.ZEL"),
+                                            ::testing::Values(1366), ::testing::Values(true)),
+                         nomCasExposants);
 
 // A surface that keeps every text drawn on it whole, with its box.
 class TextesDessines : public QPainterTarget {

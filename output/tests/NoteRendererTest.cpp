@@ -14,10 +14,13 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -385,11 +388,13 @@ TEST_F(NoteRenderer, SuperscriptsSubscriptsAndResets) {
 }
 
 // Each raised or lowered text moves its whole shift, 60, unless the ink of
-// another line where it shares its width would then be nearer than a blank
-// of 180 / 20 = 9; it then moves as far as keeps the blank. Lines start at
-// 1890, 2070 and 2250. The recording surface's ink: at 7 points from 35
-// below the text's top to 105 (140 with a descender), at 9 points from 45
-// to 135 (180); an accented capital from the top.
+// another line where it shares its width would then be nearer than the
+// clearance; it then moves as far as keeps it. On this screen, whose pixel
+// rows are 15 twips high, the clearance is a blank of 180 / 20 = 9 rounded
+// up to a whole row: 15. Lines start at 1890, 2070 and 2250. The recording
+// surface's ink: at 7 points from 35 below the text's top to 105 (140 with
+// a descender), at 9 points from 45 to 135 (180); an accented capital from
+// the top.
 TEST_F(NoteRenderer, EachShiftedTextKeepsClearOfTheInkAroundIt) {
     struct Shifted {
         std::string text;
@@ -400,25 +405,25 @@ TEST_F(NoteRenderer, EachShiftedTextKeepsClearOfTheInkAroundIt) {
         std::vector<Shifted> shifted;
     } cases[] = {
         // "É" at 648 to 738 stands under "y" (630 to 700), not under "2" (790
-        // to 860): "y" drops 2070 - 9 - (1890 + 140) = 31, "2" its whole 60.
-        {{"a\\-y\\=b\\-2\\=c", "\\T06\xc3\x89"}, {{"y", 1921}, {"2", 1950}}},
+        // to 860): "y" drops 2070 - 15 - (1890 + 140) = 25, "2" its whole 60.
+        {{"a\\-y\\=b\\-2\\=c", "\\T06\xc3\x89"}, {{"y", 1915}, {"2", 1950}}},
         // An "E" without accent leaves room: its ink begins at 2115.
         {{"a\\-y\\=b\\-2\\=c", "\\T06E"}, {{"y", 1950}, {"2", 1950}}},
         // A blank line between: nothing under it.
         {{"a\\-y\\=", "", "\\T06\xc3\x89"}, {{"y", 1950}}},
         // A rule over the text below is ink too: 1 pixel (15 twips) at 2070,
-        // from 2062.5: "y" drops 2062.5 - 9 - 2030 = 23.5.
-        {{"a\\-y\\=", "\\T06\\UE\\u"}, {{"y", 1913.5}}},
+        // from 2062.5: "y" drops 2062.5 - 15 - 2030 = 17.5.
+        {{"a\\-y\\=", "\\T06\\UE\\u"}, {{"y", 1907.5}}},
         // Raised under descenders ("gy" to 2070): its ink from 2070 + 35
-        // rises 2105 - 9 - 2070 = 26.
-        {{"gy", "a\\+2\\=b"}, {{"2", 2044}}},
+        // rises 2105 - 15 - 2070 = 20.
+        {{"gy", "a\\+2\\=b"}, {{"2", 2050}}},
         // An index over the index of the next line, which drops its 60 (ink
         // from 2070 + 60 + 35): room for the whole drop.
         {{"a\\-y\\=", "a\\-y\\="}, {{"y", 1950}, {"y", 2130}}},
-        // An index over an exponent: the index keeps the blank above the
-        // exponent at its whole rise (2105 - 60 = 2045), dropping 2045 - 9 -
-        // 2030 = 6; the exponent then has room to rise all of its 60.
-        {{"a\\-y\\=", "a\\+2\\=b"}, {{"y", 1896}, {"2", 2010}}},
+        // An index over an exponent: the index keeps the clearance above the
+        // exponent at its whole rise (2105 - 60 = 2045), dropping 2045 - 15 -
+        // 2030 = 0; the exponent then has room to rise all of its 60.
+        {{"a\\-y\\=", "a\\+2\\=b"}, {{"y", 1890}, {"2", 2010}}},
     };
     for (const Case& c : cases) {
         drawOnePage(c.lines);
@@ -495,6 +500,84 @@ TEST_F(NoteRenderer, RaisedAndLoweredTextsKeepClearOfTheLinesAround) {
         page.end();
         check(page, QPageSize::name(paper).toStdString());
     }
+    EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
+}
+
+// The runs of rows of a page picture from `top` down to `foot` (pixels) that
+// hold ink, of any shade, in the columns x0 to x1.
+std::vector<std::pair<int, int>> inkedRuns(const QImage& image, int x0, int x1, int top, int foot) {
+    std::vector<std::pair<int, int>> runs;
+    for (int row = top; row <= foot; ++row) {
+        bool inked = false;
+        for (int x = x0; x <= x1 && !inked; ++x)
+            inked = image.pixel(x, row) != qRgb(255, 255, 255);
+        if (!inked)
+            continue;
+        if (!runs.empty() && runs.back().second == row - 1)
+            runs.back().second = row;
+        else
+            runs.push_back({row, row});
+    }
+    return runs;
+}
+
+// Exponents under the feet of the letters of the line above, on the page box
+// of the 1366 screen beside a 14-pixel scroll bar (1229 - 16 - 14 = 1199 by
+// 1199 x 842 / 595 = 1697 pixels at 96 dpi): a 9-point line is 13.4 pixels
+// high, a twentieth of it 0.67 pixel, 15 twips a pixel. Sixteen pairs of
+// lines stand the exponent (after a letter, or opening its line) at as many
+// fractions of a pixel, which the screen rounds to a whole row: in the
+// exponent's columns, the feet of "mmmm" and the exponent are two runs of
+// ink rows, at least one clear row between them. On paper the clearance
+// stays a twentieth of a line of the 9-point font, to the twip's millionth.
+TEST_F(NoteRenderer, AnExponentKeepsAClearPixelRowUnderTheLineAboveOnTheScreen) {
+    std::vector<std::string> lines;
+    for (int pair = 0; pair < 16; ++pair) {
+        lines.push_back("\\T10mmmm");
+        lines.push_back(pair % 2 ? "\\T10\\+4444\\=c" : "\\T10c\\+4444\\=");
+    }
+    writeNote(lines);
+    onePage(static_cast<int>(lines.size()));
+    auto pairs = [](const InkRecorder& s) {
+        std::vector<std::pair<InkRecorder::Ink, InkRecorder::Ink>> found;
+        for (const InkRecorder::Ink& ink : s.inks) {
+            if (ink.text == "mmmm")
+                found.push_back({ink, {}});
+            else if (ink.text == "4444" && !found.empty())
+                found.back().second = ink;
+        }
+        return found;
+    };
+    QImage image = pageImage(1199, 1697, 96);
+    InkRecorder screen(image, 1366);
+    surfaces.Img_Note[0] = &screen;
+    AfficherPage(0, 1, surfaces, pages, notePath, env());
+    screen.end();
+    constexpr double Pixel = 15;  // twips at 96 dpi
+    screen.setFont({"Arial", 9, false, false, false});
+    const double line = screen.textHeight("X");
+    for (const auto& [above, exponent] : pairs(screen)) {
+        ASSERT_EQ(exponent.text, "4444");
+        const int x0 = static_cast<int>(std::ceil(exponent.x0 / Pixel));
+        const int x1 = static_cast<int>(std::floor(exponent.x1 / Pixel)) - 1;
+        const int top = static_cast<int>(std::floor(above.y / Pixel));
+        const int foot = static_cast<int>(std::ceil(exponent.foot / Pixel));
+        const auto runs = inkedRuns(image, x0, x1, top, foot);
+        ASSERT_EQ(runs.size(), 2u) << "exponent drawn at " << exponent.y / Pixel << " px: "
+                                   << testing::PrintToString(runs);
+        EXPECT_LT(exponent.y, above.y + line) << "written above its line's top";
+    }
+    EXPECT_EQ(pairs(screen).size(), 16u);
+
+    auto pdf = pdfPrinterA4(QString::fromStdString(install.file("note.pdf")));
+    InkRecorder page(*pdf);
+    surfaces.imprimante = &page;
+    AfficherPage(1, 1, surfaces, pages, notePath, env());
+    page.end();
+    page.setFont({"Arial", 9, false, false, false});
+    const double twentieth = page.textHeight("X") / 20;
+    for (const auto& [above, exponent] : pairs(page))
+        EXPECT_NEAR(exponent.top - above.foot, twentieth, 1e-6) << "on paper, exponent at " << exponent.y;
     EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
 }
 
