@@ -3116,3 +3116,107 @@ TEST(ProjectFile, WhatTheCataloguesGiveIsSavedAndReadBackToTheLastBit) {
         roundTrip(p, nom);
     }
 }
+
+namespace {
+
+// The line with one more digit on each number the writer gave it: a seventh
+// decimal 1 on a value of six (of eight for a restraint, of two for the
+// concrete's density), and a fraction on a whole number alone on its line
+// (a count refuses it, the concrete's shrinkage takes it).
+std::string withOneMoreDigit(const std::string& line) {
+    std::string out;
+    const std::string trimmed = Trim(line);
+    const bool wholeAlone = !trimmed.empty() &&
+                            trimmed.find_first_not_of("-0123456789") == std::string::npos;
+    for (size_t i = 0; i < line.size();) {
+        const size_t end = line.find_first_not_of("0123456789.", i);
+        const size_t stop = end == std::string::npos ? line.size() : end;
+        if (stop == i) {
+            out += line[i++];
+            continue;
+        }
+        const std::string run = line.substr(i, stop - i);
+        out += run;
+        if (run.find('.') != std::string::npos && std::isdigit(static_cast<unsigned char>(run.back())))
+            out += '1';
+        else if (wholeAlone)
+            out += ".4";
+        i = stop;
+    }
+    return out;
+}
+
+}  // namespace
+
+// A value typed in the file with more digits than the writer gives it is
+// held as the file will hold it once saved: read, written, read and written
+// again, the two writes are the same bytes and the two projects the same to
+// the last bit, so that a project computed on the first read gives the note
+// its save gives. tf = 1.1500001 cm was held as it stood: Iw = 199097.34 cm6
+// before the save, 199097.32 after. Every numeric line of every example, one
+// at a time: each field with the writer's own mask (6, 8, 2 decimals, whole).
+TEST(ProjectFile, AValueOfMoreDigitsIsHeldAsTheFileWillHoldIt) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEL_SOURCE_DIR) +
+                                                                 "/examples/projects")) {
+        if (entry.path().extension() != ".ZEL")
+            continue;
+        std::vector<std::string> lines = readTextLines(entry.path().string());
+        const auto end = std::find(lines.begin(), lines.end(), "RESULTATS");
+        lines.erase(end, lines.end());
+        if (lines.back() != "FIN DES DONNEES")
+            lines.push_back("FIN DES DONNEES");
+        Program program;
+        const auto readAndWrite = [&](const std::vector<std::string>& file, ProjectData& p) {
+            const std::string path = program.dir.file("typed.ZEL");
+            writeTextLines(path, file);
+            p = program.newProject();
+            if (!LireZEL(path, p, program.settings, program.state, program.newProject()))
+                return std::vector<std::string>{};
+            std::vector<std::string> written = LignesProjet(p, program.settings, program.state);
+            written.push_back("FIN DES DONNEES");
+            return written;
+        };
+        int held = 0;
+        for (size_t i = 1; i + 1 < lines.size(); ++i) {
+            std::vector<std::string> typed = lines;
+            typed[i] = withOneMoreDigit(lines[i]);
+            if (typed[i] == lines[i])
+                continue;
+            SCOPED_TRACE(entry.path().filename().string() + " line " + std::to_string(i + 1) +
+                         ": " + typed[i]);
+            ProjectData first, second;
+            const std::vector<std::string> written = readAndWrite(typed, first);
+            if (written.empty())
+                continue;  // a whole number refuses the fraction
+            EXPECT_EQ(readAndWrite(written, second), written);
+            EXPECT_TRUE(first == second);
+            ++held;
+        }
+        EXPECT_GT(held, 50) << entry.path();
+    }
+}
+
+// tf = 1.1512001 cm is held as 1.1512, the six decimals the file keeps, and a
+// density of 24.5049 kN/m3 as 24.50, its two.
+TEST(ProjectFile, AValueTypedWithMoreDigitsIsHeldWithTheDigitsTheFileKeeps) {
+    Program program;
+    ProjectData p = everyBlock(program);
+    p.Profil.EpaisseurSemelle = 1.1512;
+    p.DensiteBeton = 24.5;
+    const std::string path = writeFile(program, p, "tf.ZEL");
+    ProjectData asWritten = program.newProject();
+    ASSERT_TRUE(LireZEL(path, asWritten, program.settings, program.state, program.newProject()));
+    std::string bytes = readBytes(path);
+    for (const auto& [was, now] : {std::pair{" 1.151200\r\n", " 1.1512001\r\n"},
+                                   std::pair{" 24.50\r\n", " 24.5049\r\n"}}) {
+        const size_t at = bytes.find(was);
+        ASSERT_NE(at, std::string::npos) << was;
+        bytes.replace(at, std::string(was).size(), now);
+    }
+    writeBytes(path, bytes);
+    ProjectData typed = program.newProject();
+    ASSERT_TRUE(LireZEL(path, typed, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(typed.Profil.EpaisseurSemelle, 1.1512);
+    EXPECT_EQ(typed.DensiteBeton, 24.5);
+    EXPECT_TRUE(typed == asWritten);
+}

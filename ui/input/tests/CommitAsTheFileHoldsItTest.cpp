@@ -1,0 +1,62 @@
+// A value typed in a dialog with more digits than the project file keeps is
+// committed as the file holds it, with the mask the writer gives its field:
+// the project in memory is the one a save and a reopening give, so that its
+// note does not change once saved. Held as typed, a density of 24.5678
+// kN/m3 gave its note and the reopened file, 24.57, another.
+
+#include "ui/input/Frm_Chargement.h"
+#include "ui/input/Frm_Materiaux.h"
+#include "ui/input/tests/FormeEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+template <class Forme>
+bool taperEtValider(DialogHarness& h, const char* boite, const char* texte) {
+    FormeEssai<Forme> f(h);
+    f.taper(boite, texte);
+    return f.ok();
+}
+
+}  // namespace
+
+TEST(DialogCommit, ATypedValueIsHeldAsTheProjectFileHoldsIt) {
+    struct Cas {
+        const char* boite;
+        const char* tape;
+        std::function<bool(DialogHarness&, const char*, const char*)> valider;
+        std::function<double(const ProjectData&)> champ;
+        double tenu;  // by hand, the typed value to the writer's mask
+    };
+    const Cas cas[] = {
+        // "#####0.00": 24.5678 -> 24.57.
+        {"Txt_DensiteBeton", "24.5678", taperEtValider<Frm_Materiaux>,
+         [](const ProjectData& p) { return p.DensiteBeton; }, 24.57},
+        // Six decimals: 55.1234567 % -> 55.123457.
+        {"Txt_RH", "55.1234567", taperEtValider<Frm_Materiaux>,
+         [](const ProjectData& p) { return p.HumiditeRelative; }, 55.123457},
+        // psi0 of the first variable case: 0.7123456 -> 0.712346.
+        {"Txt_Psi0(2)", "0.7123456", taperEtValider<Frm_Chargement>,
+         [](const ProjectData& p) { return p.Chargements[2].Psi0; }, 0.712346},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.boite);
+        DialogHarness h;
+        ASSERT_TRUE(c.valider(h, c.boite, c.tape));
+        EXPECT_EQ(c.champ(h.app.project), c.tenu);
+        // Saved and opened again: the same project, to the last bit.
+        ScratchFolder dossier;
+        const std::string chemin = dossier.file("p.ZEL");
+        ASSERT_TRUE(EcrireZEL(chemin, h.app.project, h.app.settings, h.app.run));
+        DialogHarness relu;
+        ASSERT_TRUE(relu.lireProjet(chemin));
+        EXPECT_EQ(c.champ(relu.app.project), c.champ(h.app.project));
+    }
+}
