@@ -1125,6 +1125,12 @@ ProjectData readBack(const ProjectData& p, int uniteForce, int uniteLongueur,
     } catch (const NotConforming&) {
         throw RuntimeError(ErrorNumber::InvalidCall, "its load tables too large");
     }
+    // The header's texts are kept whole, as read: the writer trims them for
+    // the page, and no calculation reads them.
+    for (std::string ProjectData::*texte :
+         {&ProjectData::SocieteProjet, &ProjectData::NomAffaire, &ProjectData::ReferenceAffaire,
+          &ProjectData::ReferenceElement, &ProjectData::NomCalculateur})
+        again.p.*texte = p.*texte;
     return std::move(again.p);
 }
 

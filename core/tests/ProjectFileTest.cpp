@@ -3119,31 +3119,33 @@ TEST(ProjectFile, WhatTheCataloguesGiveIsSavedAndReadBackToTheLastBit) {
 
 namespace {
 
-// The line with one more digit on each number the writer gave it: a seventh
-// decimal 1 on a value of six (of eight for a restraint, of two for the
-// concrete's density), and a fraction on a whole number alone on its line
-// (a count refuses it, the concrete's shrinkage takes it).
-std::string withOneMoreDigit(const std::string& line) {
+// The line with one more digit on each number the writer gave it with a
+// fraction: a seventh decimal 1 on a value of six (a ninth on a restraint's
+// eight, a third on the concrete's density's two).
+std::string withOneMoreDecimal(const std::string& line) {
     std::string out;
-    const std::string trimmed = Trim(line);
-    const bool wholeAlone = !trimmed.empty() &&
-                            trimmed.find_first_not_of("-0123456789") == std::string::npos;
     for (size_t i = 0; i < line.size();) {
-        const size_t end = line.find_first_not_of("0123456789.", i);
-        const size_t stop = end == std::string::npos ? line.size() : end;
+        const size_t stop = std::min(line.find_first_not_of("0123456789.", i), line.size());
         if (stop == i) {
             out += line[i++];
             continue;
         }
         const std::string run = line.substr(i, stop - i);
         out += run;
-        if (run.find('.') != std::string::npos && std::isdigit(static_cast<unsigned char>(run.back())))
+        if (run.find('.') != std::string::npos && run.back() != '.')
             out += '1';
-        else if (wholeAlone)
-            out += ".4";
         i = stop;
     }
     return out;
+}
+
+// A whole number alone on its line with a fraction: a count refuses it, the
+// concrete's shrinkage (written "#####0") takes it.
+std::string withAFraction(const std::string& line) {
+    const std::string number = Trim(line);
+    if (number.empty() || number.find_first_not_of("-0123456789") != std::string::npos)
+        return line;
+    return line + ".4";
 }
 
 }  // namespace
@@ -3153,16 +3155,16 @@ std::string withOneMoreDigit(const std::string& line) {
 // again, the two writes are the same bytes and the two projects the same to
 // the last bit, so that a project computed on the first read gives the note
 // its save gives. tf = 1.1500001 cm was held as it stood: Iw = 199097.34 cm6
-// before the save, 199097.32 after. Every numeric line of every example, one
-// at a time: each field with the writer's own mask (6, 8, 2 decimals, whole).
+// before the save, 199097.32 after. Every numeric line of every example, each
+// field with the writer's own mask (6, 8, 2 decimals, whole): the lines of
+// fractions in five interleaved sets, a whole number one line at a time.
 TEST(ProjectFile, AValueOfMoreDigitsIsHeldAsTheFileWillHoldIt) {
     for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEL_SOURCE_DIR) +
                                                                  "/examples/projects")) {
         if (entry.path().extension() != ".ZEL")
             continue;
         std::vector<std::string> lines = readTextLines(entry.path().string());
-        const auto end = std::find(lines.begin(), lines.end(), "RESULTATS");
-        lines.erase(end, lines.end());
+        lines.erase(std::find(lines.begin(), lines.end(), "RESULTATS"), lines.end());
         if (lines.back() != "FIN DES DONNEES")
             lines.push_back("FIN DES DONNEES");
         Program program;
@@ -3176,23 +3178,31 @@ TEST(ProjectFile, AValueOfMoreDigitsIsHeldAsTheFileWillHoldIt) {
             written.push_back("FIN DES DONNEES");
             return written;
         };
-        int held = 0;
-        for (size_t i = 1; i + 1 < lines.size(); ++i) {
-            std::vector<std::string> typed = lines;
-            typed[i] = withOneMoreDigit(lines[i]);
-            if (typed[i] == lines[i])
-                continue;
-            SCOPED_TRACE(entry.path().filename().string() + " line " + std::to_string(i + 1) +
-                         ": " + typed[i]);
+        const auto heldAsWritten = [&](const std::vector<std::string>& typed,
+                                       const std::string& what) {
+            SCOPED_TRACE(entry.path().filename().string() + ": " + what);
             ProjectData first, second;
             const std::vector<std::string> written = readAndWrite(typed, first);
             if (written.empty())
-                continue;  // a whole number refuses the fraction
+                return false;
             EXPECT_EQ(readAndWrite(written, second), written);
             EXPECT_TRUE(first == second);
-            ++held;
+            return true;
+        };
+        constexpr size_t Sets = 5;
+        for (size_t set = 0; set < Sets; ++set) {
+            std::vector<std::string> typed = lines;
+            for (size_t i = 1 + set; i + 1 < lines.size(); i += Sets)
+                typed[i] = withOneMoreDecimal(lines[i]);
+            EXPECT_TRUE(heldAsWritten(typed, "decimals of lines " + std::to_string(set + 2) +
+                                                 " + 5k"));
         }
-        EXPECT_GT(held, 50) << entry.path();
+        for (size_t i = 1; i + 1 < lines.size(); ++i) {
+            std::vector<std::string> typed = lines;
+            typed[i] = withAFraction(lines[i]);
+            if (typed[i] != lines[i])
+                heldAsWritten(typed, "line " + std::to_string(i + 1) + ": " + typed[i]);
+        }
     }
 }
 

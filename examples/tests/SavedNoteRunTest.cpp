@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -31,13 +32,23 @@ std::vector<std::string> lignesNote(const fs::path& projet) {
                                  : std::vector<std::string>(debut + 1, lignes.end());
 }
 
+// A number as a note prints it.
+const std::regex& nombre() {
+    static const std::regex motif(R"([-+]?[0-9]+(\.[0-9]+)?([Ee][-+]?[0-9]+)?)");
+    return motif;
+}
+
 // The numbers of a line as it prints them.
 std::vector<std::string> nombres(const std::string& ligne) {
-    static const std::regex nombre(R"([-+]?[0-9]+(\.[0-9]+)?([Ee][-+]?[0-9]+)?)");
     std::vector<std::string> trouves;
-    for (std::sregex_iterator i(ligne.begin(), ligne.end(), nombre), fin; i != fin; ++i)
+    for (std::sregex_iterator i(ligne.begin(), ligne.end(), nombre()), fin; i != fin; ++i)
         trouves.push_back(i->str());
     return trouves;
+}
+
+// A line without its numbers: the label of the values it prints.
+std::string etiquette(const std::string& ligne) {
+    return std::regex_replace(ligne, nombre(), "#");
 }
 
 // Every number of the two notes is the same, line by line; the lines that
@@ -89,14 +100,23 @@ TEST_F(SavedNote, EachBatchRecordsProjectGivesTheNoteTheBatchWroteInIt) {
             memesNombres(noteLot, note);
             continue;
         }
-        size_t lignesChiffrees = 0;
+        // Its result lines have their own words; the others (the data
+        // echoed) stand in the full note under the same label.
+        size_t lignesComparees = 0;
         for (const std::string& ligne : noteLot) {
-            if (nombres(ligne).empty() || ligne.find("\\D") == std::string::npos)
+            if (nombres(ligne).empty())
                 continue;
-            ++lignesChiffrees;
-            EXPECT_NE(std::find(note.begin(), note.end(), ligne), note.end()) << ligne;
+            std::vector<std::string> memeEtiquette;
+            std::copy_if(note.begin(), note.end(), std::back_inserter(memeEtiquette),
+                         [&](const std::string& l) { return etiquette(l) == etiquette(ligne); });
+            if (memeEtiquette.empty())
+                continue;
+            ++lignesComparees;
+            EXPECT_NE(std::find(memeEtiquette.begin(), memeEtiquette.end(), ligne),
+                      memeEtiquette.end())
+                << ligne;
         }
-        EXPECT_GT(lignesChiffrees, 0u);
+        EXPECT_GT(lignesComparees, 10u);
     }
 }
 
