@@ -3119,9 +3119,11 @@ TEST(ProjectFile, WhatTheCataloguesGiveIsSavedAndReadBackToTheLastBit) {
 
 namespace {
 
-// The line with one more digit on each number the writer gave it with a
-// fraction: a seventh decimal 1 on a value of six (a ninth on a restraint's
-// eight, a third on the concrete's density's two).
+// The line with one more digit on each number the writer gave a fraction
+// that is not 0: a seventh decimal 1 on a value of six (a ninth on a
+// restraint's eight, a third on the concrete's density's two). A whole value
+// keeps its digits: on the bound of its range (a factor of 1.0, a span of
+// 40 m) the digit would take it out.
 std::string withOneMoreDecimal(const std::string& line) {
     std::string out;
     for (size_t i = 0; i < line.size();) {
@@ -3132,7 +3134,8 @@ std::string withOneMoreDecimal(const std::string& line) {
         }
         const std::string run = line.substr(i, stop - i);
         out += run;
-        if (run.find('.') != std::string::npos && run.back() != '.')
+        const size_t point = run.find('.');
+        if (point != std::string::npos && run.find_first_not_of('0', point + 1) != std::string::npos)
             out += '1';
         i = stop;
     }
