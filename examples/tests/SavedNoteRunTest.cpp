@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,24 +32,46 @@ std::vector<std::string> lignesNote(const fs::path& projet) {
                                  : std::vector<std::string>(debut + 1, lignes.end());
 }
 
-// A number as a note prints it.
-const std::regex& nombre() {
-    static const std::regex motif(R"([-+]?[0-9]+(\.[0-9]+)?([Ee][-+]?[0-9]+)?)");
-    return motif;
+// A line of a note read into the numbers it prints and its label, the line
+// with "#" for each number ("-7.8280", "1.2E-03").
+struct LigneLue {
+    std::vector<std::string> nombres;
+    std::string etiquette;
+};
+LigneLue lire(const std::string& ligne) {
+    const auto chiffre = [&](size_t i) {
+        return i < ligne.size() && std::isdigit(static_cast<unsigned char>(ligne[i]));
+    };
+    const auto chiffres = [&](size_t i) {
+        while (chiffre(i))
+            ++i;
+        return i;
+    };
+    LigneLue lue;
+    for (size_t i = 0; i < ligne.size();) {
+        const size_t debut = i;
+        if ((ligne[i] == '-' || ligne[i] == '+') && chiffre(i + 1))
+            ++i;
+        if (!chiffre(i)) {
+            lue.etiquette += ligne[debut];
+            i = debut + 1;
+            continue;
+        }
+        i = chiffres(i);
+        if (i < ligne.size() && ligne[i] == '.' && chiffre(i + 1))
+            i = chiffres(i + 1);
+        if (i < ligne.size() && (ligne[i] == 'E' || ligne[i] == 'e')) {
+            const size_t signe = i + 1 < ligne.size() && (ligne[i + 1] == '-' || ligne[i + 1] == '+');
+            if (chiffre(i + 1 + signe))
+                i = chiffres(i + 1 + signe);
+        }
+        lue.nombres.push_back(ligne.substr(debut, i - debut));
+        lue.etiquette += '#';
+    }
+    return lue;
 }
-
-// The numbers of a line as it prints them.
-std::vector<std::string> nombres(const std::string& ligne) {
-    std::vector<std::string> trouves;
-    for (std::sregex_iterator i(ligne.begin(), ligne.end(), nombre()), fin; i != fin; ++i)
-        trouves.push_back(i->str());
-    return trouves;
-}
-
-// A line without its numbers: the label of the values it prints.
-std::string etiquette(const std::string& ligne) {
-    return std::regex_replace(ligne, nombre(), "#");
-}
+std::vector<std::string> nombres(const std::string& ligne) { return lire(ligne).nombres; }
+std::string etiquette(const std::string& ligne) { return lire(ligne).etiquette; }
 
 // Every number of the two notes is the same, line by line; the lines that
 // differ are shown.
@@ -125,7 +147,14 @@ TEST_F(SavedNote, EachBatchRecordsProjectGivesTheNoteTheBatchWroteInIt) {
 // the two notes give the same numbers (tf = 1.1500001 cm gave Iw = 199097.34
 // cm6, the saved file's 1.150000 then 199097.32).
 TEST_F(SavedNote, AProjectTypedWithASeventhDecimalGivesItsNoteAgainOnceSaved) {
-    static const std::regex sixDecimales(R"( *-?[0-9]+\.[0-9]{6})");
+    // A number alone with six decimals, not all 0.
+    const auto tapee = [](const std::string& ligne) {
+        const std::string n = Trim(ligne);
+        const size_t point = n.find('.');
+        return !n.empty() && point != std::string::npos && n.size() - point == 7 &&
+               n.find_first_not_of("-0123456789.") == std::string::npos &&
+               n.find_first_not_of('0', point + 1) != std::string::npos;
+    };
     for (const char* exemple : {"Steel_LTB_supports.ZEL", "Composite_deck_unpropped.ZEL",
                                 "Composite_solid_slab_propped.ZEL", "SlimFloor_GWX_fire.ZEL"}) {
         SCOPED_TRACE(exemple);
@@ -137,7 +166,7 @@ TEST_F(SavedNote, AProjectTypedWithASeventhDecimalGivesItsNoteAgainOnceSaved) {
             lignes.push_back("FIN DES DONNEES");
         size_t tapees = 0;
         for (std::string& ligne : lignes)
-            if (std::regex_match(ligne, sixDecimales) && !ligne.ends_with(".000000")) {
+            if (tapee(ligne)) {
                 ligne += "1";
                 ++tapees;
             }
