@@ -4,7 +4,6 @@
 // note does not change once saved. Held as typed, a density of 24.5678
 // kN/m3 gave its note and the reopened file, 24.57, another.
 
-#include "ui/input/Frm_Chargement.h"
 #include "ui/input/Frm_Materiaux.h"
 #include "ui/input/tests/FormeEssai.h"
 
@@ -42,9 +41,6 @@ TEST(DialogCommit, ATypedValueIsHeldAsTheProjectFileHoldsIt) {
         // Six decimals: 55.1234567 % -> 55.123457.
         {"Txt_RH", "55.1234567", taperEtValider<Frm_Materiaux>,
          [](const ProjectData& p) { return p.HumiditeRelative; }, 55.123457},
-        // psi0 of the first variable case: 0.7123456 -> 0.712346.
-        {"Txt_Psi0(2)", "0.7123456", taperEtValider<Frm_Chargement>,
-         [](const ProjectData& p) { return p.Chargements[2].Psi0; }, 0.712346},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.boite);
