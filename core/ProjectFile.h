@@ -45,12 +45,14 @@ double SimpleEnregistrable(float v, double diviseur = 1);
 // file holds to 8 decimals.
 double PositionMaintienEnregistrable(double v);
 
-// Every value the project file holds, held as the file holds it: each field
-// the writer writes, read back from the text of its own mask. A value typed
-// in a dialog is committed through it, so that the project saved and opened
-// again gives the note it gave before; what the file does not hold (a view's
-// cut, a value the reader derives) is left as it is.
-void TenirCommeLeFichier(ProjectData& project);
+// Every value of `project` the file holds, other than the values `avant`
+// (the project before an edit) held, held as the file holds it: read back
+// from the text of the mask the writer gives its field. A dialog commits its
+// edit through it, so that the project saved and opened again gives the note
+// it gave before; a value the edit did not type (a new project's default) is
+// kept to the last bit, and what the file does not hold (a view's cut, a
+// value the reader derives) is left as it is.
+void TenirCommeLeFichier(ProjectData& project, const ProjectData& avant);
 
 // The project as saving it and opening the file again give it: every value
 // the file holds taken with the writer's own mask for its field (six

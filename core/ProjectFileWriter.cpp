@@ -450,12 +450,22 @@ std::vector<std::string> LignesProjet(const ProjectData& p, const Settings& sett
     return std::move(out.all());
 }
 
-void TenirCommeLeFichier(ProjectData& p) {
+void TenirCommeLeFichier(ProjectData& p, const ProjectData& avant) {
+    // A value the project held before the edit was not typed in it, though
+    // the edit moved it (a span removed shifts the loads after it): it keeps
+    // its digits. Every other value the writer writes is rounded.
+    Lines before;
+    project(before, avant, Settings{}, RunState{});
+    std::vector<double> tenues;
+    for (const ValeurEcrite& v : before.written())
+        tenues.push_back(*v.valeur);
+    std::sort(tenues.begin(), tenues.end());
     Lines out;
     project(out, p, Settings{}, RunState{});
     // The writer was given p itself: each value it wrote is one of p's.
     for (const ValeurEcrite& v : out.written())
-        *const_cast<double*>(v.valeur) = relu(*v.valeur, v.masque);
+        if (!std::binary_search(tenues.begin(), tenues.end(), *v.valeur))
+            *const_cast<double*>(v.valeur) = relu(*v.valeur, v.masque);
 }
 
 bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,

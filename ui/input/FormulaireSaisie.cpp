@@ -80,10 +80,13 @@ void FormulaireSaisie::definirContexteAide(int id) { setProperty(ProprieteContex
 // What was typed is held as the file will hold it: a value of more decimals
 // than its field keeps would give another note once the project is saved and
 // opened again. Rounded here, at the commit, and not in the boxes: a bound
-// typed back exactly as a warning shows it stays within its range.
+// typed back exactly as a warning shows it stays within its range. What the
+// edit did not change stays as it was, so that an OK without an edit changes
+// nothing.
 void FormulaireSaisie::enregistrer() {
-    app_.project = copie_;
-    TenirCommeLeFichier(app_.project);
+    ProjectData tenu = copie_;
+    TenirCommeLeFichier(tenu, app_.project);
+    app_.project = std::move(tenu);
 }
 
 void FormulaireSaisie::enregistrer(const Changement& changement) {

@@ -56,3 +56,27 @@ TEST(DialogCommit, ATypedValueIsHeldAsTheProjectFileHoldsIt) {
         EXPECT_EQ(c.champ(relu.app.project), c.champ(h.app.project));
     }
 }
+
+// A value the dialog did not change keeps its digits, though the file would
+// hold fewer (a new project's default, 55.1234567 % held as 55.123457): an
+// OK without an edit leaves the project as it was, an edit rounds only what
+// it changed.
+TEST(DialogCommit, AValueTheEditLeftKeepsItsDigits) {
+    for (const char* tape : {static_cast<const char*>(nullptr), "24.5678"}) {
+        SCOPED_TRACE(tape ? tape : "OK without an edit");
+        DialogHarness h;
+        h.app.project.HumiditeRelative = 55.1234567;
+        ProjectData attendu = h.app.project;
+        FormeEssai<Frm_Materiaux> f(h);
+        if (tape) {
+            f.taper("Txt_DensiteBeton", tape);
+            attendu.DensiteBeton = 24.57;  // "#####0.00", by hand
+        }
+        ASSERT_TRUE(f.ok());
+        EXPECT_EQ(h.app.project.HumiditeRelative, 55.1234567);
+        if (!tape) {
+            EXPECT_TRUE(h.app.project == attendu);
+        }
+        EXPECT_EQ(h.app.project.DensiteBeton, attendu.DensiteBeton);
+    }
+}
