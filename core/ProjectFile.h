@@ -11,6 +11,7 @@
 #include "core/RunState.h"
 #include "core/Settings.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,23 @@ double SimpleEnregistrable(float v, double diviseur = 1);
 // The same for a restraint's position, a fraction of its length, which the
 // file holds to 8 decimals.
 double PositionMaintienEnregistrable(double v);
+
+// Every value of `project` the file holds, other than the values `avant`
+// (the project before an edit) held, held as the file holds it: read back
+// from the text of the mask the writer gives its field. A dialog commits its
+// edit through it, so that the project saved and opened again gives the note
+// it gave before; a value the edit did not type (a new project's default) is
+// kept to the last bit, and what the file does not hold (a view's cut, a
+// value the reader derives) is left as it is.
+void TenirCommeLeFichier(ProjectData& project, const ProjectData& avant);
+
+// The project as saving it and opening the file again give it: every value
+// the file holds taken with the writer's own mask for its field (six
+// decimals, two, a whole number...), every value the reader derives from
+// them derived again, the rest kept. A project computed on it gives the note
+// its saved file gives. None when the saved file would not open again.
+std::optional<ProjectData> ProjetEnregistre(const ProjectData& project, const Settings& settings,
+                                            const RunState& state);
 
 // Reads the project file at path, of the current or of any earlier version,
 // into a copy of nouveauProjet, a project set to the new-project defaults by

@@ -1106,28 +1106,48 @@ TextLines projectFileLines(const std::string& path) {
     return TextLines::fromBytes(bytes);
 }
 
-// The project read from a file of an older layout, saved in this version's,
-// reads again: a value converted from an older record that the saved file
-// cannot hold is a fault of the conversion, refused here with what the save
-// would hold, never found when the saved file is opened and the older one
-// is gone.
-void savedFileReadsAgain(const Reading& r, const RunState& state) {
+// The lines of `p` saved with the file's units and read back over `p`
+// itself: every value the writer writes is taken back with its own mask,
+// and every value the reader derives from them is derived again; what the
+// file does not hold is kept. Raises as the reader does on what it refuses.
+ProjectData readBack(const ProjectData& p, int uniteForce, int uniteLongueur,
+                     const RunState& state) {
     Settings units;
-    units.Unites.UniteForce = r.uniteForce;
-    units.Unites.UniteLongueur = r.uniteLongueur;
-    std::vector<std::string> saved = LignesProjet(r.p, units, state);
+    units.Unites.UniteForce = uniteForce;
+    units.Unites.UniteLongueur = uniteLongueur;
+    std::vector<std::string> saved = LignesProjet(p, units, state);
     saved.push_back("FIN DES DONNEES");
     const TextLines lines = TextLines::fromLines(saved);
-    Reading again{Items(lines, nullptr), state.VersionProgramme, state, r.p};
+    Reading again{Items(lines, nullptr), state.VersionProgramme, state, p};
     again.in.line();
-    const std::string refused =
-        "the values of this older file give a project that could not be opened once saved: ";
     try {
         readData(again);
     } catch (const NotConforming&) {
-        throw RuntimeError(ErrorNumber::InvalidCall, refused + "its load tables too large");
+        throw RuntimeError(ErrorNumber::InvalidCall, "its load tables too large");
+    }
+    // The header's texts are kept whole, as read: the writer trims them for
+    // the page, and no calculation reads them.
+    for (std::string ProjectData::*texte :
+         {&ProjectData::SocieteProjet, &ProjectData::NomAffaire, &ProjectData::ReferenceAffaire,
+          &ProjectData::ReferenceElement, &ProjectData::NomCalculateur})
+        again.p.*texte = p.*texte;
+    return std::move(again.p);
+}
+
+// The project read, held as its file will hold it once saved, so that the
+// first calculation already gives the note its save gives again: a value
+// typed with a seventh decimal is computed on the six the file keeps. A
+// value the saved file cannot hold (a conversion from an older record, a
+// value that rounds out of its range) is refused here with what the save
+// would hold, never found when the saved file is opened and the one read is
+// gone.
+void holdAsSaved(Reading& r, const RunState& state, bool older) {
+    try {
+        r.p = readBack(r.p, r.uniteForce, r.uniteLongueur, state);
     } catch (const std::exception& e) {
-        throw RuntimeError(ErrorNumber::InvalidCall, refused + e.what());
+        throw RuntimeError(ErrorNumber::InvalidCall,
+                           std::string("the values of this ") + (older ? "older file" : "file") +
+                               " give a project that could not be opened once saved: " + e.what());
     }
 }
 
@@ -1164,8 +1184,7 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
                                          ", the version the lines that follow are written in,");
             throw;
         }
-        if (age < 0)
-            savedFileReadsAgain(r, state);
+        holdAsSaved(r, state, age < 0);
         if (withNote)
             writeTextLines(CheminNote(state), lines, r.in.rest());
 
@@ -1186,6 +1205,15 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
         showProcedureError("LireZEL", std::runtime_error(TexteMessage("FICHIERZELREFUSE", path) +
                                                          "\n" + e.what()));
         return false;
+    }
+}
+
+std::optional<ProjectData> ProjetEnregistre(const ProjectData& project, const Settings& settings,
+                                            const RunState& state) {
+    try {
+        return readBack(project, settings.Unites.UniteForce, settings.Unites.UniteLongueur, state);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 

@@ -29,26 +29,48 @@ bool isHilti(const ConnecteurCisaillement& c) {
     return c.NomConnecteur.find("HILTI") != std::string::npos;
 }
 
+// A value of the project the file holds, with the mask it is written with.
+struct ValeurEcrite {
+    const double* valeur;
+    const char* masque;
+};
+
+// The lines of the file, and each value of the project written on them with
+// its mask: what the file keeps of each value is known from the writer
+// itself. A value is taken by reference, never a temporary, so that it can be
+// found again in the project it was written from.
 class Lines {
 public:
     void text(const std::string& s) { lines_.push_back(s); }
     // One blank and the value with six decimals, right-aligned in 15.
-    void real(double v) { lines_.push_back(real_(v)); }
-    void masked(double v, const char* mask) { lines_.push_back(FormaterValeur(v, mask)); }
+    void real(const double& v) { lines_.push_back(real_(v)); }
+    void real(double&&) = delete;
+    void masked(const double& v, const char* mask) { lines_.push_back(field(v, mask)); }
+    void masked(double&&, const char*) = delete;
+    void masked(int v, const char* mask) { lines_.push_back(FormaterValeur(v, mask)); }
     // " 5 " or "-5 ", as the old platform printed an Integer.
     void integer(int v) { lines_.push_back(integer_(v)); }
     // The mask alone, no blank in front and no width.
     void plain(int v, const char* mask) { lines_.push_back(Format(v, mask)); }
 
-    static std::string real_(double v) { return FormaterValeur(v, MasqueReel); }
+    // A value as it stands on a line of several.
+    std::string real_(const double& v) { return field(v, MasqueReel); }
+    std::string real_(double&&) = delete;
+    std::string field(const double& v, const char* mask) {
+        written_.push_back({&v, mask});
+        return FormaterValeur(v, mask);
+    }
+    std::string field(double&&, const char*) = delete;
     static std::string integer_(int v) {
         return (v < 0 ? std::string{} : std::string{" "}) + std::to_string(v) + " ";
     }
 
     std::vector<std::string>& all() { return lines_; }
+    const std::vector<ValeurEcrite>& written() const { return written_; }
 
 private:
     std::vector<std::string> lines_;
+    std::vector<ValeurEcrite> written_;
 };
 
 // The number the reader takes back from v written with the mask.
@@ -82,10 +104,10 @@ void header(Lines& out, const ProjectData& p, const RunState& state) {
 
 void factors(Lines& out, const CoefficientsPartiels& c) {
     out.text("Coefficients partiels de sécurité");
-    for (double v : {c.GammaGSup, c.GammaGInf, c.GammaQ, c.GammaM0, c.GammaM1, c.GammaM2,
-                     c.GammaC, c.GammaS, c.GammaV1, c.GammaV2, c.GammaAP, c.GammaMfi,
-                     c.GammaMfis, c.GammaMfic})
-        out.real(v);
+    for (const double* v : {&c.GammaGSup, &c.GammaGInf, &c.GammaQ, &c.GammaM0, &c.GammaM1,
+                            &c.GammaM2, &c.GammaC, &c.GammaS, &c.GammaV1, &c.GammaV2, &c.GammaAP,
+                            &c.GammaMfi, &c.GammaMfis, &c.GammaMfic})
+        out.real(*v);
 }
 
 void general(Lines& out, const ProjectData& p) {
@@ -115,9 +137,9 @@ void slab(Lines& out, const ProjectData& p) {
     case 2: {
         const BacAcier& b = p.Bac;
         out.text(b.Nom);
-        for (double v : {b.LargeurB1, b.LargeurB2, b.Entraxe, b.Hauteur, b.HauteurHpg,
-                         b.Epaisseur, b.Masse, b.LimiteElastique})
-            out.real(v);
+        for (const double* v : {&b.LargeurB1, &b.LargeurB2, &b.Entraxe, &b.Hauteur, &b.HauteurHpg,
+                                &b.Epaisseur, &b.Masse, &b.LimiteElastique})
+            out.real(*v);
         out.masked(p.OrientationBac, "###0");
         out.text(std::string("Bac pré-percé : ") + yes(b.PrePerce, " OUI", " NON"));
         if (p.OrientationBac == 1)
@@ -150,13 +172,12 @@ void section(Lines& out, const ProfilAcier& s) {
     out.masked(s.Courbe.NombrePaliers, "0");
     for (int i = 1; i <= s.Courbe.NombrePaliers; ++i) {
         const PalierEpaisseur& step = s.Courbe.Paliers[i];
-        out.text(Lines::real_(step.Epaisseur) + "," + Lines::real_(step.fy) + "," +
-                 Lines::real_(step.fu));
+        out.text(out.real_(step.Epaisseur) + "," + out.real_(step.fy) + "," + out.real_(step.fu));
     }
     out.real(s.Courbe.EpaisseurMax);
-    for (double v : {s.Hauteur, s.Largeur, s.Debord, s.EpaisseurAme, s.EpaisseurSemelle,
-                     s.RayonRaccord, s.HauteurTe})
-        out.real(v);
+    for (const double* v : {&s.Hauteur, &s.Largeur, &s.Debord, &s.EpaisseurAme,
+                            &s.EpaisseurSemelle, &s.RayonRaccord, &s.HauteurTe})
+        out.real(*v);
 }
 
 bool slimFloorWithPlate(int typePoutre) { return typePoutre >= 3 && typePoutre <= 5; }
@@ -188,11 +209,11 @@ void encasement(Lines& out, const ArmaturesEnrobage& a) {
     out.real(a.EnrobageSemelles);
     out.real(a.PositionLitIntermediaire);
     for (int i = 0; i <= 2; ++i) {
-        out.text(Lines::real_(a.DiametresLitSuperieur[i]) +
+        out.text(out.real_(a.DiametresLitSuperieur[i]) +
                  FormaterValeur(a.NombresLitSuperieur[i], "###0"));
-        out.text(Lines::real_(a.DiametresLitIntermediaire[i]) +
+        out.text(out.real_(a.DiametresLitIntermediaire[i]) +
                  FormaterValeur(a.NombresLitIntermediaire[i], "###0"));
-        out.text(Lines::real_(a.DiametresLitInferieur[i]) +
+        out.text(out.real_(a.DiametresLitInferieur[i]) +
                  FormaterValeur(a.NombresLitInferieur[i], "###0"));
     }
 }
@@ -216,8 +237,9 @@ void connection(Lines& out, const ProjectData& p) {
     const bool hilti = isHilti(c);
     out.text("Connexion");
     out.text(c.NomConnecteur);
-    for (double v : {c.DiametreConnecteur, c.HauteurConnecteur, c.FyConnecteur, c.FuConnecteur})
-        out.real(v);
+    for (const double* v :
+         {&c.DiametreConnecteur, &c.HauteurConnecteur, &c.FyConnecteur, &c.FuConnecteur})
+        out.real(*v);
     if (hilti)
         for (int i = 1; i <= 4; ++i)
             out.real(c.ResistancesHILTI[i]);
@@ -246,7 +268,7 @@ void restraints(Lines& out, const ProjectData& p) {
         const MaintiensTravee& m = p.Maintiens[l];
         out.masked(m.NombreMaintiens, "####0");
         for (int i = 1; i <= m.NombreMaintiens; ++i)
-            out.text(FormaterValeur(m.PositionsMaintiens[i], MasquePositionMaintien) +
+            out.text(out.field(m.PositionsMaintiens[i], MasquePositionMaintien) +
                      FormaterValeur(m.TypesMaintiens[i], "####0"));
     }
 }
@@ -279,9 +301,9 @@ void loads(Lines& out, const ProjectData& p) {
         if (!exists(p, l))
             continue;
         for (int i = 1; i <= ChargesConcentreesParLongueur; ++i)
-            out.text(Lines::real_(p.ChargesConcentreesConstruction(l, i, 1)) +
-                     Lines::real_(p.ChargesConcentreesConstruction(l, i, 2)) +
-                     Lines::real_(p.ChargesConcentreesConstruction(l, i, 3)));
+            out.text(out.real_(p.ChargesConcentreesConstruction(l, i, 1)) +
+                     out.real_(p.ChargesConcentreesConstruction(l, i, 2)) +
+                     out.real_(p.ChargesConcentreesConstruction(l, i, 3)));
     }
     for (int c = 1; c <= 3; ++c) {
         const CasDeCharges& cas = p.Chargements[c];
@@ -330,18 +352,18 @@ void curve(Lines& out, const std::string& title, int count, const BoundedArray2<
     out.text(title);
     out.integer(count);
     for (int i = 0; i < count; ++i)
-        out.text(Lines::real_(points(0, i)) + Lines::real_(points(1, i)));
+        out.text(out.real_(points(0, i)) + out.real_(points(1, i)));
 }
 
 // The fire bars of a YLM beam (type 6) ride on the title line of the Cp
 // curve, which every reader of the file passes over unread: the block of the
 // types 3 to 5 would stand where an older reader expects that curve.
-std::string titleOfCpCurve(int typePoutre, const ParametresFeu& f) {
+std::string titleOfCpCurve(Lines& out, int typePoutre, const ParametresFeu& f) {
     std::string title = "Courbe Température-Cp";
     if (typePoutre == 6 && f.DiametreArmaturesFeu > 0)
         title += " # Armatures feu :" + Lines::integer_(f.NombreArmaturesFeu) + ";" +
-                 Lines::real_(f.DiametreArmaturesFeu) + " ;" + Lines::real_(f.XArmaturesFeu) + " ;" +
-                 Lines::real_(f.YArmaturesFeu);
+                 out.real_(f.DiametreArmaturesFeu) + " ;" + out.real_(f.XArmaturesFeu) + " ;" +
+                 out.real_(f.YArmaturesFeu);
     return title;
 }
 
@@ -369,7 +391,7 @@ void fire(Lines& out, const ProjectData& p) {
         out.real(f.XArmaturesFeu);
         out.real(f.YArmaturesFeu);
     }
-    curve(out, titleOfCpCurve(p.TypePoutre, f), f.NombrePointsCp, p.CourbeCp);
+    curve(out, titleOfCpCurve(out, p.TypePoutre, f), f.NombrePointsCp, p.CourbeCp);
     curve(out, "Courbe Température-Lambda", f.NombrePointsLambda, p.CourbeLambda);
     curve(out, "Courbe Température-Rho", f.NombrePointsRho, p.CourbeRho);
 }
@@ -397,11 +419,7 @@ void combinations(Lines& out, const ProjectData& p) {
     combinationRows(out, "FEU", p.CombinaisonsFEU);
 }
 
-}  // namespace
-
-std::vector<std::string> LignesProjet(const ProjectData& p, const Settings& settings,
-                                      const RunState& state) {
-    Lines out;
+void project(Lines& out, const ProjectData& p, const Settings& settings, const RunState& state) {
     header(out, p, state);
     out.text("Unités");
     out.text(FormaterValeur(settings.Unites.UniteForce, "###0") +
@@ -421,7 +439,33 @@ std::vector<std::string> LignesProjet(const ProjectData& p, const Settings& sett
     vibrations(out, p.DonneesHIVOSS);
     fire(out, p);
     combinations(out, p);
+}
+
+}  // namespace
+
+std::vector<std::string> LignesProjet(const ProjectData& p, const Settings& settings,
+                                      const RunState& state) {
+    Lines out;
+    project(out, p, settings, state);
     return std::move(out.all());
+}
+
+void TenirCommeLeFichier(ProjectData& p, const ProjectData& avant) {
+    // A value the project held before the edit was not typed in it, though
+    // the edit moved it (a span removed shifts the loads after it): it keeps
+    // its digits. Every other value the writer writes is rounded.
+    Lines before;
+    project(before, avant, Settings{}, RunState{});
+    std::vector<double> tenues;
+    for (const ValeurEcrite& v : before.written())
+        tenues.push_back(*v.valeur);
+    std::sort(tenues.begin(), tenues.end());
+    Lines out;
+    project(out, p, Settings{}, RunState{});
+    // The writer was given p itself: each value it wrote is one of p's.
+    for (const ValeurEcrite& v : out.written())
+        if (!std::binary_search(tenues.begin(), tenues.end(), *v.valeur))
+            *const_cast<double*>(v.valeur) = relu(*v.valeur, v.masque);
 }
 
 bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,

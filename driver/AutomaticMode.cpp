@@ -293,6 +293,11 @@ int lot(Application& app, const ServicesCalcul& services) {
         std::string titre;
         TemoinMessages temoin;
         const LectureVDX lu = LireVDX(entree, app.project, etat, titre);
+        // A record is designed on the values its saved project holds, so
+        // that the project, run again, gives the note the batch wrote in it.
+        if (lu.issue == IssueLectureVDX::Accepte)
+            if (std::optional<ProjectData> enregistre = ProjetEnregistre(app.project, app.settings, etat))
+                app.project = std::move(*enregistre);
         // The output record gives the title back as the tool wrote it, byte
         // for byte, for it to find its record again; the messages show it as
         // text. A control character (a NUL ends a message) is shown as "?"

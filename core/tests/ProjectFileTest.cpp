@@ -3116,3 +3116,120 @@ TEST(ProjectFile, WhatTheCataloguesGiveIsSavedAndReadBackToTheLastBit) {
         roundTrip(p, nom);
     }
 }
+
+namespace {
+
+// The line with one more digit on each number the writer gave a fraction
+// that is not 0: a seventh decimal 1 on a value of six (a ninth on a
+// restraint's eight, a third on the concrete's density's two). A whole value
+// keeps its digits: on the bound of its range (a factor of 1.0, a span of
+// 40 m) the digit would take it out.
+std::string withOneMoreDecimal(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size();) {
+        const size_t stop = std::min(line.find_first_not_of("0123456789.", i), line.size());
+        if (stop == i) {
+            out += line[i++];
+            continue;
+        }
+        const std::string run = line.substr(i, stop - i);
+        out += run;
+        const size_t point = run.find('.');
+        if (point != std::string::npos && run.find_first_not_of('0', point + 1) != std::string::npos)
+            out += '1';
+        i = stop;
+    }
+    return out;
+}
+
+// A whole number alone on its line with a fraction: a count refuses it, the
+// concrete's shrinkage (written "#####0") takes it.
+std::string withAFraction(const std::string& line) {
+    const std::string number = Trim(line);
+    if (number.empty() || number.find_first_not_of("-0123456789") != std::string::npos)
+        return line;
+    return line + ".4";
+}
+
+}  // namespace
+
+// A value typed in the file with more digits than the writer gives it is
+// held as the file will hold it once saved: read, written, read and written
+// again, the two writes are the same bytes and the two projects the same to
+// the last bit, so that a project computed on the first read gives the note
+// its save gives. tf = 1.1500001 cm was held as it stood: Iw = 199097.34 cm6
+// before the save, 199097.32 after. Every numeric line of every example, each
+// field with the writer's own mask (6, 8, 2 decimals, whole): the lines of
+// fractions in five interleaved sets, a whole number one line at a time.
+TEST(ProjectFile, AValueOfMoreDigitsIsHeldAsTheFileWillHoldIt) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEL_SOURCE_DIR) +
+                                                                 "/examples/projects")) {
+        if (entry.path().extension() != ".ZEL")
+            continue;
+        std::vector<std::string> lines = readTextLines(entry.path().string());
+        lines.erase(std::find(lines.begin(), lines.end(), "RESULTATS"), lines.end());
+        if (lines.back() != "FIN DES DONNEES")
+            lines.push_back("FIN DES DONNEES");
+        Program program;
+        const auto readAndWrite = [&](const std::vector<std::string>& file, ProjectData& p) {
+            const std::string path = program.dir.file("typed.ZEL");
+            writeTextLines(path, file);
+            p = program.newProject();
+            if (!LireZEL(path, p, program.settings, program.state, program.newProject()))
+                return std::vector<std::string>{};
+            std::vector<std::string> written = LignesProjet(p, program.settings, program.state);
+            written.push_back("FIN DES DONNEES");
+            return written;
+        };
+        const auto heldAsWritten = [&](const std::vector<std::string>& typed,
+                                       const std::string& what) {
+            SCOPED_TRACE(entry.path().filename().string() + ": " + what);
+            ProjectData first, second;
+            const std::vector<std::string> written = readAndWrite(typed, first);
+            if (written.empty())
+                return false;
+            EXPECT_EQ(readAndWrite(written, second), written);
+            EXPECT_TRUE(first == second);
+            return true;
+        };
+        constexpr size_t Sets = 5;
+        for (size_t set = 0; set < Sets; ++set) {
+            std::vector<std::string> typed = lines;
+            for (size_t i = 1 + set; i + 1 < lines.size(); i += Sets)
+                typed[i] = withOneMoreDecimal(lines[i]);
+            EXPECT_TRUE(heldAsWritten(typed, "decimals of lines " + std::to_string(set + 2) +
+                                                 " + 5k"));
+        }
+        for (size_t i = 1; i + 1 < lines.size(); ++i) {
+            std::vector<std::string> typed = lines;
+            typed[i] = withAFraction(lines[i]);
+            if (typed[i] != lines[i])
+                heldAsWritten(typed, "line " + std::to_string(i + 1) + ": " + typed[i]);
+        }
+    }
+}
+
+// tf = 1.1512001 cm is held as 1.1512, the six decimals the file keeps, and a
+// density of 24.5049 kN/m3 as 24.50, its two.
+TEST(ProjectFile, AValueTypedWithMoreDigitsIsHeldWithTheDigitsTheFileKeeps) {
+    Program program;
+    ProjectData p = everyBlock(program);
+    p.Profil.EpaisseurSemelle = 1.1512;
+    p.DensiteBeton = 24.5;
+    const std::string path = writeFile(program, p, "tf.ZEL");
+    ProjectData asWritten = program.newProject();
+    ASSERT_TRUE(LireZEL(path, asWritten, program.settings, program.state, program.newProject()));
+    std::string bytes = readBytes(path);
+    for (const auto& [was, now] : {std::pair{" 1.151200\r\n", " 1.1512001\r\n"},
+                                   std::pair{" 24.50\r\n", " 24.5049\r\n"}}) {
+        const size_t at = bytes.find(was);
+        ASSERT_NE(at, std::string::npos) << was;
+        bytes.replace(at, std::string(was).size(), now);
+    }
+    writeBytes(path, bytes);
+    ProjectData typed = program.newProject();
+    ASSERT_TRUE(LireZEL(path, typed, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(typed.Profil.EpaisseurSemelle, 1.1512);
+    EXPECT_EQ(typed.DensiteBeton, 24.5);
+    EXPECT_TRUE(typed == asWritten);
+}

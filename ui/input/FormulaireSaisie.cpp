@@ -2,6 +2,7 @@
 
 #include "core/ErrorBox.h"
 #include "core/Messages.h"
+#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
@@ -76,7 +77,17 @@ int FormulaireSaisie::contexteAide() const { return property(ProprieteContexteAi
 
 void FormulaireSaisie::definirContexteAide(int id) { setProperty(ProprieteContexteAide, id); }
 
-void FormulaireSaisie::enregistrer() { app_.project = copie_; }
+// What was typed is held as the file will hold it: a value of more decimals
+// than its field keeps would give another note once the project is saved and
+// opened again. Rounded here, at the commit, and not in the boxes: a bound
+// typed back exactly as a warning shows it stays within its range. What the
+// edit did not change stays as it was, so that an OK without an edit changes
+// nothing.
+void FormulaireSaisie::enregistrer() {
+    ProjectData tenu = copie_;
+    TenirCommeLeFichier(tenu, app_.project);
+    app_.project = std::move(tenu);
+}
 
 void FormulaireSaisie::enregistrer(const Changement& changement) {
     enregistrer();

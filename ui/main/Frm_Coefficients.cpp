@@ -3,6 +3,7 @@
 #include "core/Application.h"
 #include "core/Flag.h"
 #include "core/Messages.h"
+#include "core/ProjectFile.h"
 #include "core/SettingsUpdates.h"
 #include "core/Units.h"
 #include "mechanics/NewProject.h"
@@ -235,6 +236,12 @@ void Frm_Coefficients::Cmd_OK_Click() {
             Txt_Coefficients_[i]->setFocus(Qt::OtherFocusReason);
             return;
         }
+    // A typed factor is held as the project file holds it, to six decimals,
+    // once within its range: saved and opened again, the project gives the
+    // same note. A box left as shown keeps its value.
+    for (int i = 0; i < NombreLignes; ++i)
+        if (Txt_Coefficients_[i]->text() != textesAffiches_[i])
+            lu.*ChampsCoefficients[i] = ValeurEnregistrable(lu.*ChampsCoefficients[i]);
     travail_ = lu;
 
     CoefficientsPartiels& edite =

@@ -57,6 +57,10 @@ TEST_F(Coefficients, EveryRowTakesItsRangeBoundsIncluded) {
         {"1.000", 1.0, true, true},    {"2.000", 2.0, true, true},  {"0.999", 0.999, false, true},
         {"2.001", 2.001, false, false}, {"0.500", 0.5, false, true}, {"0.499", 0.499, false, false},
         {"abc", 0, false, false},
+        // A seventh decimal: held with the six the project file keeps (by
+        // hand); beyond a bound before it is rounded, refused.
+        {"1.0500004", 1.05, true, true}, {"1.9999996", 2.0, true, true},
+        {"2.0000004", 0, false, false},
     };
     for (int i = 0; i < Frm_Coefficients::NombreLignes; ++i)
         for (const Cas& c : cas) {

@@ -954,7 +954,8 @@ TEST(LoadDialog, OkWithAChangeWritesTheLoadsAndRaisesTheFlags) {
     d.saisir("MSH_GSurfacique", 1, 1, "0.025");
     d.ok();
     EXPECT_EQ(drapeaux(h.app.run), (Drapeaux{0, 0, -1, -1}));
-    EXPECT_DOUBLE_EQ(h.app.project.Chargements[2].ChargesSurfaciques(1, 1), 0.025f);
+    // Held as the project file holds it: 0.025, not the Single 0.025000000373.
+    EXPECT_EQ(h.app.project.Chargements[2].ChargesSurfaciques(1, 1), 0.025);
     EXPECT_EQ(h.app.project.Chargements[2].CasActif, FlagTrue);
 }
 
