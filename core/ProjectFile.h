@@ -58,9 +58,10 @@ void TenirCommeLeFichier(ProjectData& project, const ProjectData& avant);
 // the file holds taken with the writer's own mask for its field (six
 // decimals, two, a whole number...), every value the reader derives from
 // them derived again, the rest kept. A project computed on it gives the note
-// its saved file gives. None when the saved file would not open again.
-std::optional<ProjectData> ProjetEnregistre(const ProjectData& project, const Settings& settings,
-                                            const RunState& state);
+// its saved file gives. Raises, saying why, when the saved file would not
+// open again.
+ProjectData ProjetEnregistre(const ProjectData& project, const Settings& settings,
+                             const RunState& state);
 
 // Reads the project file at path, of the current or of any earlier version,
 // into a copy of nouveauProjet, a project set to the new-project defaults by

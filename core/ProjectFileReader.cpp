@@ -1208,12 +1208,14 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
     }
 }
 
-std::optional<ProjectData> ProjetEnregistre(const ProjectData& project, const Settings& settings,
-                                            const RunState& state) {
+ProjectData ProjetEnregistre(const ProjectData& project, const Settings& settings,
+                             const RunState& state) {
     try {
         return readBack(project, settings.Unites.UniteForce, settings.Unites.UniteLongueur, state);
-    } catch (const std::exception&) {
-        return std::nullopt;
+    } catch (const std::exception& e) {
+        throw RuntimeError(ErrorNumber::InvalidCall,
+                           std::string("its values give a project that could not be opened once saved: ") +
+                               e.what());
     }
 }
 

@@ -191,6 +191,19 @@ bool enregistrerNonCalcule(Application& app, int k, const std::string& titre,
     return true;
 }
 
+// A record is designed on the values its saved project holds, so that the
+// project, run again, gives the note the batch wrote in it. A record whose
+// saved project would not open again is not designed: a note computed on
+// values its file cannot hold would be one that file never gives again.
+void tenirCommeEnregistre(Application& app, const RunState& etat, LectureVDX& lu) {
+    try {
+        app.project = ProjetEnregistre(app.project, app.settings, etat);
+    } catch (const std::exception& e) {
+        lu.issue = IssueLectureVDX::NonCalculable;
+        lu.raison = e.what();
+    }
+}
+
 // The project file of batch record k: "VDX_OUT_0003.ZEL", four digits at
 // least.
 std::string nomProjetLot(int k) { return "VDX_OUT_" + Trim(FormaterValeur(k, "0000")) + ".ZEL"; }
@@ -292,12 +305,9 @@ int lot(Application& app, const ServicesCalcul& services) {
         app.results = Results{};
         std::string titre;
         TemoinMessages temoin;
-        const LectureVDX lu = LireVDX(entree, app.project, etat, titre);
-        // A record is designed on the values its saved project holds, so
-        // that the project, run again, gives the note the batch wrote in it.
+        LectureVDX lu = LireVDX(entree, app.project, etat, titre);
         if (lu.issue == IssueLectureVDX::Accepte)
-            if (std::optional<ProjectData> enregistre = ProjetEnregistre(app.project, app.settings, etat))
-                app.project = std::move(*enregistre);
+            tenirCommeEnregistre(app, etat, lu);
         // The output record gives the title back as the tool wrote it, byte
         // for byte, for it to find its record again; the messages show it as
         // text. A control character (a NUL ends a message) is shown as "?"
