@@ -37,6 +37,8 @@ size_t blankAt(std::string_view text, size_t at, bool fromEnd) {
 
 }  // namespace
 
+size_t fieldBlankAt(std::string_view text, size_t at) { return blankAt(text, at, false); }
+
 std::string TrimField(std::string_view text) {
     size_t first = 0, end = text.size();
     for (size_t n; (n = blankAt(text, first, false)) > 0;)

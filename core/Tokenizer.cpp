@@ -1,5 +1,7 @@
 #include "core/Tokenizer.h"
 
+#include "core/Text.h"
+
 #include <algorithm>
 
 namespace zel {
@@ -59,12 +61,11 @@ void DecoupeurLigne::DecouperLigne(const std::string& line, int mode,
 }
 
 std::vector<LineField> splitLineFields(std::string_view line) {
-    const auto blank = [&](size_t i) { return line[i] == ' ' || line[i] == '\t'; };
     const size_t n = line.size();
     size_t i = 0;
     const auto skipBlanks = [&] {
-        while (i < n && blank(i))
-            ++i;
+        for (size_t blank; i < n && (blank = fieldBlankAt(line, i)) > 0;)
+            i += blank;
     };
     std::vector<LineField> fields;
     skipBlanks();
@@ -72,7 +73,7 @@ std::vector<LineField> splitLineFields(std::string_view line) {
         return fields;
     for (;;) {
         const size_t start = i;
-        while (i < n && !blank(i) && line[i] != ',')
+        while (i < n && fieldBlankAt(line, i) == 0 && line[i] != ',')
             ++i;
         fields.push_back({std::string(line.substr(start, i - start)), start});
         skipBlanks();

@@ -42,8 +42,8 @@ struct LineField {
 };
 
 // The fields of a line of items as the program's files write them: separated
-// by a comma, with or without blanks (blank or tab) around it, or by blanks
-// alone. Blanks at either end of the line make no field, so an empty line has
+// by a comma, with or without blanks (blank, tab or no-break space, as
+// TrimField takes them) around it, or by blanks alone. Blanks at either end of the line make no field, so an empty line has
 // none; a comma has a field on either side, so "1,,2" and "1,2," hold an empty
 // field, which a reader refuses rather than takes for 0. A field never holds
 // a blank: "1 2" is two fields, never the 12 a number reading that skips

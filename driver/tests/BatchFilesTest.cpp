@@ -647,11 +647,62 @@ TEST_F(BatchRecord, TabsAroundATextFieldReadTheSameBeam) {
     EXPECT_TRUE(langue.messages().empty());
 }
 
+// A no-break space (U+00A0, or the byte 0xA0 of a Windows-1252 file) at
+// either end of a field is a blank, as in the project file: before, after
+// or around any field of the record, and around each part of the stud
+// description, it reads the same beam; the title, sent back as written,
+// keeps it as it keeps a blank. Once one before the studs refused the
+// record ("2 PHI" read as no count of rows). The letter "à" ends in the
+// byte A0 and is no blank: a span followed by it is refused on its line.
+TEST_F(BatchRecord, ANoBreakSpaceAroundAFieldIsABlank) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::string nbsp = "\xC2\xA0";
+    ASSERT_TRUE(lire(enregistrementMixte()));
+    const ProjectData exemple = app.project;
+    const auto lireOctets = [&](const std::map<int, std::string>& champs, bool ansi) {
+        std::string octets;
+        for (const std::string& ligne : lignes(champs))
+            octets += (ansi ? encodeWindows1252(ligne) : ligne) + "\r\n";
+        app = essai::projetMixte();
+        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+        LectureSequentielle in = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
+        return LireVDX(in, app.project, app.run, titre);
+    };
+    const std::pair<std::string, std::string> autour[] = {{nbsp, ""}, {"", nbsp}, {nbsp, nbsp}};
+    for (const bool ansi : {false, true})
+        for (const auto& [avant, apres] : autour) {
+            std::vector<std::map<int, std::string>> cas;
+            for (int champ = 1; champ <= 33; ++champ) {
+                cas.push_back(enregistrementMixte());
+                cas.back()[champ] = avant + cas.back()[champ] + apres;
+            }
+            cas.push_back(enregistrementMixte());
+            cas.back()[19] = avant + "2" + apres + "PHI" + avant + "19" + apres + "/" + avant +
+                             "1" + apres + "ONDE" + apres;
+            for (const auto& champs : cas) {
+                SCOPED_TRACE(testing::PrintToString(champs) + (ansi ? " in Windows-1252" : ""));
+                const LectureVDX lu = lireOctets(champs, ansi);
+                EXPECT_EQ(lu.issue, IssueLectureVDX::Accepte) << lu.raison;
+                EXPECT_TRUE(app.project == exemple);
+                EXPECT_EQ(titre, champs.at(1));
+            }
+        }
+    for (const bool ansi : {false, true}) {
+        std::map<int, std::string> champs = enregistrementMixte();
+        champs[4] = "6.0\xC3\xA0";
+        const LectureVDX lu = lireOctets(champs, ansi);
+        EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+        EXPECT_EQ(lu.raison, "line 4, Span: one number alone was expected, not \"6.0\xC3\xA0\"");
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
 // The batch file of another tool in UTF-16 (or UTF-32) holds a NUL beside
 // each letter: read as lines of bytes, every title and message was cut at
-// its first NUL and the output held NULs. It is refused, naming the file
-// and its encoding, with or without its byte-order mark.
-TEST_F(BatchRecord, AFileInUtf16IsRefusedNamingItsEncoding) {
+// its first NUL and the output held NULs (UTF-32 without its mark made
+// garbled records). It is refused, naming the file and its encoding, with or
+// without its byte-order mark.
+TEST_F(BatchRecord, AFileInUtf16OrUtf32IsRefusedNamingItsEncoding) {
     ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
     auto large = [](const std::string& texte, bool grosBout, size_t largeur, bool marque) {
         std::string octets;
@@ -672,6 +723,7 @@ TEST_F(BatchRecord, AFileInUtf16IsRefusedNamingItsEncoding) {
         {large(texte, false, 2, true), "UTF-16 LE"}, {large(texte, true, 2, true), "UTF-16 BE"},
         {large(texte, false, 2, false), "UTF-16 LE"}, {large(texte, true, 2, false), "UTF-16 BE"},
         {large(texte, false, 4, true), "UTF-32 LE"}, {large(texte, true, 4, true), "UTF-32 BE"},
+        {large(texte, false, 4, false), "UTF-32 LE"}, {large(texte, true, 4, false), "UTF-32 BE"},
     };
     for (const auto& [octets, encodage] : cas) {
         SCOPED_TRACE(encodage);
