@@ -322,10 +322,10 @@ std::string versionLine(const std::string& version) {
 }
 
 // The version the first line names: on a line that names the program, the
-// decimal number after " - v", read whole, blanks around it aside
-// ("3.100" is 3.1, a version before 3.65). A first line without one (a
-// project file whose version line is lost, or no project file) is refused on
-// line 1, never read in a layout guessed.
+// decimal number after " - v", read whole, the blanks, tabs and no-break
+// spaces around it aside ("3.100" is 3.1, a version before 3.65). A first
+// line without one (a project file whose version line is lost, or no project
+// file) is refused on line 1, never read in a layout guessed.
 std::string versionOf(const Items::Item& first, const std::string& current) {
     const std::string& line = first.text;
     const size_t at = line.find(" - v");

@@ -180,7 +180,7 @@ const char* wideEncoding(std::string_view o) {
     // one beside each in 2-byte units, three in 4-byte ones. No file of
     // bytes holds a NUL there, and the two patterns never meet (the third
     // byte of a UTF-16 text is its second character).
-    const auto units = [o](std::string_view pattern) {  // 'x' a byte not NUL, '0' a NUL
+    const auto startsLike = [o](std::string_view pattern) {  // 'x' a byte not NUL, '0' a NUL
         if (o.size() < pattern.size())
             return false;
         for (size_t i = 0; i < pattern.size(); ++i)
@@ -188,13 +188,13 @@ const char* wideEncoding(std::string_view o) {
                 return false;
         return true;
     };
-    if (units("x0x0"))
+    if (startsLike("x0x0"))
         return "UTF-16 LE";
-    if (units("0x0x"))
+    if (startsLike("0x0x"))
         return "UTF-16 BE";
-    if (units("x000x000"))
+    if (startsLike("x000x000"))
         return "UTF-32 LE";
-    if (units("000x000x"))
+    if (startsLike("000x000x"))
         return "UTF-32 BE";
     return nullptr;
 }

@@ -3064,10 +3064,13 @@ TEST(ProjectFile, ANoBreakSpaceAroundAFieldIsABlank) {
         return !token.empty() && *end == '\0';
     };
     // The lines with `before` and `after` around each number of the lines
-    // that hold numbers alone, and around the version.
+    // that hold numbers alone, and around the version. The catalogue version
+    // under "Section" ("2011.0") is a text kept as written, blanks and all.
     const auto padded = [&](const std::string& before, const std::string& after) {
         std::vector<std::string> out = lines;
         for (size_t i = 1; i < out.size(); ++i) {
+            if (lines[i - 1] == "Section")
+                continue;
             std::string& line = out[i];
             std::vector<std::pair<size_t, size_t>> tokens;  // start, length
             for (size_t at = 0; (at = line.find_first_not_of(' ', at)) != std::string::npos;) {
