@@ -27,19 +27,39 @@ namespace fs = std::filesystem;
 namespace zel {
 namespace {
 
-// The bytes of a file of bytes in units of `largeur` bytes (UTF-16 or
-// UTF-32 of its Latin text), behind the byte-order mark when `marque`.
-std::string enUnites(const std::vector<uint8_t>& octets, int largeur, bool grosBout, bool marque) {
-    std::string unites;
-    const auto unite = [&](char32_t c) {
-        for (int i = 0; i < largeur; ++i)
-            unites += static_cast<char>((c >> (8 * (grosBout ? largeur - 1 - i : i))) & 0xFF);
-    };
-    if (marque)
-        unite(0xFEFF);
-    for (uint8_t c : octets)
-        unite(c);
-    return unites;
+// An encoding of two or four bytes a character (UTF-16 or UTF-32), with or
+// without its byte-order mark.
+struct EncodageLarge {
+    int largeur;
+    bool grosBout;
+    bool marque;
+
+    // As a refusal names it: "UTF-32 BE".
+    std::string nom() const {
+        return "UTF-" + std::to_string(8 * largeur) + (grosBout ? " BE" : " LE");
+    }
+    // A file of Latin bytes in this encoding.
+    std::string octets(const std::vector<uint8_t>& latin) const {
+        std::string unites;
+        const auto unite = [&](char32_t c) {
+            for (int i = 0; i < largeur; ++i)
+                unites += static_cast<char>((c >> (8 * (grosBout ? largeur - 1 - i : i))) & 0xFF);
+        };
+        if (marque)
+            unite(0xFEFF);
+        for (uint8_t c : latin)
+            unite(c);
+        return unites;
+    }
+};
+
+std::vector<EncodageLarge> encodagesLarges() {
+    std::vector<EncodageLarge> tous;
+    for (const int largeur : {2, 4})
+        for (const bool grosBout : {false, true})
+            for (const bool marque : {true, false})
+                tous.push_back({largeur, grosBout, marque});
+    return tous;
 }
 
 class AutomaticMode : public ::testing::Test {
@@ -1146,25 +1166,20 @@ TEST_F(BatchMode, ARecordDamagedOverItsLinesNeverCostsTheRecordsAfterIt) {
 TEST_F(BatchMode, AFileInUtf16OrUtf32IsRefusedNamingItsEncoding) {
     const std::vector<uint8_t> livre =
         readAllBytes((installation / "examples" / "VDX_IN.TXT").string());
-    for (const int largeur : {2, 4})
-        for (const bool grosBout : {false, true})
-            for (const bool marque : {true, false}) {
-                const std::string encodage = "UTF-" + std::to_string(8 * largeur) +
-                                             (grosBout ? " BE" : " LE");
-                SCOPED_TRACE(encodage + (marque ? " with BOM" : ""));
-                const std::string octets = enUnites(livre, largeur, grosBout, marque);
-                const fs::path entree = installation / "VDX_IN.TXT";
-                writeAllBytes(entree.string(), octets);
-                EXPECT_EQ(zel({"/AUTO"}), 1);
-                EXPECT_FALSE(fs::exists(installation / "VDX_OUT.TXT"));
-                EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0001.ZEL"));
-                EXPECT_EQ(erreurs(),
-                          std::vector<std::string>{
-                              "Orvelle: [TraitementAutomatique]:Path/File access error: The batch "
-                              "input " + entree.string() + " is written in " + encodage +
-                              ": the batch reads a file in UTF-8 or Windows-1252 (ANSI); save it "
-                              "in one of them. Nothing is done."});
-            }
+    for (const EncodageLarge& encodage : encodagesLarges()) {
+        SCOPED_TRACE(encodage.nom() + (encodage.marque ? " with BOM" : ""));
+        const fs::path entree = installation / "VDX_IN.TXT";
+        writeAllBytes(entree.string(), encodage.octets(livre));
+        EXPECT_EQ(zel({"/AUTO"}), 1);
+        EXPECT_FALSE(fs::exists(installation / "VDX_OUT.TXT"));
+        EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0001.ZEL"));
+        EXPECT_EQ(erreurs(),
+                  std::vector<std::string>{
+                      "Orvelle: [TraitementAutomatique]:Path/File access error: The batch input " +
+                      entree.string() + " is written in " + encodage.nom() +
+                      ": the batch reads a file in UTF-8 or Windows-1252 (ANSI); save it in one "
+                      "of them. Nothing is done."});
+    }
 }
 
 // The title of each output record is the title line of its input record
@@ -1260,24 +1275,19 @@ TEST_F(AutomaticMode, AProjectInUtf16OrUtf32IsRefusedNamingItsEncoding) {
     const std::vector<uint8_t> exemple =
         readAllBytes(std::string(ZEL_SOURCE_DIR) + "/examples/projects/Composite_deck_unpropped.ZEL");
     const fs::path chemin = home / "work" / "wide.ZEL";
-    for (const int largeur : {2, 4})
-        for (const bool grosBout : {false, true})
-            for (const bool marque : {true, false}) {
-                const std::string encodage = "UTF-" + std::to_string(8 * largeur) +
-                                             (grosBout ? " BE" : " LE");
-                SCOPED_TRACE(encodage + (marque ? " with BOM" : ""));
-                const std::string octets = enUnites(exemple, largeur, grosBout, marque);
-                writeAllBytes(chemin.string(), octets);
-                EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 1);
-                EXPECT_EQ(contenu(chemin), octets);
-                EXPECT_EQ(erreurs(),
-                          (std::vector<std::string>{
-                              "Orvelle: [LireZEL]:The project file " + chemin.string() +
-                                  " was not opened; it is left as it is.",
-                              "Invalid procedure call or argument at line 1: a project file in "
-                              "UTF-8 or Windows-1252 (ANSI) was expected, not one in " +
-                                  encodage}));
-            }
+    for (const EncodageLarge& encodage : encodagesLarges()) {
+        SCOPED_TRACE(encodage.nom() + (encodage.marque ? " with BOM" : ""));
+        const std::string octets = encodage.octets(exemple);
+        writeAllBytes(chemin.string(), octets);
+        EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 1);
+        EXPECT_EQ(contenu(chemin), octets);
+        EXPECT_EQ(erreurs(), (std::vector<std::string>{
+                                 "Orvelle: [LireZEL]:The project file " + chemin.string() +
+                                     " was not opened; it is left as it is.",
+                                 "Invalid procedure call or argument at line 1: a project file in "
+                                 "UTF-8 or Windows-1252 (ANSI) was expected, not one in " +
+                                     encodage.nom()}));
+    }
 }
 
 // A no-break space (U+00A0, or the byte 0xA0 of a Windows-1252 file) at
