@@ -1,8 +1,8 @@
 #include "core/Tokenizer.h"
 
-#include "core/Text.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace zel {
 
@@ -58,6 +58,15 @@ void DecoupeurLigne::DecouperLigne(const std::string& line, int mode,
             return;
         }
     }
+}
+
+size_t fieldBlankAt(std::string_view text, size_t at) {
+    assert(at <= text.size());
+    if (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        return 1;
+    // A UTF-8 lead byte never stands inside another character, so the pair
+    // is a no-break space wherever it starts.
+    return text.substr(at).starts_with("\xC2\xA0") ? 2 : 0;
 }
 
 std::vector<LineField> splitLineFields(std::string_view line) {
