@@ -677,8 +677,8 @@ TEST_F(BatchRecord, ANoBreakSpaceAroundAFieldIsABlank) {
                 cas.back()[champ] = avant + cas.back()[champ] + apres;
             }
             cas.push_back(enregistrementMixte());
-            cas.back()[19] = avant + "2" + apres + "PHI" + avant + "19" + apres + "/" + avant +
-                             "1" + apres + "ONDE" + apres;
+            cas.back()[19] = avant + "2" + apres + " PHI " + avant + "19" + apres + "/" + avant +
+                             "1" + apres + " ONDE" + apres;
             for (const auto& champs : cas) {
                 SCOPED_TRACE(testing::PrintToString(champs) + (ansi ? " in Windows-1252" : ""));
                 const LectureVDX lu = lireOctets(champs, ansi);
