@@ -1,6 +1,5 @@
 #include "core/Tokenizer.h"
 
-
 #include <algorithm>
 #include <cassert>
 
