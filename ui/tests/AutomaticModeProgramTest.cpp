@@ -1325,7 +1325,7 @@ TEST_F(BatchMode, ANoBreakSpaceAroundAFieldIsABlankInTheProjectAndTheBatch) {
     std::vector<std::string> livre =
         readTextLines((installation / "examples" / "VDX_IN.TXT").string());
     ASSERT_EQ(livre.size(), 42u);
-    ASSERT_EQ(livre.at(37), "1 PHI 19/1 ONDE");
+    ASSERT_EQ(livre.at(36), "1 PHI 19/1 ONDE");
     EXPECT_EQ(lot(livre), 0);
     const std::vector<std::string> reference = sortie();
     for (size_t i = 0; i < livre.size(); ++i)
