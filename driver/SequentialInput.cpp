@@ -173,7 +173,7 @@ size_t LectureSequentielle::prochainDebut(size_t position,
 }
 
 bool LectureSequentielle::blanche(size_t position) const {
-    return lignes_[position].find_first_not_of(" \t") == std::string::npos;
+    return TrimField(lignes_[position]).empty();
 }
 
 void LectureSequentielle::passerLignesVides(const FormeEnregistrement& forme) {

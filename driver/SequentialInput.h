@@ -132,6 +132,9 @@ private:
     // The first line from `position` on where a record begins; the number
     // of lines when none does.
     size_t prochainDebut(size_t position, const FormeEnregistrement& forme) const;
+    // A line of blanks only, as TrimField knows them: blanks, tabs and
+    // no-break spaces (a spreadsheet's empty cell may leave one) make an
+    // empty line.
     bool blanche(size_t position) const;
     // After a record refused from `positionRefusee` on, the next title up to
     // the first text line after the numbers where the reading stopped.

@@ -35,6 +35,8 @@ TEST(ProfileName, TakesTheDesignationToTheNamingOfTheSectionCatalogue) {
         {"HEAA300", "HE 300 AA"},    {"HE AA 300", "HE 300 AA"}, {"HE 300 AA", "HE 300 AA"},
         {"HL 1000 B", "HL 1000 B"},  {"HE 300", "HE 300"},      {"IPE 300", "IPE 300"},
         {"  IPE    300  ", "IPE 300"}, {"UPE  200", "UPE 200"},  {"", ""},
+        // A no-break space is a blank here too.
+        {"IPE\xC2\xA0" "300", "IPE 300"}, {"UPE\xC2\xA0 \t200", "UPE 200"},
     };
     for (const auto& [texte, attendu] : cas)
         EXPECT_EQ(NormaliserNomProfil(texte), attendu) << texte;
@@ -949,6 +951,23 @@ TEST_F(BatchFile, ARecordWithALineTooManyNamesIt) {
     EXPECT_EQ(lu.raison, "line 22: a line too many in the record, the next record's title or the "
                          "end of the file was expected");
     EXPECT_TRUE(in.resteVide());
+}
+
+// A line of no-break spaces alone (U+00A0, or the byte 0xA0 of a
+// Windows-1252 file), as a spreadsheet's empty row may leave, is an empty
+// line: before, between and after the records it costs none of them. Once
+// it was taken for a line too many of the record before it, refusing that
+// sound record.
+TEST_F(BatchFile, ALineOfNoBreakSpacesIsAnEmptyLine) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::vector<std::string> A = enregistrementTitre("A"), B = enregistrementTitre("B");
+    const std::vector<std::pair<std::string, bool>> sains = {{"A", false}, {"B", false}};
+    for (const std::string nbsp : {"\xC2\xA0", "\xA0"}) {
+        SCOPED_TRACE(testing::PrintToString(nbsp));
+        EXPECT_EQ(enregistrements(fichierLot({{nbsp}, A, {nbsp + " " + nbsp}, B, {nbsp + "\t"}})),
+                  sains);
+    }
+    EXPECT_TRUE(langue.messages().empty());
 }
 
 class BatchOutput : public BatchRecord {
