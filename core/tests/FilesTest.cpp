@@ -126,18 +126,8 @@ TEST(TextFile, LinesEndedAsTheFileEndsThem) {
 // first two characters. A file of bytes (UTF-8, Windows-1252) holds no NUL
 // and is never taken for one. Once UTF-32 without its mark was read as bytes.
 TEST(TextFile, AFileOfWideCharactersIsNamedByItsEncoding) {
-    // "Orvelle" in units of `width` bytes, behind the mark when `mark`.
     const auto wide = [](int width, bool bigEndian, bool mark) {
-        std::string bytes;
-        const auto unit = [&](char32_t c) {
-            for (int i = 0; i < width; ++i)
-                bytes += static_cast<char>((c >> (8 * (bigEndian ? width - 1 - i : i))) & 0xFF);
-        };
-        if (mark)
-            unit(0xFEFF);
-        for (char c : std::string("Orvelle"))
-            unit(static_cast<unsigned char>(c));
-        return bytes;
+        return test::wideText("Orvelle", width, bigEndian, mark);
     };
     const struct {
         std::string bytes;

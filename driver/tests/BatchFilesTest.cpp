@@ -706,19 +706,8 @@ TEST_F(BatchRecord, ANoBreakSpaceAroundAFieldIsABlank) {
 // without its byte-order mark.
 TEST_F(BatchRecord, AFileInUtf16OrUtf32IsRefusedNamingItsEncoding) {
     ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
-    auto large = [](const std::string& texte, bool grosBout, size_t largeur, bool marque) {
-        std::string octets;
-        auto unite = [&](char32_t c) {
-            for (size_t i = 0; i < largeur; ++i) {
-                const size_t decalage = 8 * (grosBout ? largeur - 1 - i : i);
-                octets += static_cast<char>((c >> decalage) & 0xFF);
-            }
-        };
-        if (marque)
-            unite(0xFEFF);
-        for (char c : texte)
-            unite(static_cast<unsigned char>(c));
-        return octets;
+    const auto large = [](const std::string& texte, bool grosBout, int largeur, bool marque) {
+        return test::wideText(texte, largeur, grosBout, marque);
     };
     const std::string texte = "Steel\r\n1\r\n1\r\n6\r\n";
     const std::tuple<std::string, const char*> cas[] = {

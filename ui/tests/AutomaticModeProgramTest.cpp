@@ -40,16 +40,7 @@ struct EncodageLarge {
     }
     // A file of Latin bytes in this encoding.
     std::string octets(const std::vector<uint8_t>& latin) const {
-        std::string unites;
-        const auto unite = [&](char32_t c) {
-            for (int i = 0; i < largeur; ++i)
-                unites += static_cast<char>((c >> (8 * (grosBout ? largeur - 1 - i : i))) & 0xFF);
-        };
-        if (marque)
-            unite(0xFEFF);
-        for (uint8_t c : latin)
-            unite(c);
-        return unites;
+        return test::wideText(std::string(latin.begin(), latin.end()), largeur, grosBout, marque);
     }
 };
 
