@@ -1,6 +1,7 @@
 #include "core/Numbers.h"
 
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <cassert>
@@ -329,10 +330,9 @@ NumberReading readLeadingNumber(const std::string& text) {
 double Val(const std::string& text) { return readLeadingNumber(text).value; }
 
 std::optional<double> readWholeNumber(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    const std::string number = TrimField(text);
+    if (number.empty())
         return std::nullopt;
-    const std::string number = text.substr(first, text.find_last_not_of(" \t") - first + 1);
     // Val skips blanks anywhere; here a blank inside splits two numbers.
     if (std::any_of(number.begin(), number.end(), isBlank))
         return std::nullopt;

@@ -68,8 +68,8 @@ NumberReading readLeadingNumber(const std::string& text);
 // Val: the number at the start of the text, 0 when there is none ("12abc" -> 12).
 double Val(const std::string& text);
 
-// The number a text holds whole: blanks and tabs around it, nothing else. No
-// blank inside ("1 000", "1.4 2"), no second number, no decimal comma
+// The number a text holds whole: the blanks around it (TrimField's), nothing
+// else. No blank inside ("1 000", "1.4 2"), no second number, no decimal comma
 // ("0,03"), nothing after it ("12abc", "0x4"), and an empty text, give none.
 // The number itself has Val's grammar (sign, digits, ".", exponent E or D);
 // one beyond a Double gives the infinity of its sign, for the caller's range

@@ -322,20 +322,15 @@ std::string versionLine(const std::string& version) {
 }
 
 // The version the first line names: on a line that names the program, the
-// decimal number after " - v", read whole, blanks and tabs around it aside
-// ("3.100" is 3.1, a version before 3.65). A first line without one (a
-// project file whose version line is lost, or no project file) is refused on
-// line 1, never read in a layout guessed.
+// decimal number after " - v", read whole, the blanks, tabs and no-break
+// spaces around it aside ("3.100" is 3.1, a version before 3.65). A first
+// line without one (a project file whose version line is lost, or no project
+// file) is refused on line 1, never read in a layout guessed.
 std::string versionOf(const Items::Item& first, const std::string& current) {
     const std::string& line = first.text;
     const size_t at = line.find(" - v");
     if (at != std::string::npos && (holds(line, ProductTitle) || holds(line, "OSTREL Beams"))) {
-        const std::string rest = line.substr(at + 4);
-        const size_t begin = rest.find_first_not_of(" \t");
-        const std::string version =
-            begin == std::string::npos
-                ? std::string()
-                : rest.substr(begin, rest.find_last_not_of(" \t") - begin + 1);
+        const std::string version = TrimField(line.substr(at + 4));
         const auto digits = [](std::string_view s) {
             return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
         };

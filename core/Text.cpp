@@ -1,5 +1,7 @@
 #include "core/Text.h"
 
+#include "core/Tokenizer.h"
+
 #include <algorithm>
 
 namespace zel {
@@ -18,21 +20,15 @@ std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
 
 namespace {
 
-// The no-break space in UTF-8 (the text of every file is held in UTF-8; a
-// Windows-1252 byte 0xA0 arrives as this pair).
-constexpr std::string_view NoBreakSpace = "\xC2\xA0";
-
-// The length of the blank (blank, tab or no-break space) that text begins
-// with at `at`, 0 when none; `fromEnd` looks at the blank that ends text[0, at).
+// The length of the blank (fieldBlankAt) that text begins with at `at`, 0
+// when none; `fromEnd` looks at the blank that ends text[0, at).
 size_t blankAt(std::string_view text, size_t at, bool fromEnd) {
-    const std::string_view rest = fromEnd ? text.substr(0, at) : text.substr(at);
-    if (rest.empty())
-        return 0;
-    const char c = fromEnd ? rest.back() : rest.front();
-    if (c == ' ' || c == '\t')
-        return 1;
-    const bool nbsp = fromEnd ? rest.ends_with(NoBreakSpace) : rest.starts_with(NoBreakSpace);
-    return nbsp ? NoBreakSpace.size() : 0;
+    if (!fromEnd)
+        return fieldBlankAt(text, at);
+    for (size_t n = 1; n <= 2 && n <= at; ++n)
+        if (fieldBlankAt(text, at - n) == n)
+            return n;
+    return 0;
 }
 
 }  // namespace

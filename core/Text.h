@@ -10,12 +10,12 @@ namespace zel {
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 std::string Trim(std::string_view text);
-// A text field read from a file (a grade, a class, a catalogue name, a file
-// or folder name) without the blanks, tabs and no-break spaces (U+00A0) at
-// either end: editors, spreadsheets and word processors leave any of them,
-// and none is part of a name ("S355" and a no-break space is S355). Inner
-// ones stay: a path or a product name may hold them. The one rule wherever
-// such a field is compared, stored or used as a name.
+// A field read from a file (a grade, a class, a name, a number) without the
+// blanks, tabs and no-break spaces (U+00A0) at either end, as fieldBlankAt
+// (core/Tokenizer.h) knows them: editors, spreadsheets and word processors
+// leave any of them, and none is part of a name or a number. Inner ones
+// stay: a path or a product name may hold them. The one rule wherever such
+// a field is compared, stored, read as a number or used as a name.
 std::string TrimField(std::string_view text);
 // A compared text as a message shows it: trimmed as compared, and '' when
 // that leaves nothing, so that an empty grade or class is seen as empty and

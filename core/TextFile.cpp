@@ -176,10 +176,26 @@ const char* wideEncoding(std::string_view o) {
         return "UTF-16 LE";
     if (o.starts_with("\xFE\xFF"sv))
         return "UTF-16 BE";
-    if (o.size() >= 4 && o[0] != 0 && o[1] == 0 && o[2] != 0 && o[3] == 0)
+    // Without a mark, the NULs of the first two characters of a Latin text:
+    // one beside each in 2-byte units, three in 4-byte ones. No file of
+    // bytes holds a NUL there, and the two patterns never meet (the third
+    // byte of a UTF-16 text is its second character).
+    const auto startsLike = [o](std::string_view pattern) {  // 'x' a byte not NUL, '0' a NUL
+        if (o.size() < pattern.size())
+            return false;
+        for (size_t i = 0; i < pattern.size(); ++i)
+            if ((o[i] == 0) != (pattern[i] == '0'))
+                return false;
+        return true;
+    };
+    if (startsLike("x0x0"))
         return "UTF-16 LE";
-    if (o.size() >= 4 && o[0] == 0 && o[1] != 0 && o[2] == 0 && o[3] != 0)
+    if (startsLike("0x0x"))
         return "UTF-16 BE";
+    if (startsLike("x000x000"))
+        return "UTF-32 LE";
+    if (startsLike("000x000x"))
+        return "UTF-32 BE";
     return nullptr;
 }
 

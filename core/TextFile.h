@@ -27,7 +27,7 @@ constexpr uint64_t MaxTextFileBytes = 16u * 1024u * 1024u;
 bool isValidUtf8(std::string_view bytes);
 // The encoding of a file of two or four bytes a character, which no line of
 // bytes can be read from (every other byte of a Latin text is a NUL): by its
-// byte-order mark, or without one by the NUL beside each of its first two
+// byte-order mark, or without one by the NULs beside each of its first two
 // characters ("UTF-16 LE", "UTF-32 BE"...). nullptr for a file of bytes.
 const char* wideEncoding(std::string_view bytes);
 // The bytes of one line as UTF-8 text: unchanged when valid UTF-8, else read

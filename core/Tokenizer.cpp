@@ -1,6 +1,7 @@
 #include "core/Tokenizer.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace zel {
 
@@ -58,13 +59,21 @@ void DecoupeurLigne::DecouperLigne(const std::string& line, int mode,
     }
 }
 
+size_t fieldBlankAt(std::string_view text, size_t at) {
+    assert(at <= text.size());
+    if (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        return 1;
+    // A UTF-8 lead byte never stands inside another character, so the pair
+    // is a no-break space wherever it starts.
+    return text.substr(at).starts_with("\xC2\xA0") ? 2 : 0;
+}
+
 std::vector<LineField> splitLineFields(std::string_view line) {
-    const auto blank = [&](size_t i) { return line[i] == ' ' || line[i] == '\t'; };
     const size_t n = line.size();
     size_t i = 0;
     const auto skipBlanks = [&] {
-        while (i < n && blank(i))
-            ++i;
+        for (size_t blank; i < n && (blank = fieldBlankAt(line, i)) > 0;)
+            i += blank;
     };
     std::vector<LineField> fields;
     skipBlanks();
@@ -72,7 +81,7 @@ std::vector<LineField> splitLineFields(std::string_view line) {
         return fields;
     for (;;) {
         const size_t start = i;
-        while (i < n && !blank(i) && line[i] != ',')
+        while (i < n && fieldBlankAt(line, i) == 0 && line[i] != ',')
             ++i;
         fields.push_back({std::string(line.substr(start, i - start)), start});
         skipBlanks();

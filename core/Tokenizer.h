@@ -35,6 +35,13 @@ private:
     std::vector<char> Separateurs;
 };
 
+// The length in bytes of the blank that begins `text` at `at`, 0 for any
+// other character: a blank or a tab (1), or a no-break space (U+00A0 in
+// UTF-8, 2; the byte 0xA0 of a Windows-1252 line arrives as it). These
+// separate the fields of a line and are no part of a field (TrimField). The
+// letter "à" (C3 A0) ends in the byte A0 and is no blank.
+size_t fieldBlankAt(std::string_view text, size_t at);
+
 // One field of a line of items, where it starts on the line (from 0).
 struct LineField {
     std::string text;
@@ -42,7 +49,7 @@ struct LineField {
 };
 
 // The fields of a line of items as the program's files write them: separated
-// by a comma, with or without blanks (blank or tab) around it, or by blanks
+// by a comma, with or without blanks (fieldBlankAt) around it, or by blanks
 // alone. Blanks at either end of the line make no field, so an empty line has
 // none; a comma has a field on either side, so "1,,2" and "1,2," hold an empty
 // field, which a reader refuses rather than takes for 0. A field never holds

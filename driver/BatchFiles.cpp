@@ -9,11 +9,13 @@
 #include "core/RuntimeError.h"
 #include "core/SettingsUpdates.h"
 #include "core/Text.h"
+#include "core/Tokenizer.h"
 #include "core/Units.h"
 #include "driver/BatchCatalogues.h"
 #include "mechanics/EffectiveWidth.h"
 #include "mechanics/SelfWeights.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -35,12 +37,15 @@ size_t position(const std::string& s, const char* quoi) {
     return at == std::string::npos ? 0 : at + 1;
 }
 
-// Every run of blanks and tabs as one blank: a tab between the series and
-// the size separates them as a blank does.
+// Every run of blanks (blanks, tabs, no-break spaces) as one blank: a tab
+// or a no-break space between the series and the size separates them as a
+// blank does.
 std::string blancsSimples(const std::string& s) {
     std::string r;
-    for (char c : s) {
-        const char b = c == '\t' ? ' ' : c;
+    for (size_t i = 0; i < s.size();) {
+        const size_t blanc = fieldBlankAt(s, i);
+        const char b = blanc > 0 ? ' ' : s[i];
+        i += std::max<size_t>(blanc, 1);
         if (b != ' ' || r.empty() || r.back() != ' ')
             r += b;
     }

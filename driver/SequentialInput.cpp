@@ -148,13 +148,13 @@ std::optional<std::vector<LectureSequentielle::NombreLu>> LectureSequentielle::s
 }
 
 bool LectureSequentielle::blanche(size_t position) const {
-    return lignes_[position].find_first_not_of(" \t") == std::string::npos;
+    return TrimField(lignes_[position]).empty();
 }
 
 namespace {
 
 SorteLigne sorteDe(const std::string& ligne) {
-    if (ligne.find_first_not_of(" \t") == std::string::npos)
+    if (TrimField(ligne).empty())
         return {SorteLigne::Blanche, 0};
     if (!ligneDeNombres(ligne))
         return {SorteLigne::Texte, 0};

@@ -121,6 +121,9 @@ private:
     };
     // The run of suite() from `position`, read without moving.
     std::optional<Suite> lireSuite(size_t position, const std::vector<size_t>& tailles) const;
+    // A line of blanks only, as TrimField knows them: blanks, tabs and
+    // no-break spaces (a spreadsheet's empty cell may leave one) make an
+    // empty line.
     bool blanche(size_t position) const;
     // Cuts the file into its records, up to the first line holding a
     // record's lines ended by lone CRs.

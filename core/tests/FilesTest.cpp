@@ -121,6 +121,36 @@ TEST(TextFile, LinesEndedAsTheFileEndsThem) {
               (std::vector<std::string>{"a", "b", "", "c"}));
 }
 
+// A file of two or four bytes a character is named by its encoding, with or
+// without its byte-order mark: without one, by the NULs beside each of its
+// first two characters. A file of bytes (UTF-8, Windows-1252) holds no NUL
+// and is never taken for one. Once UTF-32 without its mark was read as bytes.
+TEST(TextFile, AFileOfWideCharactersIsNamedByItsEncoding) {
+    const auto wide = [](int width, bool bigEndian, bool mark) {
+        return test::wideText("Orvelle", width, bigEndian, mark);
+    };
+    const struct {
+        std::string bytes;
+        const char* encoding;  // nullptr: a file of bytes
+    } cases[] = {
+        {wide(2, false, true), "UTF-16 LE"},  {wide(2, true, true), "UTF-16 BE"},
+        {wide(2, false, false), "UTF-16 LE"}, {wide(2, true, false), "UTF-16 BE"},
+        {wide(4, false, true), "UTF-32 LE"},  {wide(4, true, true), "UTF-32 BE"},
+        {wide(4, false, false), "UTF-32 LE"}, {wide(4, true, false), "UTF-32 BE"},
+        {"Orvelle - v3.65\r\n", nullptr},
+        {"\xEF\xBB\xBFOrvelle", nullptr},               // UTF-8 with its mark
+        {"\xC3\xA0 l'\xC3\xA9tage\xC2\xA0", nullptr},    // UTF-8 letters and a no-break space
+        {"\xE0 l'\xE9tage\xA0\x80", nullptr},             // Windows-1252
+        {"", nullptr},
+        {"O", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        const char* found = wideEncoding(c.bytes);
+        EXPECT_EQ(std::string(found ? found : "bytes"), std::string(c.encoding ? c.encoding : "bytes"));
+    }
+}
+
 TEST(TextFile, EncodesWindows1252OneBytePerCharacter) {
     struct Case {
         const char* name;

@@ -152,14 +152,19 @@ TEST(Numbers, ValReadsTheLeadingNumberWithAPointOnly) {
 TEST(Numbers, AWholeNumberIsTheWholeText) {
     const std::pair<const char*, double> nombres[] = {
         {"1000", 1000}, {"  1.4\t", 1.4}, {"-3.25", -3.25}, {"+.5", 0.5}, {"5.", 5},
-        {"2E3", 2000}, {"1D2", 100}, {"1e-400", 0}};
+        {"2E3", 2000}, {"1D2", 100}, {"1e-400", 0},
+        // A no-break space (U+00A0) around a number is a blank, as a
+        // spreadsheet leaves it after a value.
+        {"9\xC2\xA0", 9}, {"\xC2\xA0" "9", 9}, {"\xC2\xA0 9\t\xC2\xA0", 9}};
     for (const auto& [texte, valeur] : nombres) {
         const std::optional<double> lu = readWholeNumber(texte);
         ASSERT_TRUE(lu.has_value()) << '"' << texte << '"';
         EXPECT_DOUBLE_EQ(*lu, valeur) << '"' << texte << '"';
     }
     for (const char* texte : {"", "  ", "1,000", "0,03", "1.4 2", "1 000", "0.03 0.01", "12abc",
-                              "0x4", "1e", "-", ".", "1.5.3", "nan", "inf", "1000 !"})
+                              "0x4", "1e", "-", ".", "1.5.3", "nan", "inf", "1000 !",
+                              // one inside splits two numbers; "à" ends in the byte A0
+                              "1\xC2\xA0" "000", "\xC2\xA0", "9\xC3\xA0"})
         EXPECT_FALSE(readWholeNumber(texte).has_value()) << '"' << texte << '"';
     // Beyond a Double: an infinity for the caller's range to refuse.
     EXPECT_EQ(readWholeNumber("1e400"), HUGE_VAL);

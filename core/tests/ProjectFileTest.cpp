@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -2941,6 +2942,9 @@ TEST(ProjectFile, AnotherEncodingOrAStrayCarriageReturnIsRefusedOnItsLine) {
         {"UTF-16 LE without its mark", wide("", false, 2), encoding + "UTF-16 LE"},
         {"UTF-16 BE without its mark", wide("", true, 2), encoding + "UTF-16 BE"},
         {"UTF-32 LE", wide(std::string("\xFF\xFE\0\0", 4), false, 4), encoding + "UTF-32 LE"},
+        {"UTF-32 BE", wide(std::string("\0\0\xFE\xFF", 4), true, 4), encoding + "UTF-32 BE"},
+        {"UTF-32 LE without its mark", wide("", false, 4), encoding + "UTF-32 LE"},
+        {"UTF-32 BE without its mark", wide("", true, 4), encoding + "UTF-32 BE"},
         {"version line ended by CR CR LF", withCrAt("Orvelle - v3.65", "\r"),
          atLine(1, "Orvelle - v3.65?")},
         {"every line ended by CR CR LF",
@@ -3033,6 +3037,110 @@ TEST(ProjectFile, TextsComparedAreHeldWithoutTheBlanksAroundThem) {
             EXPECT_TRUE(p == expected);
             EXPECT_EQ(readBytes(writeFile(program, p, "again.ZEL")), readBytes(first));
         }
+    }
+}
+
+// A no-break space (U+00A0, or the byte 0xA0 of a Windows-1252 file) at
+// either end of a field is a blank there, in the project file as in the
+// batch: every number of the file, the version's too, with one before it,
+// after it or both reads as the number alone; the project is the one
+// written, and written again the file is the one written first, so its note
+// is that of the file without them. (A text compared is held without them:
+// TextsComparedAreHeldWithoutTheBlanksAroundThem; a free text keeps them as
+// it keeps its blanks.) Once "900.000000" and a no-break space refused the
+// file at the span's line while the batch read its span so. The letter "à"
+// (C3 A0, E0 in Windows-1252) ends in the byte A0 and is no blank: a number
+// followed by it is refused on its line.
+TEST(ProjectFile, ANoBreakSpaceAroundAFieldIsABlank) {
+    const std::string nbsp = "\xC2\xA0";
+    Program program;
+    const std::string first = writeFile(program, everyBlock(program), "first.ZEL");
+    ProjectData expected = program.newProject();
+    ASSERT_TRUE(LireZEL(first, expected, program.settings, program.state, program.newProject()));
+    const std::vector<std::string> lines = linesOf(first);
+    const auto isNumber = [](const std::string& token) {
+        char* end = nullptr;
+        std::strtod(token.c_str(), &end);
+        return !token.empty() && *end == '\0';
+    };
+    // The lines with `before` and `after` around each number of the lines
+    // that hold numbers alone, and around the version. The catalogue version
+    // under "Section" ("2011.0") is a text kept as written, blanks and all.
+    const auto padded = [&](const std::string& before, const std::string& after) {
+        std::vector<std::string> out = lines;
+        for (size_t i = 1; i < out.size(); ++i) {
+            if (lines[i - 1] == "Section")
+                continue;
+            std::string& line = out[i];
+            std::vector<std::pair<size_t, size_t>> tokens;  // start, length
+            for (size_t at = 0; (at = line.find_first_not_of(' ', at)) != std::string::npos;) {
+                const size_t end = std::min(line.find(' ', at), line.size());
+                tokens.emplace_back(at, end - at);
+                at = end;
+            }
+            if (tokens.empty() || !std::all_of(tokens.begin(), tokens.end(), [&](const auto& t) {
+                    return isNumber(line.substr(t.first, t.second));
+                }))
+                continue;
+            for (auto t = tokens.rbegin(); t != tokens.rend(); ++t) {
+                line.insert(t->first + t->second, after);
+                line.insert(t->first, before);
+            }
+        }
+        const std::string version = " - v";
+        out[0].insert(out[0].find(version) + version.size(), before);
+        out[0] += after;
+        return out;
+    };
+    const auto windows1252 = [](const std::vector<std::string>& text) {
+        std::string bytes;
+        for (const std::string& line : text)
+            bytes += encodeWindows1252(line) + "\r\n";
+        return bytes;
+    };
+    const auto utf8 = [](const std::vector<std::string>& text) {
+        std::string bytes;
+        for (const std::string& line : text)
+            bytes += line + "\r\n";
+        return bytes;
+    };
+    const std::pair<std::string, std::string> pads[] = {{nbsp, ""}, {"", nbsp}, {nbsp, nbsp}};
+    const std::string path = program.dir.file("padded.ZEL");
+    for (const auto& [before, after] : pads)
+        for (const bool ansi : {false, true}) {
+            SCOPED_TRACE(testing::PrintToString(before + "1" + after) + (ansi ? " in Windows-1252" : " in UTF-8"));
+            const std::vector<std::string> text = padded(before, after);
+            ASSERT_NE(text, lines);
+            writeBytes(path, ansi ? windows1252(text) : utf8(text));
+            ProjectData p = program.newProject();
+            ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()))
+                << program.ui.messages.at(0).text;
+            EXPECT_TRUE(program.ui.messages.empty());
+            EXPECT_TRUE(p == expected);
+            EXPECT_EQ(readBytes(writeFile(program, p, "again.ZEL")), readBytes(first));
+        }
+    // A free text keeps a no-break space as it keeps a blank.
+    std::vector<std::string> named = lines;
+    named[1] = nbsp + " " + named[1] + nbsp;
+    writeBytes(path, utf8(named));
+    ProjectData p = program.newProject();
+    ASSERT_TRUE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+    EXPECT_EQ(p.SocieteProjet, named[1]);
+    // A number followed by "à" is refused on its line, in either encoding.
+    const auto gamma = std::find(lines.begin(), lines.end(), "        1.350000");
+    ASSERT_NE(gamma, lines.end());
+    const size_t at = static_cast<size_t>(gamma - lines.begin());
+    std::vector<std::string> damaged = lines;
+    damaged[at] += "\xC3\xA0";
+    for (const std::string& bytes : {utf8(damaged), windows1252(damaged)}) {
+        program.ui.messages.clear();
+        writeBytes(path, bytes);
+        EXPECT_FALSE(LireZEL(path, p, program.settings, program.state, program.newProject()));
+        EXPECT_EQ(readBytes(path), bytes);
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text,
+                  refusal(path, "Type mismatch at line " + std::to_string(at + 1) +
+                                    ": a number was expected, not \"1.350000\xC3\xA0\""));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zel::test {
 
@@ -67,6 +68,22 @@ inline int errorNumberOf(const std::function<void()>& f) {
         return e.number();
     }
     return 0;
+}
+
+// A text of one-byte characters in an encoding of `width` bytes a character
+// (2: UTF-16, 4: UTF-32), big-endian or little-endian, behind its byte-order
+// mark when `mark`: the file another tool writes.
+inline std::string wideText(std::string_view bytes, int width, bool bigEndian, bool mark) {
+    std::string units;
+    const auto unit = [&](char32_t c) {
+        for (int i = 0; i < width; ++i)
+            units += static_cast<char>((c >> (8 * (bigEndian ? width - 1 - i : i))) & 0xFF);
+    };
+    if (mark)
+        unit(0xFEFF);
+    for (char c : bytes)
+        unit(static_cast<unsigned char>(c));
+    return units;
 }
 
 }  // namespace zel::test

@@ -86,6 +86,14 @@ TEST(Tokenizer, SplitsALineOfNumbersIntoFields) {
         {"a comma first", ",1", {"", "1"}},
         {"a comma last", "1,2, ", {"1", "2", ""}},
         {"text after a number", "600 kN", {"600", "kN"}},
+        // A no-break space (U+00A0) is a blank as TrimField takes it; the
+        // letter "à" (C3 A0) ends in its second byte and is no blank.
+        {"a no-break space after", "  900.000000\xC2\xA0", {"900.000000"}},
+        {"a no-break space before", "\xC2\xA0" "900.0", {"900.0"}},
+        {"no-break spaces around a comma", "1\xC2\xA0,\xC2\xA0" "2", {"1", "2"}},
+        {"a no-break space separates", "1\xC2\xA0" "2", {"1", "2"}},
+        {"no-break spaces alone", "\xC2\xA0 \xC2\xA0", {}},
+        {"a letter ending in A0 stays", "900\xC3\xA0", {"900\xC3\xA0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,6 +36,8 @@ TEST(ProfileName, TakesTheDesignationToTheNamingOfTheSectionCatalogue) {
         {"HEAA300", "HE 300 AA"},    {"HE AA 300", "HE 300 AA"}, {"HE 300 AA", "HE 300 AA"},
         {"HL 1000 B", "HL 1000 B"},  {"HE 300", "HE 300"},      {"IPE 300", "IPE 300"},
         {"  IPE    300  ", "IPE 300"}, {"UPE  200", "UPE 200"},  {"", ""},
+        // A no-break space is a blank here too.
+        {"IPE\xC2\xA0" "300", "IPE 300"}, {"UPE\xC2\xA0 \t200", "UPE 200"},
     };
     for (const auto& [texte, attendu] : cas)
         EXPECT_EQ(NormaliserNomProfil(texte), attendu) << texte;
@@ -658,31 +660,72 @@ TEST_F(BatchRecord, TabsAroundATextFieldReadTheSameBeam) {
     EXPECT_TRUE(langue.messages().empty());
 }
 
+// A no-break space (U+00A0, or the byte 0xA0 of a Windows-1252 file) at
+// either end of a field is a blank, as in the project file: before, after
+// or around any field of the record, and around each part of the stud
+// description, it reads the same beam; the title, sent back as written,
+// keeps it as it keeps a blank. Once one before the studs refused the
+// record ("2 PHI" read as no count of rows). The letter "à" ends in the
+// byte A0 and is no blank: a span followed by it is refused on its line.
+TEST_F(BatchRecord, ANoBreakSpaceAroundAFieldIsABlank) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::string nbsp = "\xC2\xA0";
+    ASSERT_TRUE(lire(enregistrementMixte()));
+    const ProjectData exemple = app.project;
+    const auto lireOctets = [&](const std::map<int, std::string>& champs, bool ansi) {
+        std::string octets;
+        for (const std::string& ligne : lignes(champs))
+            octets += (ansi ? encodeWindows1252(ligne) : ligne) + "\r\n";
+        app = essai::projetMixte();
+        app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
+        LectureSequentielle in = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
+        return LireVDX(in, app.project, app.run, titre);
+    };
+    const std::pair<std::string, std::string> autour[] = {{nbsp, ""}, {"", nbsp}, {nbsp, nbsp}};
+    for (const bool ansi : {false, true})
+        for (const auto& [avant, apres] : autour) {
+            std::vector<std::map<int, std::string>> cas;
+            for (int champ = 1; champ <= 33; ++champ) {
+                cas.push_back(enregistrementMixte());
+                cas.back()[champ] = avant + cas.back()[champ] + apres;
+            }
+            cas.push_back(enregistrementMixte());
+            cas.back()[19] = avant + "2" + apres + " PHI " + avant + "19" + apres + "/" + avant +
+                             "1" + apres + " ONDE" + apres;
+            for (const auto& champs : cas) {
+                SCOPED_TRACE(testing::PrintToString(champs) + (ansi ? " in Windows-1252" : ""));
+                const LectureVDX lu = lireOctets(champs, ansi);
+                EXPECT_EQ(lu.issue, IssueLectureVDX::Accepte) << lu.raison;
+                EXPECT_TRUE(app.project == exemple);
+                EXPECT_EQ(titre, champs.at(1));
+            }
+        }
+    for (const bool ansi : {false, true}) {
+        std::map<int, std::string> champs = enregistrementMixte();
+        champs[4] = "6.0\xC3\xA0";
+        const LectureVDX lu = lireOctets(champs, ansi);
+        EXPECT_EQ(lu.issue, IssueLectureVDX::NonCalculable);
+        EXPECT_EQ(lu.raison, "line 4, Span: one number alone was expected, not \"6.0\xC3\xA0\"");
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
 // The batch file of another tool in UTF-16 (or UTF-32) holds a NUL beside
 // each letter: read as lines of bytes, every title and message was cut at
-// its first NUL and the output held NULs. It is refused, naming the file
-// and its encoding, with or without its byte-order mark.
-TEST_F(BatchRecord, AFileInUtf16IsRefusedNamingItsEncoding) {
+// its first NUL and the output held NULs (UTF-32 without its mark made
+// garbled records). It is refused, naming the file and its encoding, with or
+// without its byte-order mark.
+TEST_F(BatchRecord, AFileInUtf16OrUtf32IsRefusedNamingItsEncoding) {
     ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
-    auto large = [](const std::string& texte, bool grosBout, size_t largeur, bool marque) {
-        std::string octets;
-        auto unite = [&](char32_t c) {
-            for (size_t i = 0; i < largeur; ++i) {
-                const size_t decalage = 8 * (grosBout ? largeur - 1 - i : i);
-                octets += static_cast<char>((c >> decalage) & 0xFF);
-            }
-        };
-        if (marque)
-            unite(0xFEFF);
-        for (char c : texte)
-            unite(static_cast<unsigned char>(c));
-        return octets;
+    const auto large = [](const std::string& texte, bool grosBout, int largeur, bool marque) {
+        return test::wideText(texte, largeur, grosBout, marque);
     };
     const std::string texte = "Steel\r\n1\r\n1\r\n6\r\n";
     const std::tuple<std::string, const char*> cas[] = {
         {large(texte, false, 2, true), "UTF-16 LE"}, {large(texte, true, 2, true), "UTF-16 BE"},
         {large(texte, false, 2, false), "UTF-16 LE"}, {large(texte, true, 2, false), "UTF-16 BE"},
         {large(texte, false, 4, true), "UTF-32 LE"}, {large(texte, true, 4, true), "UTF-32 BE"},
+        {large(texte, false, 4, false), "UTF-32 LE"}, {large(texte, true, 4, false), "UTF-32 BE"},
     };
     for (const auto& [octets, encodage] : cas) {
         SCOPED_TRACE(encodage);
@@ -1149,6 +1192,23 @@ TEST_F(BatchRecords, ARecordOfLinesEndedByLoneCrsStopsTheBatchNamingIt) {
                       "a line feed) in a file whose lines end with LF; save the file with one "
                       "kind of line end. The batch stops at this line");
     }
+}
+
+// A line of no-break spaces alone (U+00A0, or the byte 0xA0 of a
+// Windows-1252 file), as a spreadsheet's empty row may leave, is an empty
+// line: before, between and after the records it costs none of them. Once
+// it was taken for a line too many of the record before it, refusing that
+// sound record.
+TEST_F(BatchFile, ALineOfNoBreakSpacesIsAnEmptyLine) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::vector<std::string> A = enregistrementTitre("A"), B = enregistrementTitre("B");
+    const std::vector<std::pair<std::string, bool>> sains = {{"A", false}, {"B", false}};
+    for (const std::string nbsp : {"\xC2\xA0", "\xA0"}) {
+        SCOPED_TRACE(testing::PrintToString(nbsp));
+        EXPECT_EQ(enregistrements(fichierLot({{nbsp}, A, {nbsp + " " + nbsp}, B, {nbsp + "\t"}})),
+                  sains);
+    }
+    EXPECT_TRUE(langue.messages().empty());
 }
 
 class BatchOutput : public BatchRecord {

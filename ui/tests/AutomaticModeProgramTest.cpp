@@ -27,6 +27,32 @@ namespace fs = std::filesystem;
 namespace zel {
 namespace {
 
+// An encoding of two or four bytes a character (UTF-16 or UTF-32), with or
+// without its byte-order mark.
+struct EncodageLarge {
+    int largeur;
+    bool grosBout;
+    bool marque;
+
+    // As a refusal names it: "UTF-32 BE".
+    std::string nom() const {
+        return "UTF-" + std::to_string(8 * largeur) + (grosBout ? " BE" : " LE");
+    }
+    // A file of Latin bytes in this encoding.
+    std::string octets(const std::vector<uint8_t>& latin) const {
+        return test::wideText(std::string(latin.begin(), latin.end()), largeur, grosBout, marque);
+    }
+};
+
+std::vector<EncodageLarge> encodagesLarges() {
+    std::vector<EncodageLarge> tous;
+    for (const int largeur : {2, 4})
+        for (const bool grosBout : {false, true})
+            for (const bool marque : {true, false})
+                tous.push_back({largeur, grosBout, marque});
+    return tous;
+}
+
 class AutomaticMode : public ::testing::Test {
 protected:
     int zel(const std::vector<std::string>& arguments) { return dossier.zel(arguments); }
@@ -1225,39 +1251,28 @@ TEST_F(BatchMode, ARecordDamagedOverItsLinesNeverCostsTheRecordsAfterIt) {
     }
 }
 
-// A batch file in UTF-16, with or without its byte-order mark, is refused
-// naming the file and its encoding, and nothing is written. Once every
-// record was refused with a message cut at the first NUL of its title
-// ("Record 1 (\xC3\xBF\xC3\xBEG"), and VDX_OUT.TXT held NUL bytes.
-TEST_F(BatchMode, AFileInUtf16IsRefusedNamingItsEncoding) {
+// A batch file in UTF-16 or UTF-32, with or without its byte-order mark, is
+// refused naming the file and its encoding, and nothing is written. Once
+// every record was refused with a message cut at the first NUL of its title
+// ("Record 1 (\xC3\xBF\xC3\xBEG"), and VDX_OUT.TXT held NUL bytes; in
+// UTF-32 without its mark, garbled records were refused.
+TEST_F(BatchMode, AFileInUtf16OrUtf32IsRefusedNamingItsEncoding) {
     const std::vector<uint8_t> livre =
         readAllBytes((installation / "examples" / "VDX_IN.TXT").string());
-    for (const bool grosBout : {false, true})
-        for (const bool marque : {true, false}) {
-            SCOPED_TRACE(std::string(grosBout ? "BE" : "LE") + (marque ? " with BOM" : ""));
-            std::string octets;
-            auto unite = [&](unsigned char c) {
-                octets += grosBout ? '\0' : static_cast<char>(c);
-                octets += grosBout ? static_cast<char>(c) : '\0';
-            };
-            if (marque) {
-                octets += grosBout ? "\xFE\xFF" : "\xFF\xFE";
-            }
-            for (uint8_t c : livre)
-                unite(c);
-            const fs::path entree = installation / "VDX_IN.TXT";
-            writeAllBytes(entree.string(), octets);
-            EXPECT_EQ(zel({"/AUTO"}), 1);
-            EXPECT_FALSE(fs::exists(installation / "VDX_OUT.TXT"));
-            EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0001.ZEL"));
-            EXPECT_EQ(erreurs(),
-                      std::vector<std::string>{
-                          "Orvelle: [TraitementAutomatique]:Path/File access error: The batch "
-                          "input " + entree.string() + " is written in UTF-16 " +
-                          (grosBout ? "BE" : "LE") +
-                          ": the batch reads a file in UTF-8 or Windows-1252 (ANSI); save it in "
-                          "one of them. Nothing is done."});
-        }
+    for (const EncodageLarge& encodage : encodagesLarges()) {
+        SCOPED_TRACE(encodage.nom() + (encodage.marque ? " with BOM" : ""));
+        const fs::path entree = installation / "VDX_IN.TXT";
+        writeAllBytes(entree.string(), encodage.octets(livre));
+        EXPECT_EQ(zel({"/AUTO"}), 1);
+        EXPECT_FALSE(fs::exists(installation / "VDX_OUT.TXT"));
+        EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0001.ZEL"));
+        EXPECT_EQ(erreurs(),
+                  std::vector<std::string>{
+                      "Orvelle: [TraitementAutomatique]:Path/File access error: The batch input " +
+                      entree.string() + " is written in " + encodage.nom() +
+                      ": the batch reads a file in UTF-8 or Windows-1252 (ANSI); save it in one "
+                      "of them. Nothing is done."});
+    }
 }
 
 // The title of each output record is the title line of its input record
@@ -1342,6 +1357,79 @@ TEST_F(AutomaticMode, AGradeOrAClassWithBlanksOrTabsAroundItIsThatGradeOrClass) 
             ecrit.at(c.line - 1) = c.text;  // the file holds the line as read, or trimmed
             EXPECT_EQ(ecrit, attendu);
         }
+    }
+}
+
+
+// A project file in UTF-16 or UTF-32, with or without its byte-order mark,
+// is refused naming its encoding, the file left byte for byte. Once UTF-32
+// without its mark was refused as "a text without control characters".
+TEST_F(AutomaticMode, AProjectInUtf16OrUtf32IsRefusedNamingItsEncoding) {
+    const std::vector<uint8_t> exemple =
+        readAllBytes(std::string(ZEL_SOURCE_DIR) + "/examples/projects/Composite_deck_unpropped.ZEL");
+    const fs::path chemin = home / "work" / "wide.ZEL";
+    for (const EncodageLarge& encodage : encodagesLarges()) {
+        SCOPED_TRACE(encodage.nom() + (encodage.marque ? " with BOM" : ""));
+        const std::string octets = encodage.octets(exemple);
+        writeAllBytes(chemin.string(), octets);
+        EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 1);
+        EXPECT_EQ(contenu(chemin), octets);
+        EXPECT_EQ(erreurs(), (std::vector<std::string>{
+                                 "Orvelle: [LireZEL]:The project file " + chemin.string() +
+                                     " was not opened; it is left as it is.",
+                                 "Invalid procedure call or argument at line 1: a project file in "
+                                 "UTF-8 or Windows-1252 (ANSI) was expected, not one in " +
+                                     encodage.nom()}));
+    }
+}
+
+// A no-break space (U+00A0, or the byte 0xA0 of a Windows-1252 file) at
+// either end of a field is a blank, in the project file as in the batch. The
+// example's span followed by one is designed as without it, the file
+// written back that of the span alone; the examples' batch with one around
+// every line but the titles (numbers, grade, profile, concrete, deck, studs)
+// gives the output of the file without them. Once the project was refused
+// at the span's line, and the batch refused a record whose studs followed
+// one.
+TEST_F(BatchMode, ANoBreakSpaceAroundAFieldIsABlankInTheProjectAndTheBatch) {
+    const std::string nbsp = "\xC2\xA0";
+    const auto octets = [](const std::vector<std::string>& lignes, bool ansi) {
+        std::string texte;
+        for (const std::string& ligne : lignes)
+            texte += (ansi ? encodeWindows1252(ligne) : ligne) + "\r\n";
+        return texte;
+    };
+    std::vector<std::string> projet =
+        readTextLines(std::string(ZEL_SOURCE_DIR) + "/examples/projects/Composite_deck_unpropped.ZEL");
+    ASSERT_EQ(projet.at(27), "      900.000000");
+    const fs::path chemin = home / "work" / "Composite_deck_unpropped.ZEL";
+    writeTextLines(chemin.string(), projet);
+    ASSERT_EQ(zel({"/AUTO:" + chemin.string()}), 0);
+    const std::string attendu = contenu(chemin);
+    projet[27] += nbsp;
+    for (const bool ansi : {false, true}) {
+        SCOPED_TRACE(ansi ? "project in Windows-1252" : "project in UTF-8");
+        writeAllBytes(chemin.string(), octets(projet, ansi));
+        EXPECT_EQ(zel({"/AUTO:" + chemin.string()}), 0);
+        EXPECT_TRUE(erreurs().empty()) << testing::PrintToString(erreurs());
+        EXPECT_EQ(contenu(chemin), attendu);
+    }
+
+    std::vector<std::string> livre =
+        readTextLines((installation / "examples" / "VDX_IN.TXT").string());
+    ASSERT_EQ(livre.size(), 42u);
+    ASSERT_EQ(livre.at(36), "1 PHI 19/1 ONDE");
+    EXPECT_EQ(lot(livre), 0);
+    const std::vector<std::string> reference = sortie();
+    for (size_t i = 0; i < livre.size(); ++i)
+        if (i % 21 != 0)
+            livre[i] = nbsp + livre[i] + nbsp;
+    for (const bool ansi : {false, true}) {
+        SCOPED_TRACE(ansi ? "batch in Windows-1252" : "batch in UTF-8");
+        writeAllBytes((installation / "VDX_IN.TXT").string(), octets(livre, ansi));
+        EXPECT_EQ(zel({"/AUTO"}), 0);
+        EXPECT_TRUE(erreurs().empty()) << testing::PrintToString(erreurs());
+        EXPECT_EQ(sortie(), reference);
     }
 }
 
