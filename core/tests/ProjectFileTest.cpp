@@ -3341,3 +3341,24 @@ TEST(ProjectFile, AValueTypedWithMoreDigitsIsHeldWithTheDigitsTheFileKeeps) {
     EXPECT_EQ(typed.DensiteBeton, 24.5);
     EXPECT_TRUE(typed == asWritten);
 }
+
+// The project a save and a reopening give: a value of a seventh decimal is
+// the six the file keeps (1.1512001 cm written " 1.151200"); a value its
+// file cannot hold back (a flange 60 cm thick, beyond the 50 cm any rolled or
+// welded section has) is refused saying why, never handed on as a project
+// that its own save would not open.
+TEST(ProjectFile, AProjectAsSavedIsTheOneItsFileGivesOrARefusalSayingWhy) {
+    Program program;
+    ProjectData p = everyBlock(program);
+    p.Profil.EpaisseurSemelle = 1.1512001;
+    EXPECT_EQ(ProjetEnregistre(p, program.settings, program.state).Profil.EpaisseurSemelle,
+              1.1512);
+    p.Profil.EpaisseurSemelle = 60;
+    try {
+        (void)ProjetEnregistre(p, program.settings, program.state);
+        ADD_FAILURE() << "a flange 60 cm thick was held";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("could not be opened once saved"), std::string::npos)
+            << e.what();
+    }
+}
