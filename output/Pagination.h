@@ -6,7 +6,11 @@
 // A page ends when it is full, after a line holding \E (when the page already
 // holds a line that is not blank), or before a line holding \G that would
 // stand in the last four lines of a page; a table's row is no heading, however
-// bold its number. A table's header (see NoteTableHeaders.h), with the
+// bold its number, and a line the page ends after anyway (a page end asked on
+// it or on the blank lines under it, the note's end) heads nothing there and
+// stays. The headings that head the first text of a page (see headedFrom in
+// NoteTableHeaders.h) go to that page with it rather than end the page
+// before, when the page they leave keeps some text. A table's header (see NoteTableHeaders.h), with the
 // headings right above it, never ends a page: when its first two rows do not
 // fit under it in the rest of the page, it goes to the next page, unless
 // header and rows would not fit on a page of their own. A fitted block (\J to
