@@ -677,6 +677,10 @@ struct CasDeCoupe {
     int ecran;
 };
 
+void PrintTo(const CasDeCoupe& c, std::ostream* os) {
+    *os << c.exemple << " " << c.langue << " " << Papiers[c.papier].nom << " " << c.ecran;
+}
+
 class PagesOfTheFindings : public ::testing::TestWithParam<CasDeCoupe> {};
 
 TEST_P(PagesOfTheFindings, NoLoneLineAndNoHeadingAtAPageFoot) {
