@@ -19,6 +19,11 @@ bool holds(const std::string& line, const char* code) { return line.find(code) !
 
 bool blank(const std::string& line) { return Trim(line).empty(); }
 
+// Whether the line draws any text (codes alone draw none).
+bool drawsText(const std::string& line) {
+    return std::ranges::any_of(elementsNote(Trim(line)), [](const ElementNote& e) { return !e.code && !Trim(e.texte).empty(); });
+}
+
 // The page table while it grows: pages[p - 1] holds the first and last line.
 class PageCutter {
 public:
@@ -108,7 +113,7 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
             return next;
         auto text = [&](int k) -> const std::string& { return lignes[static_cast<size_t>(k - 1)]; };
         for (int k = first; k < next; ++k)
-            if (!blank(text(k)) && !holds(text(k), "\\G"))
+            if (drawsText(text(k)) && !holds(text(k), "\\G"))
                 return next;
         for (int k = cut.first(); k < first; ++k)
             if (!blank(text(k)))

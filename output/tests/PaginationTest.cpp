@@ -288,6 +288,9 @@ TEST(CouperEnPages, AHeadingGoesWithTheLinesItHeads) {
         // The reactions on 7 (10 - 3) move; the combination on 6 heads them.
         {"a combination over the bold line that moves", note(14, {{5, ""}, {6, combination}, {7, reactions}}), {},
          {{1, 5}, {6, 14}}},
+        {"a combination whose bold ends on the line under it",
+         note(14, {{4, ""}, {5, combination.substr(0, combination.size() - 2)}, {6, "\\g"}, {7, reactions}}), {},
+         {{1, 4}, {5, 14}}},
         {"a chapter title over it", note(14, {{3, ""}, {4, chapter}, {5, ""}, {6, combination}, {7, reactions}}), {},
          {{1, 3}, {4, 13}, {14, 14}}},
         // Lines 7 to 11 are a fitted block: 7 + 4 > 10.
