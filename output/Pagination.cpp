@@ -21,7 +21,8 @@ bool blank(const std::string& line) { return Trim(line).empty(); }
 
 // Whether the line draws any text (codes alone draw none).
 bool drawsText(const std::string& line) {
-    return std::ranges::any_of(elementsNote(Trim(line)), [](const ElementNote& e) { return !e.code && !Trim(e.texte).empty(); });
+    return std::ranges::any_of(elementsNote(Trim(line)),
+                               [](const ElementNote& e) { return !e.code && !Trim(e.texte).empty(); });
 }
 
 // The page table while it grows: pages[p - 1] holds the first and last line.
