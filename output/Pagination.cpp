@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace zel {
 
@@ -197,7 +198,7 @@ int lignesSurface(DrawTarget& cible, double margeY) {
 
 bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoite,
                          DrawTarget& imprimante, const RunState& run, const Settings& settings,
-                         PagesNote& pages) {
+                         PagesNote& pages, std::vector<int>* hauteursNote) {
     try {
         imprimante.setFontName(settings.PoliceNormale);
         imprimante.setFontSize(9);
@@ -218,6 +219,8 @@ bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoi
         for (size_t i = 0; i < hauteurs.size(); ++i)
             hauteurs[i] = std::max(hauteurs[i], surPapier[i]);
         pages = couperEnPages(lignes, lignesParPage, hauteurs);
+        if (hauteursNote)
+            *hauteursNote = std::move(hauteurs);
         return true;
     } catch (const std::exception& error) {
         showProcedureError("CalculLignesParPage", error);

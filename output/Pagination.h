@@ -48,10 +48,11 @@ constexpr int LignesParPageMin = 5;
 // base size; the printer's font becomes PoliceNormale at 9 points. On failure
 // (unreadable note, nothing after the header, too few lines per page, a
 // surface that cannot measure) shows "[CalculLignesParPage]:" with the error
-// and returns false, the pages left as they were.
+// and returns false, the pages left as they were. When `hauteurs` is given,
+// it receives the lines each note line takes on those pages.
 bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoite,
                          DrawTarget& imprimante, const RunState& run, const Settings& settings,
-                         PagesNote& pages);
+                         PagesNote& pages, std::vector<int>* hauteurs = nullptr);
 
 // The lines a page holds on a surface in its current font: the integer part
 // of (0.85 scale height - 4 MargeY) / height of "X", on the page the surface

@@ -287,16 +287,11 @@ PagesNote pagesDeLaNote(const std::string& note, int ecran, const Papier& ouvert
     auto p = imprimante(papier, QPageLayout::Portrait);
     QPainterTarget page(*p);
     PagesNote pages;
-    EXPECT_TRUE(CalculLignesParPage(note, boite, page, etat.app.run, etat.app.settings, pages))
+    EXPECT_TRUE(CalculLignesParPage(note, boite, page, etat.app.run, etat.app.settings, pages, hauteurs))
         << testing::PrintToString(etat.plateforme.messages);
-    if (hauteurs) {
-        const std::vector<std::string> lignes = lireLignesNote(note);
-        const Settings& s = etat.app.settings;
-        *hauteurs = lignesDessinees(lignes, boite, s, etat.app.run.RepInstallation);
-        const std::vector<int> surPapier = lignesDessinees(lignes, page, s, etat.app.run.RepInstallation);
-        for (size_t i = 0; i < hauteurs->size(); ++i)
-            (*hauteurs)[i] = std::max({1, (*hauteurs)[i], surPapier[i]});
-    }
+    if (hauteurs)
+        for (int& h : *hauteurs)
+            h = std::max(1, h);
     return pages;
 }
 
@@ -710,25 +705,28 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Every example's note with every part, in each language, on every paper and
-// on the narrow, the findings' and the wide screen: the same faults.
-class PagesOfEveryNote : public ::testing::TestWithParam<CasNote> {
+// on the narrow, the findings' and the wide screen: the same faults. One
+// paper a case, so that each case stays short under the sanitizers.
+using CasPapier = std::tuple<std::string, std::string, int>;  // language code, example, paper in Papiers
+
+class PagesOfEveryNote : public ::testing::TestWithParam<CasPapier> {
 protected:
     test::DossierProgramme dossier{{"OptionsResultats=111"}};
 };
 
 TEST_P(PagesOfEveryNote, NoLoneLineAndNoHeadingAtAPageFoot) {
-    const auto& [langue, exemple] = GetParam();
-    for (const std::string& f :
-         fautesDesPages(dossier, exemple, langue, {1024, 1366, 2560}, std::vector<Papier>(std::begin(Papiers), std::end(Papiers))))
+    const auto& [langue, exemple, papier] = GetParam();
+    for (const std::string& f : fautesDesPages(dossier, exemple, langue, {1024, 1366, 2560}, {Papiers[papier]}))
         ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, PagesOfEveryNote,
                          ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
-                                            ::testing::ValuesIn(exemples())),
-                         [](const ::testing::TestParamInfo<CasNote>& info) {
+                                            ::testing::ValuesIn(exemples()),
+                                            ::testing::Range(0, static_cast<int>(std::size(Papiers)))),
+                         [](const ::testing::TestParamInfo<CasPapier>& info) {
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
-                                    std::get<0>(info.param);
+                                    std::get<0>(info.param) + "_" + Papiers[std::get<2>(info.param)].nom;
                          });
 
 // Every page of a project's note calculated in a language, drawn on paper
