@@ -706,27 +706,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every example's note with every part, in each language, on every paper and
 // on the narrow, the findings' and the wide screen: the same faults. One
-// paper a case, so that each case stays short under the sanitizers.
-using CasPapier = std::tuple<std::string, std::string, int>;  // language code, example, paper in Papiers
-
-class PagesOfEveryNote : public ::testing::TestWithParam<CasPapier> {
+// screen a case keeps each case short under the sanitizers; the note's
+// calculation, most of a case's time, is made once for its five papers.
+class PagesOfEveryNote : public ::testing::TestWithParam<CasEcran> {
 protected:
     test::DossierProgramme dossier{{"OptionsResultats=111"}};
 };
 
 TEST_P(PagesOfEveryNote, NoLoneLineAndNoHeadingAtAPageFoot) {
-    const auto& [langue, exemple, papier] = GetParam();
-    for (const std::string& f : fautesDesPages(dossier, exemple, langue, {1024, 1366, 2560}, {Papiers[papier]}))
+    const auto& [langue, exemple, ecran] = GetParam();
+    for (const std::string& f :
+         fautesDesPages(dossier, exemple, langue, {ecran}, std::vector<Papier>(std::begin(Papiers), std::end(Papiers))))
         ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, PagesOfEveryNote,
                          ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
-                                            ::testing::ValuesIn(exemples()),
-                                            ::testing::Range(0, static_cast<int>(std::size(Papiers)))),
-                         [](const ::testing::TestParamInfo<CasPapier>& info) {
+                                            ::testing::ValuesIn(exemples()), ::testing::Values(1024, 1366, 2560)),
+                         [](const ::testing::TestParamInfo<CasEcran>& info) {
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
-                                    std::get<0>(info.param) + "_" + Papiers[std::get<2>(info.param)].nom;
+                                    std::get<0>(info.param) + "_" + std::to_string(std::get<2>(info.param));
                          });
 
 // Every page of a project's note calculated in a language, drawn on paper
