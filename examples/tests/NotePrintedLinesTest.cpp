@@ -704,20 +704,26 @@ INSTANTIATE_TEST_SUITE_P(
                Papiers[c.papier].nom + "_" + std::to_string(c.ecran);
     });
 
-// Every example's note with every part, in each language, on every paper and
-// on the narrow, the findings' and the wide screen: the same faults. One
-// screen a case keeps each case short under the sanitizers; the note's
-// calculation, most of a case's time, is made once for its five papers.
-class PagesOfEveryNote : public ::testing::TestWithParam<CasEcran> {
-protected:
-    test::DossierProgramme dossier{{"OptionsResultats=111"}};
-};
-
-TEST_P(PagesOfEveryNote, NoLoneLineAndNoHeadingAtAPageFoot) {
-    const auto& [langue, exemple, ecran] = GetParam();
+// Every example's note, with every part and as a first start writes it, in
+// each language, on every paper and on the narrow, the findings' and the wide
+// screen: the same faults. One screen a case keeps each case short under the
+// sanitizers; the note's calculation, most of a case's time, is made once for
+// its five papers.
+void expectNoPageFault(const test::DossierProgramme& dossier, const CasEcran& cas) {
+    const auto& [langue, exemple, ecran] = cas;
     for (const std::string& f :
          fautesDesPages(dossier, exemple, langue, {ecran}, std::vector<Papier>(std::begin(Papiers), std::end(Papiers))))
         ADD_FAILURE() << f;
+}
+
+class PagesOfEveryNote : public ::testing::TestWithParam<CasEcran> {};
+
+TEST_P(PagesOfEveryNote, NoLoneLineAndNoHeadingAtAPageFoot) {
+    expectNoPageFault(test::DossierProgramme{{"OptionsResultats=111"}}, GetParam());
+}
+
+TEST_P(PagesOfEveryNote, NoLoneLineAndNoHeadingAtAPageFootOfTheDefaultNote) {
+    expectNoPageFault(test::DossierProgramme{{"OptionsResultats=000"}}, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, PagesOfEveryNote,
