@@ -19,6 +19,7 @@ enum class Kind {
 
 struct Reading {
     Kind kind = Kind::Other;
+    bool pageEnd = false;  // holds \E: what follows begins another page
     // The stop of each column's first text, code and parameters ("" for the
     // line's start); the first is the column a row gives first.
     std::vector<std::string> stops;
@@ -46,6 +47,7 @@ Reading read(const std::string& line, bool& bold) {
                 break;
             case 'B':
             case 'J': special = true; break;
+            case 'E': r.pageEnd = true; break;
             default: break;
             }
             continue;
@@ -96,16 +98,18 @@ bool caption(const Reading& line, const Reading& header) {
 // The first of the headings right above line `header` that belong to it: a
 // heading stands nearer the text it heads than the text before it, so one
 // with more blank lines under it than above it ends what comes before (a
-// table's total, a conclusion) and heads nothing below.
+// table's total, a conclusion) and heads nothing below; nor does one that a
+// page end request follows.
 size_t headingsAbove(const std::vector<Reading>& r, size_t header) {
     auto blanksAbove = [&](size_t line) {
         size_t n = 0;
-        while (line > n && r[line - n - 1].kind == Kind::Blank)
+        while (line > n && r[line - n - 1].kind == Kind::Blank && !r[line - n - 1].pageEnd)
             ++n;
         return n;
     };
     size_t first = header;
-    for (size_t below = blanksAbove(header); first > below && r[first - below - 1].kind == Kind::Heading;) {
+    for (size_t below = blanksAbove(header);
+         first > below && r[first - below - 1].kind == Kind::Heading && !r[first - below - 1].pageEnd;) {
         const size_t heading = first - below - 1, above = blanksAbove(heading);
         if (below > above && heading > above)
             break;
@@ -115,13 +119,29 @@ size_t headingsAbove(const std::vector<Reading>& r, size_t header) {
     return first;
 }
 
+// For each line, the first line that must go with the first text from it
+// on (see TablesNote::headedFrom), read from the last line up.
+std::vector<int> headedFrom(const std::vector<Reading>& r) {
+    constexpr size_t None = static_cast<size_t>(-1);
+    std::vector<int> from(r.size(), 0);
+    size_t text = None;  // the first text at or after the line
+    for (size_t n = r.size(); n-- > 0;) {
+        if (r[n].kind != Kind::Blank)
+            text = n;
+        else if (r[n].pageEnd)
+            text = None;
+        from[n] = text == None ? 0 : static_cast<int>(headingsAbove(r, text) + 1);
+    }
+    return from;
+}
+
 }  // namespace
 
 TablesNote tablesNote(const std::vector<std::string>& lignes) {
     const std::vector<Reading> r = readAll(lignes);
     const size_t count = r.size();
     auto is = [&](size_t i, Kind kind) { return i < count && r[i].kind == kind; };
-    TablesNote tables{std::vector<int>(count, 0), std::vector<bool>(count, false)};
+    TablesNote tables{std::vector<int>(count, 0), std::vector<bool>(count, false), headedFrom(r)};
     size_t i = 0;
     while (i < count) {
         if (!is(i, Kind::Header)) {

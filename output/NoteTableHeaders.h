@@ -30,6 +30,11 @@ struct TablesNote {
     // True for a note line that is a row of a table: a line of figures, never
     // a heading, however bold its first column.
     std::vector<bool> row;
+    // For note line n: the first text from it on, or the first of the
+    // headings right above that text that belong to it (as a header's,
+    // above): what goes to the next page with the text. 0 when a page end
+    // request or the note's end comes before any text.
+    std::vector<int> headedFrom;
 };
 
 // The tables of the note lines (note line n is lignes[n - 1]). Lines of a

@@ -9,6 +9,8 @@
 #include "output/NoteTableHeaders.h"
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 
 namespace zel {
 
@@ -17,6 +19,12 @@ namespace {
 bool holds(const std::string& line, const char* code) { return line.find(code) != std::string::npos; }
 
 bool blank(const std::string& line) { return Trim(line).empty(); }
+
+// Whether the line draws any text (codes alone draw none).
+bool drawsText(const std::string& line) {
+    return std::ranges::any_of(elementsNote(Trim(line)),
+                               [](const ElementNote& e) { return !e.code && !Trim(e.texte).empty(); });
+}
 
 // The page table while it grows: pages[p - 1] holds the first and last line.
 class PageCutter {
@@ -30,8 +38,10 @@ public:
             pages_.back() = {line, line};
         n_ += height;
     }
-    // Moves line `line`, just placed, to the top of a new page.
+    // Moves the lines from `line` on, the last just placed, to the top of a
+    // new page, where they take `height` lines.
     void moveToNewPage(int line, int height) {
+        assert(n_ > 0 && line > pages_.back().first);
         pages_.back().last = line - 1;
         pages_.push_back({line, 0});
         n_ = height;
@@ -46,6 +56,7 @@ public:
     }
 
     int n() const { return n_; }
+    int first() const { return pages_.back().first; }
     bool full() const { return n_ >= perPage_; }
     bool pageBlank() const { return blank_; }
     void markNotBlank() { blank_ = false; }
@@ -86,7 +97,31 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
         const size_t i = static_cast<size_t>(line - 1);
         return i < hauteurs.size() ? std::max(1, hauteurs[i]) : 1;
     };
+    auto heights = [&](int first, int last) {
+        int sum = 0;
+        for (int k = first; k <= last; ++k)
+            sum += heightOf(k);
+        return sum;
+    };
     const TablesNote tables = tablesNote(lignes);
+    // The first line of the next page when the current one would end before
+    // line `next`: the headings at the foot of the page (lines that set
+    // bold, not a bold text going on) that head the first text from `next`
+    // on go with it, with the lines up to `keep`, unless the page would keep
+    // no text or they would not fit on a page of their own.
+    auto nextPageFrom = [&](int next, int keep) {
+        const int first = next <= count ? tables.headedFrom[static_cast<size_t>(next - 1)] : 0;
+        if (first <= cut.first() || first >= next || heights(first, std::max(keep, next)) > lignesParPage)
+            return next;
+        auto text = [&](int k) -> const std::string& { return lignes[static_cast<size_t>(k - 1)]; };
+        for (int k = first; k < next; ++k)
+            if (drawsText(text(k)) && !holds(text(k), "\\G"))
+                return next;
+        for (int k = cut.first(); k < first; ++k)
+            if (!blank(text(k)))
+                return first;
+        return next;
+    };
     int keptUntil = 0;  // the last line of the table's header kept on this page
     for (int line = 1; line <= count; ++line) {
         const std::string& text = lignes[static_cast<size_t>(line - 1)];
@@ -104,9 +139,7 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
         // they would not fit on a page of their own either.
         bool headerMoves = false;
         if (tables.keepUntil[i] > line) {
-            int needed = 0;
-            for (int k = line; k <= tables.keepUntil[i]; ++k)
-                needed += heightOf(k);
+            const int needed = heights(line, tables.keepUntil[i]);
             if (needed <= lignesParPage) {
                 headerMoves = cut.n() > 0 && cut.n() + needed > lignesParPage;
                 keptUntil = std::max(keptUntil, tables.keepUntil[i]);
@@ -115,20 +148,31 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
         cut.place(line, height);
         const bool opensPage = cut.n() == height;
         // A heading in the last four lines of a page opens the next one,
-        // unless it opens its page already. A table's row is no heading,
-        // however bold its number, and a header kept with its rows has
-        // room on its page.
+        // unless it opens its page already or heads nothing there: the page
+        // ends after it anyway (asked on it or on the blank lines under it,
+        // or the note ends). A table's row is no heading, however bold its
+        // number, and a header kept with its rows has room on its page.
+        const bool headsNothing = holds(text, "\\E") || line == count || tables.headedFrom[i + 1] == 0;
         const bool heading = holds(text, "\\G") && cut.n() >= lignesParPage - 3 && !opensPage &&
-                             !tables.row[i] && line > keptUntil;
+                             !tables.row[i] && line > keptUntil && !headsNothing;
         // A block goes with its line to the next page when it does not fit.
         const bool blockMoves = unitEnd > line && cut.n() + (unitEnd - line) > lignesParPage &&
                                 !opensPage;
         const bool moved = heading || blockMoves || overflows || headerMoves;
         if (moved) {
-            cut.moveToNewPage(line, height);
-        } else if (unitEnd == line && (cut.full() || pageEndAsked)) {
+            const int first = nextPageFrom(line, std::max(unitEnd, headerMoves ? tables.keepUntil[i] : line));
+            cut.moveToNewPage(first, heights(first, line));
+        } else if (unitEnd == line && pageEndAsked) {
             cut.endPageAfter(line);
             continue;
+        } else if (unitEnd == line && cut.full()) {
+            // A full page does not end with the headings of the next.
+            const int first = nextPageFrom(line + 1, line + 1);
+            if (first > line) {
+                cut.endPageAfter(line);
+                continue;
+            }
+            cut.moveToNewPage(first, heights(first, line));
         } else if (!blank(text)) {
             cut.markNotBlank();
         }
@@ -154,7 +198,7 @@ int lignesSurface(DrawTarget& cible, double margeY) {
 
 bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoite,
                          DrawTarget& imprimante, const RunState& run, const Settings& settings,
-                         PagesNote& pages) {
+                         PagesNote& pages, std::vector<int>* hauteursNote) {
     try {
         imprimante.setFontName(settings.PoliceNormale);
         imprimante.setFontSize(9);
@@ -175,6 +219,8 @@ bool CalculLignesParPage(const std::string& FichierNote, DrawTarget& premiereBoi
         for (size_t i = 0; i < hauteurs.size(); ++i)
             hauteurs[i] = std::max(hauteurs[i], surPapier[i]);
         pages = couperEnPages(lignes, lignesParPage, hauteurs);
+        if (hauteursNote)
+            *hauteursNote = std::move(hauteurs);
         return true;
     } catch (const std::exception& error) {
         showProcedureError("CalculLignesParPage", error);

@@ -289,8 +289,10 @@ QImage imageBoitePage(int ecran, const Papier& papier, int barre) {
 // The page table of a note as the note window cuts it: its first page box
 // framed on a screen of that width, with the proportions of the paper the
 // window was opened with, and the printer's page on the paper printed on.
+// When asked, the lines each note line takes on those pages (on the box or
+// on paper, whichever more).
 PagesNote pagesDeLaNote(const std::string& note, int ecran, const Papier& ouverture, const Papier& papier,
-                        Etat& etat, int barre = BarreBureau) {
+                        Etat& etat, std::vector<int>* hauteurs = nullptr, int barre = BarreBureau) {
     QImage image = imageBoitePage(ecran, ouverture, barre);
     QPainterTarget boite(image, ecran);
     DessinerCadre(boite, 1, 0, etat.env);
@@ -300,8 +302,11 @@ PagesNote pagesDeLaNote(const std::string& note, int ecran, const Papier& ouvert
     auto p = imprimante(papier, QPageLayout::Portrait);
     QPainterTarget page(*p);
     PagesNote pages;
-    EXPECT_TRUE(CalculLignesParPage(note, boite, page, etat.app.run, etat.app.settings, pages))
+    EXPECT_TRUE(CalculLignesParPage(note, boite, page, etat.app.run, etat.app.settings, pages, hauteurs))
         << testing::PrintToString(etat.plateforme.messages);
+    if (hauteurs)
+        for (int& h : *hauteurs)
+            h = std::max(1, h);
     return pages;
 }
 
@@ -518,6 +523,227 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, TableHeadersOnPages,
                                                               "Composite_cantilever.ZEL", "Steel_encased_fire.ZEL",
                                                               "Steel_third_point_restraints.ZEL"),
                                             ::testing::Values(1024, 1366, 2560)),
+                         [](const ::testing::TestParamInfo<CasEcran>& info) {
+                             return fs::path(std::get<1>(info.param)).stem().string() + "_" +
+                                    std::get<0>(info.param) + "_" + std::to_string(std::get<2>(info.param));
+                         });
+
+// The headings of a note: lines of text in one column, all of it bold (bold
+// carries over from line to line as the note is drawn); 0-based lines.
+std::vector<bool> titresDeLaNote(const std::vector<std::string>& lignes) {
+    std::vector<bool> titres(lignes.size(), false);
+    bool gras = false;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        int colonnes = 0;
+        bool nouvelle = true, toutGras = true, image = false;
+        for (const ElementNote& e : elementsNote(Trim(lignes[i]))) {
+            if (!e.code) {
+                if (!Trim(e.texte).empty()) {
+                    colonnes += nouvelle ? 1 : 0;
+                    nouvelle = false;
+                    toutGras = toutGras && gras;
+                }
+            } else if (e.caractere == 'G') {
+                gras = true;
+            } else if (e.caractere == 'g' || e.caractere == 'N' || e.caractere == 'n') {
+                gras = false;
+            } else if (e.caractere == 'D' || e.caractere == 'C' || e.caractere == 'T') {
+                nouvelle = true;
+            } else if (e.caractere == 'B' || e.caractere == 'J') {
+                image = true;
+            }
+        }
+        titres[i] = !image && colonnes == 1 && toutGras;
+    }
+    return titres;
+}
+
+// The ways a page table leaves a line apart from its neighbours, on the
+// lines each note line takes (`hauteurs`): a page holding one line of text
+// that fitted under the last text of the page before (with a blank line
+// above it); a page ending with a heading whose lines begin the next page;
+// a table's header on another page than its first two rows; a page ending
+// more than a third of its lines early when the next page's opening block
+// (its headings, the first text under them, a table's header with its two
+// rows) would fit in that room. Where a page end is asked between two texts
+// the page after opens a chapter of its own: none of it is a fault there.
+std::vector<std::string> fautesDeCoupe(const std::vector<std::string>& lignes, const PagesNote& pages,
+                                       const std::vector<int>& hauteurs, const std::string& nom) {
+    const std::vector<bool> titres = titresDeLaNote(lignes);
+    const std::vector<TableNumerotee> tables = tablesNumerotees(lignes);
+    auto texte = [&](size_t i) { return !texteSansCodes(lignes[i]).empty() || lignes[i].find("\\B") != std::string::npos; };
+    auto premiere = [&](int p) { return static_cast<size_t>(pages.TablePages(1, p) - 1); };
+    auto derniere = [&](int p) { return static_cast<size_t>(pages.TablePages(2, p) - 1); };
+    auto hauteur = [&](size_t de, size_t a) {  // lines de to a, both in
+        int somme = 0;
+        for (size_t i = de; i <= a && i < hauteurs.size(); ++i)
+            somme += hauteurs[i];
+        return somme;
+    };
+    // The last text of page p (lignes.size() when none).
+    auto derniereTexte = [&](int p) {
+        for (size_t i = derniere(p) + 1; i-- > premiere(p);)
+            if (texte(i))
+                return i;
+        return lignes.size();
+    };
+    // Whether a page end is asked after the last text of page p, before the
+    // next text.
+    auto finDemandee = [&](int p) {
+        for (size_t i = derniereTexte(p); i < lignes.size() && (i == derniereTexte(p) || !texte(i)); ++i)
+            if (lignes[i].find("\\E") != std::string::npos)
+                return true;
+        return false;
+    };
+    const int L = pages.LignesParPage;
+    std::vector<std::string> fautes;
+    auto faute = [&](int p, const std::string& quoi) {
+        fautes.push_back(nom + ", page " + std::to_string(p) + " of " + std::to_string(pages.NombrePages) + ": " + quoi);
+    };
+    for (int p = 1; p <= pages.NombrePages; ++p) {
+        std::vector<size_t> textes;
+        for (size_t i = premiere(p); i <= derniere(p); ++i)
+            if (texte(i))
+                textes.push_back(i);
+        if (p > 1 && textes.size() == 1 && !finDemandee(p - 1) && derniereTexte(p - 1) < lignes.size()) {
+            const int libres = L - hauteur(premiere(p - 1), derniereTexte(p - 1));
+            if (libres >= 1 + hauteurs[textes[0]])
+                faute(p, "holds only \"" + texteSansCodes(lignes[textes[0]]) + "\" while page " +
+                             std::to_string(p - 1) + " has " + std::to_string(libres) + " free lines");
+        }
+        if (p == pages.NombrePages || textes.empty() || finDemandee(p))
+            continue;
+        // A bold line with more blank lines under it than above it closes
+        // the text before it (a table's total, a conclusion): no heading.
+        auto blancs = [&](size_t i, int pas) {
+            int n = 0;
+            for (size_t k = i + static_cast<size_t>(pas); k < lignes.size() && !texte(k); k += static_cast<size_t>(pas))
+                ++n;
+            return n;
+        };
+        if (titres[textes.back()] && blancs(textes.back(), 1) <= blancs(textes.back(), -1))
+            faute(p, "ends with the heading \"" + texteSansCodes(lignes[textes.back()]) +
+                         "\" above the first text of the next page");
+        // The next page's opening block: its headings, the first text under
+        // them and, for a table's header, its two rows.
+        size_t fin = premiere(p + 1);
+        while (fin < derniere(p + 1) && (!texte(fin) || titres[fin]))
+            ++fin;
+        for (const TableNumerotee& t : tables)
+            if (t.entete >= premiere(p + 1) && t.entete <= fin)
+                fin = std::max(fin, t.seconde);
+        const int libres = L - hauteur(premiere(p), derniere(p));
+        if (3 * libres > L && hauteur(premiere(p + 1), fin) <= libres)
+            faute(p, "ends " + std::to_string(libres) + " lines early, while lines " + std::to_string(premiere(p + 1) + 1) +
+                         " to " + std::to_string(fin + 1) + " opening the next page would fit there");
+    }
+    for (const TableNumerotee& t : tables) {
+        const int page = pageDeLigne(pages, t.entete);
+        if (page != pageDeLigne(pages, t.premiere) || page != pageDeLigne(pages, t.seconde))
+            faute(page, "the header's line " + std::to_string(t.entete + 1) + " stands apart from its rows " +
+                            std::to_string(t.premiere + 1) + " and " + std::to_string(t.seconde + 1));
+    }
+    return fautes;
+}
+
+// The faults of the page tables of a project's note (with the options of
+// `dossier`) calculated in a language, as the note window cuts it on each
+// screen and paper given, the window opened on the paper printed on.
+std::vector<std::string> fautesDesPages(const test::DossierProgramme& dossier, const std::string& exemple,
+                                        const std::string& langue, const std::vector<int>& ecrans,
+                                        const std::vector<Papier>& papiers) {
+    const fs::path copie = dossier.home / "work" / exemple;
+    fs::copy_file(dossier.installation / "examples" / exemple, copie, fs::copy_options::overwrite_existing);
+    const std::string note = calculer(dossier, copie, langue);
+    const std::vector<std::string> lignes = lireLignesNote(note);
+    Etat etat(dossier, langue);
+    std::vector<std::string> fautes;
+    for (const int ecran : ecrans)
+        for (const Papier& papier : papiers) {
+            std::vector<int> hauteurs;
+            const PagesNote pages = pagesDeLaNote(note, ecran, papier, papier, etat, &hauteurs);
+            for (std::string& f : fautesDeCoupe(lignes, pages, hauteurs,
+                                                exemple + " " + langue + " " + papier.nom + " " + std::to_string(ecran)))
+                fautes.push_back(std::move(f));
+        }
+    if (!etat.plateforme.messages.empty())
+        fautes.push_back(testing::PrintToString(etat.plateforme.messages));
+    return fautes;
+}
+
+// The pages the findings named: a heading left at a page's foot while what it
+// heads begins the next page (Composite_cantilever's "Combination : 1.35 G +
+// 1.50 Q1" at the foot of page 54 of 55 and more); a page holding one line
+// that fitted on the page before (Steel_third_point_restraints on Letter,
+// page 15 of 19: "Lateral-torsional buckling"; Composite_fire_spray's
+// default note, page 6: the longitudinal shear summary; SlimFloor_GWX_internal
+// pages 3 and 15: "Serviceability limit states G + Q1", "Serviceability
+// checks satisfied.").
+struct CasDeCoupe {
+    const char* exemple;
+    const char* langue;
+    bool toutesLesParties;
+    int papier;  // in Papiers
+    int ecran;
+};
+
+void PrintTo(const CasDeCoupe& c, std::ostream* os) {
+    *os << c.exemple << " " << c.langue << " " << Papiers[c.papier].nom << " " << c.ecran;
+}
+
+class PagesOfTheFindings : public ::testing::TestWithParam<CasDeCoupe> {};
+
+TEST_P(PagesOfTheFindings, NoLoneLineAndNoHeadingAtAPageFoot) {
+    const CasDeCoupe& c = GetParam();
+    test::DossierProgramme dossier{{c.toutesLesParties ? "OptionsResultats=111" : "OptionsResultats=000"}};
+    for (const std::string& f : fautesDesPages(dossier, c.exemple, c.langue, {c.ecran}, {Papiers[c.papier]}))
+        ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Findings, PagesOfTheFindings,
+    ::testing::Values(CasDeCoupe{"Composite_cantilever.ZEL", "UK", true, 0, 1366},
+                      CasDeCoupe{"Composite_cantilever.ZEL", "D", true, 0, 1366},
+                      CasDeCoupe{"Composite_cantilever.ZEL", "UK", true, 3, 1366},
+                      CasDeCoupe{"Composite_cantilever.ZEL", "F", true, 3, 1366},
+                      CasDeCoupe{"Composite_cantilever.ZEL", "D", true, 3, 1366},
+                      CasDeCoupe{"Composite_cantilever.ZEL", "E", true, 3, 1366},
+                      CasDeCoupe{"Steel_third_point_restraints.ZEL", "UK", true, 1, 1366},
+                      CasDeCoupe{"Composite_fire_spray.ZEL", "UK", false, 0, 1366},
+                      CasDeCoupe{"Composite_fire_spray.ZEL", "UK", false, 3, 1366},
+                      CasDeCoupe{"SlimFloor_GWX_internal.ZEL", "UK", true, 0, 2560},
+                      CasDeCoupe{"SlimFloor_GWX_internal.ZEL", "F", true, 3, 2560}),
+    [](const ::testing::TestParamInfo<CasDeCoupe>& info) {
+        const CasDeCoupe& c = info.param;
+        return fs::path(c.exemple).stem().string() + "_" + c.langue + (c.toutesLesParties ? "_EveryPart_" : "_Default_") +
+               Papiers[c.papier].nom + "_" + std::to_string(c.ecran);
+    });
+
+// Every example's note, with every part and as a first start writes it, in
+// each language, on every paper and on the narrow, the findings' and the wide
+// screen: the same faults. One screen a case keeps each case short under the
+// sanitizers; the note's calculation, most of a case's time, is made once for
+// its five papers.
+void expectNoPageFault(const test::DossierProgramme& dossier, const CasEcran& cas) {
+    const auto& [langue, exemple, ecran] = cas;
+    for (const std::string& f :
+         fautesDesPages(dossier, exemple, langue, {ecran}, std::vector<Papier>(std::begin(Papiers), std::end(Papiers))))
+        ADD_FAILURE() << f;
+}
+
+class PagesOfEveryNote : public ::testing::TestWithParam<CasEcran> {};
+
+TEST_P(PagesOfEveryNote, NoLoneLineAndNoHeadingAtAPageFoot) {
+    expectNoPageFault(test::DossierProgramme{{"OptionsResultats=111"}}, GetParam());
+}
+
+TEST_P(PagesOfEveryNote, NoLoneLineAndNoHeadingAtAPageFootOfTheDefaultNote) {
+    expectNoPageFault(test::DossierProgramme{{"OptionsResultats=000"}}, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryExampleInEveryLanguage, PagesOfEveryNote,
+                         ::testing::Combine(::testing::Values("UK", "F", "D", "E"),
+                                            ::testing::ValuesIn(exemples()), ::testing::Values(1024, 1366, 2560)),
                          [](const ::testing::TestParamInfo<CasEcran>& info) {
                              return fs::path(std::get<1>(info.param)).stem().string() + "_" +
                                     std::get<0>(info.param) + "_" + std::to_string(std::get<2>(info.param));
@@ -939,7 +1165,7 @@ TEST_P(ExponentsOnTheScreen, EachKeepsAClearPixelRowUnderTheLineAbove) {
     fs::copy_file(dossier.installation / "examples" / exemple, copie);
     const std::string note = calculer(dossier, copie, langue);
     Etat etat(dossier, langue);
-    const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat, barreDuStyle());
+    const PagesNote pages = pagesDeLaNote(note, ecran, Papiers[0], Papiers[0], etat, nullptr, barreDuStyle());
     QImage image = imageBoitePage(ecran, Papiers[0], barreDuStyle());
     ExposantsDessines boite(image, ecran, 9);
     SurfacesNote surfaces;

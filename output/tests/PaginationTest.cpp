@@ -235,6 +235,88 @@ TEST(CouperEnPages, TableHeadersKeepTheirFirstRows) {
     EXPECT_EQ(pagesOf(couperEnPages(tall, 10, {1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1})), (Pages{{1, 6}, {7, 12}}));
 }
 
+// A bold line in a page's last lines opens no page when it heads nothing
+// there: the page ends after it anyway (a page end asked on it or on the
+// blank lines under it, the note's end). The lines are the note's: a summary
+// line (bold label, ratio in a column), a conclusion, the codes-only line
+// that ends the bold.
+TEST(CouperEnPages, ABoldLineThatHeadsNothingStaysOnItsPage) {
+    const std::string summary = "\\GLateral-torsional buckling\\T55\\PG\\p\\-LT.max\\= = \\D70 0.638\\t\\g",
+                      conclusion = "\\GServiceability checks satisfied.";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        Pages pages;
+    } cases[] = {
+        // Line 8 (10 - 2) would open a page holding it alone.
+        {"before a page end asked under it", note(14, {{8, summary}, {9, ""}, {10, "\\E"}}), {{1, 10}, {11, 14}}},
+        {"before the note's end", note(8, {{8, conclusion}}), {{1, 8}}},
+        {"before blank and codes-only lines that end the note", note(9, {{7, conclusion}, {8, ""}, {9, "\\g"}}),
+         {{1, 9}}},
+        // The page is full on line 10; the next starts with the blank line
+        // and the page end, which a page of blank lines ignores.
+        {"before blank lines that fill the page", note(14, {{9, summary}, {10, ""}, {11, ""}, {12, "\\E"}}),
+         {{1, 10}, {11, 14}}},
+        // Its own page end ends the page after it.
+        {"asking the page end itself", note(12, {{8, "\\GEnd of the stage\\E"}}), {{1, 8}, {9, 12}}},
+        // Text under it before the page end: it heads that text and moves.
+        {"heading text before the page end", note(14, {{8, summary}, {9, "a"}, {10, "\\E"}}),
+         {{1, 7}, {8, 10}, {11, 14}}},
+    };
+    for (const Case& c : cases) {
+        PagesNote table = couperEnPages(c.lines, 10);
+        EXPECT_EQ(pagesOf(table), c.pages) << c.what;
+        expectWellFormed(table, static_cast<int>(c.lines.size()));
+    }
+}
+
+// A heading goes to the next page with the first lines it heads: when they
+// move (a bold line out of the last lines, a fitted block, a line several
+// lines high), or when a full page would end under it. The headings above
+// it that belong to it go too; one that closes the text before it (more
+// blank lines under it than above it) stays.
+TEST(CouperEnPages, AHeadingGoesWithTheLinesItHeads) {
+    const std::string combination = "\\GCombination : 1.35 G + 1.50 Q1\\g",
+                      reactions = "Load arrangement 1 \\T30\\GSupport reactions\\g\\T55R\\-V1\\= = \\D66 98.26\\t kN",
+                      chapter = "\\G\\LULTIMATE LIMIT STATES\\l\\g", closing = "\\GConstruction stage: all checks satisfied.";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::vector<int> heights;
+        Pages pages;
+    } cases[] = {
+        // The reactions on 7 (10 - 3) move; the combination on 6 heads them.
+        {"a combination over the bold line that moves", note(14, {{5, ""}, {6, combination}, {7, reactions}}), {},
+         {{1, 5}, {6, 14}}},
+        {"a combination whose bold ends on the line under it",
+         note(14, {{4, ""}, {5, combination.substr(0, combination.size() - 2)}, {6, "\\g"}, {7, reactions}}), {},
+         {{1, 4}, {5, 14}}},
+        {"a chapter title over it", note(14, {{3, ""}, {4, chapter}, {5, ""}, {6, combination}, {7, reactions}}), {},
+         {{1, 3}, {4, 13}, {14, 14}}},
+        // Lines 7 to 11 are a fitted block: 7 + 4 > 10.
+        {"a heading over a fitted block that moves", note(14, {{6, "\\GSection\\g"}, {7, "\\J"}, {11, "\\j"}}),
+         {}, {{1, 5}, {6, 14}}},
+        // Line 6 takes six lines of the page: 5 + 6 > 10 under the heading.
+        {"a heading over a line too high for the page", note(12, {{5, "\\GSection\\g"}}),
+         {1, 1, 1, 1, 1, 6, 1, 1, 1, 1, 1, 1}, {{1, 4}, {5, 9}, {10, 12}}},
+        // Four blank lines above and under the heading on 6: the page,
+        // full on 10, would end under it.
+        {"a heading at the foot of a full page",
+         note(14, {{2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, chapter}, {7, ""}, {8, ""}, {9, ""}, {10, ""}}), {},
+         {{1, 5}, {6, 14}}},
+        // One blank line above the line on 5, two under it: it closes the
+        // stage and stays.
+        {"a line closing the text before stays",
+         note(14, {{4, ""}, {5, closing}, {6, ""}, {7, ""}, {8, combination}, {9, reactions}}), {},
+         {{1, 7}, {8, 14}}},
+    };
+    for (const Case& c : cases) {
+        PagesNote table = couperEnPages(c.lines, 10, c.heights);
+        EXPECT_EQ(pagesOf(table), c.pages) << c.what;
+        expectWellFormed(table, static_cast<int>(c.lines.size()));
+    }
+}
+
 TEST(NoteMarkup, BlockEndsAtItsFirstCloseAtAHundredLinesOrAtTheEnd) {
     std::vector<std::string> lines = note(150, {{1, "\\J"}, {30, "x\\jy"}, {40, "\\j"}});
     EXPECT_EQ(finBloc(lines, 1), 30);
