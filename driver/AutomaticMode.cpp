@@ -193,14 +193,12 @@ bool enregistrerNonCalcule(Application& app, int k, const std::string& titre,
 
 // A record is designed on the values its saved project holds, so that the
 // project, run again, gives the note the batch wrote in it. A record whose
-// saved project would not open again is not designed: a note computed on
-// values its file cannot hold would be one that file never gives again.
-void tenirCommeEnregistre(Application& app, const RunState& etat, LectureVDX& lu) {
+// values its file cannot hold (beyond a range of the project file) is left
+// as read: the data check refuses it naming the value, before any design.
+void tenirCommeEnregistre(Application& app, const RunState& etat) {
     try {
         app.project = ProjetEnregistre(app.project, app.settings, etat);
-    } catch (const std::exception& e) {
-        lu.issue = IssueLectureVDX::NonCalculable;
-        lu.raison = e.what();
+    } catch (const std::exception&) {
     }
 }
 
@@ -305,9 +303,9 @@ int lot(Application& app, const ServicesCalcul& services) {
         app.results = Results{};
         std::string titre;
         TemoinMessages temoin;
-        LectureVDX lu = LireVDX(entree, app.project, etat, titre);
+        const LectureVDX lu = LireVDX(entree, app.project, etat, titre);
         if (lu.issue == IssueLectureVDX::Accepte)
-            tenirCommeEnregistre(app, etat, lu);
+            tenirCommeEnregistre(app, etat);
         // The output record gives the title back as the tool wrote it, byte
         // for byte, for it to find its record again; the messages show it as
         // text. A control character (a NUL ends a message) is shown as "?"
