@@ -726,7 +726,8 @@ LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& e
     } else {
         titre = e.titre && !entree.finDeFichier() ? entree.ligne() : std::string();
         lu = lireEnregistrement(entree, projet, etat);
-        if (e.titre)
+        // A read past the last record has no title line to give back.
+        if (e.titre && e.debut < e.fin)
             lu.titreBrut = entree.ligneBrute(e.debut);
         else if (lu.issue != IssueLectureVDX::Illisible &&
                  lu.issue != IssueLectureVDX::CatalogueIllisible)

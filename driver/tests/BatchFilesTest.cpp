@@ -953,6 +953,36 @@ TEST_F(BatchFile, ARecordWithALineTooManyNamesIt) {
     EXPECT_TRUE(in.resteVide());
 }
 
+// A read where no record is left (an empty file, or only the blank lines
+// after the last record) says the file ends, with no title, and raises
+// nothing: the batch stops on such a read, never on an exception.
+TEST_F(BatchFile, AReadWhereNoRecordIsLeftSaysTheFileEnds) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    std::vector<std::string> a = enregistrementTitre("A");
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> lignes;
+        size_t recordsBefore;
+    };
+    std::vector<std::string> blancs = a;
+    blancs.insert(blancs.end(), {"", " "});
+    const Cas cas[] = {{"an empty file", {}, 0},
+                       {"blank lines only", {"", "\t"}, 0},
+                       {"blank lines after the last record", blancs, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        LectureSequentielle in(c.lignes);
+        for (size_t k = 0; k < c.recordsBefore; ++k)
+            EXPECT_EQ(LireVDX(in, app.project, app.run, titre).issue, IssueLectureVDX::Accepte);
+        ASSERT_TRUE(in.resteVide());
+        LectureVDX lu;
+        ASSERT_NO_THROW(lu = LireVDX(in, app.project, app.run, titre));
+        EXPECT_EQ(lu.issue, IssueLectureVDX::Illisible);
+        EXPECT_NE(lu.raison.find("Input past end of file"), std::string::npos) << lu.raison;
+        EXPECT_EQ(lu.titreBrut, "");
+    }
+}
+
 // Record k of a batch file of steel and composite beams alternately, under
 // the title "Record k".
 std::vector<std::string> enregistrementLot(size_t k) {
