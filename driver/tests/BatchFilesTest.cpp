@@ -1221,6 +1221,11 @@ TEST_F(BatchRecords, ARecordOfLinesEndedByLoneCrsStopsTheBatchNamingIt) {
                       " holds the lines of a record ended by lone CRs (carriage returns without "
                       "a line feed) in a file whose lines end with LF; save the file with one "
                       "kind of line end. The batch stops at this line");
+        // Nothing after that line is read: a further read says the file ends.
+        LectureVDX apres;
+        ASSERT_NO_THROW(apres = LireVDX(in, app.project, app.run, titre));
+        EXPECT_EQ(apres.issue, IssueLectureVDX::Illisible);
+        EXPECT_EQ(apres.titreBrut, "");
     }
 }
 
