@@ -1,13 +1,17 @@
-// The batch input file: any lines are read record by record, each read whole
-// or refused, never a crash or a hang: every record read moves on through the
-// file, and the same lines read twice give the same projects.
+// The batch input file: any bytes are cut into lines as the batch reads its
+// file (lone CRs, Windows-1252 lines and UTF-16 refused included), then read
+// record by record, each read whole or refused, never a crash or a hang:
+// every record read moves on through the file, and the same bytes read twice
+// give the same projects.
 
-#include "core/TextFile.h"
+#include "core/RuntimeError.h"
 #include "driver/BatchFiles.h"
 #include "driver/SequentialInput.h"
 #include "driver/tests/BatchCatalogueFixture.h"
 #include "fuzz/Common.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace zel;
@@ -17,19 +21,27 @@ namespace {
 // The projects of the records read, up to the first from which the file
 // cannot be read on (a record no beam is made of is read to its end, and
 // the next one follows it).
-std::vector<ProjectData> lire(const std::vector<std::string>& lignes, RunState& etat) {
-    LectureSequentielle entree(lignes);
+std::vector<ProjectData> lire(std::string_view octets, RunState& etat) {
+    std::optional<LectureSequentielle> entree;
+    try {
+        entree = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
+    } catch (const RuntimeError& e) {
+        // A file in UTF-16 or UTF-32 is refused whole, and nothing else is.
+        if (e.number() != ErrorNumber::PathFileAccessError)
+            fuzz::failed("the batch bytes were refused otherwise than by their encoding", e.what());
+        return {};
+    }
     std::vector<ProjectData> projets;
-    for (size_t n = 0; !entree.finDeFichier(); ++n) {
-        // A record takes at least its title line: more records than lines
-        // would mean a read that does not move on.
-        if (n > lignes.size())
-            fuzz::failed("a batch record was read without moving on through the file");
+    while (!entree->finDeFichier()) {
+        const size_t avant = entree->position();
         ProjectData p;
         std::string titre;
-        const IssueLectureVDX lu = LireVDX(entree, p, etat, titre).issue;
+        const IssueLectureVDX lu = LireVDX(*entree, p, etat, titre).issue;
         if (lu == IssueLectureVDX::Illisible || lu == IssueLectureVDX::CatalogueIllisible)
             break;
+        // A record takes at least its title line.
+        if (entree->position() <= avant)
+            fuzz::failed("a batch record was read without moving on through the file");
         projets.push_back(std::move(p));
     }
     return projets;
@@ -46,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::headless();
     RunState etat;
     etat.RepInstallation = etat.RepCatalogues = fuzz::scratchFolder();
-    const std::vector<std::string> lignes = splitLines(std::string(fuzz::bytesOf(data, size)));
-    const std::vector<ProjectData> premiers = lire(lignes, etat);
-    if (lire(lignes, etat) != premiers)
-        fuzz::failed("the same batch lines read twice gave other projects");
+    const std::string_view octets = fuzz::bytesOf(data, size);
+    const std::vector<ProjectData> premiers = lire(octets, etat);
+    if (lire(octets, etat) != premiers)
+        fuzz::failed("the same batch bytes read twice gave other projects");
     return 0;
 }
