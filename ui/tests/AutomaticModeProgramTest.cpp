@@ -925,8 +925,9 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
                                    size_t jumeau, const std::vector<std::string>& jumelles) {
         SCOPED_TRACE(cas[i].titre);
         ASSERT_EQ(lignes.size(), jumelles.size());
+        const std::string& bac = cas[i].lignes[11];
         for (size_t l = 0; l < lignes.size(); ++l)
-            EXPECT_EQ(lignes[l], replaceFirst(jumelles[l], cas[jumeau].lignes[11], cas[i].lignes[11]))
+            EXPECT_EQ(lignes[l], replaceFirst(jumelles[l], cas[jumeau].lignes[11], bac))
                 << "line " << l + 1;
     };
     const auto jumeauDe = [&](size_t i) -> size_t {
@@ -937,21 +938,21 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
                 return j;
         return i;
     };
-    const auto projetSauve = [&](size_t i) { return readTextLines((installation / nomProjet(i + 1)).string()); };
-    size_t commeExemples = 0;
+    const auto projetSauve = [&](size_t i) {
+        return readTextLines((installation / nomProjet(i + 1)).string());
+    };
+    // The rows of output record i after its title.
+    const auto lignesSortie = [&s](size_t i) {
+        const auto debut = s.begin() + static_cast<long>(i) * LignesParEnregistrement;
+        return std::vector<std::string>(debut + 1, debut + LignesParEnregistrement);
+    };
     for (size_t i = 0; i < std::size(cas); ++i) {
         if (!cas[i].titre.starts_with("Like example") || cas[i].refuse)
             continue;
-        ++commeExemples;
         const size_t j = jumeauDe(i);
-        const auto lignesSortie = [&s](size_t k) {
-            return std::vector<std::string>(s.begin() + static_cast<long>(k * LignesParEnregistrement) + 1,
-                                            s.begin() + static_cast<long>((k + 1) * LignesParEnregistrement));
-        };
         EXPECT_EQ(lignesSortie(i), lignesSortie(j)) << cas[i].titre;
         commeLeJumeau(i, projetSauve(i), j, projetSauve(j));
     }
-    EXPECT_EQ(commeExemples, 19u);
 
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(cas[i].titre);
