@@ -143,17 +143,20 @@ private:
     ScopedPlatform installee_{*this};
 };
 
-// Why the project, saved, would not open again; "" when it would. `tenu`,
-// when given, receives the project as its saved file holds it.
-std::string refusEnregistrement(const Application& app, ProjectData* tenu = nullptr) {
+// The project as its saved file would hold it; or, when that file would not
+// open again, why (`refus`, "" when it opens) and a blank `projet`.
+struct ProjetSauve {
+    ProjectData projet;
+    std::string refus;
+};
+ProjetSauve commeEnregistre(const Application& app) {
+    ProjetSauve sauve;
     try {
-        ProjectData enregistre = ProjetEnregistre(app.project, app.settings, app.run);
-        if (tenu)
-            *tenu = std::move(enregistre);
-        return "";
+        sauve.projet = ProjetEnregistre(app.project, app.settings, app.run);
     } catch (const std::exception& e) {
-        return e.what();
+        sauve.refus = e.what();
     }
+    return sauve;
 }
 
 // What the calculation of a record came to, and why a record the
@@ -183,7 +186,7 @@ CalculEnregistrement calculerEnregistrement(Application& app, const ServicesCalc
     }
     if (etat.ResultatsValides != FlagTrue)
         return {issue, ""};
-    std::string refus = refusEnregistrement(app);
+    std::string refus = commeEnregistre(app).refus;
     if (!refus.empty())
         etat.ResultatsValides = FlagFalse;
     return {refus.empty() ? issue : IssueCalcul::Refuse, std::move(refus)};
@@ -230,9 +233,9 @@ bool enregistrerNonCalcule(Application& app, int k, const std::string& titre,
 // as read: the data check refuses it naming the value, before any design,
 // and one it lets through is not reported designed (calculerEnregistrement).
 void tenirCommeEnregistre(Application& app) {
-    ProjectData tenu;
-    if (refusEnregistrement(app, &tenu).empty())
-        app.project = std::move(tenu);
+    ProjetSauve sauve = commeEnregistre(app);
+    if (sauve.refus.empty())
+        app.project = std::move(sauve.projet);
 }
 
 // The project file of batch record k: "VDX_OUT_0003.ZEL", four digits at
