@@ -930,13 +930,12 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
             EXPECT_EQ(lignes[l], replaceFirst(jumelles[l], cas[jumeau].lignes[11], bac))
                 << "line " << l + 1;
     };
+    // The twins: the example's steel record (record 1), its composite one.
+    const auto exemple3 = std::find_if(std::begin(cas), std::end(cas),
+                                       [](const Cas& c) { return c.titre == "Like example 3"; });
+    ASSERT_NE(exemple3, std::end(cas));
     const auto jumeauDe = [&](size_t i) -> size_t {
-        if (cas[i].lignes[1] == "1")
-            return 0;
-        for (size_t j = 0; j < std::size(cas); ++j)
-            if (cas[j].titre == "Like example 3")
-                return j;
-        return i;
+        return cas[i].lignes[1] == "1" ? 0 : static_cast<size_t>(exemple3 - std::begin(cas));
     };
     const auto projetSauve = [&](size_t i) {
         return readTextLines((installation / nomProjet(i + 1)).string());
