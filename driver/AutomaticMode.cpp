@@ -143,17 +143,53 @@ private:
     ScopedPlatform installee_{*this};
 };
 
+// The project as its saved file would hold it; or, when that file would not
+// open again, why (`refus`, "" when it opens) and a blank `projet`.
+struct ProjetSauve {
+    ProjectData projet;
+    std::string refus;
+};
+ProjetSauve commeEnregistre(const Application& app) {
+    ProjetSauve sauve;
+    try {
+        sauve.projet = ProjetEnregistre(app.project, app.settings, app.run);
+    } catch (const std::exception& e) {
+        sauve.refus = e.what();
+    }
+    return sauve;
+}
+
+// What the calculation of a record came to, and why a record the
+// calculation designed is not reported designed after all ("" otherwise).
+struct CalculEnregistrement {
+    IssueCalcul issue;
+    std::string raison;
+};
+
 // One record: a composite beam by the full run, a steel beam by the short
 // note. Both go through the data check first (the full run makes its own): a
-// refused record is reported with status -2 and the batch goes on.
-IssueCalcul calculerEnregistrement(Application& app, const ServicesCalcul& services) {
-    app.run.ResultatsValides = FlagFalse;
-    if (app.project.TypePoutre == 2)
-        return CalculerProjet(app, services);
-    if (!ControlerDonnees(app.project, app.settings, app.run))
-        return IssueCalcul::Refuse;
-    NoteSimplifiee(app.project, app.settings, app.run, app.results);
-    return app.run.ResultatsValides == FlagTrue ? IssueCalcul::Valide : IssueCalcul::Echec;
+// refused record is reported with status -2 and the batch goes on. A record
+// is designed only when its project, saved, opens again: the data check
+// refuses most values a project file cannot hold, naming them, and a record
+// it lets through with such a value (a text the file holds nowhere, a value
+// the calculation left) gets -2 with what the file would refuse, never a
+// status that reports a design its project cannot give again.
+CalculEnregistrement calculerEnregistrement(Application& app, const ServicesCalcul& services) {
+    RunState& etat = app.run;
+    etat.ResultatsValides = FlagFalse;
+    IssueCalcul issue = IssueCalcul::Refuse;
+    if (app.project.TypePoutre == 2) {
+        issue = CalculerProjet(app, services);
+    } else if (ControlerDonnees(app.project, app.settings, etat)) {
+        NoteSimplifiee(app.project, app.settings, etat, app.results);
+        issue = etat.ResultatsValides == FlagTrue ? IssueCalcul::Valide : IssueCalcul::Echec;
+    }
+    if (etat.ResultatsValides != FlagTrue)
+        return {issue, ""};
+    std::string refus = commeEnregistre(app).refus;
+    if (!refus.empty())
+        etat.ResultatsValides = FlagFalse;
+    return {refus.empty() ? issue : IssueCalcul::Refuse, std::move(refus)};
 }
 
 // Why the project file at `chemin` would not open again; "" when it opens.
@@ -194,12 +230,12 @@ bool enregistrerNonCalcule(Application& app, int k, const std::string& titre,
 // A record is designed on the values its saved project holds, so that the
 // project, run again, gives the note the batch wrote in it. A record whose
 // values its file cannot hold (beyond a range of the project file) is left
-// as read: the data check refuses it naming the value, before any design.
-void tenirCommeEnregistre(Application& app, const RunState& etat) {
-    try {
-        app.project = ProjetEnregistre(app.project, app.settings, etat);
-    } catch (const std::exception&) {
-    }
+// as read: the data check refuses it naming the value, before any design,
+// and one it lets through is not reported designed (calculerEnregistrement).
+void tenirCommeEnregistre(Application& app) {
+    ProjetSauve sauve = commeEnregistre(app);
+    if (sauve.refus.empty())
+        app.project = std::move(sauve.projet);
 }
 
 // The project file of batch record k: "VDX_OUT_0003.ZEL", four digits at
@@ -305,7 +341,7 @@ int lot(Application& app, const ServicesCalcul& services) {
         TemoinMessages temoin;
         const LectureVDX lu = LireVDX(entree, app.project, etat, titre);
         if (lu.issue == IssueLectureVDX::Accepte)
-            tenirCommeEnregistre(app, etat);
+            tenirCommeEnregistre(app);
         // The output record gives the title back as the tool wrote it, byte
         // for byte, for it to find its record again; the messages show it as
         // text. A control character (a NUL ends a message) is shown as "?"
@@ -323,8 +359,10 @@ int lot(Application& app, const ServicesCalcul& services) {
         if (lu.issue == IssueLectureVDX::CatalogueIllisible)
             return StatutSortie::Echec;
         etat.ResultatsValides = FlagFalse;
-        bilan.noter(etat, lu.issue == IssueLectureVDX::Accepte ? calculerEnregistrement(app, services)
-                                                               : IssueCalcul::Refuse);
+        const CalculEnregistrement calcul = lu.issue == IssueLectureVDX::Accepte
+                                                ? calculerEnregistrement(app, services)
+                                                : CalculEnregistrement{IssueCalcul::Refuse, ""};
+        bilan.noter(etat, calcul.issue);
         if (!EcrireVDX(sortie, titreSortie, app.project, etat, app.results)) {
             boite(TexteMessage("ERREURECRITUREFICHIER", cheminSortie));
             return StatutSortie::Echec;
@@ -334,7 +372,8 @@ int lot(Application& app, const ServicesCalcul& services) {
             etat.ResultatsValides == FlagTrue
                 ? EcrireZEL(etat.FichierProjet, app.project, app.settings, etat)
                 : enregistrerNonCalcule(app, k, titre,
-                                        !raison.empty()       ? raison
+                                        !raison.empty()           ? raison
+                                        : !calcul.raison.empty()  ? calcul.raison
                                         : !temoin.premier.empty() ? temoin.premier
                                                                   : "the calculation failed",
                                         lu.issue != IssueLectureVDX::NonCalculable);

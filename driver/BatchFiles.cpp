@@ -3,6 +3,7 @@
 #include "core/ErrorBox.h"
 #include "core/Flag.h"
 #include "core/Helpers.h"
+#include "core/InputRules.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/ProjectFile.h"
@@ -385,10 +386,22 @@ IssueCatalogue profil(const ChampsVDX& c, ProjectData& p, const RunState& etat) 
     return issue;
 }
 
+// Field 10. A steel beam takes no strength from the concrete of its slab:
+// a line that names no class ("-", "none", "0", "C25", an empty line)
+// leaves it the class of a new project, as a steel beam of the program
+// keeps it (held as written, such a text made a project that would not open
+// again). A composite beam's class is taken as written, for the data check
+// to name what is wrong with it.
+std::string classeBeton(const ChampsVDX& c, const ProjectData& p) {
+    if (p.TypePoutre == 2 || ClasseBetonBienFormee(c.beton))
+        return TrimField(c.beton);
+    return p.BetonDalle;
+}
+
 // Fields 9 to 18: the slab, always on a steel deck.
 void dalle(const ChampsVDX& c, ProjectData& p) {
     p.EpaisseurDalle = simple(c.dalle, "Slab thickness");
-    p.BetonDalle = TrimField(c.beton);
+    p.BetonDalle = classeBeton(c, p);
     entier(c.drapeauBac, "Deck flag");
     BacAcier& bac = p.Bac;
     bac.Nom = TrimField(c.nomBac);

@@ -12,7 +12,8 @@
 // driver/SequentialInput.h): 1 L title; 2 I beam type (1 steel,
 // 2 composite); 3 I encasement (1 none, 2 partial); 4 R span (m); 5 R available
 // width on each side (m); 6 R effective width of both sides (m); 7 L steel
-// grade; 8 L profile designation; 9 R slab thickness (cm); 10 L concrete class;
+// grade; 8 L profile designation; 9 R slab thickness (cm); 10 L concrete class
+// (a steel beam keeps that of a new project when the line names none);
 // 11 I deck flag (not used); 12 L deck name; 13 I pre-punched deck (0 no);
 // 14 to 17 R deck widths b1 and b2, rib pitch and deck height (mm); 18 I deck
 // orientation (1 across the beam, 0 along); 19 L studs ("2 PHI 19/1 ONDE": two

@@ -8,6 +8,7 @@
 #include "core/BinaryFile.h"
 #include "core/Flag.h"
 #include "core/Messages.h"
+#include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -657,6 +659,46 @@ TEST_F(BatchRecord, TabsAroundATextFieldReadTheSameBeam) {
         EXPECT_TRUE(lireAvec(c));
         EXPECT_TRUE(app.project == exemple);
     }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A steel beam uses neither the concrete class, the deck name nor the studs
+// of its record: whatever a tool writes on these lines for "not used" ("-",
+// "none", "0", a class cut short, an empty line), on one of them or on all
+// three, the record reads the beam of its twin (the same record with the
+// example's texts there, "-" for its studs), the deck named as written, and
+// its project, saved, opens again. Once "-" on the concrete line was held as
+// the class, and the saved project was refused on opening ("a concrete
+// class such as C25/30 was expected, not "-""). A class the line names is
+// the beam's; a composite beam's line is taken as written, for the data
+// check to name it.
+TEST_F(BatchRecord, AnUnusedLineOfASteelRecordReadsTheBeamOfItsTwin) {
+    // The project as its saved file holds it; raises when that file would
+    // not open again.
+    const auto enregistre = [this](const std::map<int, std::string>& changes) {
+        EXPECT_TRUE(lireAvec(changes, 1));
+        app.run.VersionProgramme = "3.65";
+        return ProjetEnregistre(app.project, app.settings, app.run);
+    };
+    const ProjectData jumeau = enregistre({{19, "-"}});
+    EXPECT_EQ(jumeau.BetonDalle, "C25/30");
+    const std::vector<int> lignesInutiles[] = {{10}, {12}, {19}, {10, 12, 19}};
+    for (const char* texte : {"-", "none", "0", "C25", "C20", "", "C 25/30", "n/a"})
+        for (const std::vector<int>& lignes : lignesInutiles) {
+            SCOPED_TRACE(testing::PrintToString(lignes) + " \"" + texte + "\"");
+            std::map<int, std::string> changes;
+            for (int ligne : lignes)
+                changes[ligne] = texte;
+            ProjectData lu;
+            ASSERT_NO_THROW(lu = enregistre(changes));
+            const bool nomBac = std::find(lignes.begin(), lignes.end(), 12) != lignes.end();
+            EXPECT_EQ(lu.Bac.Nom, nomBac ? texte : jumeau.Bac.Nom);
+            lu.Bac.Nom = jumeau.Bac.Nom;
+            EXPECT_TRUE(lu == jumeau);
+        }
+    EXPECT_EQ(enregistre({{10, "C30/37"}}).BetonDalle, "C30/37");
+    ASSERT_TRUE(lireAvec({{10, "-"}}));
+    EXPECT_EQ(app.project.BetonDalle, "-");
     EXPECT_TRUE(langue.messages().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "core/BinaryFile.h"
 #include "core/Files.h"
 #include "core/ProjectFile.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/tests/TestSupport.h"
 #include "driver/tests/DriverFixtures.h"
@@ -827,6 +828,18 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
             r[champ] = valeur;
         return r;
     };
+    // The example's record n (0 its steel beam, 1 its composite beam) under
+    // `titre`, with `texte` on its lines `lignes` (9 the concrete class, 11
+    // the deck name, 15 the studs); refused when `pourquoi` is given.
+    auto commeExemple = [&livre](const char* titre, size_t n, const std::vector<size_t>& lignes,
+                                 const char* texte, const char* pourquoi = "") {
+        std::vector<std::string> r(livre.begin() + 21 * static_cast<long>(n),
+                                   livre.begin() + 21 * static_cast<long>(n + 1));
+        r[0] = titre;
+        for (size_t l : lignes)
+            r[l] = texte;
+        return Cas{titre, r, *pourquoi != '\0', 0, pourquoi};
+    };
     const Cas cas[] = {
         {livre[0], {livre.begin(), livre.begin() + 21}, false, 120.85, ""},
         {"Steel", avec("Steel", "1", 0, ""), false, 105.12, ""},
@@ -847,6 +860,36 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
         // Once a row of studs every rib, where the record gives one and a half.
         {"Studs 1,5", avec("Studs 1,5", "2", 15, "2 PHI 19/1,5 ONDE"), true, 0,
          "Studs \"2 PHI 19/1,5 ONDE\": rows PHI diameter/factor ONDE"},
+        // A steel beam uses neither the concrete class, the deck name nor the
+        // studs of its record: with what a tool writes there for "not used",
+        // on one of these lines or on all three, next to steel and composite
+        // records, the record is designed as its twin (the example's record,
+        // "Example 1"), its project the twin's, the deck named as written.
+        // Once "-", "none", "0", "C25" or "C20" on the concrete line was
+        // designed and saved as a project that would not open again. A
+        // composite beam uses all three: its deck is named as written, a
+        // concrete line without a class is refused by the data check.
+        commeExemple("Like example 1, concrete -", 0, {9}, "-"),
+        commeExemple("Like example 1, concrete none", 0, {9}, "none"),
+        commeExemple("Like example 1, concrete 0", 0, {9}, "0"),
+        commeExemple("Like example 3", 1, {}, ""),
+        commeExemple("Like example 1, concrete C25", 0, {9}, "C25"),
+        commeExemple("Like example 1, concrete C20", 0, {9}, "C20"),
+        commeExemple("Like example 1, concrete empty", 0, {9}, ""),
+        commeExemple("Like example 3, deck -", 1, {11}, "-"),
+        commeExemple("Like example 1, deck -", 0, {11}, "-"),
+        commeExemple("Like example 1, deck none", 0, {11}, "none"),
+        commeExemple("Like example 1, deck 0", 0, {11}, "0"),
+        commeExemple("Like example 1, deck empty", 0, {11}, ""),
+        commeExemple("Like example 3, concrete -", 1, {9}, "-",
+                     "Concrete class of the slab not recognised: '-'"),
+        commeExemple("Like example 1, studs none", 0, {15}, "none"),
+        commeExemple("Like example 1, studs 0", 0, {15}, "0"),
+        commeExemple("Like example 1, studs empty", 0, {15}, ""),
+        commeExemple("Like example 1, studs C25", 0, {15}, "C25"),
+        commeExemple("Like example 1, all three -", 0, {9, 11, 15}, "-"),
+        commeExemple("Like example 1, all three none", 0, {9, 11, 15}, "none"),
+        commeExemple("Like example 1, all three empty", 0, {9, 11, 15}, ""),
     };
     std::vector<std::string> lignes;
     for (const Cas& c : cas)
@@ -863,7 +906,8 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
     // file holds any concrete class text, to be put right in its dialog, with
     // the loads of its record.
     for (size_t i = 3; i < std::size(cas); ++i)
-        EXPECT_EQ(fs::exists(installation / nomProjet(i + 1)), i == 3) << cas[i].titre;
+        EXPECT_EQ(fs::exists(installation / nomProjet(i + 1)), !cas[i].refuse || i == 3)
+            << cas[i].titre;
     ProjectData sansBeton;
     ASSERT_TRUE(rouvrir(4, &sansBeton));
     // The file writes the surface load to 1E-06 daN/cm2 (0.033333).
@@ -874,12 +918,54 @@ TEST_F(BatchMode, EverySavedProjectOpensAgainWithTheLoadsOfItsRecord) {
         EXPECT_TRUE(ligneNonCalcule(i + 1, cas[i].titre).starts_with(cas[i].pourquoi))
             << ligneNonCalcule(i + 1, cas[i].titre);
 
+    // Each record laid as an example's with other texts on its unused lines:
+    // its output record and its project those of its twin, with the deck
+    // named as written (in the project and in the note's echo of it).
+    const auto commeLeJumeau = [&](size_t i, const std::vector<std::string>& lignes,
+                                   size_t jumeau, const std::vector<std::string>& jumelles) {
+        SCOPED_TRACE(cas[i].titre);
+        ASSERT_EQ(lignes.size(), jumelles.size());
+        const std::string& bac = cas[i].lignes[11];
+        for (size_t l = 0; l < lignes.size(); ++l)
+            EXPECT_EQ(lignes[l], replaceFirst(jumelles[l], cas[jumeau].lignes[11], bac))
+                << "line " << l + 1;
+    };
+    // The twins: the example's steel record (record 1), its composite one.
+    const auto exemple3 = std::find_if(std::begin(cas), std::end(cas),
+                                       [](const Cas& c) { return c.titre == "Like example 3"; });
+    ASSERT_NE(exemple3, std::end(cas));
+    const auto jumeauDe = [&](size_t i) -> size_t {
+        return cas[i].lignes[1] == "1" ? 0 : static_cast<size_t>(exemple3 - std::begin(cas));
+    };
+    const auto projetSauve = [&](size_t i) {
+        return readTextLines((installation / nomProjet(i + 1)).string());
+    };
+    // The rows of output record i after its title.
+    const auto lignesSortie = [&s](size_t i) {
+        const auto debut = s.begin() + static_cast<long>(i) * LignesParEnregistrement;
+        return std::vector<std::string>(debut + 1, debut + LignesParEnregistrement);
+    };
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        if (!cas[i].titre.starts_with("Like example") || cas[i].refuse)
+            continue;
+        const size_t j = jumeauDe(i);
+        EXPECT_EQ(lignesSortie(i), lignesSortie(j)) << cas[i].titre;
+        commeLeJumeau(i, projetSauve(i), j, projetSauve(j));
+    }
+
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(cas[i].titre);
         const fs::path projet = installation / nomProjet(i + 1);
         EXPECT_EQ(zel({"/AUTO:" + projet.string()}), 0) << testing::PrintToString(erreurs());
         EXPECT_NEAR(momentFinal(contenu(projet)), cas[i].M, 0.011);
     }
+    // Designed again by "/AUTO:", the steel record with "-" on all three
+    // unused lines gives the note of the example's record designed again.
+    const size_t tousTirets = std::size(cas) - 3;
+    ASSERT_EQ(cas[tousTirets].titre, "Like example 1, all three -");
+    EXPECT_EQ(zel({"/AUTO:" + (installation / nomProjet(tousTirets + 1)).string()}), 0)
+        << testing::PrintToString(erreurs());
+    commeLeJumeau(tousTirets, projetSauve(tousTirets), 0, projetSauve(0));
 }
 
 // A number beyond a Double in a record, as in one field or in the stud
