@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -659,29 +658,6 @@ TEST(RecordFile, EachRecordIsWrittenOnceInOneCallWhateverTheirNumber) {
     }
     EXPECT_EQ(entriesIn(scratch.folder()), 1u);  // no temporary file left
 }
-
-// Raises the file size limit of the process to `bytes` (SIGXFSZ ignored) for
-// the life of the object, as a full disk stops a write part-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = SIG_DFL;
-};
 
 // A record that goes in only in part (the disk full half-way through it) is
 // cut off again: the file ends with its last whole record, the failure names

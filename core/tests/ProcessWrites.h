@@ -1,13 +1,16 @@
 #pragma once
-// What a process has written, as the system counts it (/proc/<pid>/io): the
-// bytes handed to its write calls, whatever file, pipe or terminal they went
-// to, and the number of those calls. An ended process can still be read
-// until its parent reaps it.
+// What a process writes: as the system counts it (/proc/<pid>/io), the bytes
+// handed to its write calls, whatever file, pipe or terminal they went to,
+// and the number of those calls (an ended process can still be read until
+// its parent reaps it); and a limit to the size of the files it writes, as
+// a full disk stops a write part-way.
 
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/types.h>
 
 namespace zel::test {
@@ -36,5 +39,29 @@ inline std::optional<Writes> writesOf(pid_t pid = 0) {
     }
     return found == 2 ? std::optional<Writes>(writes) : std::nullopt;
 }
+
+// Limits the size of the files this process writes, and of those of the
+// processes it starts meanwhile, to `bytes` for the life of the object: a
+// write beyond it fails with EFBIG (SIGXFSZ ignored) after writing what fits.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = SIG_DFL;
+};
 
 }  // namespace zel::test
