@@ -672,7 +672,7 @@ TEST(RecordFile, ARecordWrittenInPartIsCutOffAndTheFileKeepsItsWholeRecords) {
     const std::string whole = recordText(1) + recordText(2);
     std::string failure;
     {
-        FileSizeLimit limit(whole.size() + recordText(3).size() / 2);
+        test::FileSizeLimit limit(whole.size() + recordText(3).size() / 2);
         try {
             writeRecord(writer, 3);
         } catch (const RuntimeError& e) {
