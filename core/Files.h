@@ -64,13 +64,11 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
 
     void append(const std::string& record);
-    // The bytes of the whole records written, the first bytes included.
-    uint64_t size() const { return size_; }
 
 private:
     std::string path_;
     int fd_ = -1;
-    uint64_t size_ = 0;
+    uint64_t size_ = 0;  // the whole records written, the first bytes included
 };
 
 // True when the path names something whose attributes can be read, unless it

@@ -1439,13 +1439,14 @@ TEST_F(BatchMode, ANoBreakSpaceAroundAFieldIsABlankInTheProjectAndTheBatch) {
 // The output of a batch is written once, record by record: each output
 // record appended to the file and kept on disk, not the whole file again
 // after every record (record k once wrote k records, so the bytes grew with
-// the square of the records: 2.7 MB for this output of 53 kB). The records
-// name a profile the catalogue lacks: refused at reading, they cost no
-// calculation and write nothing but their output record and their line on
-// the standard error stream, so the bytes the process writes are those it
-// leaves. Then the same batch on a disk that fills part-way through record
-// 11's output record: the batch stops, naming the file, with status 1, and
-// its output holds the ten whole records before, as the full run wrote them.
+// the square of the records: some 2.7 MB for this output of some 50 kB).
+// The records name a profile the catalogue lacks: refused at reading, they
+// cost no calculation and write nothing but their output record and their
+// line on the standard error stream, so the bytes the process writes are
+// those it leaves. Then the same batch on a disk that fills part-way through
+// record 11's output record: the batch stops, naming the file, with status
+// 1, and its output holds the ten whole records before, as the full run
+// wrote them.
 TEST_F(BatchMode, TheOutputIsWrittenOnceRecordByRecordAndHoldsWholeRecordsOnly) {
     constexpr int Enregistrements = 100;
     std::vector<std::string> entree;
