@@ -54,8 +54,11 @@ void writeScratchBytes(const std::string& path, const std::vector<uint8_t>& byte
 // of the last whole record, and one that cannot be written whole (a failed
 // or short write, a full disk, a failed flush) is cut off again before
 // append() raises "Path/File access error" with the path and the system's
-// reason. The file stays open, and the object is its only writer, until the
-// object goes.
+// reason. A terminating signal the program handles lets the write end first;
+// a power cut or a kill that cannot be handled, during the write or before
+// its flush ends, may still leave the last record short, as any append may.
+// The file stays open, and the object is its only writer, until the object
+// goes.
 class RecordFile {
 public:
     RecordFile(const std::string& path, const std::string& firstBytes, AtLink atLink);
