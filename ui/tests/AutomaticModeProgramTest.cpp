@@ -1435,7 +1435,6 @@ TEST_F(BatchMode, ANoBreakSpaceAroundAFieldIsABlankInTheProjectAndTheBatch) {
     }
 }
 
-
 // The output of a batch is written once, record by record: each output
 // record appended to the file and kept on disk, not the whole file again
 // after every record (record k once wrote k records, so the bytes grew with
@@ -1464,12 +1463,11 @@ TEST_F(BatchMode, TheOutputIsWrittenOnceRecordByRecordAndHoldsWholeRecordsOnly) 
     EXPECT_EQ(ligneNonCalcule(Enregistrements, "Record 100 of 100").find("Profile IPE 9999 not found"),
               0u);
     const std::string complete = contenu(cheminSortie);
-    if (!lancement.ecritures)
-        GTEST_SKIP() << "the system does not count the writes of a process";
     // What the process writes besides (the sanitizers' probes of memory, a
     // few hundred bytes) has a margin of 4 kB.
     const uint64_t laisses = complete.size() + fs::file_size(home / "stderr.txt");
-    EXPECT_LE(lancement.ecritures->bytes, laisses + 4096) << "the files left hold " << laisses;
+    if (lancement.ecritures)
+        EXPECT_LE(lancement.ecritures->bytes, laisses + 4096) << "the files left hold " << laisses;
 
     // Where record 11's output record starts, and a limit to the size of a
     // file half-way through it.
@@ -1486,6 +1484,8 @@ TEST_F(BatchMode, TheOutputIsWrittenOnceRecordByRecordAndHoldsWholeRecordsOnly) 
     EXPECT_EQ(e[e.size() - 2], "Orvelle: [EcrireVDX]:Path/File access error: " +
                                    cheminSortie.string() + ": " + std::strerror(EFBIG));
     EXPECT_EQ(e.back(), "Orvelle: Error while writing the file " + cheminSortie.string());
+    if (!lancement.ecritures)
+        GTEST_SKIP() << "the bytes written not checked: the system does not count them";
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "core/tests/TestSupport.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <spawn.h>
 #include <string>
