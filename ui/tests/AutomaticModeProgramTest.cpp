@@ -1466,8 +1466,9 @@ TEST_F(BatchMode, TheOutputIsWrittenOnceRecordByRecordAndHoldsWholeRecordsOnly) 
     // What the process writes besides (the sanitizers' probes of memory, a
     // few hundred bytes) has a margin of 4 kB.
     const uint64_t laisses = complete.size() + fs::file_size(home / "stderr.txt");
-    if (lancement.ecritures)
+    if (lancement.ecritures) {
         EXPECT_LE(lancement.ecritures->bytes, laisses + 4096) << "the files left hold " << laisses;
+    }
 
     // Where record 11's output record starts, and a limit to the size of a
     // file half-way through it.
