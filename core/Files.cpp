@@ -3,6 +3,7 @@
 #include "core/RuntimeError.h"
 #include "core/SignalCleanup.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,10 +31,11 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes everything; 0, or the system's reason of the failure.
-int writeAll(int fd, const uint8_t* data, size_t size) {
+// Writes everything from the offset `at` of the file; 0, or the system's
+// reason of the failure.
+int writeAll(int fd, const uint8_t* data, size_t size, uint64_t at) {
     while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
+        ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(at));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -41,6 +43,7 @@ int writeAll(int fd, const uint8_t* data, size_t size) {
         }
         data += n;
         size -= static_cast<size_t>(n);
+        at += static_cast<uint64_t>(n);
     }
     return 0;
 }
@@ -76,12 +79,20 @@ std::string fileBehindLinks(const std::string& path) {
     systemError(path, ELOOP);
 }
 
+// A temporary file written beside its target: its path, and its descriptor
+// when it was kept open (else -1).
+struct Temporary {
+    std::string path;
+    int fd = -1;
+};
+
 // Writes the bytes to a new temporary file beside `target`, flushed to disk
-// when `durable`; returns its path. Nothing is left behind on failure. The
-// temporary file has a short name of its own, so that a target whose name
-// takes the whole of the 255 bytes a file name may have can still be saved.
-std::string writeTemporary(const std::string& target, const std::vector<uint8_t>& bytes,
-                           bool durable, mode_t mode) {
+// when `durable`, and kept open when `keepOpen`. Nothing is left behind on
+// failure. The temporary file has a short name of its own, so that a target
+// whose name takes the whole of the 255 bytes a file name may have can still
+// be saved.
+Temporary writeTemporary(const std::string& target, const std::vector<uint8_t>& bytes,
+                         bool durable, mode_t mode, bool keepOpen) {
     const std::string folder = folderOf(target);
     std::string temporary = (folder == "/" ? "" : folder) + "/.zel-XXXXXX";
     int fd = ::mkstemp(temporary.data());
@@ -91,11 +102,13 @@ std::string writeTemporary(const std::string& target, const std::vector<uint8_t>
                                 std::strerror(reason));
     }
     removeOnSignal(temporary, RemovedOnSignal::File);
-    int reason = writeAll(fd, bytes.data(), bytes.size());
+    int reason = writeAll(fd, bytes.data(), bytes.size(), 0);
     if (reason == 0 && ::fchmod(fd, mode) != 0)
         reason = errno;
     if (reason == 0 && durable && ::fsync(fd) != 0)
         reason = errno;
+    if (reason == 0 && keepOpen)
+        return {temporary, fd};
     if (::close(fd) != 0 && reason == 0)
         reason = errno;
     if (reason != 0) {
@@ -103,7 +116,7 @@ std::string writeTemporary(const std::string& target, const std::vector<uint8_t>
         forgetOnSignal(temporary);
         systemError(target, reason);
     }
-    return temporary;
+    return {temporary, -1};
 }
 
 }  // namespace
@@ -151,8 +164,10 @@ bool isLink(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool durable,
-                 AtLink atLink) {
+// Replaces the file as writeAllBytes describes; when `keepOpen`, the new file
+// stays open and its descriptor is returned, else -1.
+int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool durable,
+                AtLink atLink, bool keepOpen = false) {
     if (path.empty())
         raiseError(ErrorNumber::PathFileAccessError, "no file name");
     // The rename puts the new file in the place of the link itself.
@@ -169,22 +184,26 @@ void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, boo
     // platform, and a rename over it would silently bypass that protection.
     if (exists && ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
         accessError(target, "the file is read-only");
-    const std::string temporary =
-        writeTemporary(target, bytes, durable, newFileMode(target, !replacesLink));
-    const int renamed = std::rename(temporary.c_str(), target.c_str());
+    const Temporary temporary =
+        writeTemporary(target, bytes, durable, newFileMode(target, !replacesLink), keepOpen);
+    const int renamed = std::rename(temporary.path.c_str(), target.c_str());
     const int reason = errno;
-    if (renamed != 0)
-        std::remove(temporary.c_str());
-    forgetOnSignal(temporary);
+    if (renamed != 0) {
+        std::remove(temporary.path.c_str());
+        if (temporary.fd >= 0)
+            ::close(temporary.fd);
+    }
+    forgetOnSignal(temporary.path);
     if (renamed != 0)
         systemError(target, reason);
-    if (!durable)
-        return;
-    int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    if (durable) {
+        int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
     }
+    return temporary.fd;
 }
 
 }  // namespace
@@ -200,6 +219,30 @@ void writeScratchBytes(const std::string& path, const std::vector<uint8_t>& byte
 
 void writeAllBytes(const std::string& path, const std::string& bytes, AtLink atLink) {
     writeAllBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), atLink);
+}
+
+RecordFile::RecordFile(const std::string& path, const std::string& firstBytes, AtLink atLink)
+    : path_(path), size_(firstBytes.size()) {
+    fd_ = replaceFile(path, std::vector<uint8_t>(firstBytes.begin(), firstBytes.end()), true,
+                      atLink, true);
+    assert(fd_ >= 0);
+}
+
+RecordFile::~RecordFile() { ::close(fd_); }
+
+void RecordFile::append(const std::string& record) {
+    int reason = writeAll(fd_, reinterpret_cast<const uint8_t*>(record.data()), record.size(), size_);
+    if (reason == 0 && ::fdatasync(fd_) != 0)
+        reason = errno;
+    if (reason == 0) {
+        size_ += record.size();
+        return;
+    }
+    // What part of the record went in goes again: the file ends with its
+    // last whole record.
+    const bool cut = ::ftruncate(fd_, static_cast<off_t>(size_)) == 0 && ::fdatasync(fd_) == 0;
+    accessError(path_, std::string(std::strerror(reason)) +
+                           (cut ? "" : "; its last record may be cut short"));
 }
 
 bool FichierExiste(const std::string& path) {

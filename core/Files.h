@@ -45,6 +45,35 @@ void writeAllBytes(const std::string& path, const std::string& bytes,
 void writeScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes,
                        AtLink atLink = AtLink::WriteTarget);
 
+// A file written in records, as a batch writes one output record after
+// another: it is replaced once, with its first bytes, as writeAllBytes does,
+// then each record is appended and flushed to disk before append() returns,
+// so that a record written is kept whatever happens after it, and the bytes
+// written are those of the file, not of the file again for every record.
+// The file holds whole records only: a record goes in one write at the end
+// of the last whole record, and one that cannot be written whole (a failed
+// or short write, a full disk, a failed flush) is cut off again before
+// append() raises "Path/File access error" with the path and the system's
+// reason. A terminating signal the program handles lets the write end first;
+// a power cut or a kill that cannot be handled, during the write or before
+// its flush ends, may still leave the last record short, as any append may.
+// The file stays open, and the object is its only writer, until the object
+// goes.
+class RecordFile {
+public:
+    RecordFile(const std::string& path, const std::string& firstBytes, AtLink atLink);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    void append(const std::string& record);
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    uint64_t size_ = 0;  // the whole records written, the first bytes included
+};
+
 // True when the path names something whose attributes can be read, unless it
 // is a folder with no further attribute: a folder counts as a file only when
 // it is read-only (no write permission for its owner), as the old platform's

@@ -273,8 +273,8 @@ std::string TextReader::readLine() {
     return std::string(lines_[next_++]);
 }
 
-TextWriter::TextWriter(std::string path, AtLink atLink)
-    : path_(std::move(path)), atLink_(atLink) {}
+TextWriter::TextWriter(std::string path, AtLink atLink, Saving saving)
+    : path_(std::move(path)), atLink_(atLink), saving_(saving) {}
 
 void TextWriter::write(std::string_view text) { contents_ += text; }
 
@@ -283,7 +283,17 @@ void TextWriter::writeLine(std::string_view text) {
     contents_ += "\r\n";
 }
 
-void TextWriter::commit() { writeAllBytes(path_, contents_, atLink_); }
+void TextWriter::commit() {
+    if (saving_ == Saving::Whole) {
+        writeAllBytes(path_, contents_, atLink_);
+        return;
+    }
+    if (records_)
+        records_->append(contents_);
+    else
+        records_ = std::make_unique<RecordFile>(path_, contents_, atLink_);
+    contents_.clear();
+}
 
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines) {
     TextWriter writer(path);

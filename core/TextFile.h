@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,28 +115,45 @@ private:
     size_t next_ = 0;
 };
 
+// What a commit of a TextWriter saves.
+enum class Saving {
+    Whole,      // the file again, with everything written so far
+    InRecords,  // the first commit the file with what was written so far,
+                // each later one what was written since, appended as one
+                // record (RecordFile of core/Files.h): a file that grows
+                // record by record costs the bytes of its records once
+};
+
 // Writes a text file: lines are gathered in memory and commit() replaces the
 // file as one step (see core/Files.h), so the old file survives any failure.
 // A writer destroyed without commit() leaves the file untouched. `atLink`
-// says what a symbolic link at the path gets (core/Files.h).
+// says what a symbolic link at the path gets (core/Files.h). Saving in
+// records, the first commit replaces the file and each later one appends a
+// record flushed to disk, the file holding whole records only; a writer
+// destroyed leaves out only what was written since its last commit.
 class TextWriter {
 public:
-    explicit TextWriter(std::string path, AtLink atLink = AtLink::WriteTarget);
+    explicit TextWriter(std::string path, AtLink atLink = AtLink::WriteTarget,
+                        Saving saving = Saving::Whole);
 
     // Text without line end: the next write continues the same line.
     void write(std::string_view text);
     // Text followed by CR LF.
     void writeLine(std::string_view text = {});
-    // Replaces the file; raises "Path/File access error" with the file and
-    // the system's reason on failure.
+    // Replaces the file, or appends the record; raises "Path/File access
+    // error" with the file and the system's reason on failure, the text kept
+    // for the next commit.
     void commit();
 
+    // The text not saved yet: all of it when saving whole.
     const std::string& contents() const { return contents_; }
 
 private:
     std::string path_;
     AtLink atLink_;
+    Saving saving_;
     std::string contents_;
+    std::unique_ptr<RecordFile> records_;  // saving in records, after the first commit
 };
 
 // Replaces a file with these lines, each ended by CR LF.

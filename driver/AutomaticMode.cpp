@@ -313,9 +313,11 @@ int lot(Application& app, const ServicesCalcul& services) {
     }
     LectureSequentielle entree = LectureSequentielle::depuisFichier(cheminEntree);
     // A link in the place of the output is replaced, not written through: it
-    // may name the input, or any file of the user's.
+    // may name the input, or any file of the user's. The file is replaced
+    // once, then each output record appended and kept on disk: a batch of
+    // many records writes its output once, not again for every record.
     const std::string cheminSortie = dossier + NomFichierLotSortie;
-    TextWriter sortie(cheminSortie, AtLink::ReplaceLink);
+    TextWriter sortie(cheminSortie, AtLink::ReplaceLink, Saving::InRecords);
     if (etat.ModeDeveloppement)
         sortie.writeLine(dateHeure());
     sortie.commit();

@@ -84,7 +84,8 @@ LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& e
                    std::string& titre);
 
 // Appends the output record of the project and its results (the status -2
-// when etat.ResultatsValides is not set) and saves the output file whole. A
+// when etat.ResultatsValides is not set) and commits it: the batch's writer
+// saves in records (core/TextFile.h), each one kept on disk whole. A
 // steel beam first sets EtaConnexion to 0. False after "[EcrireVDX]:" with the
 // error text when the record cannot be formatted or the file not written.
 bool EcrireVDX(TextWriter& sortie, const std::string& titre, const ProjectData& projet,

@@ -3,10 +3,14 @@
 #include "core/RuntimeError.h"
 #include "core/TextFile.h"
 
+#include "core/tests/ProcessWrites.h"
 #include "core/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -594,4 +598,91 @@ TEST(SafeSave, ANameOfTheLongestLengthIsSavedAndAFailureNamesTheFile) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find(scratch.file("missing")), std::string::npos) << e.what();
     }
+}
+
+namespace {
+
+// A folder in memory where the system has one: there a flush to disk costs
+// nothing, and the bytes written are the same.
+std::filesystem::path quickFolder() {
+    return ::access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+}
+
+// Record k of a file of 30-line records, as long as any other: a title and
+// 29 rows of one number.
+std::string recordText(int k) {
+    char title[16];
+    std::snprintf(title, sizeof title, "Record %05d", k);
+    std::string text = std::string(title) + "\r\n";
+    for (int row = 1; row < 30; ++row)
+        text += "       0.125\r\n";
+    return text;
+}
+
+void writeRecord(TextWriter& writer, int k) {
+    const std::vector<std::string> lines = splitLines(recordText(k));
+    for (const std::string& line : lines)
+        writer.writeLine(line);
+    writer.commit();
+}
+
+}  // namespace
+
+// A file saved in records (the batch output) costs the bytes of its records
+// once each, in one write call each, however many there are: 1,000 records
+// write per record what 100 do. Saved whole after every record, it once
+// wrote k records again for record k.
+TEST(RecordFile, EachRecordIsWrittenOnceInOneCallWhateverTheirNumber) {
+    const auto start = test::writesOf();
+    if (!start)
+        GTEST_SKIP() << "the system does not count the writes of a process";
+    test::ScratchFolder scratch(quickFolder());
+    for (const int records : {100, 1000}) {
+        SCOPED_TRACE(records);
+        const std::string path = scratch.file("VDX_OUT.TXT");
+        TextWriter writer(path, AtLink::WriteTarget, Saving::InRecords);
+        writer.writeLine("12/31/99 23:59:59");
+        writer.commit();
+        std::string expected = "12/31/99 23:59:59\r\n";
+        const test::Writes before = *test::writesOf();
+        for (int k = 1; k <= records; ++k)
+            writeRecord(writer, k);
+        const test::Writes after = *test::writesOf();
+        for (int k = 1; k <= records; ++k)
+            expected += recordText(k);
+        EXPECT_TRUE(readRaw(path) == expected);
+        EXPECT_EQ(after.bytes - before.bytes, records * recordText(1).size());
+        EXPECT_EQ(after.calls - before.calls, static_cast<uint64_t>(records));
+        EXPECT_TRUE(writer.contents().empty());
+    }
+    EXPECT_EQ(entriesIn(scratch.folder()), 1u);  // no temporary file left
+}
+
+// A record that goes in only in part (the disk full half-way through it) is
+// cut off again: the file ends with its last whole record, the failure names
+// the file and the reason, and the record is appended whole when it can be.
+TEST(RecordFile, ARecordWrittenInPartIsCutOffAndTheFileKeepsItsWholeRecords) {
+    test::ScratchFolder scratch;
+    const std::string path = scratch.file("VDX_OUT.TXT");
+    TextWriter writer(path, AtLink::WriteTarget, Saving::InRecords);
+    writer.commit();
+    writeRecord(writer, 1);
+    writeRecord(writer, 2);
+    const std::string whole = recordText(1) + recordText(2);
+    std::string failure;
+    {
+        test::FileSizeLimit limit(whole.size() + recordText(3).size() / 2);
+        try {
+            writeRecord(writer, 3);
+        } catch (const RuntimeError& e) {
+            failure = std::to_string(static_cast<int>(e.number())) + " " + e.what();
+        }
+    }
+    EXPECT_EQ(failure, std::to_string(static_cast<int>(ErrorNumber::PathFileAccessError)) +
+                           " Path/File access error: " + path + ": " + std::strerror(EFBIG));
+    EXPECT_TRUE(readRaw(path) == whole);
+    writer.commit();
+    writeRecord(writer, 4);
+    EXPECT_TRUE(readRaw(path) == whole + recordText(3) + recordText(4));
 }

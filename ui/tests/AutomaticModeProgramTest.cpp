@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -1517,6 +1519,60 @@ TEST_F(BatchMode, ANoBreakSpaceAroundAFieldIsABlankInTheProjectAndTheBatch) {
         EXPECT_TRUE(erreurs().empty()) << testing::PrintToString(erreurs());
         EXPECT_EQ(sortie(), reference);
     }
+}
+
+// The output of a batch is written once, record by record: each output
+// record appended to the file and kept on disk, not the whole file again
+// after every record (record k once wrote k records, so the bytes grew with
+// the square of the records: some 2.7 MB for this output of some 50 kB).
+// The records name a profile the catalogue lacks: refused at reading, they
+// cost no calculation and write nothing but their output record and their
+// line on the standard error stream, so the bytes the process writes are
+// those it leaves. Then the same batch on a disk that fills part-way through
+// record 11's output record: the batch stops, naming the file, with status
+// 1, and its output holds the ten whole records before, as the full run
+// wrote them.
+TEST_F(BatchMode, TheOutputIsWrittenOnceRecordByRecordAndHoldsWholeRecordsOnly) {
+    constexpr int Enregistrements = 100;
+    std::vector<std::string> entree;
+    for (int k = 1; k <= Enregistrements; ++k) {
+        std::vector<std::string> r = enregistrement(
+            "Record " + std::to_string(k) + " of " + std::to_string(Enregistrements), "1", "S235");
+        r[7] = "IPE 9999";
+        entree = plus(entree, r);
+    }
+    const fs::path cheminSortie = installation / "VDX_OUT.TXT";
+    writeTextLines((installation / "VDX_IN.TXT").string(), entree);
+    const test::Lancement lancement = dossier.zelCompte({"/AUTO"});
+    EXPECT_EQ(lancement.statut, 1);
+    ASSERT_EQ(sortie().size(), Enregistrements * LignesParEnregistrement);
+    EXPECT_EQ(ligneNonCalcule(Enregistrements, "Record 100 of 100").find("Profile IPE 9999 not found"),
+              0u);
+    const std::string complete = contenu(cheminSortie);
+    // What the process writes besides (the sanitizers' probes of memory, a
+    // few hundred bytes) has a margin of 4 kB.
+    const uint64_t laisses = complete.size() + fs::file_size(home / "stderr.txt");
+    if (lancement.ecritures) {
+        EXPECT_LE(lancement.ecritures->bytes, laisses + 4096) << "the files left hold " << laisses;
+    }
+
+    // Where record 11's output record starts, and a limit to the size of a
+    // file half-way through it.
+    size_t debut11 = 0;
+    for (int ligne = 0; ligne < 10 * LignesParEnregistrement; ++ligne)
+        debut11 = complete.find("\r\n", debut11) + 2;
+    {
+        test::FileSizeLimit disquePlein(debut11 + 200);
+        EXPECT_EQ(zel({"/AUTO"}), 1);
+    }
+    EXPECT_TRUE(contenu(cheminSortie) == complete.substr(0, debut11));
+    const std::vector<std::string> e = erreurs();
+    ASSERT_GE(e.size(), 2u);
+    EXPECT_EQ(e[e.size() - 2], "Orvelle: [EcrireVDX]:Path/File access error: " +
+                                   cheminSortie.string() + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(e.back(), "Orvelle: Error while writing the file " + cheminSortie.string());
+    if (!lancement.ecritures)
+        GTEST_SKIP() << "the bytes written not checked: the system does not count them";
 }
 
 }  // namespace

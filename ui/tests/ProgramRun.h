@@ -5,12 +5,15 @@
 // home/stderr.txt.
 
 #include "core/TextFile.h"
+#include "core/tests/ProcessWrites.h"
 #include "core/tests/TestSupport.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <csignal>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -54,6 +57,31 @@ inline pid_t demarrerZel(const std::filesystem::path& home, const std::string& i
     if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
         return -1;
     return pid;
+}
+
+// How a run of the program ended: its exit status (-1 when it did not exit
+// by itself) and what it wrote, none where the system does not count it.
+struct Lancement {
+    int statut = -1;
+    std::optional<Writes> ecritures;
+};
+
+// Waits for the process started by demarrerZel, reading what it wrote before
+// it is reaped.
+inline Lancement attendreCompte(pid_t pid) {
+    siginfo_t info{};
+    int attente = -1;
+    while (pid > 0 && (attente = ::waitid(P_PID, static_cast<id_t>(pid), &info,
+                                          WEXITED | WNOWAIT)) != 0 && errno == EINTR) {
+    }
+    if (attente != 0)
+        return {};
+    Lancement fin;
+    fin.ecritures = writesOf(pid);
+    int statut = 0;
+    if (::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut))
+        fin.statut = WEXITSTATUS(statut);
+    return fin;
 }
 
 // The names in a folder that start with one of the prefixes, sorted.
@@ -131,6 +159,10 @@ struct DossierProgramme {
     pid_t demarrer(const std::vector<std::string>& arguments,
                    const std::string& programme = ZEL_PROGRAM) const {
         return demarrerZel(home, installation.string() + "/", arguments, programme);
+    }
+    // Runs the program as zel() does, counting what it writes.
+    Lancement zelCompte(const std::vector<std::string>& arguments) const {
+        return attendreCompte(demarrer(arguments));
     }
     // The lines the program wrote to its standard error stream.
     std::vector<std::string> erreurs() const { return readTextLines((home / "stderr.txt").string()); }
