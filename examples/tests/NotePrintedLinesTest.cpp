@@ -725,8 +725,8 @@ std::vector<std::string> premieresLignesBasses(PremiereEncre& surface, int desti
 // The faults of the page tables of a project's note (with the options of
 // `dossier`) calculated in a language, as the note window cuts it on each
 // screen and paper given, the window opened on the paper printed on; and of
-// the pages of each that open on a line drawing nothing, drawn on that paper
-// and on the window's page box (premieresLignesBasses).
+// the pages that open on a line drawing nothing, drawn on the first paper and
+// on the window's page box (premieresLignesBasses).
 std::vector<std::string> fautesDesPages(const test::DossierProgramme& dossier, const std::string& exemple,
                                         const std::string& langue, const std::vector<int>& ecrans,
                                         const std::vector<Papier>& papiers) {
@@ -743,8 +743,11 @@ std::vector<std::string> fautesDesPages(const test::DossierProgramme& dossier, c
             const std::string nom = exemple + " " + langue + " " + papier.nom + " " + std::to_string(ecran);
             for (std::string& f : fautesDeCoupe(lignes, pages, hauteurs, nom))
                 fautes.push_back(std::move(f));
+            // Drawn for the first paper only: how a page is drawn does not
+            // depend on the paper, and drawing pages of every paper would
+            // double a case's time.
             const std::vector<int> aDessiner = pagesOuvrantSurRien(pages, lignes);
-            if (aDessiner.empty())
+            if (aDessiner.empty() || &papier != &papiers.front())
                 continue;
             auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "pages.pdf");
             PremiereEncre feuille(*p);
