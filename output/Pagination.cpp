@@ -23,22 +23,23 @@ bool holds(const std::string& line, const char* code) { return line.find(code) !
 // draws (see lignesQuiDessinent): the lines before it (blank lines, codes
 // alone, the blank lines a fitted block opens with) are drawn without room,
 // their codes in effect, so that the page's first text stands on its first
-// line. A line opening fitted blocks keeps the line that ends it under them.
+// line. A line opening fitted blocks that draw keeps the line end drawn
+// under them; when they draw nothing, the page's top stays free of it too.
 // A page that opens the note keeps them all as the note's writer laid them.
 class PageCutter {
 public:
     PageCutter(int lignesParPage, const std::vector<bool>& draws) : perPage_(lignesParPage), draws_(draws) {}
 
     // Puts note line `line`, which takes `height` lines of the page, on the
-    // current page, opening it when empty; `opensBlocks` when the line opens
-    // fitted blocks.
-    void place(int line, int height, bool opensBlocks = false) {
+    // current page, opening it when empty; `blocksDraw` when the line opens
+    // fitted blocks that draw something.
+    void place(int line, int height, bool blocksDraw = false) {
         if (placed_.empty())
             pages_.back() = {line, line};
-        placed_.push_back({line, height, opensBlocks});
+        placed_.push_back({line, height, blocksDraw});
         if (draws_[static_cast<size_t>(line - 1)])
             holdsDrawing_ = true;
-        else if (!holdsDrawing_ && !opensBlocks && pages_.size() > 1)
+        else if (!holdsDrawing_ && !blocksDraw && pages_.size() > 1)
             height = 0;  // no room at the page's top
         n_ += height;
     }
@@ -52,7 +53,7 @@ public:
         pages_.push_back({line, 0});
         startPage();
         for (const Placed& p : moved)
-            place(p.line, p.height, p.opensBlocks);
+            place(p.line, p.height, p.blocksDraw);
     }
     // Ends the current page after line `line`.
     void endPageAfter(int line) {
@@ -92,7 +93,7 @@ private:
     };
     struct Placed {
         int line, height;
-        bool opensBlocks;
+        bool blocksDraw;
     };
     void startPage() {
         placed_.clear();
@@ -169,7 +170,8 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
                 keptUntil = std::max(keptUntil, tables.keepUntil[i]);
             }
         }
-        cut.place(line, height, unitEnd > line);
+        const bool blocksDraw = std::any_of(draws.begin() + line, draws.begin() + unitEnd, [](bool d) { return d; });
+        cut.place(line, height, blocksDraw);
         // A heading in the last four lines of a page opens the next one,
         // unless it opens its page already or heads nothing there: the page
         // ends after it anyway (asked on it or on the blank lines under it,

@@ -370,6 +370,10 @@ TEST(CouperEnPages, NoPageHoldsOnlyLinesThatDrawNothing) {
         {"blank lines at a page's top", note(24, {{11, ""}, {12, "\\N"}}), {{1, 10}, {11, 22}, {23, 24}}},
         // The block's piece on page 3 opens with two blank lines: no room.
         {"blank lines opening a block's piece", blankInBlock, {{1, 1}, {2, 11}, {12, 23}, {24, 28}}},
+        // Lines 11 to 14, a block of blank lines, take no room: page 2 holds
+        // lines 15 to 24 under them.
+        {"a block of blank lines at a page's top", note(25, {{11, "\\J"}, {12, ""}, {13, " "}, {14, "\\j"}}),
+         {{1, 10}, {11, 24}, {25, 25}}},
         {"codes alone after a page end end the note", note(12, {{10, "\\E"}, {11, ""}, {12, "\\g"}}), {{1, 12}}},
         {"blank lines after a full page end the note", note(12, {{11, ""}, {12, ""}}), {{1, 12}}},
     };
