@@ -100,4 +100,33 @@ std::vector<EtendueBloc> blocsDeLigne(const std::vector<std::string>& lignes, in
     return blocs;
 }
 
+bool ligneDeBlocDessine(const std::string& ligne) {
+    return !Trim(ligne).empty() && ligne.find("\\j") == std::string::npos;
+}
+
+bool ligneDessine(const std::string& ligne) {
+    // A picture is three characters and a colon after \B.
+    return std::ranges::any_of(elementsNote(Trim(ligne)), [](const ElementNote& e) {
+        if (!e.code)
+            return !Trim(e.texte).empty();
+        return e.caractere == 'B' && e.texte.size() >= 3 && e.suite.starts_with(':');
+    });
+}
+
+std::vector<bool> lignesQuiDessinent(const std::vector<std::string>& lignes) {
+    std::vector<bool> dessinent(lignes.size(), false);
+    const int count = static_cast<int>(lignes.size());
+    for (int n = 1; n <= count;) {
+        dessinent[static_cast<size_t>(n - 1)] = ligneDessine(lignes[static_cast<size_t>(n - 1)]);
+        int suivante = n + 1;
+        for (const EtendueBloc& bloc : blocsDeLigne(lignes, n)) {
+            for (int b = bloc.premiere; b <= bloc.derniere; ++b)
+                dessinent[static_cast<size_t>(b - 1)] = ligneDeBlocDessine(lignes[static_cast<size_t>(b - 1)]);
+            suivante = std::max(suivante, bloc.derniere + 1);
+        }
+        n = suivante;
+    }
+    return dessinent;
+}
+
 }  // namespace zel

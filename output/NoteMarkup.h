@@ -54,4 +54,19 @@ std::vector<EtendueBloc> blocsDeLigne(const std::vector<std::string>& lignes, in
 // Largest number of lines a fitted block takes.
 constexpr int LignesBlocMax = 100;
 
+// Whether a note line (not a line of a fitted block) puts anything on the
+// page of its own: a text that is not blank, or a picture (or the error text
+// drawn in its place). A blank line, or one of codes alone (bold on or off, a
+// page end request, a shift, a tab, the opening of a fitted block), draws
+// nothing.
+bool ligneDessine(const std::string& ligne);
+
+// Whether a line of a fitted block puts anything on the page: it is drawn as
+// it stands, unless it ends the block (holds \j).
+bool ligneDeBlocDessine(const std::string& ligne);
+
+// For each note line, ligneDessine, or ligneDeBlocDessine for a line of a
+// fitted block; element n - 1 for note line n.
+std::vector<bool> lignesQuiDessinent(const std::vector<std::string>& lignes);
+
 }  // namespace zel

@@ -198,12 +198,28 @@ private:
 
     void drawLines(int first) {
         k_ = first - 1;
+        hautDePage_ = first > 1;
         continueBlocks(first);
         const int count = static_cast<int>(lignes_.size());
         while (k_ < last_ && k_ < count) {
             ++k_;
-            drawLine(lignes_[static_cast<size_t>(k_ - 1)]);
+            drawNoteLine();
         }
+    }
+
+    // Note line k_. At the top of a page past the note's first, before
+    // anything is drawn on it, a line that draws nothing (blank, codes alone,
+    // and the blank lines a fitted block opens with) takes no room, as the
+    // page cut counts it: its codes take effect and the page's first text
+    // stands on its first line.
+    void drawNoteLine() {
+        const std::string& line = lignes_[static_cast<size_t>(k_ - 1)];
+        if (hautDePage_ && ligneDessine(line))
+            hautDePage_ = false;
+        const double y = cible_.currentY(), d = d_;
+        drawLine(line);
+        if (hautDePage_)
+            cible_.setCurrentY(y + d_ - d);  // a shift it began goes on
     }
 
     // A page that opens inside fitted blocks of an earlier line draws its
@@ -748,6 +764,9 @@ private:
             const std::string& line = lignes_[static_cast<size_t>(n - 1)];
             if (line.find("\\j") != std::string::npos)
                 break;
+            if (hautDePage_ && !ligneDeBlocDessine(line))
+                continue;  // no room at the page's top, as drawNoteLine
+            hautDePage_ = false;
             cible_.setCurrentX(2 * margeX_);
             ecrire(line, true);
         }
@@ -769,6 +788,7 @@ private:
     int k_ = 0;
     double d_ = 0;           // vertical shift of a superscript or subscript
     bool overline_ = false;
+    bool hautDePage_ = false;  // nothing drawn yet on a page past the note's first
     double colonne_ = 0;     // where the note line goes on after a line break
     bool ecrit_ = false;     // the page line holds text
     double finEncre_ = 0;    // where its last letter's advance ends, trailing blanks left out

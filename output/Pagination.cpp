@@ -3,7 +3,6 @@
 #include "core/ErrorBox.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
-#include "core/Text.h"
 #include "output/NoteMarkup.h"
 #include "output/NoteRenderer.h"
 #include "output/NoteTableHeaders.h"
@@ -18,53 +17,64 @@ namespace {
 
 bool holds(const std::string& line, const char* code) { return line.find(code) != std::string::npos; }
 
-bool blank(const std::string& line) { return Trim(line).empty(); }
-
-// Whether the line draws any text (codes alone draw none).
-bool drawsText(const std::string& line) {
-    return std::ranges::any_of(elementsNote(Trim(line)),
-                               [](const ElementNote& e) { return !e.code && !Trim(e.texte).empty(); });
-}
-
 // The page table while it grows: pages[p - 1] holds the first and last line.
+//
+// A page past the first holds nothing to read until its first line that
+// draws (see lignesQuiDessinent): the lines before it (blank lines, codes
+// alone, the blank lines a fitted block opens with) are drawn without room,
+// their codes in effect, so that the page's first text stands on its first
+// line. A line opening fitted blocks that draw keeps the line end drawn
+// under them; when they draw nothing, the page's top stays free of it too.
+// A page that opens the note keeps them all as the note's writer laid them.
 class PageCutter {
 public:
-    explicit PageCutter(int lignesParPage) : perPage_(lignesParPage) {}
+    PageCutter(int lignesParPage, const std::vector<bool>& draws) : perPage_(lignesParPage), draws_(draws) {}
 
     // Puts note line `line`, which takes `height` lines of the page, on the
-    // current page, opening it when empty.
-    void place(int line, int height) {
-        if (n_ == 0)
+    // current page, opening it when empty; `blocksDraw` when the line opens
+    // fitted blocks that draw something.
+    void place(int line, int height, bool blocksDraw = false) {
+        if (placed_.empty())
             pages_.back() = {line, line};
+        placed_.push_back({line, height, blocksDraw});
+        if (draws_[static_cast<size_t>(line - 1)])
+            holdsDrawing_ = true;
+        else if (!holdsDrawing_ && !blocksDraw && pages_.size() > 1)
+            height = 0;  // no room at the page's top
         n_ += height;
     }
     // Moves the lines from `line` on, the last just placed, to the top of a
-    // new page, where they take `height` lines.
-    void moveToNewPage(int line, int height) {
-        assert(n_ > 0 && line > pages_.back().first);
+    // new page.
+    void moveToNewPage(int line) {
+        assert(holdsDrawing_ && line > pages_.back().first);
+        const auto from = std::ranges::find_if(placed_, [&](const Placed& p) { return p.line >= line; });
+        const std::vector<Placed> moved(from, placed_.end());
         pages_.back().last = line - 1;
         pages_.push_back({line, 0});
-        n_ = height;
-        blank_ = false;
+        startPage();
+        for (const Placed& p : moved)
+            place(p.line, p.height, p.blocksDraw);
     }
     // Ends the current page after line `line`.
     void endPageAfter(int line) {
         pages_.back().last = line;
         pages_.push_back({0, 0});
-        n_ = 0;
-        blank_ = true;
+        startPage();
     }
 
     int n() const { return n_; }
     int first() const { return pages_.back().first; }
     bool full() const { return n_ >= perPage_; }
-    bool pageBlank() const { return blank_; }
-    void markNotBlank() { blank_ = false; }
+    // Whether a line on the page so far draws something.
+    bool holdsDrawing() const { return holdsDrawing_; }
 
+    // The last page ends with the note. Lines that draw nothing after the
+    // last that does belong to the page before: a page of them alone would
+    // be a page with nothing on it.
     PagesNote finish(int lastLine) {
-        if (n_ == 0)
+        if (placed_.empty() || (!holdsDrawing_ && pages_.size() > 1))
             pages_.pop_back();
-        else
+        if (!pages_.empty())
             pages_.back().last = lastLine;
         PagesNote table;
         table.LignesParPage = perPage_;
@@ -81,17 +91,30 @@ private:
     struct Page {
         int first, last;
     };
+    struct Placed {
+        int line, height;
+        bool blocksDraw;
+    };
+    void startPage() {
+        placed_.clear();
+        n_ = 0;
+        holdsDrawing_ = false;
+    }
+
     int perPage_;
+    const std::vector<bool>& draws_;
     std::vector<Page> pages_{{1, 1}};
-    int n_ = 0;          // lines on the current page
-    bool blank_ = true;  // the current page holds only blank lines so far
+    std::vector<Placed> placed_;  // the lines on the current page
+    int n_ = 0;                   // lines of the page they take
+    bool holdsDrawing_ = false;
 };
 
 }  // namespace
 
 PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPage,
                         const std::vector<int>& hauteurs) {
-    PageCutter cut(lignesParPage);
+    const std::vector<bool> draws = lignesQuiDessinent(lignes);
+    PageCutter cut(lignesParPage, draws);
     const int count = static_cast<int>(lignes.size());
     auto heightOf = [&](int line) {
         const size_t i = static_cast<size_t>(line - 1);
@@ -108,17 +131,17 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
     // line `next`: the headings at the foot of the page (lines that set
     // bold, not a bold text going on) that head the first text from `next`
     // on go with it, with the lines up to `keep`, unless the page would keep
-    // no text or they would not fit on a page of their own.
+    // nothing drawn or they would not fit on a page of their own.
     auto nextPageFrom = [&](int next, int keep) {
         const int first = next <= count ? tables.headedFrom[static_cast<size_t>(next - 1)] : 0;
         if (first <= cut.first() || first >= next || heights(first, std::max(keep, next)) > lignesParPage)
             return next;
-        auto text = [&](int k) -> const std::string& { return lignes[static_cast<size_t>(k - 1)]; };
+        auto drawn = [&](int k) { return draws[static_cast<size_t>(k - 1)]; };
         for (int k = first; k < next; ++k)
-            if (drawsText(text(k)) && !holds(text(k), "\\G"))
+            if (drawn(k) && !holds(lignes[static_cast<size_t>(k - 1)], "\\G"))
                 return next;
         for (int k = cut.first(); k < first; ++k)
-            if (!blank(text(k)))
+            if (drawn(k))
                 return first;
         return next;
     };
@@ -129,11 +152,13 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
         const int height = heightOf(line);
         const std::vector<EtendueBloc> blocs = blocsDeLigne(lignes, line);
         const int unitEnd = blocs.empty() ? line : blocs.back().derniere;
-        // A page end asked for on a page that holds only blank lines so far
-        // is ignored.
-        const bool pageEndAsked = holds(text, "\\E") && !cut.pageBlank();
+        // Nothing moves off a page that holds nothing drawn before the line,
+        // and a page end asked for there is ignored: it would leave a page
+        // with nothing on it.
+        const bool opensPage = !cut.holdsDrawing();
+        const bool pageEndAsked = holds(text, "\\E") && !opensPage;
         // A line laid out on several lines goes to the next page whole.
-        const bool overflows = cut.n() > 0 && cut.n() + height > lignesParPage;
+        const bool overflows = !opensPage && cut.n() + height > lignesParPage;
         // A table's header, with its headings, goes to the next page with its
         // first rows when they do not fit in the rest of this one, unless
         // they would not fit on a page of their own either.
@@ -141,12 +166,12 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
         if (tables.keepUntil[i] > line) {
             const int needed = heights(line, tables.keepUntil[i]);
             if (needed <= lignesParPage) {
-                headerMoves = cut.n() > 0 && cut.n() + needed > lignesParPage;
+                headerMoves = !opensPage && cut.n() + needed > lignesParPage;
                 keptUntil = std::max(keptUntil, tables.keepUntil[i]);
             }
         }
-        cut.place(line, height);
-        const bool opensPage = cut.n() == height;
+        const bool blocksDraw = std::any_of(draws.begin() + line, draws.begin() + unitEnd, [](bool d) { return d; });
+        cut.place(line, height, blocksDraw);
         // A heading in the last four lines of a page opens the next one,
         // unless it opens its page already or heads nothing there: the page
         // ends after it anyway (asked on it or on the blank lines under it,
@@ -160,8 +185,7 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
                                 !opensPage;
         const bool moved = heading || blockMoves || overflows || headerMoves;
         if (moved) {
-            const int first = nextPageFrom(line, std::max(unitEnd, headerMoves ? tables.keepUntil[i] : line));
-            cut.moveToNewPage(first, heights(first, line));
+            cut.moveToNewPage(nextPageFrom(line, std::max(unitEnd, headerMoves ? tables.keepUntil[i] : line)));
         } else if (unitEnd == line && pageEndAsked) {
             cut.endPageAfter(line);
             continue;
@@ -172,9 +196,7 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
                 cut.endPageAfter(line);
                 continue;
             }
-            cut.moveToNewPage(first, heights(first, line));
-        } else if (!blank(text)) {
-            cut.markNotBlank();
+            cut.moveToNewPage(first);
         }
         // The block's lines, cut into page-long pieces when the block is
         // longer than a page; the page ends after them when full or asked.
@@ -182,7 +204,6 @@ PagesNote couperEnPages(const std::vector<std::string>& lignes, int lignesParPag
             if (cut.full())
                 cut.endPageAfter(b - 1);
             cut.place(b, 1);
-            cut.markNotBlank();
         }
         if (unitEnd > line && (cut.full() || (pageEndAsked && !moved)))
             cut.endPageAfter(unitEnd);

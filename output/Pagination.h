@@ -3,14 +3,19 @@
 // same page table serves the screen and the printer, so a page holds no more
 // lines than both the printed page and the screen page box can take.
 //
+// No page holds nothing to read: a line that draws nothing (blank, codes
+// alone; see lignesQuiDessinent) makes no page hold something. On a page past
+// the first, the lines before its first that draws take no room (the page is
+// drawn so), and the lines after the note's last that draws end its last page.
+//
 // A page ends when it is full, after a line holding \E (when the page already
-// holds a line that is not blank), or before a line holding \G that would stand
+// holds a line that draws), or before a line holding \G that would stand
 // in the last four lines of a page; a table's row is no heading, however bold
 // its number, and a line the page ends after anyway (a page end asked on it or
 // on the blank lines under it, the note's end) heads nothing there and stays.
 // The headings that head the first text of a page (see headedFrom in
 // NoteTableHeaders.h) go to that page with it rather than end the page before,
-// when the page they leave keeps some text. A table's header (see
+// when the page they leave keeps a line that draws. A table's header (see
 // NoteTableHeaders.h), with the headings right above it, never ends a page:
 // when its first two rows do not fit under it in the rest of the page, it goes
 // to the next page, unless header and rows would not fit on a page of their

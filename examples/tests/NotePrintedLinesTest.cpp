@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -559,7 +560,8 @@ std::vector<bool> titresDeLaNote(const std::vector<std::string>& lignes) {
 }
 
 // The ways a page table leaves a line apart from its neighbours, on the
-// lines each note line takes (`hauteurs`): a page holding one line of text
+// lines each note line takes (`hauteurs`): a page holding no text nor
+// picture (blank lines and codes alone draw nothing); a page holding one line of text
 // that fitted under the last text of the page before (with a blank line
 // above it); a page ending with a heading whose lines begin the next page;
 // a table's header on another page than its first two rows; a page ending
@@ -605,6 +607,9 @@ std::vector<std::string> fautesDeCoupe(const std::vector<std::string>& lignes, c
         for (size_t i = premiere(p); i <= derniere(p); ++i)
             if (texte(i))
                 textes.push_back(i);
+        if (textes.empty())
+            faute(p, "holds nothing to read, lines " + std::to_string(premiere(p) + 1) + " to " +
+                         std::to_string(derniere(p) + 1));
         if (p > 1 && textes.size() == 1 && !finDemandee(p - 1) && derniereTexte(p - 1) < lignes.size()) {
             const int libres = L - hauteur(premiere(p - 1), derniereTexte(p - 1));
             if (libres >= 1 + hauteurs[textes[0]])
@@ -646,9 +651,82 @@ std::vector<std::string> fautesDeCoupe(const std::vector<std::string>& lignes, c
     return fautes;
 }
 
+// A surface that draws nothing and keeps, of each page drawn on it, the top
+// of its first ink in the text area (between the frame's header band and its
+// title): a text's letters or a picture.
+class PremiereEncre : public QPainterTarget {
+public:
+    using QPainterTarget::QPainterTarget;
+
+    int page = 0;
+    std::map<int, double> premiere;  // by page
+
+    void paintPicture(const QImage&, double, double y, double, double) override { noter(y); }
+
+protected:
+    void drawText(double, double y, std::string_view texte, bool) override {
+        if (texte.find_first_not_of(' ') != std::string_view::npos)
+            noter(y);
+    }
+
+private:
+    void noter(double y) {
+        const double W = scaleWidth(), H = scaleHeight(), m = W / 40;
+        if (y >= m + H / 10 && y < H - m - H / 20 - textHeight("X") && !premiere.contains(page))
+            premiere.emplace(page, y);
+    }
+};
+
+// The pages past the first that open on a line drawing no text nor picture
+// (blank lines, codes alone, the opening of a fitted block).
+std::vector<int> pagesOuvrantSurRien(const PagesNote& pages, const std::vector<std::string>& lignes) {
+    std::vector<int> ouvrant;
+    for (int p = 2; p <= pages.NombrePages; ++p) {
+        const std::string& l = lignes[static_cast<size_t>(pages.TablePages(1, p) - 1)];
+        if (texteSansCodes(l).empty() && l.find("\\B") == std::string::npos)
+            ouvrant.push_back(p);
+    }
+    return ouvrant;
+}
+
+// Those pages drawn on the surface as the note window draws them: each holds
+// ink, the first a line and a half at most under the pages' first line,
+// where the page frame leaves the pen (a line is the height of "X" in the
+// note font). A page opening on a text holds it on that line.
+std::vector<std::string> premieresLignesBasses(PremiereEncre& surface, int destination, const PagesNote& pages,
+                                               const std::vector<int>& aDessiner, const std::string& note,
+                                               Etat& etat, const std::string& nom) {
+    SurfacesNote surfaces;
+    (destination == 1 ? surfaces.imprimante : surfaces.Img_Note[0]) = &surface;
+    surfaces.Img_Note[1] = surfaces.Img_Note[0];
+    DessinerCadre(surface, 1, 0, etat.env);
+    const double premiereLigne = surface.currentY(), ligne = surface.textHeight("X");
+    for (const int p : aDessiner) {
+        surface.page = p;
+        if (destination == 1)
+            surface.newPage();
+        AfficherPage(destination, p, surfaces, pages, note, etat.env);
+    }
+    surface.end();
+    std::vector<std::string> fautes;
+    for (const int p : aDessiner) {
+        const auto encre = surface.premiere.find(p);
+        const std::string page = nom + ", page " + std::to_string(p) + " of " + std::to_string(pages.NombrePages);
+        if (encre == surface.premiere.end())
+            fautes.push_back(page + ": nothing drawn");
+        else if (encre->second - premiereLigne >= 1.5 * ligne)
+            fautes.push_back(page + ": its first text stands " +
+                             std::to_string((encre->second - premiereLigne) / ligne) +
+                             " lines under the pages' first line");
+    }
+    return fautes;
+}
+
 // The faults of the page tables of a project's note (with the options of
 // `dossier`) calculated in a language, as the note window cuts it on each
-// screen and paper given, the window opened on the paper printed on.
+// screen and paper given, the window opened on the paper printed on; and of
+// the pages that open on a line drawing nothing, drawn on the first paper and
+// on the window's page box (premieresLignesBasses).
 std::vector<std::string> fautesDesPages(const test::DossierProgramme& dossier, const std::string& exemple,
                                         const std::string& langue, const std::vector<int>& ecrans,
                                         const std::vector<Papier>& papiers) {
@@ -662,9 +740,23 @@ std::vector<std::string> fautesDesPages(const test::DossierProgramme& dossier, c
         for (const Papier& papier : papiers) {
             std::vector<int> hauteurs;
             const PagesNote pages = pagesDeLaNote(note, ecran, papier, papier, etat, &hauteurs);
-            for (std::string& f : fautesDeCoupe(lignes, pages, hauteurs,
-                                                exemple + " " + langue + " " + papier.nom + " " + std::to_string(ecran)))
+            const std::string nom = exemple + " " + langue + " " + papier.nom + " " + std::to_string(ecran);
+            for (std::string& f : fautesDeCoupe(lignes, pages, hauteurs, nom))
                 fautes.push_back(std::move(f));
+            // Drawn for the first paper only: how a page is drawn does not
+            // depend on the paper, and drawing pages of every paper would
+            // double a case's time.
+            const std::vector<int> aDessiner = pagesOuvrantSurRien(pages, lignes);
+            if (aDessiner.empty() || &papier != &papiers.front())
+                continue;
+            auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "pages.pdf");
+            PremiereEncre feuille(*p);
+            QImage image = imageBoitePage(ecran, papier, BarreBureau);
+            PremiereEncre boite(image, ecran);
+            for (auto [surface, destination, ou] :
+                 {std::tuple{&feuille, 1, " printed"}, std::tuple{&boite, 0, " on screen"}})
+                for (std::string& f : premieresLignesBasses(*surface, destination, pages, aDessiner, note, etat, nom + ou))
+                    fautes.push_back(std::move(f));
         }
     if (!etat.plateforme.messages.empty())
         fautes.push_back(testing::PrintToString(etat.plateforme.messages));

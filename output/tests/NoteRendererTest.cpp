@@ -832,6 +832,50 @@ TEST_F(NoteRenderer, BlockLongerThanAPageIsDrawnOncePieceByPiece) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// On a page past the first, the lines before its first line that draws
+// (blank, codes alone, the blank lines a fitted block opens with) take no
+// room, as the page cut counts them: its first text stands on the text
+// area's first line, y = 1890, their codes in effect. The note's first page
+// keeps its blank lines. Ten lines a page.
+TEST_F(NoteRenderer, LinesThatDrawNothingTakeNoRoomAtAPagesTop) {
+    std::vector<std::string> lines = {"", "one", "\\E",                                    // page 1
+                                      "", "\\G", "\\E", "", "Heading", "\\g", "two", "\\E",  // page 2
+                                      "", "\\J", "", "block", "\\j", "three",                // page 3
+                                      "\\E", "\\J"};                                         // page 4
+    for (int n = 20; n <= 28; ++n)
+        lines.push_back("b" + std::to_string(n));
+    lines.insert(lines.end(), {"", "b30", "\\j"});  // page 5 opens on line 29, "", inside the block
+    writeNote(lines);
+    pages = couperEnPages(lines, 10);
+    ASSERT_EQ(pages.NombrePages, 5);
+    EXPECT_EQ(pages.TablePages(1, 2), 4);
+    EXPECT_EQ(pages.TablePages(1, 3), 12);
+    EXPECT_EQ(pages.TablePages(1, 5), 29);
+    auto inked = [&](const RecordingTarget& target) {
+        std::vector<RecordedOperation> texts;
+        for (const RecordedOperation& op : noteTexts(target))
+            if (op.text.find_first_not_of(' ') != std::string::npos)
+                texts.push_back(op);
+        return texts;
+    };
+    AfficherPage(0, 1, surfaces, pages, notePath, env());
+    expectTexts(inked(box0), {{"one", 540, 2070, true}}, "page 1");
+    AfficherPage(0, 2, surfaces, pages, notePath, env());
+    const auto page2 = inked(box1);
+    expectTexts(page2, {{"Heading", 540, 1890, true}, {"two", 540, 2250, true}}, "page 2");
+    ASSERT_EQ(page2.size(), 2u);
+    EXPECT_TRUE(page2[0].font.bold);
+    EXPECT_FALSE(page2[1].font.bold);
+    AfficherPage(1, 2, surfaces, pages, notePath, env());
+    expectTexts(inked(printer), {{"Heading", 540, 1890, true}, {"two", 540, 2250, true}}, "printed page 2");
+    // The block at 20 points: "block", the blank ending its \J line, "three".
+    AfficherPage(0, 3, surfaces, pages, notePath, env());
+    expectTexts(inked(box0), {{"block", 540, 1890, true}, {"three", 540, 1890 + 400 + 180, true}}, "page 3");
+    AfficherPage(0, 5, surfaces, pages, notePath, env());
+    expectTexts(inked(box0), {{"b30", 540, 1890, true}}, "page 5");
+    EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
+}
+
 TEST_F(NoteRenderer, OddPagesInTheFirstBoxEvenInTheSecondPrinterOnItsPage) {
     linePerPage({"one", "two", "three"});
 

@@ -36,18 +36,39 @@ std::vector<std::string> note(int n, const std::map<int, std::string>& replaced 
     return lines;
 }
 
-// The invariants of every table: pages follow each other from line 1 to the
-// last line, none empty, none longer than a page.
-void expectWellFormed(const PagesNote& table, int lineCount) {
+// Whether a line of the notes below draws something: a text once its codes
+// are left out.
+bool holdsText(const std::string& line) {
+    std::string text;
+    for (const ElementNote& e : elementsNote(line))
+        if (!e.code)
+            text += e.texte;
+    return text.find_first_not_of(' ') != std::string::npos;
+}
+
+// The invariants of every table of one-line note lines: pages follow each
+// other from line 1 to the last line; each holds a text, and no more lines
+// than a page up to its last text (the lines before its first text take no
+// room on a page past the first; those after the note's last are left on its
+// last page).
+void expectWellFormed(const PagesNote& table, const std::vector<std::string>& lines) {
     ASSERT_GE(table.NombrePages, 1);
     int next = 1;
     for (int p = 1; p <= table.NombrePages; ++p) {
-        EXPECT_EQ(table.TablePages(1, p), next) << "page " << p;
-        EXPECT_GE(table.TablePages(2, p), table.TablePages(1, p)) << "page " << p;
-        EXPECT_LE(table.TablePages(2, p) - table.TablePages(1, p) + 1, table.LignesParPage);
-        next = table.TablePages(2, p) + 1;
+        const int first = table.TablePages(1, p), last = table.TablePages(2, p);
+        EXPECT_EQ(first, next) << "page " << p;
+        ASSERT_GE(last, first) << "page " << p;
+        auto text = [&](int n) { return holdsText(lines[static_cast<size_t>(n - 1)]); };
+        int top = first, foot = last;
+        while (top < last && !text(top))
+            ++top;
+        while (foot > top && !text(foot))
+            --foot;
+        EXPECT_TRUE(text(top) || table.NombrePages == 1) << "page " << p << " holds nothing to read";
+        EXPECT_LE(foot - (p > 1 ? top : first) + 1, table.LignesParPage) << "page " << p;
+        next = last + 1;
     }
-    EXPECT_EQ(next, lineCount + 1);
+    EXPECT_EQ(next, static_cast<int>(lines.size()) + 1);
 }
 
 TEST(CouperEnPages, PageRulesWithTenLinesAPage) {
@@ -62,8 +83,9 @@ TEST(CouperEnPages, PageRulesWithTenLinesAPage) {
         {"\\E after blank lines only is ignored", note(12, {{1, ""}, {2, "  "}, {3, "\\E"}}),
          {{1, 10}, {11, 12}}},
         {"\\E opening the page is ignored", note(12, {{1, "\\E"}}), {{1, 10}, {11, 12}}},
+        // Neither ends page 2, which holds nothing before them.
         {"\\E on the next page after a full one", note(14, {{11, "\\E"}, {12, "\\E"}}),
-         {{1, 10}, {11, 12}, {13, 14}}},
+         {{1, 10}, {11, 14}}},
         // 10 - 4 = 6 stays, 10 - 3 = 7 opens the next page (the page left
         // holds 6 lines).
         {"heading at lines-per-page - 4 stays", note(12, {{6, "\\GTitle"}}), {{1, 10}, {11, 12}}},
@@ -78,7 +100,7 @@ TEST(CouperEnPages, PageRulesWithTenLinesAPage) {
         PagesNote table = couperEnPages(c.lines, 10);
         EXPECT_EQ(pagesOf(table), c.pages) << c.what;
         EXPECT_EQ(table.LignesParPage, 10);
-        expectWellFormed(table, static_cast<int>(c.lines.size()));
+        expectWellFormed(table, c.lines);
     }
 }
 
@@ -112,7 +134,7 @@ TEST(CouperEnPages, FittedBlocksStayOnTheirPage) {
     for (const Case& c : cases) {
         PagesNote table = couperEnPages(c.lines, 10);
         EXPECT_EQ(pagesOf(table), c.pages) << c.what;
-        expectWellFormed(table, static_cast<int>(c.lines.size()));
+        expectWellFormed(table, c.lines);
     }
 }
 
@@ -226,7 +248,7 @@ TEST(CouperEnPages, TableHeadersKeepTheirFirstRows) {
     for (const Case& c : cases) {
         PagesNote table = couperEnPages(c.lines, 10);
         EXPECT_EQ(pagesOf(table), c.pages) << c.what;
-        expectWellFormed(table, static_cast<int>(c.lines.size()));
+        expectWellFormed(table, c.lines);
     }
     // Counted with their heights: the header on 7 and its rows on 8 and 9
     // fit by lines, not when row 8 takes three lines of the page.
@@ -266,7 +288,7 @@ TEST(CouperEnPages, ABoldLineThatHeadsNothingStaysOnItsPage) {
     for (const Case& c : cases) {
         PagesNote table = couperEnPages(c.lines, 10);
         EXPECT_EQ(pagesOf(table), c.pages) << c.what;
-        expectWellFormed(table, static_cast<int>(c.lines.size()));
+        expectWellFormed(table, c.lines);
     }
 }
 
@@ -313,7 +335,52 @@ TEST(CouperEnPages, AHeadingGoesWithTheLinesItHeads) {
     for (const Case& c : cases) {
         PagesNote table = couperEnPages(c.lines, 10, c.heights);
         EXPECT_EQ(pagesOf(table), c.pages) << c.what;
-        expectWellFormed(table, static_cast<int>(c.lines.size()));
+        expectWellFormed(table, c.lines);
+    }
+}
+
+// No page holds nothing to read. A line that draws nothing (blank, codes
+// alone) neither lets a page end asked on it end the page nor keeps the page
+// a heading leaves; on a page past the first, the lines before its first
+// text take no room; those after the note's last text end its last page.
+TEST(CouperEnPages, NoPageHoldsOnlyLinesThatDrawNothing) {
+    // A note's foot: a conclusion that heads nothing, the blank lines that
+    // fill its page, the codes-only line ending the bold, the page end, the
+    // warning.
+    const std::vector<std::string> conclusion = {
+        "Line one",  "Line two", "Line three", "Line four", "Line five", "Line six", "Line seven",
+        "\\GFinal stage: all checks satisfied", "", "", "\\g", "\\E", "", "", "WARNING !", "Disclaimer text"};
+    // Ten lines, the codes-only line, a heading over a fitted block of six.
+    std::vector<std::string> codesLeft = note(10, {});
+    for (const char* line : {"\\g", "\\GHeading", "", "\\J", "Block 1", "Block 2", "Block 3", "Block 4",
+                             "Block 5", "Block 6", "\\j", "After"})
+        codesLeft.push_back(line);
+    std::vector<std::string> blankInBlock = note(28, {{2, "\\J"}, {12, ""}, {13, " "}, {27, "\\j"}});
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        Pages pages;
+    } cases[] = {
+        // Page 2 opens with \g, \E and two blank lines: no room, no page end.
+        {"a page end under codes alone", conclusion, {{1, 10}, {11, 16}}},
+        // Lines 11 to 13 take two lines, the block 8: the heading and its
+        // block fill page 2.
+        {"a heading over its block after codes alone", codesLeft, {{1, 10}, {11, 21}, {22, 22}}},
+        {"codes alone opening the note", note(12, {{1, "\\G"}, {2, "\\E"}}), {{1, 10}, {11, 12}}},
+        {"blank lines at a page's top", note(24, {{11, ""}, {12, "\\N"}}), {{1, 10}, {11, 22}, {23, 24}}},
+        // The block's piece on page 3 opens with two blank lines: no room.
+        {"blank lines opening a block's piece", blankInBlock, {{1, 1}, {2, 11}, {12, 23}, {24, 28}}},
+        // Lines 11 to 14, a block of blank lines, take no room: page 2 holds
+        // lines 15 to 24 under them.
+        {"a block of blank lines at a page's top", note(25, {{11, "\\J"}, {12, ""}, {13, " "}, {14, "\\j"}}),
+         {{1, 10}, {11, 24}, {25, 25}}},
+        {"codes alone after a page end end the note", note(12, {{10, "\\E"}, {11, ""}, {12, "\\g"}}), {{1, 12}}},
+        {"blank lines after a full page end the note", note(12, {{11, ""}, {12, ""}}), {{1, 12}}},
+    };
+    for (const Case& c : cases) {
+        PagesNote table = couperEnPages(c.lines, 10);
+        EXPECT_EQ(pagesOf(table), c.pages) << c.what;
+        expectWellFormed(table, c.lines);
     }
 }
 
@@ -379,7 +446,7 @@ TEST_F(Pagination, LinesPerPageIsTheSmallerOfPrinterAndScreen) {
         EXPECT_EQ(pages.LignesParPage, c.expected);
         EXPECT_EQ(printer.font().name, "Arial");
         EXPECT_EQ(printer.font().size, 9);
-        expectWellFormed(pages, 200);
+        expectWellFormed(pages, note(200));
     }
     EXPECT_TRUE(platform.messages.empty());
 }
