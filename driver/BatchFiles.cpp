@@ -122,10 +122,11 @@ constexpr const char* ListeCoefficients =
     "Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, gamma ap";
 
 // The layout that cuts the file into records (driver/RecordBoundaries.h):
-// after the title, the runs of numbers between the text lines (fields 2 to 6,
-// 9, 11, 13 to 18, 20 to 33) and the text lines (0) of the grade, the
-// profile, the concrete class, the deck name and the studs.
-const std::vector<size_t> FormeVDX{5, 0, 0, 1, 0, 1, 0, 6, 0, 14};
+// after the title, the runs of lists of numbers between the text lines
+// (fields 2 to 6, 9, 11, 13 to 18, 20 to 33) and the text lines ({}) of the
+// grade, the profile, the concrete class, the deck name and the studs.
+const std::vector<ElementEnregistrement> FormeVDX{
+    {1, 1, 1, 1, 1}, {}, {}, {1}, {}, {1}, {}, {1, 4, 1}, {}, {1, 1, 1, 4, 7}};
 
 // Reads the lines of a record after its title. The numbers between two text
 // lines form a run: laid out as the shipped example is, each list on its own
