@@ -1017,10 +1017,12 @@ protected:
     // The records of a file as `enregistrements` holds them, those of
     // `abimes` damaged: one read per record, in order; a sound record read
     // as it is alone (its project the same), a damaged one refused under
-    // its own title ("Record k", none when `sansTitre`) naming one of its own
-    // lines.
+    // its own title (its first line, none when `sansTitre`) naming one of
+    // its own lines; the record `commeSeul` read as it is alone, accepted
+    // or not.
     void verifierLot(const std::vector<std::vector<std::string>>& enregistrements,
-                     const std::map<size_t, bool>& abimes) {
+                     const std::map<size_t, bool>& abimes,
+                     std::optional<size_t> commeSeul = std::nullopt) {
         const std::vector<Lu> lus = lireLot(enregistrements);
         ASSERT_EQ(lus.size(), enregistrements.size());
         size_t premiere = 1;  // the record's first line, from 1
@@ -1028,12 +1030,18 @@ protected:
             SCOPED_TRACE("record " + std::to_string(k));
             const size_t derniere = premiere + enregistrements[k].size() - 1;
             const auto abime = abimes.find(k);
-            if (abime == abimes.end()) {
-                EXPECT_EQ(lus[k].titre, "Record " + std::to_string(k));
+            if (k == commeSeul) {
+                const Lu seulLu = lireLot({enregistrements[k]}).at(0);
+                EXPECT_EQ(lus[k].titre, seulLu.titre);
+                EXPECT_EQ(lus[k].issue, seulLu.issue);
+                EXPECT_EQ(lus[k].raison, seulLu.raison);
+                EXPECT_TRUE(seulLu.issue != IssueLectureVDX::Accepte || lus[k].projet == seulLu.projet);
+            } else if (abime == abimes.end()) {
+                EXPECT_EQ(lus[k].titre, enregistrements[k][0]);
                 EXPECT_EQ(lus[k].issue, IssueLectureVDX::Accepte) << lus[k].raison;
                 EXPECT_TRUE(lus[k].projet == seul(k));
             } else {
-                EXPECT_EQ(lus[k].titre, abime->second ? "" : "Record " + std::to_string(k));
+                EXPECT_EQ(lus[k].titre, abime->second ? "" : enregistrements[k][0]);
                 EXPECT_EQ(lus[k].issue, IssueLectureVDX::NonCalculable);
                 ASSERT_TRUE(lus[k].raison.starts_with("line ")) << lus[k].raison;
                 const size_t ligne = std::stoul(lus[k].raison.substr(5));
@@ -1242,6 +1250,140 @@ TEST_F(BatchFile, ALineOfNoBreakSpacesIsAnEmptyLine) {
         SCOPED_TRACE(testing::PrintToString(nbsp));
         EXPECT_EQ(enregistrements(fichierLot({{nbsp}, A, {nbsp + " " + nbsp}, B, {nbsp + "\t"}})),
                   sains);
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// The items of a list of numbers, and a list of items.
+std::vector<std::string> elementsListe(const std::string& liste) {
+    std::vector<std::string> items;
+    for (size_t debut = 0;;) {
+        const size_t virgule = liste.find(',', debut);
+        items.push_back(liste.substr(debut, virgule == std::string::npos ? virgule : virgule - debut));
+        if (virgule == std::string::npos)
+            return items;
+        debut = virgule + 1;
+    }
+}
+std::string liste(const std::vector<std::string>& items, size_t n) {
+    std::string texte;
+    for (size_t i = 0; i < n; ++i)
+        texte += (i ? "," : "") + items.at(i);
+    return texte;
+}
+
+// A record short of its last numbers, followed by a record titled with
+// numbers (a beam mark: "1,1", "7,5", "1,2,1", "7"), is refused naming a
+// line of its own and the titled record is read under its title as alone:
+// the short record laid as the example (its factors line short), its
+// fourteen last numbers on one line, or its factors one a line; first of
+// three, first of two, in the middle of four. Once the short record was
+// completed with the title's numbers (gamma v1 and gamma ap 1.0, which its
+// file does not give) and the titled record refused without its title.
+TEST_F(BatchRecords, ARecordShortOfItsListIsNotCompletedFromTheNextTitle) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    // Lines 16 to 20 of a record: cover, propping, buckling check, loads,
+    // partial factors.
+    using Abimer = std::function<void(Lignes&, size_t)>;
+    const std::pair<const char*, Abimer> dispositions[] = {
+        {"its factors line short",
+         [](Lignes& l, size_t perdus) { l[20] = liste(elementsListe(l[20]), 7 - perdus); }},
+        {"its last fourteen numbers on one line",
+         [](Lignes& l, size_t perdus) {
+             std::string tout = l[16];
+             for (size_t i = 17; i <= 20; ++i)
+                 tout += "," + l[i];
+             l.resize(17);
+             l[16] = liste(elementsListe(tout), 14 - perdus);
+         }},
+        {"its factors one a line",
+         [](Lignes& l, size_t perdus) {
+             const std::vector<std::string> facteurs = elementsListe(l[20]);
+             l.resize(20);
+             l.insert(l.end(), facteurs.begin(), facteurs.end() - static_cast<long>(perdus));
+         }},
+    };
+    const std::pair<size_t, size_t> places[] = {{3, 0}, {2, 0}, {4, 1}};  // records, the short one
+    for (const auto& [disposition, abimer] : dispositions)
+        for (size_t perdus : {1, 2, 3})
+            for (const char* titreSuivant : {"1,1", "7,5", "1,2,1", "7"})
+                for (const auto& [nombre, court] : places) {
+                    SCOPED_TRACE(std::string(disposition) + ", " + std::to_string(perdus) +
+                                 " lost, then " + titreSuivant + ", record " +
+                                 std::to_string(court) + " of " + std::to_string(nombre));
+                    std::vector<Lignes> enregistrements;
+                    for (size_t k = 0; k < nombre; ++k)
+                        enregistrements.push_back(enregistrementLot(k));
+                    abimer(enregistrements[court], perdus);
+                    enregistrements[court + 1][0] = titreSuivant;
+                    verifierLot(enregistrements, {{court, false}});
+                }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A text line holding a number ("0" or "1" on the stud line of a steel
+// beam, which has no studs; a grade, a profile, a concrete class or a deck
+// name "0"; a list "1,1") is a text field, no damage of the layout: its
+// record, steel or composite, first, in the middle or last, is read as it
+// is alone (a steel beam's studs designed, any other refused for its
+// value), and the record after it, which lost its title, is refused on its
+// own. Once a steel record with "0" for its studs was cut short before its
+// deck name and refused, and the next record read under that deck name.
+TEST_F(BatchRecords, ANumberOnATextLineIsNoDamageOfTheLayout) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    // Lines 6 grade, 7 profile, 9 concrete class, 11 deck name, 15 studs.
+    for (size_t champ : {6, 7, 9, 11, 15})
+        for (const char* nombre : {"0", "1", "1,1"})
+            for (size_t k : {0, 1, 2, 3}) {  // steel records 0 and 2, composite 1 and 3
+                SCOPED_TRACE("line " + std::to_string(champ) + " \"" + nombre + "\" in record " +
+                             std::to_string(k));
+                std::vector<Lignes> enregistrements;
+                for (size_t i = 0; i < 4; ++i)
+                    enregistrements.push_back(enregistrementLot(i));
+                enregistrements[k][champ] = nombre;
+                std::map<size_t, bool> abimes;
+                if (k + 1 < enregistrements.size()) {
+                    enregistrements[k + 1].erase(enregistrements[k + 1].begin());
+                    abimes[k + 1] = true;
+                }
+                verifierLot(enregistrements, abimes, k);
+                if (champ == 15 && k % 2 == 0)
+                    verifierLot(enregistrements, abimes);  // the steel beam designed
+            }
+}
+
+// The control bytes older tools leave after the last record (a Ctrl-Z, with
+// or without a line end before or after it, a block of NULs) are no line
+// of it, in a file of CR LF, LF or CR line ends; a line of control
+// characters and blanks alone before or between the records is an empty
+// line. Every record is read as it is: once the last one was refused as "a
+// line too many in the record", or for its factor "1.1" followed by the
+// Ctrl-Z.
+TEST_F(BatchFile, ControlBytesAfterTheLastRecordAreNoLineOfIt) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::vector<std::string> A = enregistrementTitre("A"), B = enregistrementTitre("B"),
+                                   C = enregistrementTitre("C");
+    const std::vector<std::pair<std::string, bool>> sains = {{"A", false}, {"B", false}, {"C", false}};
+    const std::string ctrlZ = "\x1A", nuls(64, '\0'), bloc(512, '\0');
+    for (const std::string fin : {"\r\n", "\n", "\r"}) {
+        const std::string lot = fichierLot({A, B, C}, fin);
+        const std::string sansFin = lot.substr(0, lot.size() - fin.size());
+        const std::pair<const char*, std::string> cas[] = {
+            {"a Ctrl-Z after the last number", sansFin + ctrlZ},
+            {"a Ctrl-Z after the last line end", lot + ctrlZ},
+            {"a Ctrl-Z and a line end", lot + ctrlZ + fin},
+            {"a Ctrl-Z and a line end after the last number", sansFin + ctrlZ + fin},
+            {"a Ctrl-Z and a CR LF", lot + ctrlZ + "\r\n"},
+            {"a block of NULs", lot + nuls},
+            {"512 NULs after the last number", sansFin + bloc},
+            {"NULs over lines, then a Ctrl-Z", lot + nuls + fin + nuls + ctrlZ},
+            {"lines of control characters before and between the records",
+             fichierLot({{ctrlZ, std::string("\0 \t\0", 4)}, A, {nuls}, B, {ctrlZ + "\x1B\t"}, C}, fin)},
+        };
+        for (const auto& [nom, octets] : cas) {
+            SCOPED_TRACE(testing::PrintToString(fin) + ", " + nom);
+            EXPECT_EQ(enregistrements(octets), sains);
+        }
     }
     EXPECT_TRUE(langue.messages().empty());
 }

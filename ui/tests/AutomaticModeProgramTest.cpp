@@ -1433,5 +1433,59 @@ TEST_F(BatchMode, ANoBreakSpaceAroundAFieldIsABlankInTheProjectAndTheBatch) {
     }
 }
 
+
+// Where each record of the batch ends, through the program: a steel record
+// with "0" on the stud line it does not use, before a record that lost its
+// title; a record short of two partial factors, before a record titled
+// "1,1" (a beam mark); the file ending with a Ctrl-Z and a block of NULs.
+// Each sound record is designed as the steel beam of the hand values
+// (verifierAcier), each damaged one gets -2 under its own title naming a
+// line of its own, and every project saved opens again. Once the steel
+// record was -2 and the next one read under its deck name, the short record
+// designed with the title's numbers for its last factors, and the last
+// record -2 as "a line too many".
+TEST_F(BatchMode, EachRecordEndsWhereItsOwnLinesEnd) {
+    std::vector<std::string> goujons0 = enregistrement("Studs 0", "1", "S235");
+    goujons0[15] = "0";
+    std::vector<std::string> sansTitre = enregistrement("", "2", "S355");
+    sansTitre.erase(sansTitre.begin());
+    std::vector<std::string> court = enregistrement("Short", "2", "S355");
+    court[20] = "1.35,1.5,1.0,1.0,1.5";
+    const struct {
+        const char* titre;
+        bool refuse;
+        const char* pourquoi;
+    } cas[] = {
+        {"Studs 0", false, ""},
+        {"", true, "line 22: the record has no title, it begins with its fields"},
+        {"Short", true,
+         "line 62, Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, "
+         "gamma ap: 7 numbers were expected, 5 found"},
+        {"1,1", false, ""},
+        {"Steel", false, ""},
+    };
+    std::string octets;
+    for (const std::vector<std::string>& r :
+         {goujons0, sansTitre, court, enregistrement("1,1", "1", "S235"),
+          enregistrement("Steel", "1", "S235")})
+        for (const std::string& ligne : r)
+            octets += ligne + "\r\n";
+    writeAllBytes((installation / "VDX_IN.TXT").string(), octets + "\x1A" + std::string(64, '\0'));
+    EXPECT_EQ(zel({"/AUTO"}), 1);
+    const std::vector<std::string> s = sortie();
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
+    for (size_t k = 0; k < std::size(cas); ++k) {
+        SCOPED_TRACE(cas[k].titre);
+        if (cas[k].refuse)
+            EXPECT_TRUE(ligneNonCalcule(k + 1, cas[k].titre).starts_with(cas[k].pourquoi))
+                << ligneNonCalcule(k + 1, cas[k].titre);
+        else
+            verifierAcier(std::vector<std::string>(s.begin() + k * LignesParEnregistrement,
+                                                   s.begin() + (k + 1) * LignesParEnregistrement),
+                          cas[k].titre);
+    }
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
+}
+
 }  // namespace
 }  // namespace zel
