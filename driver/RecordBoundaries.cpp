@@ -33,7 +33,9 @@ namespace {
 //   taking its last fields for another record's;
 // - a text field holding a number ("0" or "1" on the stud line of a steel
 //   beam, which has none) is no damage, but costs a little, so that a text
-//   line is rather a text field than a line of numbers is;
+//   line is rather a text field than a line of numbers is; a run over more
+//   lines than its count of numbers has taken such a field and the lines
+//   after it: each line beyond its count is a line too many;
 // - a run's last line that takes up a list begun on the line before
 //   without the comma that continues a list ("1,1" after five of seven
 //   factors) is rather the next record's title (a beam mark) than the end
@@ -227,6 +229,8 @@ private:
         const DerniereLigne derniere = derniereLigne(element, a, b);
         if (nombres == compte)
             return derniere.suiteDeListe ? SuiteDeListe : 0;
+        if (b - a > compte)  // more lines than numbers to hold: each line beyond is one too many
+            return Dommage * static_cast<int>(b - a - compte);
         const bool courtDansUneListe = nombres < compte && !element.debutListe[nombres] &&
                                        derniere.porteLeManque;
         return courtDansUneListe ? CourtDansUneListe : Dommage;
