@@ -58,7 +58,7 @@ constexpr int TexteEnTete = 1;
 constexpr int TitreSeul = 3 * Dommage;
 constexpr int TitreEnTrop = 3 * Dommage;
 constexpr int TexteEnTrop = Dommage / 2;
-constexpr int NombreEnTexte = 1;
+constexpr int NombreEnTexte = 3;
 constexpr int SuiteDeListe = Dommage + 1;
 constexpr int CourtDansUneListe = Dommage - 1;
 // The lines one element may take: a run of 14 numbers one to a line, with

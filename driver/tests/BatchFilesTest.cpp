@@ -984,11 +984,14 @@ TEST_F(BatchFile, AReadWhereNoRecordIsLeftSaysTheFileEnds) {
 }
 
 // Record k of a batch file of steel and composite beams alternately, under
-// the title "Record k".
-std::vector<std::string> enregistrementLot(size_t k) {
+// the title "Record k"; `goujonsAcier` on the stud line of a steel beam,
+// which has none, when given.
+std::vector<std::string> enregistrementLot(size_t k, const char* goujonsAcier = nullptr) {
     std::map<int, std::string> champs = enregistrementMixte();
     champs[1] = "Record " + std::to_string(k);
     champs[2] = k % 2 ? "2" : "1";
+    if (goujonsAcier && k % 2 == 0)
+        champs[19] = goujonsAcier;
     return lignes(champs);
 }
 
@@ -1097,20 +1100,23 @@ private:
 // pass for a title (a decimal comma or a number too many among its first
 // numbers, a blank line after its title, its title lost) was refused as "a
 // line too many in the record", and the damaged one refused under the
-// title "2" or "".
+// title "2" or "". The same with "0" on the stud line of every steel
+// record, which it does not use: once the steel record before a record
+// without its title was refused, cut short before its deck name.
 TEST_F(BatchRecords, ADamagedRecordCostsNoSoundRecordAnything) {
     ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
     const std::pair<size_t, size_t> places[] = {{3, 0}, {3, 1}, {5, 2}, {3, 2}};  // records, damaged
-    for (const Dommage& d : dommages)
-        for (const auto& [nombre, abime] : places) {
-            SCOPED_TRACE(std::string(d.nom) + ", record " + std::to_string(abime) + " of " +
-                         std::to_string(nombre));
-            std::vector<Lignes> enregistrements;
-            for (size_t k = 0; k < nombre; ++k)
-                enregistrements.push_back(enregistrementLot(k));
-            d.abimer(enregistrements[abime]);
-            verifierLot(enregistrements, {{abime, d.sansTitre}});
-        }
+    for (const char* goujonsAcier : {static_cast<const char*>(nullptr), "0"})
+        for (const Dommage& d : dommages)
+            for (const auto& [nombre, abime] : places) {
+                SCOPED_TRACE(std::string(d.nom) + ", record " + std::to_string(abime) + " of " +
+                             std::to_string(nombre) + (goujonsAcier ? ", steel studs \"0\"" : ""));
+                std::vector<Lignes> enregistrements;
+                for (size_t k = 0; k < nombre; ++k)
+                    enregistrements.push_back(enregistrementLot(k, goujonsAcier));
+                d.abimer(enregistrements[abime]);
+                verifierLot(enregistrements, {{abime, d.sansTitre}});
+            }
     EXPECT_TRUE(langue.messages().empty());
 }
 
