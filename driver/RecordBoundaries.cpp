@@ -32,22 +32,22 @@ namespace {
 //   that a few of them stay lines too many of their record rather than
 //   taking its last fields for another record's;
 // - a text field holding a number ("0" or "1" on the stud line of a steel
-//   beam, which has none) is no damage, but costs a little, so that a text
-//   line is rather a text field than a line of numbers is; a run over more
-//   lines than its count of numbers has taken such a field and the lines
-//   after it: each line beyond its count is a line too many;
-// - a run's last line that takes up a list begun on the line before
+//   beam, which has none) is no damage, but costs a little more than a
+//   title of one number, so that a record that lost a line is not read as
+//   one that lost its title, its numbers moved on into its text fields; a
+//   run over more lines than its count of numbers has taken such a field
+//   and the lines after it: each line beyond its count is a line too many;
+// - a run's last line that takes up a list begun on the line before,
 //   without the comma that continues a list ("1,1" after five of seven
-//   factors) is rather the next record's title (a beam mark) than the end
-//   of that list: read so, it costs more than a damaged line, and a run
-//   short of its count that ends inside a list (its last line holds five
-//   of seven factors) costs a little less than one, its damage being on
-//   that line, so that a damaged record is never completed from the title
-//   of the next one, and a title that is a list follows it. One number
-//   alone on that line is the rule of a title of one number above. A run
-//   short of a whole list (a line lost) keeps the full cost, so that a
-//   record without a title never takes the last list of the record before
-//   for its title.
+//   factors), is rather the next record's title (a beam mark) than the end
+//   of that list: read so, it costs more than a damaged line. A run short
+//   of its count inside a list on its last line (five of seven factors)
+//   costs a little less than a damaged line, its damage being on that
+//   line. So a record short of its last numbers is never completed from
+//   the title of the next one. One number alone on that line is the rule
+//   of a title of one number above. A run short of a whole list (a line
+//   lost) keeps the full cost, so that a record without a title never takes
+//   the last list of the record before for its title.
 constexpr int Dommage = 10;
 constexpr int TexteParmiNombres = 15;
 constexpr int TitreNombre = 1;
@@ -260,6 +260,7 @@ private:
     DerniereLigne derniereLigne(const Element& element, size_t a, size_t b) const {
         const size_t l = b - 1;
         const SorteLigne& derniere = lignes_[l];
+        assert(derniere.sorte == SorteLigne::Nombres && lignes_[a].sorte == SorteLigne::Nombres);
         const size_t deja = sommes_[l].nombres - sommes_[a].nombres;
         const bool debut = deja >= element.nombres || element.debutListe[deja];
         const bool uneParLigne =

@@ -1433,7 +1433,6 @@ TEST_F(BatchMode, ANoBreakSpaceAroundAFieldIsABlankInTheProjectAndTheBatch) {
     }
 }
 
-
 // Where each record of the batch ends, through the program: a steel record
 // with "0" on the stud line it does not use, before a record that lost its
 // title; a record short of two partial factors, before a record titled
