@@ -790,7 +790,8 @@ protected:
     // The records of a batch file as the batch reads them, one after the
     // other until the file holds only blanks: each title as its output
     // record gives it ("?" for a control character) and whether the record
-    // was refused; "(ends inside)" where the file ends inside a record.
+    // was refused; "(batch stops)" where the batch stops (at the lines of a
+    // record ended by lone CRs).
     std::vector<std::pair<std::string, bool>> enregistrements(const std::string& octets) {
         LectureSequentielle in = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
         std::vector<std::pair<std::string, bool>> lus;
@@ -799,7 +800,7 @@ protected:
             app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
             const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
             if (lu.issue == IssueLectureVDX::Illisible) {
-                lus.emplace_back("(ends inside)", true);
+                lus.emplace_back("(batch stops)", true);
                 break;
             }
             lus.emplace_back(controlCharactersShown(lu.titreBrut),
