@@ -47,7 +47,11 @@ namespace {
 //   the title of the next one. One number alone on that line is the rule
 //   of a title of one number above. A run short of a whole list (a line
 //   lost) keeps the full cost, so that a record without a title never takes
-//   the last list of the record before for its title.
+//   the last list of the record before for its title;
+// - a record cut short inside a run of numbers costs one repair, as one cut
+//   short between its elements: the numbers the run lacks are the cut, no
+//   damage of their own, so the lines after a record cut after its deck
+//   widths are not another record.
 constexpr int Dommage = 10;
 constexpr int TexteParmiNombres = 15;
 constexpr int TitreNombre = 1;
@@ -180,6 +184,9 @@ private:
                 continue;
             for (size_t b = j + 1; b <= fin; ++b) {
                 passer(j, e, b, e + 1, avant + coutBloc(e, j, b), Pas::Bloc);
+                // Cut short inside a run: one repair, as cut short before it.
+                if (e >= 2 && runEntame(e, j, b))
+                    passer(j, e, b, 0, avant + Dommage, Pas::Fin);
                 if (e == 0)  // the title missing: the record begins with its first field
                     passer(j, 0, b, 2, avant + coutSansTitre(j) + coutBloc(1, j, b),
                            Pas::SansTitre);
@@ -200,6 +207,16 @@ private:
         case SorteLigne::Blanche: break;
         }
         return TitreVide;
+    }
+
+    // True when lines [a, b) are lines of numbers holding fewer than run
+    // e's count: the run begun, the record cut short before its end.
+    bool runEntame(size_t e, size_t a, size_t b) const {
+        const size_t compte = forme_[e - 1].nombres;
+        const size_t nombres = sommes_[b].nombres - sommes_[a].nombres;
+        const size_t autres = (sommes_[b].textes - sommes_[a].textes) +
+                              (sommes_[b].blanches - sommes_[a].blanches);
+        return compte > 0 && autres == 0 && nombres < compte;
     }
 
     // Element e (0 the title) on lines [a, b), b > a.

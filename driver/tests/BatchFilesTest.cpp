@@ -265,8 +265,7 @@ TEST_F(BatchRecord, FieldsThatChangeTheBeamWithinTheirRules) {
 }
 
 // A record no beam can be made of is read to its end (the next record
-// follows it) and says why; the end of the file inside the record leaves
-// nothing to read on.
+// follows it) and says why, the last one too.
 TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
     struct Cas {
         std::map<int, std::string> champs;
@@ -330,12 +329,13 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
         EXPECT_EQ(suivante, "Next");  // the record was read to its end
         EXPECT_EQ(langue.messages(), c.messages);
     }
-    // Where the file cannot be read on: the end inside the record.
+    // The file ending inside the record refuses it naming its last line, as
+    // a record cut short before another is: it once stopped the batch.
     std::vector<std::string> coupe = lignes(enregistrementMixte());
     coupe.resize(20);
     const LectureVDX fin = lecture(coupe);
-    EXPECT_EQ(fin.issue, IssueLectureVDX::Illisible);
-    EXPECT_EQ(fin.raison, "the file ends inside the record, after line 20: Input past end of file");
+    EXPECT_EQ(fin.issue, IssueLectureVDX::NonCalculable);
+    EXPECT_EQ(fin.raison, "LOTFICHIERCOURT|20");
     EXPECT_TRUE(langue.messages().empty());
 }
 
@@ -790,7 +790,8 @@ protected:
     // The records of a batch file as the batch reads them, one after the
     // other until the file holds only blanks: each title as its output
     // record gives it ("?" for a control character) and whether the record
-    // was refused; "(ends inside)" where the file ends inside a record.
+    // was refused; "(batch stops)" where the batch stops (at the lines of a
+    // record ended by lone CRs).
     std::vector<std::pair<std::string, bool>> enregistrements(const std::string& octets) {
         LectureSequentielle in = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
         std::vector<std::pair<std::string, bool>> lus;
@@ -799,7 +800,7 @@ protected:
             app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
             const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
             if (lu.issue == IssueLectureVDX::Illisible) {
-                lus.emplace_back("(ends inside)", true);
+                lus.emplace_back("(batch stops)", true);
                 break;
             }
             lus.emplace_back(controlCharactersShown(lu.titreBrut),
@@ -986,13 +987,16 @@ TEST_F(BatchFile, AReadWhereNoRecordIsLeftSaysTheFileEnds) {
 // Record k of a batch file of steel and composite beams alternately, under
 // the title "Record k"; `goujonsAcier` on the stud line of a steel beam,
 // which has none, when given.
-std::vector<std::string> enregistrementLot(size_t k, const char* goujonsAcier = nullptr) {
+std::map<int, std::string> champsLot(size_t k, const char* goujonsAcier = nullptr) {
     std::map<int, std::string> champs = enregistrementMixte();
     champs[1] = "Record " + std::to_string(k);
     champs[2] = k % 2 ? "2" : "1";
     if (goujonsAcier && k % 2 == 0)
         champs[19] = goujonsAcier;
-    return lignes(champs);
+    return champs;
+}
+std::vector<std::string> enregistrementLot(size_t k, const char* goujonsAcier = nullptr) {
+    return lignes(champsLot(k, goujonsAcier));
 }
 
 class BatchRecords : public BatchRecord {
@@ -1003,9 +1007,13 @@ protected:
         std::string raison;
         ProjectData projet;
     };
-    std::vector<Lu> lireLot(const std::vector<std::vector<std::string>>& enregistrements) {
-        LectureSequentielle in =
-            LectureSequentielle::depuisOctets(fichierLot(enregistrements), "VDX_IN.TXT");
+    // `sansFinDeLigne`: the file's last line without its line end.
+    std::vector<Lu> lireLot(const std::vector<std::vector<std::string>>& enregistrements,
+                            bool sansFinDeLigne = false) {
+        std::string octets = fichierLot(enregistrements);
+        if (sansFinDeLigne)
+            octets.resize(octets.size() - 2);
+        LectureSequentielle in = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
         std::vector<Lu> lus;
         while (!in.resteVide() && lus.size() <= enregistrements.size()) {
             app = essai::projetMixte();
@@ -1025,8 +1033,9 @@ protected:
     // or not.
     void verifierLot(const std::vector<std::vector<std::string>>& enregistrements,
                      const std::map<size_t, bool>& abimes,
-                     std::optional<size_t> commeSeul = std::nullopt) {
-        const std::vector<Lu> lus = lireLot(enregistrements);
+                     std::optional<size_t> commeSeul = std::nullopt,
+                     bool sansFinDeLigne = false) {
+        const std::vector<Lu> lus = lireLot(enregistrements, sansFinDeLigne);
         ASSERT_EQ(lus.size(), enregistrements.size());
         size_t premiere = 1;  // the record's first line, from 1
         for (size_t k = 0; k < lus.size(); ++k) {
@@ -1187,6 +1196,123 @@ TEST_F(BatchRecords, ARecordShortOfItsLinesOrWithoutATitleNamesItsLine) {
         EXPECT_EQ(lus[2].issue, IssueLectureVDX::Accepte);
         EXPECT_TRUE(lus[2].projet == seul(2));
     }
+}
+
+// The fields of a record laid out on lines as `plages` says: each line the
+// fields of a range ("23-26", "7"), joined by commas; a range ending in ","
+// ends its line with a comma.
+std::vector<std::string> disposer(const std::map<int, std::string>& champs,
+                                  const std::vector<std::string>& plages) {
+    std::vector<std::string> l;
+    for (const std::string& plage : plages) {
+        const bool virgule = plage.ends_with(",");
+        const size_t tiret = plage.find('-');
+        const int de = std::stoi(plage.substr(0, tiret));
+        const int a = tiret == std::string::npos ? de : std::stoi(plage.substr(tiret + 1));
+        std::string ligne;
+        for (int i = de; i <= a; ++i)
+            ligne += (i == de ? "" : ",") + champs.at(i);
+        l.push_back(ligne + (virgule ? "," : ""));
+    }
+    return l;
+}
+
+// The items of a record's runs of numbers are separated by commas or line
+// ends, whatever lines hold them: a record laid out otherwise than the
+// example (lists sharing a line, a list over lines, one number a line, lines
+// cut across the lists' bounds), first, in the middle or last, steel or
+// composite, reads the beam it reads laid out as the example, and its
+// neighbours read as alone. Once a record whose last run did not keep the
+// example's lines was refused, "short of its fields", or stopped the batch
+// "Input past end of file" as the last record.
+TEST_F(BatchRecords, ARecordWhoseNumbersShareOrSpreadOverLinesReadsAsTheExampleLaysIt) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    using Plages = std::vector<std::string>;
+    auto avec = [](Plages debut, const Plages& fin) {
+        debut.insert(debut.end(), fin.begin(), fin.end());
+        return debut;
+    };
+    // Fields 1 to 19 as the example lays them out.
+    const Plages exemple = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
+                            "11", "12", "13", "14-17", "18", "19"};
+    Plages unParLigne;
+    for (int i = 1; i <= 33; ++i)
+        unParLigne.push_back(std::to_string(i));
+    const std::pair<const char*, Plages> dispositions[] = {
+        {"the loads and the factors on one line", avec(exemple, {"20", "21", "22", "23-33"})},
+        {"cover, propping and buckling check on one line",
+         avec(exemple, {"20-22", "23-26", "27-33"})},
+        {"the buckling check and the loads on one line",
+         avec(exemple, {"20", "21", "22-26", "27-33"})},
+        {"the last fourteen numbers on one line", avec(exemple, {"20-33"})},
+        {"the lists split after a trailing comma",
+         avec(exemple, {"20", "21", "22", "23-24,", "25-26", "27-29,", "30-33"})},
+        {"the factors one a line",
+         avec(exemple, {"20", "21", "22", "23-26", "27", "28", "29", "30", "31", "32", "33"})},
+        {"every run of numbers on one line",
+         {"1", "2-6", "7", "8", "9", "10", "11", "12", "13-18", "19", "20-33"}},
+        {"every number on a line of its own", unParLigne},
+        {"lines cut across the lists' bounds",
+         {"1", "2-3", "4-6", "7", "8", "9", "10", "11", "12", "13-15", "16-18", "19", "20-24",
+          "25-30", "31-33"}},
+    };
+    const std::pair<size_t, size_t> places[] = {{3, 0}, {3, 1}, {3, 2}, {2, 1}};  // records, laid out
+    for (const auto& [nom, plages] : dispositions)
+        for (const auto& [nombre, place] : places) {
+            SCOPED_TRACE(std::string(nom) + ", record " + std::to_string(place) + " of " +
+                         std::to_string(nombre));
+            std::vector<Lignes> enregistrements;
+            for (size_t k = 0; k < nombre; ++k)
+                enregistrements.push_back(k == place ? disposer(champsLot(k), plages)
+                                                     : enregistrementLot(k));
+            verifierLot(enregistrements, {});
+        }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A record cut short or that lost a line is refused on its own lines
+// wherever it stands: first, in the middle, or last, where the file ends
+// inside it (after any of its lines, with or without the last line end).
+// Once the last one stopped the batch "the file ends inside the record ...
+// Input past end of file" with no output record, and one cut after its deck
+// widths was read as two records, the second titled by its deck name.
+TEST_F(BatchRecords, ARecordCutShortOrLosingALineIsRefusedOnItsOwnLinesWhereverItStands) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    // Lines of a record: 7 profile, 11 deck name, 16 cover, 20 partial factors.
+    std::vector<Dommage> tous = {
+        {"its cover line lost", [](Lignes& l) { l.erase(l.begin() + 16); }},
+        {"its last line lost", [](Lignes& l) { l.erase(l.begin() + 20); }},
+        {"its profile line lost", [](Lignes& l) { l.erase(l.begin() + 7); }},
+        {"its deck name line lost", [](Lignes& l) { l.erase(l.begin() + 11); }},
+    };
+    // Cut after its line n: a title alone (n = 1) is another rule's, a
+    // line too many of the record before it.
+    std::vector<std::string> noms;
+    for (size_t n = 2; n <= 20; ++n)
+        noms.push_back("cut after its line " + std::to_string(n));
+    for (size_t n = 2; n <= 20; ++n)
+        tous.push_back({noms[n - 2].c_str(), [n](Lignes& l) { l.resize(n); }});
+    const std::pair<size_t, size_t> places[] = {{3, 0}, {3, 1}, {3, 2}, {2, 1}};  // records, damaged
+    for (const Dommage& d : tous)
+        for (const auto& [nombre, abime] : places)
+            for (const bool sansFinDeLigne : {false, true}) {
+                if (sansFinDeLigne && abime + 1 < nombre)
+                    continue;
+                SCOPED_TRACE(std::string(d.nom) + ", record " + std::to_string(abime) + " of " +
+                             std::to_string(nombre) + (sansFinDeLigne ? ", no last line end" : ""));
+                std::vector<Lignes> enregistrements;
+                for (size_t k = 0; k < nombre; ++k)
+                    enregistrements.push_back(enregistrementLot(k));
+                d.abimer(enregistrements[abime]);
+                verifierLot(enregistrements, {{abime, false}}, std::nullopt, sansFinDeLigne);
+            }
+    // The file ending inside the last record says so, naming its last line.
+    std::vector<Lignes> coupe = {enregistrementLot(0), enregistrementLot(1)};
+    coupe[1].resize(8);
+    const std::vector<Lu> lus = lireLot(coupe);
+    ASSERT_EQ(lus.size(), 2u);
+    EXPECT_EQ(lus[1].raison, "line 29: the file ends here, inside the record, short of its fields");
+    EXPECT_TRUE(langue.messages().empty());
 }
 
 // In a file of LF line ends, a record whose lines end with lone CRs is one
