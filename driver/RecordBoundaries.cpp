@@ -49,9 +49,11 @@ namespace {
 //   lost) keeps the full cost, so that a record without a title never takes
 //   the last list of the record before for its title;
 // - a record cut short inside a run of numbers costs one repair, as one cut
-//   short between its elements: the numbers the run lacks are the cut, no
-//   damage of their own, so the lines after a record cut after its deck
-//   widths are not another record.
+//   short between its elements (the numbers the run lacks are the cut, no
+//   damage of their own), so the lines after a record cut after its deck
+//   widths are not another record; and a little more, so that two records
+//   cut short side by side are not read as one that lost an element and
+//   was cut inside a run.
 constexpr int Dommage = 10;
 constexpr int TexteParmiNombres = 15;
 constexpr int TitreNombre = 1;
@@ -65,6 +67,7 @@ constexpr int TexteEnTrop = Dommage / 2;
 constexpr int NombreEnTexte = 3;
 constexpr int SuiteDeListe = Dommage + 1;
 constexpr int CourtDansUneListe = Dommage - 1;
+constexpr int CoupeDansSuite = Dommage + 1;
 // The lines one element may take: a run of 14 numbers one to a line, with
 // room for damage. Beyond it, lines are cut into more records.
 constexpr size_t BlocMax = 32;
@@ -184,9 +187,8 @@ private:
                 continue;
             for (size_t b = j + 1; b <= fin; ++b) {
                 passer(j, e, b, e + 1, avant + coutBloc(e, j, b), Pas::Bloc);
-                // Cut short inside a run: one repair, as cut short before it.
-                if (e >= 2 && runEntame(e, j, b))
-                    passer(j, e, b, 0, avant + Dommage, Pas::Fin);
+                if (e >= 2 && runEntame(e, j, b))  // the record cut short inside the run
+                    passer(j, e, b, 0, avant + CoupeDansSuite, Pas::Fin);
                 if (e == 0)  // the title missing: the record begins with its first field
                     passer(j, 0, b, 2, avant + coutSansTitre(j) + coutBloc(1, j, b),
                            Pas::SansTitre);

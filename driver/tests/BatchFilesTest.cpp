@@ -1306,6 +1306,21 @@ TEST_F(BatchRecords, ARecordCutShortOrLosingALineIsRefusedOnItsOwnLinesWhereverI
                 d.abimer(enregistrements[abime]);
                 verifierLot(enregistrements, {{abime, false}}, std::nullopt, sansFinDeLigne);
             }
+    // Two records cut short side by side, each refused on its own: after
+    // its deck widths twice, or after its concrete class and after its first
+    // numbers (not one record that lost its deck flag and was cut inside the
+    // deck's numbers).
+    const std::pair<size_t, size_t> paires[] = {{14, 14}, {10, 6}};
+    for (const auto& [premier, second] : paires) {
+        SCOPED_TRACE("cut after lines " + std::to_string(premier) + " and " +
+                     std::to_string(second));
+        std::vector<Lignes> enregistrements;
+        for (size_t k = 0; k < 4; ++k)
+            enregistrements.push_back(enregistrementLot(k));
+        enregistrements[1].resize(premier);
+        enregistrements[2].resize(second);
+        verifierLot(enregistrements, {{1, false}, {2, false}});
+    }
     // The file ending inside the last record says so, naming its last line.
     std::vector<Lignes> coupe = {enregistrementLot(0), enregistrementLot(1)};
     coupe[1].resize(8);
