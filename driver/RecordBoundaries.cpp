@@ -48,12 +48,15 @@ namespace {
 //   of a title of one number above. A run short of a whole list (a line
 //   lost) keeps the full cost, so that a record without a title never takes
 //   the last list of the record before for its title;
-// - a record cut short inside a run of numbers costs one repair, as one cut
-//   short between its elements (the numbers the run lacks are the cut, no
-//   damage of their own), so the lines after a record cut after its deck
-//   widths are not another record; and a little more, so that two records
-//   cut short side by side are not read as one that lost an element and
-//   was cut inside a run.
+// - a record cut short inside a run of numbers, after a whole list of it,
+//   costs one repair, as one cut short between its elements (the numbers
+//   the run lacks are the cut, no damage of their own), so the lines after
+//   a record cut after its deck widths are not another record; and a
+//   little more, so that two records cut short side by side are not read
+//   as one that lost an element and was cut inside a run. A run that stops
+//   inside a list is short on that line, no cut: else the cheap costs
+//   above (a remark line, a number in a text field) let a record cut short
+//   take the title and first numbers of the next one cut short too.
 constexpr int Dommage = 10;
 constexpr int TexteParmiNombres = 15;
 constexpr int TitreNombre = 1;
@@ -211,14 +214,16 @@ private:
         return TitreVide;
     }
 
-    // True when lines [a, b) are lines of numbers holding fewer than run
-    // e's count: the run begun, the record cut short before its end.
+    // True when lines [a, b) are lines of numbers holding whole lists of
+    // run e, fewer than its count: the run begun, the record cut short
+    // between two of its lists. A run stopping inside a list is short on
+    // its last line, a damaged line (coutBloc), not a cut.
     bool runEntame(size_t e, size_t a, size_t b) const {
-        const size_t compte = forme_[e - 1].nombres;
+        const Element& element = forme_[e - 1];
         const size_t nombres = sommes_[b].nombres - sommes_[a].nombres;
         const size_t autres = (sommes_[b].textes - sommes_[a].textes) +
                               (sommes_[b].blanches - sommes_[a].blanches);
-        return compte > 0 && autres == 0 && nombres < compte;
+        return autres == 0 && nombres < element.nombres && element.debutListe[nombres];
     }
 
     // Element e (0 the title) on lines [a, b), b > a.
