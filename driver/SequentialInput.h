@@ -83,9 +83,8 @@ public:
     // pass for another layout. Nothing read when it is not.
     std::optional<std::vector<NombreLu>> suite(const std::vector<size_t>& tailles);
 
-    // Where the next read starts, to come back to it.
+    // Where the next read starts (from 0): after the last line read.
     size_t position() const { return ligne_; }
-    void revenirA(size_t position) { ligne_ = position; }
 
     // A record's lines, as the file is cut into records
     // (driver/RecordBoundaries.h): [debut, fin), its title at debut unless it
@@ -106,8 +105,6 @@ public:
     Enregistrement ouvrir(const std::vector<ElementEnregistrement>& forme);
     // Back to the whole file, after the record's lines.
     void fermer();
-    // True at the end of the file itself, not only of a record's lines.
-    bool finDuTexte() const { return ligne_ >= lignes_.size(); }
     // The first line, not blank, left in the record's lines; none when
     // nothing but blanks is left.
     std::optional<size_t> ligneEnTrop() const;

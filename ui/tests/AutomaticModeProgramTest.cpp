@@ -1574,7 +1574,7 @@ TEST_F(BatchMode, RecordsLaidOutOtherwiseAreDesignedAsTheShippedOnesAndALastOneC
                   Lignes(s.begin() + static_cast<long>(jumeau) + 1,
                          s.begin() + static_cast<long>(jumeau + LignesParEnregistrement)));
     }
-    // Its last line is line 2 x 21 + 14 x 21 + 14 of the file.
+    // Its last line is the last line of the file.
     EXPECT_EQ(ligneNonCalcule(N, cas[N - 1].titre),
               "line " + std::to_string(lignes.size()) +
                   ": the file ends here, inside the record, short of its fields; no project "
