@@ -351,10 +351,11 @@ int lot(Application& app, const ServicesCalcul& services) {
         const std::string titreSortie = controlCharactersShown(lu.titreBrut);
         titre = controlCharactersShown(titre);
         const std::string raison = controlCharactersShown(lu.raison);
+        // The reason says the batch stops there; the windows' word on a
+        // project that could not be read is none of a batch's.
         if (lu.issue == IssueLectureVDX::Illisible) {
             showProcedureError("LireVDX", std::runtime_error(nommer(k, titre) + " of " +
                                                              cheminEntree + ", " + raison));
-            Message("!", 0, "PBLECTUREDONNEES", "VDX");
             return StatutSortie::Echec;
         }
         // The catalogue reader has named the file and the reason.

@@ -12,9 +12,10 @@
 // digits at least). A record that is not designed gets the status -2 and a
 // line naming it, the reason and whether its data were saved: only a project
 // that opens again is, and none of a record that makes no whole beam; the
-// batch goes on. It stops where the file ends inside a record (naming the
-// record and the line), where a catalogue cannot be read at all, and before
-// record 32768. The three kinds of file are in the installation folder when
+// batch goes on, the last record too when the file ends inside it. It stops
+// at a line holding a record's lines ended by lone CRs (naming the record and
+// the line), where a catalogue cannot be read at all, and before record
+// 32768. The three kinds of file are in the installation folder when
 // the program may write there, else in the per-user folder; the projects of
 // an earlier batch there go as soon as the output file that named them is
 // replaced, so that every "VDX_OUT_nnnn.ZEL" after a run is this run's. A

@@ -24,7 +24,8 @@
 #include <stdexcept>
 #include <vector>
 
-// message keys: LOTNONENTIER LOTLIGNEENTROP LOTENREGISTREMENTCOURT LOTSANSTITRE LOTLIGNESCR
+// message keys: LOTNONENTIER LOTLIGNEENTROP LOTENREGISTREMENTCOURT LOTFICHIERCOURT LOTSANSTITRE
+// message keys: LOTLIGNESCR
 
 namespace zel {
 
@@ -123,21 +124,22 @@ constexpr const char* ListeCoefficients =
     "Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, gamma ap";
 
 // The layout that cuts the file into records (driver/RecordBoundaries.h):
-// after the title, the runs of numbers between the text lines (fields 2 to 6,
-// 9, 11, 13 to 18, 20 to 33) and the text lines (0) of the grade, the
-// profile, the concrete class, the deck name and the studs.
-const std::vector<size_t> FormeVDX{5, 0, 0, 1, 0, 1, 0, 6, 0, 14};
+// after the title, the runs of lists of numbers between the text lines
+// (fields 2 to 6, 9, 11, 13 to 18, 20 to 33) and the text lines ({}) of the
+// grade, the profile, the concrete class, the deck name and the studs.
+const std::vector<ElementEnregistrement> FormeVDX{
+    {1, 1, 1, 1, 1}, {}, {}, {1}, {}, {1}, {}, {1, 4, 1}, {}, {1, 1, 1, 4, 7}};
 
 // Reads the lines of a record after its title. The numbers between two text
-// lines form a run: laid out as the shipped example is, each list on its own
-// line, the lines are read one by one, each whatever the one before it held,
-// so that a damaged line names its list and the next record begins where it
-// should. Items may as well stand one to a line or several lists to a line,
-// as commas and line ends both separate them: such a run is taken when it
-// holds exactly its count up to a line end (see LectureSequentielle::suite).
-// The first line that does not hold its list refuses the record: `refus`
-// says which. The reading keeps to the record's own lines: one short of
-// them, or with lines left after them, is refused naming its line.
+// lines form a run, its items separated by commas or line ends whatever
+// lines hold them: a run that holds exactly its count up to a line end is
+// taken so (see LectureSequentielle::suite), laid out as the shipped example
+// is (each list on its own line) or otherwise (several lists to a line, a
+// list over lines, one item a line). A run that does not is read line by
+// line as the example lays it out, to name the first line that does not
+// hold its list: `refus` says which. The reading keeps to the record's own
+// lines: one short of them, the file ending inside it too, or with lines
+// left after them, is refused naming its line.
 class LecteurChamps {
 public:
     struct Liste {
@@ -148,48 +150,41 @@ public:
     explicit LecteurChamps(LectureSequentielle& in) : in_(in) {}
 
     void nombres(const std::vector<Liste>& listes) {
-        const size_t debut = in_.position();
-        std::string refusLigne;
+        std::vector<size_t> tailles;
         std::vector<Nombre*> champs;
         for (const Liste& liste : listes) {
-            champs.insert(champs.end(), liste.champs.begin(), liste.champs.end());
-            if (!encore())
-                continue;
-            LectureSequentielle::ListeLue lu = in_.liste(liste.champs.size(), liste.nom);
-            if (!lu.refus.empty()) {
-                if (refusLigne.empty())
-                    refusLigne = lu.refus;
-                continue;
-            }
-            for (size_t i = 0; i < liste.champs.size(); ++i)
-                *liste.champs[i] = lu.nombres[i];
-        }
-        if (refusLigne.empty())
-            return;
-        const size_t fin = in_.position();
-        in_.revenirA(debut);
-        std::vector<size_t> tailles;
-        for (const Liste& liste : listes)
             tailles.push_back(liste.champs.size());
+            champs.insert(champs.end(), liste.champs.begin(), liste.champs.end());
+        }
         if (const auto suite = in_.suite(tailles)) {
             for (size_t i = 0; i < champs.size(); ++i)
                 *champs[i] = (*suite)[i];
             return;
         }
-        in_.revenirA(fin);
-        if (refus.empty())
-            refus = refusLigne;
+        for (const Liste& liste : listes) {
+            if (!encore())
+                continue;
+            LectureSequentielle::ListeLue lu = in_.liste(liste.champs.size(), liste.nom);
+            if (!lu.refus.empty()) {
+                if (refus.empty())
+                    refus = lu.refus;
+                continue;
+            }
+            for (size_t i = 0; i < liste.champs.size(); ++i)
+                *liste.champs[i] = lu.nombres[i];
+        }
     }
     std::string ligne() { return encore() ? in_.ligne() : std::string(); }
 
     // After the last field: a record short of its lines, when no line of it
-    // was refused before, names its last line; lines left after it refuse it
-    // naming the first one too many.
+    // was refused before, names its last line, saying whether the file ends
+    // there; lines left after it refuse it naming the first one too many.
     void terminer() {
         if (!refus.empty())
             return;
         if (court_)
-            refus = TexteMessage("LOTENREGISTREMENTCOURT", std::to_string(in_.position()));
+            refus = TexteMessage(in_.resteVide() ? "LOTFICHIERCOURT" : "LOTENREGISTREMENTCOURT",
+                                 std::to_string(in_.position()));
         else if (const std::optional<size_t> enTrop = in_.ligneEnTrop())
             refus = TexteMessage("LOTLIGNEENTROP", std::to_string(*enTrop + 1));
     }
@@ -197,16 +192,13 @@ public:
     std::string refus;
 
 private:
-    // False at the end of the record's lines, which leaves it short; the end
-    // of the file inside the record raises as a read past it, and the batch
-    // stops there.
+    // False at the end of the record's lines, which leaves it short, whether
+    // the next record or the end of the file follows: the last record is
+    // judged as any other.
     bool encore() {
-        if (!in_.finDeFichier())
-            return true;
-        if (in_.finDuTexte())
-            in_.ligne();
-        court_ = true;
-        return false;
+        if (in_.finDeFichier())
+            court_ = true;
+        return !court_;
     }
 
     LectureSequentielle& in_;
@@ -640,15 +632,7 @@ IssueCatalogue construire(const ChampsVDX& c, ProjectData& p, RunState& etat) {
 }
 
 LectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState& etat) {
-    ChampsVDX champs;
-    try {
-        champs = lireChamps(in);
-    } catch (const RuntimeError& e) {
-        const std::string ou = e.number() == ErrorNumber::InputPastEndOfFile
-                                   ? "the file ends inside the record, after line "
-                                   : "line ";
-        return {IssueLectureVDX::Illisible, ou + std::to_string(in.ligneLue()) + ": " + e.what()};
-    }
+    const ChampsVDX champs = lireChamps(in);
     // A record refused before its profile is looked up names its own
     // profile in its output record, not the one of the new project.
     p.Profil.Nom = NormaliserNomProfil(champs.profil);
@@ -736,14 +720,18 @@ LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& e
         titre = entree.ligne();
         titre = titre.substr(0, titre.find('\r'));
         lu = {IssueLectureVDX::Illisible, TexteMessage("LOTLIGNESCR", std::to_string(e.debut + 1))};
+    } else if (e.debut == e.fin) {
+        // A read past the last record: nothing is left to read.
+        titre.clear();
+        lu = {IssueLectureVDX::Illisible, "no record is left after line " +
+                                              std::to_string(e.debut) + ": " +
+                                              errorText(ErrorNumber::InputPastEndOfFile)};
     } else {
-        titre = e.titre && !entree.finDeFichier() ? entree.ligne() : std::string();
+        titre = e.titre ? entree.ligne() : std::string();
         lu = lireEnregistrement(entree, projet, etat);
-        // A read past the last record has no title line to give back.
-        if (e.titre && e.debut < e.fin)
+        if (e.titre)
             lu.titreBrut = entree.ligneBrute(e.debut);
-        else if (lu.issue != IssueLectureVDX::Illisible &&
-                 lu.issue != IssueLectureVDX::CatalogueIllisible)
+        else if (lu.issue != IssueLectureVDX::CatalogueIllisible)
             lu = {IssueLectureVDX::NonCalculable,
                   TexteMessage("LOTSANSTITRE", std::to_string(e.debut + 1))};
     }

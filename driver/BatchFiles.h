@@ -7,8 +7,9 @@
 //
 // Input record, in this order (L a text line, I an Integer, R a Single; each
 // number alone on its line, except the lists 14 to 17, 23 to 26 and 27 to 33,
-// each on one line with its items separated by commas, or the numbers
-// between two text lines laid out otherwise when they hold their count; see
+// each on one line with its items separated by commas, as the shipped
+// example lays them out; the items of the numbers between two text lines are
+// separated by commas or line ends, whatever lines hold them; see
 // driver/SequentialInput.h): 1 L title; 2 I beam type (1 steel,
 // 2 composite); 3 I encasement (1 none, 2 partial); 4 R span (m); 5 R available
 // width on each side (m); 6 R effective width of both sides (m); 7 L steel
@@ -52,15 +53,15 @@ enum class IssueLectureVDX {
                          // no stud that fits, a number beyond its Integer or Single,
                          // a whole number holding a fraction): the record gets -2
                          // and nothing of it is saved
-    Illisible,           // the file ends inside the record, or the record's lines
-                         // end with lone CRs: the batch stops
+    Illisible,           // the record's lines end with lone CRs, or no record is
+                         // left to read (a read past the last one): the batch stops
     CatalogueIllisible,  // a catalogue cannot be read: the batch stops
 };
 
 struct LectureVDX {
     IssueLectureVDX issue = IssueLectureVDX::Accepte;
-    // Why the record cannot be designed (NonCalculable), or where the file
-    // ends (Illisible).
+    // Why the record cannot be designed (NonCalculable), or why the file
+    // cannot be read on (Illisible).
     std::string raison;
     // The title line as its bytes stand in the file, for the output record;
     // "" for a record without a title.
@@ -73,10 +74,11 @@ struct LectureVDX {
 // read from its own lines only, so that its damage is told on one of them
 // and never costs another record. The lines are read first, whatever they
 // hold: a line that does not hold its list of numbers gives NonCalculable
-// naming the line and the list, as do a record short of its lines, one with
-// lines left after its last field and one without its title; the end of the
-// file inside the record Illisible, and so does a line holding a record's
-// lines ended by lone CRs (the batch stops there). Then the record is made a
+// naming the line and the list, as do a record short of its lines (the last
+// one, where the file ends, too), one with lines left after its last field
+// and one without its title; a line holding a record's lines ended by lone
+// CRs gives Illisible (the batch stops there), as does a read past the last
+// record. Then the record is made a
 // beam; of a record NonCalculable the project holds what could be made and
 // must not be saved. Only the encased composite beam has its own box; the
 // catalogue readers show their own (driver/BatchCatalogues.h).

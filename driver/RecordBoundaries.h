@@ -5,13 +5,15 @@
 // another.
 //
 // A record is a title line followed by its elements in a fixed order, each a
-// text line or a run of lines of numbers holding a fixed count of numbers
+// text line or a run of lines of numbers holding lists of fixed counts
 // (over as many lines as the writer laid them). The file is cut into the
 // records that need the fewest repairs to fit that layout: a line of the
 // wrong kind, a run holding another count, a line too many or missing, a
-// title missing, a record cut short. A sound record needs none, so a sound
-// record is cut at its own title and its own last line whatever its
-// neighbours hold. The cut is found in one pass, linear in the lines.
+// title missing, a record cut short. A sound record needs none (a text
+// line holding a number, as "0" for a field the beam does not use, is a
+// text line), so a sound record is cut at its own title and its own last
+// line whatever its neighbours hold. The cut is found in one pass, linear
+// in the lines.
 
 #include <cstddef>
 #include <vector>
@@ -22,8 +24,13 @@ namespace zel {
 struct SorteLigne {
     enum Sorte { Blanche, Texte, Nombres };
     Sorte sorte = Texte;
-    size_t nombres = 0;  // the items of a line of numbers
+    size_t nombres = 0;      // the items of a line of numbers
+    bool continuee = false;  // a line of numbers ending in a comma: its list goes on
 };
+
+// An element of a record after its title: a text line (no lists), or a run
+// of lines of numbers holding lists of these counts, in this order.
+using ElementEnregistrement = std::vector<size_t>;
 
 // A record's lines [debut, fin).
 struct BornesEnregistrement {
@@ -33,9 +40,12 @@ struct BornesEnregistrement {
 };
 
 // The records of `lignes`, in order. `forme` lists the elements after the
-// title: 0 for a text line, n for a run of n numbers. Blank lines between
-// records belong to none; every other line belongs to one record.
-std::vector<BornesEnregistrement> DecouperEnregistrements(const std::vector<SorteLigne>& lignes,
-                                                          const std::vector<size_t>& forme);
+// title, the first a run of numbers. Blank lines between records belong to
+// none; every other line belongs to one record.
+std::vector<BornesEnregistrement> DecouperEnregistrements(
+    const std::vector<SorteLigne>& lignes, const std::vector<ElementEnregistrement>& forme);
+
+// The numbers of an element: 0 for a text line.
+size_t NombresElement(const ElementEnregistrement& element);
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "core/Tokenizer.h"
 
 #include <algorithm>
 #include <string_view>
@@ -27,11 +28,33 @@ LectureSequentielle LectureSequentielle::depuisFichier(const std::string& chemin
         std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), chemin);
 }
 
+namespace {
+
+bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
+
+// The bytes of the file before its tail of control bytes (the Ctrl-Z that
+// older tools append as the end of a text, a block of NULs), line ends
+// among them: no line of a record, even when one follows the last number
+// on its line. The line ends before the tail stay, so that the lines end
+// as the file ends them.
+std::string_view sansQueueDeControle(std::string_view octets) {
+    size_t debutQueue = octets.size();
+    while (debutQueue > 0 && isControlCharacter(octets[debutQueue - 1]))
+        --debutQueue;
+    size_t fin = debutQueue;
+    while (fin < octets.size() && finDeLigne(octets[fin]))
+        ++fin;
+    return octets.substr(0, fin);
+}
+
+}  // namespace
+
 LectureSequentielle LectureSequentielle::depuisOctets(std::string_view octets,
                                                       const std::string& chemin) {
     if (const char* encodage = wideEncoding(octets))
         raiseError(ErrorNumber::PathFileAccessError,
                    TexteMessageDetails("LOTENCODAGE", {chemin, encodage}));
+    octets = sansQueueDeControle(octets);
     // A lone CR is a character of its line (shown as "?"), never a line end
     // that would split a record, unless the file ends its lines with CR.
     std::vector<std::string> brutes, lignes;
@@ -72,6 +95,23 @@ std::vector<std::string> elements(const std::string& ligne) {
 }
 
 bool vide(const std::string& item) { return TrimField(item).empty(); }
+
+// A line holding no field: nothing but blanks (as TrimField knows them:
+// blanks, tabs, no-break spaces) and control characters (a NUL, a Ctrl-Z,
+// a lone CR), which no field holds. The one rule of the cut and of the
+// reading: such a line is no line of a record.
+bool sansChamp(const std::string& ligne) {
+    for (size_t i = 0; i < ligne.size();) {
+        if (const size_t blanc = fieldBlankAt(ligne, i)) {
+            i += blanc;
+            continue;
+        }
+        if (!isControlCharacter(ligne[i]))
+            return false;
+        ++i;
+    }
+    return true;
+}
 
 // The numbers of a line when every item between its commas is one number,
 // and whether it ends in a comma, which continues its list on the next line.
@@ -147,27 +187,26 @@ std::optional<std::vector<LectureSequentielle::NombreLu>> LectureSequentielle::s
     return std::move(lue->nombres);
 }
 
-bool LectureSequentielle::blanche(size_t position) const {
-    return TrimField(lignes_[position]).empty();
-}
+bool LectureSequentielle::blanche(size_t position) const { return sansChamp(lignes_[position]); }
 
 namespace {
 
 SorteLigne sorteDe(const std::string& ligne) {
-    if (TrimField(ligne).empty())
-        return {SorteLigne::Blanche, 0};
+    if (sansChamp(ligne))
+        return {SorteLigne::Blanche};
     if (!ligneDeNombres(ligne))
-        return {SorteLigne::Texte, 0};
+        return {SorteLigne::Texte};
     std::vector<std::string> items = elements(ligne);
-    if (items.size() > 1 && vide(items.back()))
+    const bool continuee = items.size() > 1 && vide(items.back());
+    if (continuee)
         items.pop_back();  // a list continued on the next line
-    return {SorteLigne::Nombres, items.size()};
+    return {SorteLigne::Nombres, items.size(), continuee};
 }
 
 // True when the pieces of a line between its lone CRs hold the beginning of
 // a record: a piece followed by the numbers of the first run, then the text
 // lines after it. A title holding a CR, or a list split by one, does not.
-bool lignesFinissantParCR(const std::string& ligne, const std::vector<size_t>& forme) {
+bool lignesFinissantParCR(const std::string& ligne, const std::vector<ElementEnregistrement>& forme) {
     if (ligne.find('\r') == std::string::npos)
         return false;
     std::vector<SorteLigne> morceaux;
@@ -178,12 +217,13 @@ bool lignesFinissantParCR(const std::string& ligne, const std::vector<size_t>& f
             break;
         debut = cr + 1;
     }
+    const size_t premiers = NombresElement(forme[0]);
     for (size_t i = 0; i < morceaux.size(); ++i) {
         size_t j = i + 1, nombres = 0;
-        while (j < morceaux.size() && morceaux[j].sorte == SorteLigne::Nombres && nombres < forme[0])
+        while (j < morceaux.size() && morceaux[j].sorte == SorteLigne::Nombres && nombres < premiers)
             nombres += morceaux[j++].nombres;
-        bool textes = nombres == forme[0];
-        for (size_t k = 1; textes && k < forme.size() && forme[k] == 0; ++k, ++j)
+        bool textes = nombres == premiers;
+        for (size_t k = 1; textes && k < forme.size() && forme[k].empty(); ++k, ++j)
             textes = j < morceaux.size() && morceaux[j].sorte != SorteLigne::Nombres;
         if (textes)
             return true;
@@ -193,7 +233,7 @@ bool lignesFinissantParCR(const std::string& ligne, const std::vector<size_t>& f
 
 }  // namespace
 
-void LectureSequentielle::decouper(const std::vector<size_t>& forme) {
+void LectureSequentielle::decouper(const std::vector<ElementEnregistrement>& forme) {
     std::vector<SorteLigne> sortes;
     for (size_t i = 0; i < lignes_.size() && !arret_; ++i) {
         if (lignesFinissantParCR(lignes_[i], forme))
@@ -204,7 +244,8 @@ void LectureSequentielle::decouper(const std::vector<size_t>& forme) {
     bornes_ = DecouperEnregistrements(sortes, forme);
 }
 
-LectureSequentielle::Enregistrement LectureSequentielle::ouvrir(const std::vector<size_t>& forme) {
+LectureSequentielle::Enregistrement LectureSequentielle::ouvrir(
+    const std::vector<ElementEnregistrement>& forme) {
     if (!bornes_)
         decouper(forme);
     while (suivant_ < bornes_->size() && (*bornes_)[suivant_].debut < ligne_)

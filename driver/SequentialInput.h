@@ -16,7 +16,9 @@
 // to the tool that wrote the file is in its own encoding. A file in UTF-16
 // (or UTF-32) is refused, naming it and its encoding. Its lines end at LF
 // (CR LF, CR CR LF) in a file that holds one, else at CR: a lone CR inside a
-// line is a character of it, which never splits a record.
+// line is a character of it, which never splits a record. The control bytes
+// that end a file (a Ctrl-Z, a block of NULs) are no line of it, and a line
+// of control characters and blanks is a blank line.
 
 #include "driver/RecordBoundaries.h"
 
@@ -81,9 +83,8 @@ public:
     // pass for another layout. Nothing read when it is not.
     std::optional<std::vector<NombreLu>> suite(const std::vector<size_t>& tailles);
 
-    // Where the next read starts, to come back to it.
+    // Where the next read starts (from 0): after the last line read.
     size_t position() const { return ligne_; }
-    void revenirA(size_t position) { ligne_ = position; }
 
     // A record's lines, as the file is cut into records
     // (driver/RecordBoundaries.h): [debut, fin), its title at debut unless it
@@ -97,15 +98,13 @@ public:
         bool lignesCR = false;
     };
     // Moves to the next record of the file, the file cut on the first call
-    // with `forme` (the elements after a title: 0 a text line, n a run of n
-    // numbers), and reads only its lines until fermer(): the end of the
-    // record is the end of the lines (finDeFichier). After the last record,
-    // an empty record at the end of the file.
-    Enregistrement ouvrir(const std::vector<size_t>& forme);
+    // with `forme` (the elements after a title, driver/RecordBoundaries.h),
+    // and reads only its lines until fermer(): the end of the record is the
+    // end of the lines (finDeFichier). After the last record, an empty
+    // record at the end of the file.
+    Enregistrement ouvrir(const std::vector<ElementEnregistrement>& forme);
     // Back to the whole file, after the record's lines.
     void fermer();
-    // True at the end of the file itself, not only of a record's lines.
-    bool finDuTexte() const { return ligne_ >= lignes_.size(); }
     // The first line, not blank, left in the record's lines; none when
     // nothing but blanks is left.
     std::optional<size_t> ligneEnTrop() const;
@@ -121,13 +120,14 @@ private:
     };
     // The run of suite() from `position`, read without moving.
     std::optional<Suite> lireSuite(size_t position, const std::vector<size_t>& tailles) const;
-    // A line of blanks only, as TrimField knows them: blanks, tabs and
-    // no-break spaces (a spreadsheet's empty cell may leave one) make an
-    // empty line.
+    // A line holding no field: blanks only, as TrimField knows them
+    // (blanks, tabs and no-break spaces: a spreadsheet's empty cell may
+    // leave one), and control characters (a block of NULs), as the cut
+    // finds it blank.
     bool blanche(size_t position) const;
     // Cuts the file into its records, up to the first line holding a
     // record's lines ended by lone CRs.
-    void decouper(const std::vector<size_t>& forme);
+    void decouper(const std::vector<ElementEnregistrement>& forme);
 
     std::vector<std::string> lignes_;
     std::vector<std::string> brutes_;  // the same lines as their bytes in the file

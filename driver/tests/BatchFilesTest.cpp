@@ -267,8 +267,7 @@ TEST_F(BatchRecord, FieldsThatChangeTheBeamWithinTheirRules) {
 }
 
 // A record no beam can be made of is read to its end (the next record
-// follows it) and says why; the end of the file inside the record leaves
-// nothing to read on.
+// follows it) and says why, the last one too.
 TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
     struct Cas {
         std::map<int, std::string> champs;
@@ -332,12 +331,13 @@ TEST_F(BatchRecord, ARecordOutsideItsRulesIsReadToItsEndAndSaysWhy) {
         EXPECT_EQ(suivante, "Next");  // the record was read to its end
         EXPECT_EQ(langue.messages(), c.messages);
     }
-    // Where the file cannot be read on: the end inside the record.
+    // The file ending inside the record refuses it naming its last line, as
+    // a record cut short before another is: it once stopped the batch.
     std::vector<std::string> coupe = lignes(enregistrementMixte());
     coupe.resize(20);
     const LectureVDX fin = lecture(coupe);
-    EXPECT_EQ(fin.issue, IssueLectureVDX::Illisible);
-    EXPECT_EQ(fin.raison, "the file ends inside the record, after line 20: Input past end of file");
+    EXPECT_EQ(fin.issue, IssueLectureVDX::NonCalculable);
+    EXPECT_EQ(fin.raison, "LOTFICHIERCOURT|20");
     EXPECT_TRUE(langue.messages().empty());
 }
 
@@ -832,7 +832,8 @@ protected:
     // The records of a batch file as the batch reads them, one after the
     // other until the file holds only blanks: each title as its output
     // record gives it ("?" for a control character) and whether the record
-    // was refused; "(ends inside)" where the file ends inside a record.
+    // was refused; "(batch stops)" where the batch stops (at the lines of a
+    // record ended by lone CRs).
     std::vector<std::pair<std::string, bool>> enregistrements(const std::string& octets) {
         LectureSequentielle in = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
         std::vector<std::pair<std::string, bool>> lus;
@@ -841,7 +842,7 @@ protected:
             app.run.RepInstallation = app.run.RepCatalogues = dossier.folder();
             const LectureVDX lu = LireVDX(in, app.project, app.run, titre);
             if (lu.issue == IssueLectureVDX::Illisible) {
-                lus.emplace_back("(ends inside)", true);
+                lus.emplace_back("(batch stops)", true);
                 break;
             }
             lus.emplace_back(controlCharactersShown(lu.titreBrut),
@@ -1026,12 +1027,18 @@ TEST_F(BatchFile, AReadWhereNoRecordIsLeftSaysTheFileEnds) {
 }
 
 // Record k of a batch file of steel and composite beams alternately, under
-// the title "Record k".
-std::vector<std::string> enregistrementLot(size_t k) {
+// the title "Record k"; `goujonsAcier` on the stud line of a steel beam,
+// which has none, when given.
+std::map<int, std::string> champsLot(size_t k, const char* goujonsAcier = nullptr) {
     std::map<int, std::string> champs = enregistrementMixte();
     champs[1] = "Record " + std::to_string(k);
     champs[2] = k % 2 ? "2" : "1";
-    return lignes(champs);
+    if (goujonsAcier && k % 2 == 0)
+        champs[19] = goujonsAcier;
+    return champs;
+}
+std::vector<std::string> enregistrementLot(size_t k, const char* goujonsAcier = nullptr) {
+    return lignes(champsLot(k, goujonsAcier));
 }
 
 class BatchRecords : public BatchRecord {
@@ -1042,9 +1049,13 @@ protected:
         std::string raison;
         ProjectData projet;
     };
-    std::vector<Lu> lireLot(const std::vector<std::vector<std::string>>& enregistrements) {
-        LectureSequentielle in =
-            LectureSequentielle::depuisOctets(fichierLot(enregistrements), "VDX_IN.TXT");
+    // `sansFinDeLigne`: the file's last line without its line end.
+    std::vector<Lu> lireLot(const std::vector<std::vector<std::string>>& enregistrements,
+                            bool sansFinDeLigne = false) {
+        std::string octets = fichierLot(enregistrements);
+        if (sansFinDeLigne)
+            octets.resize(octets.size() - 2);
+        LectureSequentielle in = LectureSequentielle::depuisOctets(octets, "VDX_IN.TXT");
         std::vector<Lu> lus;
         while (!in.resteVide() && lus.size() <= enregistrements.size()) {
             app = essai::projetMixte();
@@ -1059,23 +1070,32 @@ protected:
     // The records of a file as `enregistrements` holds them, those of
     // `abimes` damaged: one read per record, in order; a sound record read
     // as it is alone (its project the same), a damaged one refused under
-    // its own title ("Record k", none when `sansTitre`) naming one of its own
-    // lines.
+    // its own title (its first line, none when `sansTitre`) naming one of
+    // its own lines; the record `commeSeul` read as it is alone, accepted
+    // or not.
     void verifierLot(const std::vector<std::vector<std::string>>& enregistrements,
-                     const std::map<size_t, bool>& abimes) {
-        const std::vector<Lu> lus = lireLot(enregistrements);
+                     const std::map<size_t, bool>& abimes,
+                     std::optional<size_t> commeSeul = std::nullopt,
+                     bool sansFinDeLigne = false) {
+        const std::vector<Lu> lus = lireLot(enregistrements, sansFinDeLigne);
         ASSERT_EQ(lus.size(), enregistrements.size());
         size_t premiere = 1;  // the record's first line, from 1
         for (size_t k = 0; k < lus.size(); ++k) {
             SCOPED_TRACE("record " + std::to_string(k));
             const size_t derniere = premiere + enregistrements[k].size() - 1;
             const auto abime = abimes.find(k);
-            if (abime == abimes.end()) {
-                EXPECT_EQ(lus[k].titre, "Record " + std::to_string(k));
+            if (k == commeSeul) {
+                const Lu seulLu = lireLot({enregistrements[k]}).at(0);
+                EXPECT_EQ(lus[k].titre, seulLu.titre);
+                EXPECT_EQ(lus[k].issue, seulLu.issue);
+                EXPECT_EQ(lus[k].raison, seulLu.raison);
+                EXPECT_TRUE(seulLu.issue != IssueLectureVDX::Accepte || lus[k].projet == seulLu.projet);
+            } else if (abime == abimes.end()) {
+                EXPECT_EQ(lus[k].titre, enregistrements[k][0]);
                 EXPECT_EQ(lus[k].issue, IssueLectureVDX::Accepte) << lus[k].raison;
                 EXPECT_TRUE(lus[k].projet == seul(k));
             } else {
-                EXPECT_EQ(lus[k].titre, abime->second ? "" : "Record " + std::to_string(k));
+                EXPECT_EQ(lus[k].titre, abime->second ? "" : enregistrements[k][0]);
                 EXPECT_EQ(lus[k].issue, IssueLectureVDX::NonCalculable);
                 ASSERT_TRUE(lus[k].raison.starts_with("line ")) << lus[k].raison;
                 const size_t ligne = std::stoul(lus[k].raison.substr(5));
@@ -1131,20 +1151,23 @@ private:
 // pass for a title (a decimal comma or a number too many among its first
 // numbers, a blank line after its title, its title lost) was refused as "a
 // line too many in the record", and the damaged one refused under the
-// title "2" or "".
+// title "2" or "". The same with "0" on the stud line of every steel
+// record, which it does not use: once the steel record before a record
+// without its title was refused, cut short before its deck name.
 TEST_F(BatchRecords, ADamagedRecordCostsNoSoundRecordAnything) {
     ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
     const std::pair<size_t, size_t> places[] = {{3, 0}, {3, 1}, {5, 2}, {3, 2}};  // records, damaged
-    for (const Dommage& d : dommages)
-        for (const auto& [nombre, abime] : places) {
-            SCOPED_TRACE(std::string(d.nom) + ", record " + std::to_string(abime) + " of " +
-                         std::to_string(nombre));
-            std::vector<Lignes> enregistrements;
-            for (size_t k = 0; k < nombre; ++k)
-                enregistrements.push_back(enregistrementLot(k));
-            d.abimer(enregistrements[abime]);
-            verifierLot(enregistrements, {{abime, d.sansTitre}});
-        }
+    for (const char* goujonsAcier : {static_cast<const char*>(nullptr), "0"})
+        for (const Dommage& d : dommages)
+            for (const auto& [nombre, abime] : places) {
+                SCOPED_TRACE(std::string(d.nom) + ", record " + std::to_string(abime) + " of " +
+                             std::to_string(nombre) + (goujonsAcier ? ", steel studs \"0\"" : ""));
+                std::vector<Lignes> enregistrements;
+                for (size_t k = 0; k < nombre; ++k)
+                    enregistrements.push_back(enregistrementLot(k, goujonsAcier));
+                d.abimer(enregistrements[abime]);
+                verifierLot(enregistrements, {{abime, d.sansTitre}});
+            }
     EXPECT_TRUE(langue.messages().empty());
 }
 
@@ -1217,6 +1240,138 @@ TEST_F(BatchRecords, ARecordShortOfItsLinesOrWithoutATitleNamesItsLine) {
     }
 }
 
+// The fields of a record laid out on lines as `plages` says: each line the
+// fields of a range ("23-26", "7"), joined by commas; a range ending in ","
+// ends its line with a comma.
+std::vector<std::string> disposer(const std::map<int, std::string>& champs,
+                                  const std::vector<std::string>& plages) {
+    std::vector<std::string> l;
+    for (const std::string& plage : plages) {
+        const bool virgule = plage.ends_with(",");
+        const size_t tiret = plage.find('-');
+        const int de = std::stoi(plage.substr(0, tiret));
+        const int a = tiret == std::string::npos ? de : std::stoi(plage.substr(tiret + 1));
+        std::string ligne;
+        for (int i = de; i <= a; ++i)
+            ligne += (i == de ? "" : ",") + champs.at(i);
+        l.push_back(ligne + (virgule ? "," : ""));
+    }
+    return l;
+}
+
+// The items of a record's runs of numbers are separated by commas or line
+// ends, whatever lines hold them: a record laid out otherwise than the
+// example (lists sharing a line, a list over lines, one number a line, lines
+// cut across the lists' bounds), first, in the middle or last, steel or
+// composite, reads the beam it reads laid out as the example, and its
+// neighbours read as alone. Once a record whose last run did not keep the
+// example's lines was refused, "short of its fields", or stopped the batch
+// "Input past end of file" as the last record.
+TEST_F(BatchRecords, ARecordWhoseNumbersShareOrSpreadOverLinesReadsAsTheExampleLaysIt) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    using Plages = std::vector<std::string>;
+    auto avec = [](Plages debut, const Plages& fin) {
+        debut.insert(debut.end(), fin.begin(), fin.end());
+        return debut;
+    };
+    // Fields 1 to 19 as the example lays them out.
+    const Plages exemple = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
+                            "11", "12", "13", "14-17", "18", "19"};
+    Plages unParLigne;
+    for (int i = 1; i <= 33; ++i)
+        unParLigne.push_back(std::to_string(i));
+    const std::pair<const char*, Plages> dispositions[] = {
+        {"the loads and the factors on one line", avec(exemple, {"20", "21", "22", "23-33"})},
+        {"cover, propping and buckling check on one line",
+         avec(exemple, {"20-22", "23-26", "27-33"})},
+        {"the buckling check and the loads on one line",
+         avec(exemple, {"20", "21", "22-26", "27-33"})},
+        {"the last fourteen numbers on one line", avec(exemple, {"20-33"})},
+        {"the lists split after a trailing comma",
+         avec(exemple, {"20", "21", "22", "23-24,", "25-26", "27-29,", "30-33"})},
+        {"the factors one a line",
+         avec(exemple, {"20", "21", "22", "23-26", "27", "28", "29", "30", "31", "32", "33"})},
+        {"every run of numbers on one line",
+         {"1", "2-6", "7", "8", "9", "10", "11", "12", "13-18", "19", "20-33"}},
+        {"every number on a line of its own", unParLigne},
+        {"lines cut across the lists' bounds",
+         {"1", "2-3", "4-6", "7", "8", "9", "10", "11", "12", "13-15", "16-18", "19", "20-24",
+          "25-30", "31-33"}},
+    };
+    const std::pair<size_t, size_t> places[] = {{3, 0}, {3, 1}, {3, 2}, {2, 1}};  // records, laid out
+    for (const auto& [nom, plages] : dispositions)
+        for (const auto& [nombre, place] : places) {
+            SCOPED_TRACE(std::string(nom) + ", record " + std::to_string(place) + " of " +
+                         std::to_string(nombre));
+            std::vector<Lignes> enregistrements;
+            for (size_t k = 0; k < nombre; ++k)
+                enregistrements.push_back(k == place ? disposer(champsLot(k), plages)
+                                                     : enregistrementLot(k));
+            verifierLot(enregistrements, {});
+        }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A record cut short or that lost a line is refused on its own lines
+// wherever it stands: first, in the middle, or last, where the file ends
+// inside it (after any of its lines, with or without the last line end).
+// Once the last one stopped the batch "the file ends inside the record ...
+// Input past end of file" with no output record, and one cut after its deck
+// widths was read as two records, the second titled by its deck name.
+TEST_F(BatchRecords, ARecordCutShortOrLosingALineIsRefusedOnItsOwnLinesWhereverItStands) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    // Lines of a record: 7 profile, 11 deck name, 16 cover, 20 partial factors.
+    std::vector<Dommage> tous = {
+        {"its cover line lost", [](Lignes& l) { l.erase(l.begin() + 16); }},
+        {"its last line lost", [](Lignes& l) { l.erase(l.begin() + 20); }},
+        {"its profile line lost", [](Lignes& l) { l.erase(l.begin() + 7); }},
+        {"its deck name line lost", [](Lignes& l) { l.erase(l.begin() + 11); }},
+    };
+    // Cut after its line n: a title alone (n = 1) is another rule's, a
+    // line too many of the record before it.
+    std::vector<std::string> noms;
+    for (size_t n = 2; n <= 20; ++n)
+        noms.push_back("cut after its line " + std::to_string(n));
+    for (size_t n = 2; n <= 20; ++n)
+        tous.push_back({noms[n - 2].c_str(), [n](Lignes& l) { l.resize(n); }});
+    const std::pair<size_t, size_t> places[] = {{3, 0}, {3, 1}, {3, 2}, {2, 1}};  // records, damaged
+    for (const Dommage& d : tous)
+        for (const auto& [nombre, abime] : places)
+            for (const bool sansFinDeLigne : {false, true}) {
+                if (sansFinDeLigne && abime + 1 < nombre)
+                    continue;
+                SCOPED_TRACE(std::string(d.nom) + ", record " + std::to_string(abime) + " of " +
+                             std::to_string(nombre) + (sansFinDeLigne ? ", no last line end" : ""));
+                std::vector<Lignes> enregistrements;
+                for (size_t k = 0; k < nombre; ++k)
+                    enregistrements.push_back(enregistrementLot(k));
+                d.abimer(enregistrements[abime]);
+                verifierLot(enregistrements, {{abime, false}}, std::nullopt, sansFinDeLigne);
+            }
+    // Two records cut short side by side, each refused on its own: after
+    // its deck widths twice, or after its concrete class and after its first
+    // numbers (not one record that lost its deck flag and was cut inside the
+    // deck's numbers).
+    const std::pair<size_t, size_t> paires[] = {{14, 14}, {10, 6}};
+    for (const auto& [premier, second] : paires) {
+        SCOPED_TRACE("cut after lines " + std::to_string(premier) + " and " +
+                     std::to_string(second));
+        std::vector<Lignes> enregistrements;
+        for (size_t k = 0; k < 4; ++k)
+            enregistrements.push_back(enregistrementLot(k));
+        enregistrements[1].resize(premier);
+        enregistrements[2].resize(second);
+        verifierLot(enregistrements, {{1, false}, {2, false}});
+    }
+    // The file ending inside the last record says so, naming its last line.
+    std::vector<Lignes> coupe = {enregistrementLot(0), enregistrementLot(1)};
+    coupe[1].resize(8);
+    const std::vector<Lu> lus = lireLot(coupe);
+    ASSERT_EQ(lus.size(), 2u);
+    EXPECT_EQ(lus[1].raison, "line 29: the file ends here, inside the record, short of its fields");
+    EXPECT_TRUE(langue.messages().empty());
+}
+
 // In a file of LF line ends, a record whose lines end with lone CRs is one
 // line holding them all (a lone CR is a character of its line), joined to
 // the next title when its last line ends with a CR too. It cannot be read
@@ -1284,6 +1439,140 @@ TEST_F(BatchFile, ALineOfNoBreakSpacesIsAnEmptyLine) {
         SCOPED_TRACE(testing::PrintToString(nbsp));
         EXPECT_EQ(enregistrements(fichierLot({{nbsp}, A, {nbsp + " " + nbsp}, B, {nbsp + "\t"}})),
                   sains);
+    }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// The items of a list of numbers, and a list of items.
+std::vector<std::string> elementsListe(const std::string& liste) {
+    std::vector<std::string> items;
+    for (size_t debut = 0;;) {
+        const size_t virgule = liste.find(',', debut);
+        items.push_back(liste.substr(debut, virgule == std::string::npos ? virgule : virgule - debut));
+        if (virgule == std::string::npos)
+            return items;
+        debut = virgule + 1;
+    }
+}
+std::string liste(const std::vector<std::string>& items, size_t n) {
+    std::string texte;
+    for (size_t i = 0; i < n; ++i)
+        texte += (i ? "," : "") + items.at(i);
+    return texte;
+}
+
+// A record short of its last numbers, followed by a record titled with
+// numbers (a beam mark: "1,1", "7,5", "1,2,1", "7"), is refused naming a
+// line of its own and the titled record is read under its title as alone:
+// the short record laid as the example (its factors line short), its
+// fourteen last numbers on one line, or its factors one a line; first of
+// three, first of two, in the middle of four. Once the short record was
+// completed with the title's numbers (gamma v1 and gamma ap 1.0, which its
+// file does not give) and the titled record refused without its title.
+TEST_F(BatchRecords, ARecordShortOfItsListIsNotCompletedFromTheNextTitle) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    // Lines 16 to 20 of a record: cover, propping, buckling check, loads,
+    // partial factors.
+    using Abimer = std::function<void(Lignes&, size_t)>;
+    const std::pair<const char*, Abimer> dispositions[] = {
+        {"its factors line short",
+         [](Lignes& l, size_t perdus) { l[20] = liste(elementsListe(l[20]), 7 - perdus); }},
+        {"its last fourteen numbers on one line",
+         [](Lignes& l, size_t perdus) {
+             std::string tout = l[16];
+             for (size_t i = 17; i <= 20; ++i)
+                 tout += "," + l[i];
+             l.resize(17);
+             l[16] = liste(elementsListe(tout), 14 - perdus);
+         }},
+        {"its factors one a line",
+         [](Lignes& l, size_t perdus) {
+             const std::vector<std::string> facteurs = elementsListe(l[20]);
+             l.resize(20);
+             l.insert(l.end(), facteurs.begin(), facteurs.end() - static_cast<long>(perdus));
+         }},
+    };
+    const std::pair<size_t, size_t> places[] = {{3, 0}, {2, 0}, {4, 1}};  // records, the short one
+    for (const auto& [disposition, abimer] : dispositions)
+        for (size_t perdus : {1, 2, 3})
+            for (const char* titreSuivant : {"1,1", "7,5", "1,2,1", "7"})
+                for (const auto& [nombre, court] : places) {
+                    SCOPED_TRACE(std::string(disposition) + ", " + std::to_string(perdus) +
+                                 " lost, then " + titreSuivant + ", record " +
+                                 std::to_string(court) + " of " + std::to_string(nombre));
+                    std::vector<Lignes> enregistrements;
+                    for (size_t k = 0; k < nombre; ++k)
+                        enregistrements.push_back(enregistrementLot(k));
+                    abimer(enregistrements[court], perdus);
+                    enregistrements[court + 1][0] = titreSuivant;
+                    verifierLot(enregistrements, {{court, false}});
+                }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A text line holding a number ("0" or "1" on the stud line of a steel
+// beam, which has no studs; a grade, a profile, a concrete class or a deck
+// name "0"; a list "1,1") is a text field, no damage of the layout: its
+// record, steel or composite, first, in the middle or last, is read as it
+// is alone (a steel beam's studs designed, any other refused for its
+// value), and the record after it, which lost its title, is refused on its
+// own. Once a steel record with "0" for its studs was cut short before its
+// deck name and refused, and the next record read under that deck name.
+TEST_F(BatchRecords, ANumberOnATextLineIsNoDamageOfTheLayout) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    // Lines 6 grade, 7 profile, 9 concrete class, 11 deck name, 15 studs.
+    for (size_t champ : {6, 7, 9, 11, 15})
+        for (const char* nombre : {"0", "1", "1,1"})
+            for (size_t k : {0, 1, 2, 3}) {  // steel records 0 and 2, composite 1 and 3
+                SCOPED_TRACE("line " + std::to_string(champ) + " \"" + nombre + "\" in record " +
+                             std::to_string(k));
+                std::vector<Lignes> enregistrements;
+                for (size_t i = 0; i < 4; ++i)
+                    enregistrements.push_back(enregistrementLot(i));
+                enregistrements[k][champ] = nombre;
+                std::map<size_t, bool> abimes;
+                if (k + 1 < enregistrements.size()) {
+                    enregistrements[k + 1].erase(enregistrements[k + 1].begin());
+                    abimes[k + 1] = true;
+                }
+                verifierLot(enregistrements, abimes, k);
+                if (champ == 15 && k % 2 == 0)
+                    verifierLot(enregistrements, abimes);  // the steel beam designed
+            }
+}
+
+// The control bytes older tools leave after the last record (a Ctrl-Z, with
+// or without a line end before or after it, a block of NULs) are no line
+// of it, in a file of CR LF, LF or CR line ends; a line of control
+// characters and blanks alone before or between the records is an empty
+// line. Every record is read as it is: once the last one was refused as "a
+// line too many in the record", or for its factor "1.1" followed by the
+// Ctrl-Z.
+TEST_F(BatchFile, ControlBytesAfterTheLastRecordAreNoLineOfIt) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::vector<std::string> A = enregistrementTitre("A"), B = enregistrementTitre("B"),
+                                   C = enregistrementTitre("C");
+    const std::vector<std::pair<std::string, bool>> sains = {{"A", false}, {"B", false}, {"C", false}};
+    const std::string ctrlZ = "\x1A", nuls(64, '\0'), bloc(512, '\0');
+    for (const std::string fin : {"\r\n", "\n", "\r"}) {
+        const std::string lot = fichierLot({A, B, C}, fin);
+        const std::string sansFin = lot.substr(0, lot.size() - fin.size());
+        const std::pair<const char*, std::string> cas[] = {
+            {"a Ctrl-Z after the last number", sansFin + ctrlZ},
+            {"a Ctrl-Z after the last line end", lot + ctrlZ},
+            {"a Ctrl-Z and a line end", lot + ctrlZ + fin},
+            {"a Ctrl-Z and a line end after the last number", sansFin + ctrlZ + fin},
+            {"a Ctrl-Z and a CR LF", lot + ctrlZ + "\r\n"},
+            {"a block of NULs", lot + nuls},
+            {"512 NULs after the last number", sansFin + bloc},
+            {"NULs over lines, then a Ctrl-Z", lot + nuls + fin + nuls + ctrlZ},
+            {"lines of control characters before and between the records",
+             fichierLot({{ctrlZ, std::string("\0 \t\0", 4)}, A, {nuls}, B, {ctrlZ + "\x1B\t"}, C}, fin)},
+        };
+        for (const auto& [nom, octets] : cas) {
+            SCOPED_TRACE(testing::PrintToString(fin) + ", " + nom);
+            EXPECT_EQ(enregistrements(octets), sains);
+        }
     }
     EXPECT_TRUE(langue.messages().empty());
 }

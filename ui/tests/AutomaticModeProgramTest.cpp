@@ -442,25 +442,6 @@ TEST_F(BatchMode, ALineThatDoesNotHoldItsListGetsMinusTwoAndTheNextRecordIsDesig
     ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
 }
 
-// The file ending inside a record leaves nothing to read on: the batch stops
-// naming the record, its title and the line, after the records before it.
-TEST_F(BatchMode, TheFileEndingInsideARecordStopsTheBatchNamingIt) {
-    const std::vector<std::string> acier = enregistrement("Steel", "1", "S235");
-    EXPECT_EQ(lot(plus(acier, std::vector<std::string>(acier.begin(), acier.begin() + 10))), 1);
-    const std::vector<std::string> s = sortie();
-    ASSERT_EQ(s.size(), 1u * LignesParEnregistrement);
-    verifierAcier(s, "Steel");
-    EXPECT_TRUE(fs::exists(installation / "VDX_OUT_0001.ZEL"));
-    EXPECT_FALSE(fs::exists(installation / "VDX_OUT_0002.ZEL"));
-    const std::vector<std::string> e = erreurs();
-    ASSERT_GE(e.size(), 2u);
-    EXPECT_EQ(e[e.size() - 2], "Orvelle: [LireVDX]:Record 2 (Steel) of " +
-                                   (installation / "VDX_IN.TXT").string() +
-                                   ", the file ends inside the record, after line 31: Input past "
-                                   "end of file");
-    EXPECT_EQ(e.back(), "Orvelle: The project VDX could not be read. A new project is opened.");
-}
-
 // One output record per input record, in the input's order, whatever the
 // damage of a record; a damaged one gets its own -2 and the project of each
 // record is saved under its own number. Once a title holding a lone CR made
@@ -566,8 +547,9 @@ TEST_F(BatchMode, ADamagedRecordCostsNoSoundRecordItsRows) {
 // In a file of LF line ends, a record whose lines end with lone CRs is one
 // line (a lone CR is a character of its line), joined to the next title
 // when its last line ends with a CR too: the batch stops naming that line,
-// with a non-zero exit, after designing the records before it as alone.
-// Once it ended 0 with a record missing, or refused the record before it.
+// with a non-zero exit, after designing the records before it as alone; the
+// windows' "The project VDX could not be read" follows it no more. Once it
+// ended 0 with a record missing, or refused the record before it.
 TEST_F(BatchMode, ARecordOfLinesEndedByLoneCrsStopsTheBatchNamingItsLine) {
     const std::vector<std::string> acier = enregistrement("Steel", "1", "S235");
     ASSERT_EQ(lot(acier), 0);
@@ -598,8 +580,8 @@ TEST_F(BatchMode, ARecordOfLinesEndedByLoneCrsStopsTheBatchNamingItsLine) {
                                                s.begin() + (k + 1) * LignesParEnregistrement),
                       seul);
         const std::vector<std::string> e = erreurs();
-        ASSERT_GE(e.size(), 2u);
-        EXPECT_EQ(e[e.size() - 2],
+        ASSERT_GE(e.size(), 1u);
+        EXPECT_EQ(e.back(),
                   "Orvelle: [LireVDX]:Record " + std::to_string(c.avant + 1) + " (Steel) of " +
                       (installation / "VDX_IN.TXT").string() + ", line " +
                       std::to_string(21 * c.avant + 1) +
@@ -1573,6 +1555,175 @@ TEST_F(BatchMode, TheOutputIsWrittenOnceRecordByRecordAndHoldsWholeRecordsOnly) 
     EXPECT_EQ(e.back(), "Orvelle: Error while writing the file " + cheminSortie.string());
     if (!lancement.ecritures)
         GTEST_SKIP() << "the bytes written not checked: the system does not count them";
+}
+
+// Where each record of the batch ends, through the program: a steel record
+// with "0" on the stud line it does not use, before a record that lost its
+// title; a record short of two partial factors, before a record titled
+// "1,1" (a beam mark); the file ending with a Ctrl-Z and a block of NULs.
+// Each sound record is designed as the steel beam of the hand values
+// (verifierAcier), each damaged one gets -2 under its own title naming a
+// line of its own, and every project saved opens again. Once the steel
+// record was -2 and the next one read under its deck name, the short record
+// designed with the title's numbers for its last factors, and the last
+// record -2 as "a line too many".
+TEST_F(BatchMode, EachRecordEndsWhereItsOwnLinesEnd) {
+    std::vector<std::string> goujons0 = enregistrement("Studs 0", "1", "S235");
+    goujons0[15] = "0";
+    std::vector<std::string> sansTitre = enregistrement("", "2", "S355");
+    sansTitre.erase(sansTitre.begin());
+    std::vector<std::string> court = enregistrement("Short", "2", "S355");
+    court[20] = "1.35,1.5,1.0,1.0,1.5";
+    const struct {
+        const char* titre;
+        bool refuse;
+        const char* pourquoi;
+    } cas[] = {
+        {"Studs 0", false, ""},
+        {"", true, "line 22: the record has no title, it begins with its fields"},
+        {"Short", true,
+         "line 62, Partial factors gamma G,sup, gamma Q, gamma M0, gamma M1, gamma c, gamma v1, "
+         "gamma ap: 7 numbers were expected, 5 found"},
+        {"1,1", false, ""},
+        {"Steel", false, ""},
+    };
+    std::string octets;
+    for (const std::vector<std::string>& r :
+         {goujons0, sansTitre, court, enregistrement("1,1", "1", "S235"),
+          enregistrement("Steel", "1", "S235")})
+        for (const std::string& ligne : r)
+            octets += ligne + "\r\n";
+    writeAllBytes((installation / "VDX_IN.TXT").string(), octets + "\x1A" + std::string(64, '\0'));
+    EXPECT_EQ(zel({"/AUTO"}), 1);
+    const std::vector<std::string> s = sortie();
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
+    for (size_t k = 0; k < std::size(cas); ++k) {
+        SCOPED_TRACE(cas[k].titre);
+        if (cas[k].refuse)
+            EXPECT_TRUE(ligneNonCalcule(k + 1, cas[k].titre).starts_with(cas[k].pourquoi))
+                << ligneNonCalcule(k + 1, cas[k].titre);
+        else
+            verifierAcier(std::vector<std::string>(s.begin() + k * LignesParEnregistrement,
+                                                   s.begin() + (k + 1) * LignesParEnregistrement),
+                          cas[k].titre);
+    }
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
+}
+
+// ---- Records laid out otherwise than the shipped file, and the last record
+// cut short ----
+
+// The lines from..to of a record as one, joined by commas.
+void joindre(std::vector<std::string>& l, size_t de, size_t a) {
+    for (size_t i = de + 1; i <= a; ++i)
+        l[de] += "," + l[i];
+    l.erase(l.begin() + static_cast<long>(de) + 1, l.begin() + static_cast<long>(a) + 1);
+}
+
+// Line i of a record cut after its n-th item, its first part ending in a
+// comma; n = 0 puts each item on a line of its own.
+void couper(std::vector<std::string>& l, size_t i, size_t n) {
+    std::vector<std::string> items;
+    for (size_t debut = 0;;) {
+        const size_t virgule = l[i].find(',', debut);
+        items.push_back(l[i].substr(debut, virgule - debut));
+        if (virgule == std::string::npos)
+            break;
+        debut = virgule + 1;
+    }
+    std::vector<std::string> morceaux = items;
+    if (n > 0) {
+        morceaux = {"", ""};
+        for (size_t k = 0; k < items.size(); ++k)
+            morceaux[k < n ? 0 : 1] += items[k] + ",";
+        morceaux[1].pop_back();  // the comma after the list's last number
+    }
+    l.erase(l.begin() + static_cast<long>(i));
+    l.insert(l.begin() + static_cast<long>(i), morceaux.begin(), morceaux.end());
+}
+
+// The shipped records, steel and composite, laid out otherwise (lists
+// sharing a line, a list over lines after a trailing comma, one number a
+// line, every run of numbers on one line), between the shipped records and
+// before a last record cut short, in one batch: each is designed as the
+// shipped record gives (its twin: the same beam laid out as the shipped
+// file lays it), and its project opens again. The last record, the file
+// ending after its deck widths, gets -2 under its own title naming its last
+// line, and the batch says nothing of a project that could not be read.
+// Once such records were -2, "short of its fields", and the last record
+// stopped the batch without its output record: "the file ends inside the
+// record ... Input past end of file", then "The project VDX could not be
+// read. A new project is opened."
+TEST_F(BatchMode, RecordsLaidOutOtherwiseAreDesignedAsTheShippedOnesAndALastOneCutShortGetsMinusTwo) {
+    using Lignes = std::vector<std::string>;
+    const Lignes livre = readTextLines((installation / "examples" / "VDX_IN.TXT").string());
+    ASSERT_EQ(livre.size(), 2u * 21);
+    const Lignes jumeaux[2] = {Lignes(livre.begin(), livre.begin() + 21),
+                               Lignes(livre.begin() + 21, livre.end())};
+    // A shipped record's lines: 1 to 5 its first numbers, 12 to 14 the deck's,
+    // 16 cover, 17 propping, 18 buckling check, 19 loads, 20 partial factors.
+    const std::pair<const char*, std::function<void(Lignes&)>> dispositions[] = {
+        {"loads and factors on one line", [](Lignes& l) { joindre(l, 19, 20); }},
+        {"cover, propping, buckling check on one line", [](Lignes& l) { joindre(l, 16, 18); }},
+        {"buckling check and loads on one line", [](Lignes& l) { joindre(l, 18, 19); }},
+        {"the last fourteen numbers on one line", [](Lignes& l) { joindre(l, 16, 20); }},
+        {"every run of numbers on one line",
+         [](Lignes& l) {
+             joindre(l, 16, 20);
+             joindre(l, 12, 14);
+             joindre(l, 1, 5);
+         }},
+        {"lists split after a trailing comma",
+         [](Lignes& l) {
+             couper(l, 20, 3);
+             couper(l, 19, 2);
+         }},
+        {"the factors one a line", [](Lignes& l) { couper(l, 20, 0); }},
+    };
+    constexpr size_t N = 2 + 2 * sizeof(dispositions) / sizeof(dispositions[0]) + 1;
+    struct Cas {
+        std::string titre;
+        bool refuse = false;
+        size_t jumeau = 0;
+    };
+    Cas cas[N];
+    Lignes lignes = livre;
+    cas[0] = {livre[0], false, 0};
+    cas[1] = {livre[21], false, 1};
+    size_t k = 2;
+    for (const auto& [nom, disposer] : dispositions)
+        for (size_t j : {0, 1}) {
+            Lignes l = jumeaux[j];
+            l[0] = std::string(nom) + (j == 0 ? " (steel)" : " (composite)");
+            disposer(l);
+            lignes.insert(lignes.end(), l.begin(), l.end());
+            cas[k++] = {l[0], false, j};
+        }
+    Lignes coupe(jumeaux[1].begin(), jumeaux[1].begin() + 14);
+    coupe[0] = "Cut after its deck widths";
+    lignes.insert(lignes.end(), coupe.begin(), coupe.end());
+    cas[k++] = {coupe[0], true, 1};
+    ASSERT_EQ(k, N);
+
+    EXPECT_EQ(lot(lignes), 1);
+    const Lignes s = sortie();
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
+    for (size_t i = 0; i + 1 < N; ++i) {
+        SCOPED_TRACE(cas[i].titre);
+        const size_t jumeau = cas[i].jumeau * LignesParEnregistrement;
+        EXPECT_EQ(Lignes(s.begin() + static_cast<long>(i * LignesParEnregistrement) + 1,
+                         s.begin() + static_cast<long>((i + 1) * LignesParEnregistrement)),
+                  Lignes(s.begin() + static_cast<long>(jumeau) + 1,
+                         s.begin() + static_cast<long>(jumeau + LignesParEnregistrement)));
+    }
+    // Its last line is the last line of the file.
+    EXPECT_EQ(ligneNonCalcule(N, cas[N - 1].titre),
+              "line " + std::to_string(lignes.size()) +
+                  ": the file ends here, inside the record, short of its fields; no project "
+                  "saved, as the record makes no whole beam");
+    for (const std::string& e : erreurs())
+        EXPECT_EQ(e.find("could not be read"), std::string::npos) << e;
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
 }
 
 }  // namespace
