@@ -104,12 +104,13 @@ bool ligneDeBlocDessine(const std::string& ligne) {
     return !Trim(ligne).empty() && ligne.find("\\j") == std::string::npos;
 }
 
+bool nommeImage(const ElementNote& e) {
+    return e.code && e.caractere == 'B' && e.texte.size() >= 3 && e.suite.starts_with(':');
+}
+
 bool ligneDessine(const std::string& ligne) {
-    // A picture is three characters and a colon after \B.
     return std::ranges::any_of(elementsNote(Trim(ligne)), [](const ElementNote& e) {
-        if (!e.code)
-            return !Trim(e.texte).empty();
-        return e.caractere == 'B' && e.texte.size() >= 3 && e.suite.starts_with(':');
+        return e.code ? nommeImage(e) : !Trim(e.texte).empty();
     });
 }
 

@@ -54,6 +54,11 @@ std::vector<EtendueBloc> blocsDeLigne(const std::vector<std::string>& lignes, in
 // Largest number of lines a fitted block takes.
 constexpr int LignesBlocMax = 100;
 
+// Whether element `e` is a picture code that names its picture (\B, three
+// characters of its size, a colon and the name): drawn, or the error text
+// in its place when the file is missing; any other \B draws nothing.
+bool nommeImage(const ElementNote& e);
+
 // Whether a note line (not a line of a fitted block) puts anything on the
 // page of its own: a text that is not blank, or a picture (or the error text
 // drawn in its place). A blank line, or one of codes alone (bold on or off, a

@@ -689,7 +689,7 @@ private:
     // surface, centred across it, from the pen's y down. Measuring reads only
     // the picture's size and counts the lines of the page its height takes.
     void drawPicture(const ElementNote& e) {
-        if (e.texte.size() < 3 || e.suite.empty() || e.suite[0] != ':')
+        if (!nommeImage(e))
             return;
         const double t = Val(e.texte) / 100;
         const std::string name = Trim(e.suite.substr(1));
