@@ -1090,20 +1090,19 @@ TEST_F(BatchMode, ASteelRecordOfWhichNoBeamIsMadeReportsNoConnection) {
               1);
     const Lignes s = sortie();
     ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
-    auto rangs = [&](size_t k) {
-        return Lignes(s.begin() + static_cast<long>(k * LignesParEnregistrement),
-                      s.begin() + static_cast<long>((k + 1) * LignesParEnregistrement));
+    // Rows a to b (from 1) of record k (from 0).
+    auto rangs = [&](size_t k, size_t a = 1, size_t b = LignesParEnregistrement) {
+        const auto debut = s.begin() + static_cast<long>(k * LignesParEnregistrement);
+        return Lignes(debut + static_cast<long>(a - 1), debut + static_cast<long>(b));
     };
     for (const size_t k : {1, 3, 5})
-        EXPECT_EQ(Lignes(rangs(k).begin() + 4, rangs(k).begin() + 8),
-                  (Lignes{m3("0.000"), m0("0"), m0("0"), m3("0.000")}))
+        EXPECT_EQ(rangs(k, 5, 8), (Lignes{m3("0.000"), m0("0"), m0("0"), m3("0.000")}))
             << cas[k].titre;
     verifierAcier(rangs(2), "Steel");
     // The composite record, first as alone: its effective width 2 min(600 / 8,
     // 60) cm at mid-span (EN 1994-1-1 5.4.1.2), 29 rows of two studs in the
     // ribs of 207 mm, the 100 mm stud that fits under 120 - 15 mm.
-    EXPECT_EQ(Lignes(rangs(0).begin() + 4, rangs(0).begin() + 7),
-              (Lignes{m3("120.000"), m0("58"), m0("100")}));
+    EXPECT_EQ(rangs(0, 5, 7), (Lignes{m3("120.000"), m0("58"), m0("100")}));
     EXPECT_EQ(rangs(4), rangs(0));
     ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
 }
