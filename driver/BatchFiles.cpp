@@ -660,6 +660,7 @@ void sansCeQuiNEstPasFait(ProjectData& p, const PartiesFaites& faites) {
     }
 }
 
+// The beam of the fields read, or why none is made of them.
 LectureVDX fairePoutre(const ChampsVDX& champs, ProjectData& p, RunState& etat,
                        PartiesFaites& faites) {
     if (!champs.refus.empty())
