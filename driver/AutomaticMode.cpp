@@ -17,6 +17,8 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -25,11 +27,13 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 // message keys: CALCULSABANDONNES FICHIERNONTROUVE ERREURECRITUREFICHIER LOTNONCALCULE
 // message keys: LOTDONNEESSAUVEES LOTAUCUNPROJET LOTPROJETNONRELISIBLE LOTDOSSIERLECTURESEULE
-// message keys: LOTTROPENREGISTREMENTS LOTENTREEESTSORTIE
+// message keys: LOTTROPENREGISTREMENTS LOTENTREEESTSORTIE LOTDOSSIEROCCUPE
 
 namespace zel {
 
@@ -303,12 +307,50 @@ std::string refusDossierLot(const RunState& etat, const std::string& dossier) {
     return "";
 }
 
+// The hold of a batch on its folder: one batch at a time replaces the
+// output of a folder and writes its projects there, or two would each report
+// over the other's files. The lock is the system's, on the folder itself (no
+// file of the batch's own among the user's), and goes with the process
+// however it ends, killed too; no program the batch starts holds it. A file
+// system that keeps no such locks (some network shares) leaves the batch
+// unguarded, as it always ran there.
+class VerrouDossier {
+public:
+    explicit VerrouDossier(const std::string& dossier)
+        : fd_(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0)
+            throw std::runtime_error("The batch folder " + dossier +
+                                     " cannot be opened: " + std::strerror(errno));
+        int pris = 0;
+        while ((pris = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        occupe_ = pris != 0 && errno == EWOULDBLOCK;
+    }
+    ~VerrouDossier() { ::close(fd_); }
+    VerrouDossier(const VerrouDossier&) = delete;
+    VerrouDossier& operator=(const VerrouDossier&) = delete;
+
+    // True when another batch holds the folder.
+    bool occupe() const { return occupe_; }
+
+private:
+    int fd_;
+    bool occupe_ = false;
+};
+
 int lot(Application& app, const ServicesCalcul& services) {
     RunState& etat = app.run;
     const std::string dossier = DossierLot(etat);
     const std::string cheminEntree = dossier + NomFichierLotEntree;
     if (const std::string refus = refusDossierLot(etat, dossier); !refus.empty()) {
         boite(refus);
+        return StatutSortie::Echec;
+    }
+    // Held until the batch returns, from before anything in the folder
+    // changes.
+    const VerrouDossier verrou(dossier);
+    if (verrou.occupe()) {
+        boite(TexteMessage("LOTDOSSIEROCCUPE", dossier));
         return StatutSortie::Echec;
     }
     LectureSequentielle entree = LectureSequentielle::depuisFichier(cheminEntree);

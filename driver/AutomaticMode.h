@@ -18,9 +18,10 @@
 // 32768. The three kinds of file are in the installation folder when
 // the program may write there, else in the per-user folder; the projects of
 // an earlier batch there go as soon as the output file that named them is
-// replaced, so that every "VDX_OUT_nnnn.ZEL" after a run is this run's. A
-// symbolic link in the place of an output is replaced by the output, never
-// written through.
+// replaced, so that every "VDX_OUT_nnnn.ZEL" after a run is this run's; a
+// batch started in a folder where another runs is refused, touching
+// nothing. A symbolic link in the place of an output is replaced by the
+// output, never written through.
 
 #include "core/Application.h"
 #include "driver/CalculationRun.h"

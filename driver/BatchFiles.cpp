@@ -601,14 +601,25 @@ IssueCatalogue pire(IssueCatalogue a, IssueCatalogue b) {
     return a == IssueCatalogue::Trouve ? b : a;
 }
 
+// What of its beam a record has set, of what its output record reports
+// beside the section: the span and widths of its effective width (row 5),
+// its studs (rows 6 and 7).
+struct PartiesFaites {
+    bool geometrie = false;
+    bool connexion = false;
+};
+
 // The beam of a record read whole. A damaged catalogue value still lets the
 // record be made whole, for its status -2; a catalogue that cannot be read
-// ends the making.
-IssueCatalogue construire(const ChampsVDX& c, ProjectData& p, RunState& etat) {
+// ends the making. `faites` follows the making, for a record refused on the
+// way.
+IssueCatalogue construire(const ChampsVDX& c, ProjectData& p, RunState& etat,
+                          PartiesFaites& faites) {
     verifierNombres(c);
     verifierTextes(c);
     typePoutre(c, p);
     geometrie(c, p);
+    faites.geometrie = true;
     IssueCatalogue issue = profil(c, p, etat);
     if (issue == IssueCatalogue::Illisible)
         return issue;
@@ -619,6 +630,7 @@ IssueCatalogue construire(const ChampsVDX& c, ProjectData& p, RunState& etat) {
         issue = pire(issue, connexion(c, p, etat));
         if (issue == IssueCatalogue::Illisible)
             return issue;
+        faites.connexion = true;
     }
     p.Etaiement.TypeEtaiement = entier(c.etaiement, "Propping kind");
     p.Etaiement.NombreEtais[1] = 0;
@@ -631,16 +643,30 @@ IssueCatalogue construire(const ChampsVDX& c, ProjectData& p, RunState& etat) {
     return issue;
 }
 
-LectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState& etat) {
-    const ChampsVDX champs = lireChamps(in);
-    // A record refused before its profile is looked up names its own
-    // profile in its output record, not the one of the new project.
-    p.Profil.Nom = NormaliserNomProfil(champs.profil);
-    p.Profil.Aire = p.Profil.InertieY = 0;
+// A record no beam is made of reports nothing of the project it was read
+// into: a span, widths or studs it did not set are none, not those of a new
+// project (a composite beam of 6 m with its 29 studs), so that its output
+// record holds only what the record gave, as that of a record the data
+// check refuses. Its project is never saved.
+void sansCeQuiNEstPasFait(ProjectData& p, const PartiesFaites& faites) {
+    if (!faites.geometrie) {
+        p.Portees[0] = p.Portees[1] = p.Portees[2] = 0;
+        p.LargeursDisponibles[0] = p.LargeursDisponibles[1] = 0;
+        p.LargeursParticipantes[0] = p.LargeursParticipantes[1] = 0;
+    }
+    if (!faites.connexion) {
+        p.Connexions[1] = ConnexionTravee{};
+        p.Connecteur = ConnecteurCisaillement{};
+    }
+}
+
+// The beam of the fields read, or why none is made of them.
+LectureVDX fairePoutre(const ChampsVDX& champs, ProjectData& p, RunState& etat,
+                       PartiesFaites& faites) {
     if (!champs.refus.empty())
         return {IssueLectureVDX::NonCalculable, champs.refus};
     try {
-        switch (construire(champs, p, etat)) {
+        switch (construire(champs, p, etat, faites)) {
         case IssueCatalogue::Trouve: return {};
         case IssueCatalogue::Endommage: return {IssueLectureVDX::ValeurCatalogue, ""};
         case IssueCatalogue::Illisible: return {IssueLectureVDX::CatalogueIllisible, ""};
@@ -650,6 +676,19 @@ LectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState&
     } catch (const std::exception& e) {
         return {IssueLectureVDX::NonCalculable, e.what()};
     }
+}
+
+LectureVDX lireEnregistrement(LectureSequentielle& in, ProjectData& p, RunState& etat) {
+    const ChampsVDX champs = lireChamps(in);
+    // A record refused before its profile is looked up names its own
+    // profile in its output record, not the one of the new project.
+    p.Profil.Nom = NormaliserNomProfil(champs.profil);
+    p.Profil.Aire = p.Profil.InertieY = 0;
+    PartiesFaites faites;
+    const LectureVDX lu = fairePoutre(champs, p, etat, faites);
+    if (lu.issue == IssueLectureVDX::NonCalculable)
+        sansCeQuiNEstPasFait(p, faites);
+    return lu;
 }
 
 // Two values side by side.

@@ -79,9 +79,11 @@ struct LectureVDX {
 // and one without its title; a line holding a record's lines ended by lone
 // CRs gives Illisible (the batch stops there), as does a read past the last
 // record. Then the record is made a
-// beam; of a record NonCalculable the project holds what could be made and
-// must not be saved. Only the encased composite beam has its own box; the
-// catalogue readers show their own (driver/BatchCatalogues.h).
+// beam; of a record NonCalculable the project holds what could be made (a
+// span, widths or studs the record did not make are none, not those of the
+// project it was read into) and must not be saved. Only the encased
+// composite beam has its own box; the catalogue readers show their own
+// (driver/BatchCatalogues.h).
 LectureVDX LireVDX(LectureSequentielle& entree, ProjectData& projet, RunState& etat,
                    std::string& titre);
 

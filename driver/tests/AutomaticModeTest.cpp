@@ -91,6 +91,30 @@ TEST_F(BatchInProcess, ARecordWhoseProjectWouldNotOpenAgainIsNotReportedDesigned
                              "project saved, as the file would not open again"),
               std::string::npos)
         << lignes[0];
+    // The batch lets go of its folder when it returns.
+    EXPECT_TRUE(essai::VerrouLot(dossier.folder()).tenu);
+}
+
+// A batch in a folder where another one runs (here the test holds its lock)
+// is refused naming the folder, and changes nothing there: the output and
+// the projects stay the other's. Once both ran, the second replacing the
+// output and removing the projects of the first while it went on writing.
+TEST_F(BatchInProcess, ABatchIsRefusedInAFolderWhereAnotherRuns) {
+    writeTextLines(dossier.file(NomFichierLotSortie), {"Record 1 of the other batch"});
+    writeTextLines(dossier.file("VDX_OUT_0001.ZEL"), {"The other batch's project"});
+    const essai::VerrouLot autre(dossier.folder());
+    ASSERT_TRUE(autre.tenu);
+    EXPECT_EQ(TraitementAutomatique(app, "", ServicesCalcul{}), 1);
+    ASSERT_EQ(plateforme.messages.size(), 1u);
+    EXPECT_EQ(plateforme.messages[0].text,
+              "Another batch is running in the folder " + dossier.folder() +
+                  ": this batch does not start, so that neither writes over the other's output "
+                  "and projects. Nothing is done.");
+    EXPECT_EQ(readTextLines(dossier.file(NomFichierLotSortie)),
+              std::vector<std::string>{"Record 1 of the other batch"});
+    EXPECT_EQ(readTextLines(dossier.file("VDX_OUT_0001.ZEL")),
+              std::vector<std::string>{"The other batch's project"});
+    EXPECT_FALSE(FichierExiste(dossier.file("VDX_OUT_0002.ZEL")));
 }
 
 }  // namespace

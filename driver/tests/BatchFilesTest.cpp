@@ -1669,6 +1669,104 @@ TEST_F(BatchOutput, ARecordRefusedEarlyNamesItsOwnProfile) {
     langue.messages();
 }
 
+// The rows 5 to 8 (effective width, studs, stud height, degree of
+// connection) of the output record of a project read, not designed.
+std::vector<std::string> connexionNonCalculee(const ProjectData& projet,
+                                               const std::string& chemin) {
+    TextWriter sortie(chemin);
+    RunState etat;
+    etat.ResultatsValides = FlagFalse;
+    Results resultats;
+    EXPECT_TRUE(EcrireVDX(sortie, "Titre", projet, etat, resultats));
+    const std::vector<std::string> lignes = readTextLines(chemin);
+    EXPECT_EQ(lignes.size(), 30u);
+    EXPECT_EQ(lignes.at(1), m0("-2"));
+    return {lignes.begin() + 4, lignes.begin() + 8};
+}
+
+// A record of which no beam is made reports only what was made of it, never
+// the composite beam of the new project it was read into (6 m, 150 cm of
+// effective width, 29 studs): a steel record cut short after any of its
+// fields from its profile to its loads, or with a letter in its loads, alone,
+// before a composite or a steel record or after a composite one, reports no
+// effective width, studs, stud height or connection (0, as a steel beam's);
+// and so does a composite record refused before its beam is made. One
+// refused once its span or its studs are made reports them, as its whole
+// twin refused by the data check does.
+TEST_F(BatchRecords, ARecordOfWhichNoBeamIsMadeReportsOnlyWhatItMade) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::string chemin = dossier.file("VDX_OUT.TXT");
+    auto abime = [](Lignes l, const std::function<void(Lignes&)>& f) {
+        f(l);
+        return l;
+    };
+    // Lines of a record: 7 profile, 15 studs, 16 cover, 17 propping, 19 loads.
+    std::vector<std::pair<std::string, std::function<void(Lignes&)>>> dommages;
+    const char* champs[] = {"profile",   "slab thickness",   "concrete class", "deck flag",
+                            "deck name", "pre-punched flag", "deck dimensions",
+                            "deck orientation", "stud line", "cover", "propping kind",
+                            "buckling check", "loads"};
+    for (size_t i = 0; i < std::size(champs); ++i)
+        dommages.push_back({std::string("cut after its ") + champs[i],
+                            [n = 8 + i](Lignes& l) { l.resize(n); }});
+    dommages.push_back({"a letter in its loads", [](Lignes& l) { l[19] = "500,300,80x,75"; }});
+
+    const Lignes acier = enregistrementLot(0), mixte = enregistrementLot(1),
+                 autreAcier = enregistrementLot(2);
+    // A steel beam has no slab width, studs or connection.
+    const std::vector<std::string> rien = {m3("0.000"), m0("0"), m0("0"), m3("0.000")};
+    // The whole composite record refused by the data check: 2 min(600 / 8,
+    // 60) cm at mid-span (EN 1994-1-1 5.4.1.2), 29 rows of two studs in the
+    // ribs of 207 mm, the 100 mm stud that fits under 120 - 15 mm.
+    const std::vector<std::string> connexionMixte = {m3("120.000"), m0("58"), m0("100"),
+                                                     m3("0.000")};
+    EXPECT_EQ(connexionNonCalculee(seul(1), chemin), connexionMixte);
+
+    for (const auto& [nom, abimer] : dommages)
+        for (const Lignes& victime : {acier, mixte}) {
+            const Lignes x = abime(victime, abimer);
+            const std::pair<const char*, std::vector<Lignes>> places[] = {
+                {"alone", {x}},
+                {"before a composite record", {x, mixte}},
+                {"before a steel record", {x, autreAcier}},
+                {"after a composite record", {mixte, x}},
+            };
+            for (const auto& [place, enregistrements] : places) {
+                SCOPED_TRACE(nom + (victime[1] == "1" ? ", steel, " : ", composite, ") + place);
+                const std::vector<Lu> lus = lireLot(enregistrements);
+                ASSERT_EQ(lus.size(), enregistrements.size());
+                for (size_t k = 0; k < lus.size(); ++k) {
+                    if (enregistrements[k] == x) {
+                        EXPECT_EQ(lus[k].titre, x[0]);
+                        EXPECT_EQ(lus[k].issue, IssueLectureVDX::NonCalculable);
+                        EXPECT_EQ(connexionNonCalculee(lus[k].projet, chemin), rien);
+                    } else {
+                        EXPECT_EQ(lus[k].issue, IssueLectureVDX::Accepte) << lus[k].raison;
+                    }
+                }
+            }
+        }
+
+    // A composite record refused once its span is made (an unknown grade, no
+    // stud that fits under a cover of 500 mm), or its studs too (a propping
+    // kind of 2.5).
+    const std::pair<std::map<int, std::string>, std::vector<std::string>> mixtes[] = {
+        {{{7, "S690"}}, {m3("120.000"), m0("0"), m0("0"), m3("0.000")}},
+        {{{20, "500"}}, {m3("120.000"), m0("0"), m0("0"), m3("0.000")}},
+        {{{21, "2.5"}}, connexionMixte},
+    };
+    for (const auto& [changes, attendu] : mixtes) {
+        SCOPED_TRACE(::testing::PrintToString(changes));
+        std::map<int, std::string> c = champsLot(1);
+        for (const auto& [i, v] : changes)
+            c[i] = v;
+        const std::vector<Lu> lus = lireLot({lignes(c)});
+        ASSERT_EQ(lus.size(), 1u);
+        EXPECT_EQ(lus[0].issue, IssueLectureVDX::NonCalculable);
+        EXPECT_EQ(connexionNonCalculee(lus[0].projet, chemin), attendu);
+    }
+}
+
 TEST_F(BatchOutput, AnOutputFileThatCannotBeWrittenIsReported) {
     TextWriter sortie(dossier.file("absent/VDX_OUT.TXT"));
     EXPECT_FALSE(EcrireVDX(sortie, "Titre", app.project, app.run, app.results));

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <vector>
 
@@ -110,6 +112,28 @@ inline ConnecteurCisaillement goujon19() {
     c.FuConnecteur = 4500;
     return c;
 }
+
+// Holds the lock of the system a batch takes on its folder, as a batch
+// running there would, while it lives; `tenu` is false when another holds
+// it.
+class VerrouLot {
+public:
+    explicit VerrouLot(const std::string& dossier)
+        : fd_(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          tenu(fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0) {}
+    ~VerrouLot() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    VerrouLot(const VerrouLot&) = delete;
+    VerrouLot& operator=(const VerrouLot&) = delete;
+
+private:
+    int fd_;
+
+public:
+    const bool tenu;
+};
 
 // The composite beam of a new project (IPE 270 in S355 under a 16 cm slab on a
 // deck across the beam, 6 m span, one prop), with the program's partial

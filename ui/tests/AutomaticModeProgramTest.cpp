@@ -1039,6 +1039,74 @@ TEST_F(BatchMode, NoProjectOfAnEarlierBatchStaysBesideThisRunsOutput) {
     }
 }
 
+// A batch started in a folder where another runs (here the test holds the
+// folder's lock, as that batch would) exits 1 naming the folder and leaves
+// the other's input, output and projects as they are. Once both exited 0,
+// the second replacing the output and removing the projects of the first
+// while it went on writing its own.
+TEST_F(BatchMode, ABatchIsRefusedInAFolderWhereAnotherRuns) {
+    const std::vector<std::string> entree = enregistrement("Steel", "1", "S235");
+    const std::vector<std::string> autre = {"the other batch's"};
+    writeTextLines((installation / "VDX_IN.TXT").string(), entree);
+    writeTextLines((installation / "VDX_OUT.TXT").string(), autre);
+    writeTextLines((installation / nomProjet(1)).string(), autre);
+    const essai::VerrouLot verrou(installation.string() + "/");
+    ASSERT_TRUE(verrou.tenu);
+    EXPECT_EQ(zel({"/AUTO"}), 1);
+    EXPECT_EQ(erreurs(), std::vector<std::string>{
+                             "Orvelle: Another batch is running in the folder " +
+                             installation.string() +
+                             "/: this batch does not start, so that neither writes over the "
+                             "other's output and projects. Nothing is done."});
+    EXPECT_EQ(readTextLines((installation / "VDX_IN.TXT").string()), entree);
+    EXPECT_EQ(sortie(), autre);
+    EXPECT_EQ(readTextLines((installation / nomProjet(1)).string()), autre);
+    EXPECT_FALSE(fs::exists(installation / nomProjet(2)));
+}
+
+// A steel record of which no beam is made (cut short after its deck
+// dimensions, the next title following; a letter in its loads; cut short
+// after its profile, the file ending inside it), after a composite or a
+// steel record, gets -2 under its own title with no effective width, studs,
+// stud height or connection (0, as a steel beam's), never those of the
+// composite beam of a new project (150 cm, 29 studs); the records around it
+// are designed as alone and saved, and none of it is.
+TEST_F(BatchMode, ASteelRecordOfWhichNoBeamIsMadeReportsNoConnection) {
+    using Lignes = std::vector<std::string>;
+    const Lignes mixte = enregistrement("Composite", "2", "S355"),
+                 acier = enregistrement("Steel", "1", "S235");
+    Lignes dimensions(acier.begin(), acier.begin() + 14), lettre = acier,
+        profil(acier.begin(), acier.begin() + 8);
+    dimensions[0] = "Cut after its deck dimensions";
+    lettre[0] = "A letter in its loads";
+    lettre[19] = "500,300,80x,75";
+    profil[0] = "Cut after its profile";
+    const struct {
+        std::string titre;
+        bool refuse;
+    } cas[] = {{"Composite", false}, {dimensions[0], true}, {"Steel", false},
+               {lettre[0], true},    {"Composite", false},  {profil[0], true}};
+    EXPECT_EQ(lot(plus(plus(plus(mixte, dimensions), plus(acier, lettre)), plus(mixte, profil))),
+              1);
+    const Lignes s = sortie();
+    ASSERT_NO_FATAL_FAILURE(verifierStatuts(s, cas));
+    // Rows a to b (from 1) of record k (from 0).
+    auto rangs = [&](size_t k, size_t a = 1, size_t b = LignesParEnregistrement) {
+        const auto debut = s.begin() + static_cast<long>(k * LignesParEnregistrement);
+        return Lignes(debut + static_cast<long>(a - 1), debut + static_cast<long>(b));
+    };
+    for (const size_t k : {1, 3, 5})
+        EXPECT_EQ(rangs(k, 5, 8), (Lignes{m3("0.000"), m0("0"), m0("0"), m3("0.000")}))
+            << cas[k].titre;
+    verifierAcier(rangs(2), "Steel");
+    // The composite record, first as alone: its effective width 2 min(600 / 8,
+    // 60) cm at mid-span (EN 1994-1-1 5.4.1.2), 29 rows of two studs in the
+    // ribs of 207 mm, the 100 mm stud that fits under 120 - 15 mm.
+    EXPECT_EQ(rangs(0, 5, 7), (Lignes{m3("120.000"), m0("58"), m0("100")}));
+    EXPECT_EQ(rangs(4), rangs(0));
+    ASSERT_NO_FATAL_FAILURE(verifierProjets(cas));
+}
+
 // The section catalogue of a batch test: IPE 300 of EN 10365 and an IPE 330
 // stored 6000 mm deep (EN 10365: 330 mm), which no project file holds.
 void ecrireSectionsEndommagees(const fs::path& chemin) {
