@@ -1,0 +1,40 @@
+#include "core/TestStop.h"
+
+#include <csignal>
+#include <cstdlib>
+
+namespace zel {
+
+namespace {
+
+int signalNamed(std::string_view name) {
+    const struct {
+        std::string_view name;
+        int signal;
+    } known[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}, {"KILL", SIGKILL}};
+    for (const auto& k : known)
+        if (k.name == name)
+            return k.signal;
+    return 0;
+}
+
+}  // namespace
+
+void testStop(std::string_view point, const std::string& path) {
+    const char* value = std::getenv("ZEL_TEST_STOP");
+    if (!value)
+        return;
+    const std::string_view stop = value;
+    const size_t first = stop.find(':'), last = stop.rfind(':');
+    if (first == std::string_view::npos || first == last || stop.substr(0, first) != point)
+        return;
+    const std::string_view file = stop.substr(first + 1, last - first - 1);
+    const size_t slash = path.find_last_of('/');
+    const std::string_view name =
+        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+    if (name == file)
+        if (const int signal = signalNamed(stop.substr(last + 1)))
+            std::raise(signal);
+}
+
+}  // namespace zel
