@@ -26,8 +26,8 @@ extern char** environ;
 namespace zel::test {
 
 // The shell command that runs zel (or another program of the build) with the
-// arguments (each quoted), in place of the shell.
-// `variables` are further assignments of the environment ("NAME='value' ").
+// arguments (each quoted), in place of the shell; `variables` are further
+// assignments of its environment ("NAME='value' ").
 inline std::string commandeZel(const std::filesystem::path& home, const std::string& installation,
                                const std::vector<std::string>& arguments,
                                const std::string& programme, const std::string& variables = "") {
