@@ -2,6 +2,7 @@
 
 #include "core/RuntimeError.h"
 #include "core/SignalCleanup.h"
+#include "core/TestStop.h"
 
 #include <cassert>
 #include <cerrno>
@@ -86,6 +87,13 @@ struct Temporary {
     int fd = -1;
 };
 
+// Removes a temporary file and takes it out of the signal table in one step.
+void dropTemporary(const std::string& path) {
+    SignalsHeld held;
+    std::remove(path.c_str());
+    forgetOnSignal(path);
+}
+
 // Writes the bytes to a new temporary file beside `target`, flushed to disk
 // when `durable`, and kept open when `keepOpen`. Nothing is left behind on
 // failure. The temporary file has a short name of its own, so that a target
@@ -95,14 +103,21 @@ Temporary writeTemporary(const std::string& target, const std::vector<uint8_t>& 
                          bool durable, mode_t mode, bool keepOpen) {
     const std::string folder = folderOf(target);
     std::string temporary = (folder == "/" ? "" : folder) + "/.zel-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        const int reason = errno;
+    int fd = -1;
+    int reason = 0;
+    {
+        SignalsHeld held;
+        fd = ::mkstemp(temporary.data());
+        reason = errno;
+        if (fd >= 0) {
+            testStop("temporary", target);
+            removeOnSignal(temporary, RemovedOnSignal::File);
+        }
+    }
+    if (fd < 0)
         accessError(target, "no file can be made in its folder " + folder + ": " +
                                 std::strerror(reason));
-    }
-    removeOnSignal(temporary, RemovedOnSignal::File);
-    int reason = writeAll(fd, bytes.data(), bytes.size(), 0);
+    reason = writeAll(fd, bytes.data(), bytes.size(), 0);
     if (reason == 0 && ::fchmod(fd, mode) != 0)
         reason = errno;
     if (reason == 0 && durable && ::fsync(fd) != 0)
@@ -112,8 +127,7 @@ Temporary writeTemporary(const std::string& target, const std::vector<uint8_t>& 
     if (::close(fd) != 0 && reason == 0)
         reason = errno;
     if (reason != 0) {
-        std::remove(temporary.c_str());
-        forgetOnSignal(temporary);
+        dropTemporary(temporary);
         systemError(target, reason);
     }
     return {temporary, -1};
@@ -186,16 +200,20 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool
         accessError(target, "the file is read-only");
     const Temporary temporary =
         writeTemporary(target, bytes, durable, newFileMode(target, !replacesLink), keepOpen);
-    const int renamed = std::rename(temporary.path.c_str(), target.c_str());
-    const int reason = errno;
+    int renamed = 0, reason = 0;
+    {
+        SignalsHeld held;
+        renamed = std::rename(temporary.path.c_str(), target.c_str());
+        reason = errno;
+        if (renamed == 0)
+            forgetOnSignal(temporary.path);
+    }
     if (renamed != 0) {
-        std::remove(temporary.path.c_str());
+        dropTemporary(temporary.path);
         if (temporary.fd >= 0)
             ::close(temporary.fd);
-    }
-    forgetOnSignal(temporary.path);
-    if (renamed != 0)
         systemError(target, reason);
+    }
     if (durable) {
         int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
         if (folder >= 0) {

@@ -119,6 +119,8 @@ void ReserverFichiersResultats(RunState& etat) {
         throw std::runtime_error("there is no per-user folder for the note file");
     for (int rang = 0; rang < RangsEssayes; ++rang) {
         const std::string note = nomPropre(RacineNote, ExtensionNote, rang);
+        // Made and registered for removal with no signal between the two.
+        SignalsHeld held;
         const int fd = ::open((dossier + note).c_str(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
@@ -148,6 +150,7 @@ void LibererFichiersResultats(const RunState& etat) {
     if (etat.RepApplicationData.empty() || etat.FichierNote.empty())
         return;
     std::error_code ignore;
+    SignalsHeld held;
     for (const std::string& chemin : {CheminNote(etat), CheminDiagrammes(etat)}) {
         std::filesystem::remove(chemin, ignore);
         forgetOnSignal(chemin);
@@ -179,6 +182,7 @@ DossierPrive::DossierPrive(const std::string& parent, bool keep) : keep_(keep) {
         return;
     std::string modele =
         parent + RacineDossierPrive + "-" + std::to_string(::getpid()) + "-XXXXXX";
+    SignalsHeld held;
     if (::mkdtemp(modele.data()) == nullptr)
         return;
     chemin_ = modele + "/";
@@ -190,6 +194,7 @@ DossierPrive::~DossierPrive() {
     if (chemin_.empty() || keep_)
         return;
     std::error_code erreur;
+    SignalsHeld held;
     std::filesystem::remove_all(chemin_, erreur);
     forgetOnSignal(chemin_);
 }

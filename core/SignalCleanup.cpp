@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace zel {
@@ -30,6 +31,17 @@ struct Slot {
 };
 
 Slot slots[Slots];
+
+// The signals that end a run and that the handler cleans up after.
+constexpr int Terminating[] = {SIGTERM, SIGINT, SIGHUP};
+
+sigset_t terminatingSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : Terminating)
+        sigaddset(&set, s);
+    return set;
+}
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs lock-free slots");
 
@@ -86,21 +98,26 @@ extern "C" void onTerminatingSignal(int signal) {
 void installSignalCleanup() {
     static std::once_flag once;
     std::call_once(once, [] {
-        const int signals[] = {SIGTERM, SIGINT, SIGHUP};
         struct sigaction action {};
         action.sa_handler = onTerminatingSignal;
         action.sa_flags = SA_RESETHAND;
-        sigemptyset(&action.sa_mask);
-        for (int s : signals)
-            sigaddset(&action.sa_mask, s);
-        for (int s : signals) {
+        action.sa_mask = terminatingSet();
+        for (int s : Terminating) {
             struct sigaction before {};
             if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
                 continue;
             ::sigaction(s, &action, nullptr);
         }
+        ::signal(SIGXFSZ, SIG_IGN);
     });
 }
+
+SignalsHeld::SignalsHeld() {
+    const sigset_t set = terminatingSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, &before_);
+}
+
+SignalsHeld::~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 // A trailing "/" makes the kernel follow a link even under O_NOFOLLOW: a
 // folder is registered by its bare name, so a folder swapped for a link is

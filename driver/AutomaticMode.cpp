@@ -7,6 +7,7 @@
 #include "core/ProjectFile.h"
 #include "core/RuntimeError.h"
 #include "core/StartUp.h"
+#include "core/TestStop.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
@@ -408,10 +409,10 @@ int lot(Application& app, const ServicesCalcul& services) {
                                                 ? calculerEnregistrement(app, services)
                                                 : CalculEnregistrement{IssueCalcul::Refuse, ""};
         bilan.noter(etat, calcul.issue);
-        if (!EcrireVDX(sortie, titreSortie, app.project, etat, app.results)) {
-            boite(TexteMessage("ERREURECRITUREFICHIER", cheminSortie));
-            return StatutSortie::Echec;
-        }
+        // The project first, kept on disk, then the output record: whatever
+        // stops the batch between the two, a record the output reports
+        // designed has its project. One that could not be saved is reported
+        // not designed (-2), and the batch stops on it naming the file.
         etat.FichierProjet = dossier + nomProjetLot(k);
         const bool ecrit =
             etat.ResultatsValides == FlagTrue
@@ -422,6 +423,14 @@ int lot(Application& app, const ServicesCalcul& services) {
                                         : !temoin.premier.empty() ? temoin.premier
                                                                   : "the calculation failed",
                                         lu.issue != IssueLectureVDX::NonCalculable);
+        if (ecrit)
+            testStop("saved", etat.FichierProjet);
+        else
+            etat.ResultatsValides = FlagFalse;
+        if (!EcrireVDX(sortie, titreSortie, app.project, etat, app.results)) {
+            boite(TexteMessage("ERREURECRITUREFICHIER", cheminSortie));
+            return StatutSortie::Echec;
+        }
         if (!ecrit) {
             boite(TexteMessage("ERREURECRITUREFICHIER", etat.FichierProjet));
             return StatutSortie::Echec;

@@ -55,6 +55,7 @@ public:
         : etat_(etat), langue_(etat.Langue), repInstallation_(etat.RepInstallation),
           repApplicationData_(etat.RepApplicationData), fichiersLangue_(languageFiles()) {
         std::string modele = (std::filesystem::temp_directory_path() / "zel-tables-XXXXXX").string();
+        SignalsHeld held;
         if (!::mkdtemp(modele.data()))
             raiseError(ErrorNumber::PathFileAccessError, modele);
         dossier_ = modele + "/";
@@ -69,6 +70,7 @@ public:
         etat_.RepApplicationData = repApplicationData_;
         languageFiles() = fichiersLangue_;
         std::error_code ignore;
+        SignalsHeld held;
         std::filesystem::remove_all(dossier_, ignore);
         forgetOnSignal(dossier_);
     }

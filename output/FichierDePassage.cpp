@@ -1,6 +1,7 @@
 #include "output/FichierDePassage.h"
 
 #include "core/RuntimeError.h"
+#include "core/SignalCleanup.h"
 
 #include <QFile>
 
@@ -37,9 +38,12 @@ FichierDePassage::FichierDePassage(const std::string& fichier) : fichier_(fichie
     for (int essai = 0; essai < 100; ++essai) {
         const std::string nom =
             dossier + ".zel-print-" + std::to_string(::getpid()) + "-" + std::to_string(essai) + ".tmp";
+        // Made and registered for removal with no signal between the two.
+        SignalsHeld held;
         fd_ = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             passage_ = nom;
+            removeOnSignal(passage_, RemovedOnSignal::File);
             return;
         }
         if (errno != EEXIST)
@@ -57,7 +61,9 @@ void FichierDePassage::abandonner() {
     }
     if (!installe_ && !passage_.empty()) {
         std::error_code ignored;
+        SignalsHeld held;
         std::filesystem::remove(passage_, ignored);
+        forgetOnSignal(passage_);
         passage_.clear();
     }
 }
@@ -99,11 +105,14 @@ std::string FichierDePassage::installer(const QByteArray& octets) {
         erreur = erreurSysteme();
     if (erreur.empty()) {
         std::error_code e;
+        SignalsHeld held;
         std::filesystem::rename(passage_, fichier_, e);
-        if (e)
+        if (e) {
             erreur = e.message();
-        else
+        } else {
             installe_ = true;
+            forgetOnSignal(passage_);
+        }
     }
     if (!erreur.empty())
         abandonner();

@@ -121,5 +121,42 @@ TEST(SignalCleanup, AFolderSwappedForALinkIsNotEntered) {
     EXPECT_TRUE(fs::exists(dehors + "/precious.txt"));
 }
 
+// A signal that comes while a file is made and not yet registered waits
+// until it is registered, then removes it: once it ended the run between
+// the two and the file stayed. SIGXFSZ, whatever the run started with, is
+// ignored: a write beyond the limit of a file's size fails, and the run
+// goes on to say so.
+TEST(SignalCleanup, ASignalHeldWhileAFileIsMadeRemovesItOnceRegistered) {
+    test::ScratchFolder scratch;
+    // The file made and registered, and a witness made beside it, not
+    // registered: the run went on past the signal.
+    const std::string fichier = scratch.file(".zel-abcdef"), temoin = scratch.file("witness");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::alarm(30);
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGXFSZ, SIG_DFL);
+        installSignalCleanup();
+        struct sigaction xfsz {};
+        if (::sigaction(SIGXFSZ, nullptr, &xfsz) != 0 || xfsz.sa_handler != SIG_IGN)
+            ::_exit(3);
+        {
+            SignalsHeld held;
+            ::raise(SIGTERM);
+            writeTextLines(fichier, {"made"});
+            removeOnSignal(fichier, RemovedOnSignal::File);
+            writeTextLines(temoin, {"made"});
+        }
+        ::_exit(4);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(statut)) << "exit status " << WEXITSTATUS(statut);
+    EXPECT_EQ(WTERMSIG(statut), SIGTERM);
+    EXPECT_FALSE(fs::exists(fichier));
+    EXPECT_TRUE(fs::exists(temoin));
+}
+
 }  // namespace
 }  // namespace zel

@@ -324,6 +324,7 @@ protected:
                 return ligne.substr(debut.size());
         return "";
     }
+    size_t verifierCeQuiReste(const std::vector<std::string>& titres);
     // Records 1 to n: each project saved opens again, and a record not
     // designed says whether its data were saved.
     template <class Cas, size_t N>
@@ -1623,6 +1624,148 @@ TEST_F(BatchMode, TheOutputIsWrittenOnceRecordByRecordAndHoldsWholeRecordsOnly) 
     EXPECT_EQ(e.back(), "Orvelle: Error while writing the file " + cheminSortie.string());
     if (!lancement.ecritures)
         GTEST_SKIP() << "the bytes written not checked: the system does not count them";
+}
+
+// What a batch leaves, however it ended: whole records only in the output,
+// in the order of the input's titles; every record it reports designed has
+// its project, and every project left opens again; no temporary file of a
+// save is left. The number of records in the output.
+size_t BatchMode::verifierCeQuiReste(const std::vector<std::string>& titres) {
+    const std::string texte = contenu(installation / "VDX_OUT.TXT");
+    const std::vector<std::string> s = splitLines(texte);
+    EXPECT_EQ(s.size() % LignesParEnregistrement, 0u);
+    EXPECT_TRUE(texte.empty() || texte.ends_with("\r\n"));
+    const size_t n = s.size() / LignesParEnregistrement;
+    EXPECT_LE(n, titres.size());
+    for (size_t i = 0; i < std::min(n, titres.size()); ++i) {
+        EXPECT_EQ(s[i * LignesParEnregistrement], titres[i]);
+        if (s[i * LignesParEnregistrement + 1] != m0("-2")) {
+            EXPECT_TRUE(fs::exists(installation / nomProjet(i + 1))) << titres[i];
+        }
+    }
+    for (size_t k = 1; k <= titres.size(); ++k)
+        if (fs::exists(installation / nomProjet(k))) {
+            EXPECT_TRUE(rouvrir(k)) << nomProjet(k);
+        }
+    EXPECT_EQ(test::nomsCommencantPar(installation, {".zel-"}), std::vector<std::string>{});
+    return n;
+}
+
+// The bytes of the first `n` records of a batch output.
+std::string premiers(const std::string& texte, size_t n) {
+    size_t fin = 0;
+    for (size_t ligne = 0; ligne < n * LignesParEnregistrement; ++ligne)
+        fin = texte.find("\r\n", fin) + 2;
+    return texte.substr(0, fin);
+}
+
+// A project that does not fit under a limit to the size of a file (a steel
+// project fits, a composite one does not) stops the batch on its record,
+// naming the file, and the record is reported not designed (-2): once it was
+// reported designed with no project, or the process was killed by SIGXFSZ
+// half-way through a record. An output record that does not fit after its
+// project was saved stops the batch the same way, the file cut back to its
+// last whole record; the project left opens. SIGXFSZ ignored, as a shell's
+// trap '' XFSZ leaves it, or at its default, as the shell leaves it.
+TEST_F(BatchMode, AFileThatDoesNotFitStopsTheBatchWithoutAReportOfWhatIsNotThere) {
+    std::vector<std::string> titres = {"Steel 1", "Composite 2", "Steel 3"};
+    std::vector<std::string> entree = plus(plus(enregistrement(titres[0], "1", "S235"),
+                                                enregistrement(titres[1], "2", "S355")),
+                                           enregistrement(titres[2], "1", "S235"));
+    // Records of a profile not in the catalogue (-2, no project) make the
+    // output larger than any project; a steel record designed last.
+    for (int k = 4; k <= 48; ++k) {
+        titres.push_back("Refused " + std::to_string(k));
+        std::vector<std::string> r = enregistrement(titres.back(), "1", "S235");
+        r[7] = "IPE 9999";
+        entree = plus(entree, r);
+    }
+    titres.push_back("Steel 49");
+    entree = plus(entree, enregistrement(titres.back(), "1", "S235"));
+
+    EXPECT_EQ(lot(entree), 1);
+    const std::string complete = contenu(installation / "VDX_OUT.TXT");
+    ASSERT_EQ(verifierCeQuiReste(titres), titres.size());
+    const uintmax_t acier = fs::file_size(installation / nomProjet(1));
+    const uintmax_t mixte = fs::file_size(installation / nomProjet(2));
+    const size_t debutDernier = complete.rfind("\r\n" + titres.back() + "\r\n") + 2;
+    // A limit a steel project fits and a composite one does not, above the
+    // note and diagram files of the composite calculation (about 12 kB).
+    const rlim_t sousMixte = mixte - 1024;
+    ASSERT_LT(acier, sousMixte);
+    ASSERT_LT(mixte + 1024, debutDernier);
+
+    const std::string sortieTxt = (installation / "VDX_OUT.TXT").string();
+    const std::string projet2 = (installation / nomProjet(2)).string();
+    const struct {
+        const char* nom;
+        rlim_t limite;
+        bool xfszIgnore;
+        size_t enregistrements;       // in the output, the last one -2
+        bool dernierProjet;           // the last record's project left, its output not
+        std::string fichier, raison;  // named by the last two lines of the error stream
+    } cas[] = {
+        {"a composite project, SIGXFSZ ignored", sousMixte, true, 2, false, projet2,
+         "[EcrireZEL]:Path/File access error: " + projet2},
+        {"a composite project, SIGXFSZ at its default", sousMixte, false, 2, false,
+         projet2, "[EcrireZEL]:Path/File access error: " + projet2},
+        {"the last output record, SIGXFSZ at its default", debutDernier + 200, false,
+         titres.size() - 1, true, sortieTxt, "[EcrireVDX]:Path/File access error: " + sortieTxt},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(dossier.zelSous({"/AUTO"}, {c.limite, c.xfszIgnore, ""}), 1);
+        const size_t n = verifierCeQuiReste(titres);
+        ASSERT_EQ(n, c.enregistrements);
+        const std::vector<std::string> s = sortie();
+        EXPECT_EQ(s[s.size() - LignesParEnregistrement + 1], m0("-2"));
+        // The records before it are those of the run without a limit.
+        EXPECT_EQ(premiers(contenu(installation / "VDX_OUT.TXT"), n - 1), premiers(complete, n - 1));
+        // The project of a record whose output did not fit is kept: it opens.
+        EXPECT_EQ(fs::exists(installation / nomProjet(titres.size())), c.dernierProjet);
+        const std::vector<std::string> e = erreurs();
+        ASSERT_GE(e.size(), 2u);
+        EXPECT_EQ(e[e.size() - 2], "Orvelle: " + c.raison + ": " + std::strerror(EFBIG));
+        EXPECT_EQ(e.back(), "Orvelle: Error while writing the file " + c.fichier);
+        EXPECT_EQ(test::fichiersDeRuns(parUtilisateur), std::vector<std::string>{});
+    }
+}
+
+// A batch stopped by a signal at a point inside a record: after record k's
+// project was saved, before its output record; inside a save, its
+// temporary file just made. Whatever the signal, what the output reports
+// designed is there and opens; after SIGTERM, SIGINT or SIGHUP no temporary
+// file is left. Once the output record came first, and a stop between the
+// two left a record reported designed without its project; a signal just
+// after a temporary file was made left it in the folder.
+TEST_F(BatchMode, ABatchStoppedInsideARecordLeavesWhatItReportsDesigned) {
+    const std::vector<std::string> titres = {"Steel 1", "Composite 2", "Steel 3", "Steel 4"};
+    std::vector<std::string> entree;
+    for (const std::string& t : titres)
+        entree = plus(entree, enregistrement(t, t.starts_with("Steel") ? "1" : "2",
+                                             t.starts_with("Steel") ? "S235" : "S355"));
+    writeTextLines((installation / "VDX_IN.TXT").string(), entree);
+    const struct {
+        std::string arret;
+        int signal;
+        size_t enregistrements;  // in the output
+        size_t projets;          // VDX_OUT_0001 ... left
+    } cas[] = {
+        {"saved:VDX_OUT_0002.ZEL:KILL", SIGKILL, 1, 2},
+        {"saved:VDX_OUT_0003.ZEL:TERM", SIGTERM, 2, 3},
+        {"temporary:VDX_OUT_0002.ZEL:INT", SIGINT, 1, 1},
+        {"temporary:VDX_OUT_0003.ZEL:HUP", SIGHUP, 2, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.arret);
+        EXPECT_EQ(dossier.zelSous({"/AUTO"}, {0, false, c.arret}), -c.signal);
+        EXPECT_EQ(verifierCeQuiReste(titres), c.enregistrements);
+        for (size_t k = 1; k <= titres.size(); ++k)
+            EXPECT_EQ(fs::exists(installation / nomProjet(k)), k <= c.projets) << k;
+        if (c.signal != SIGKILL) {
+            EXPECT_EQ(test::fichiersDeRuns(parUtilisateur), std::vector<std::string>{});
+        }
+    }
 }
 
 // Where each record of the batch ends, through the program: a steel record

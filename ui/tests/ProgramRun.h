@@ -16,6 +16,7 @@
 #include <optional>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -25,11 +26,12 @@ extern char** environ;
 namespace zel::test {
 
 // The shell command that runs zel (or another program of the build) with the
-// arguments (each quoted), in place of the shell.
+// arguments (each quoted), in place of the shell; `variables` are further
+// assignments of its environment ("NAME='value' ").
 inline std::string commandeZel(const std::filesystem::path& home, const std::string& installation,
                                const std::vector<std::string>& arguments,
-                               const std::string& programme) {
-    std::string command = "exec env HOME='" + home.string() + "' XDG_DATA_HOME='" +
+                               const std::string& programme, const std::string& variables = "") {
+    std::string command = "exec env " + variables + "HOME='" + home.string() + "' XDG_DATA_HOME='" +
                           (home / "data").string() + "' ZEL_INSTALL_DIR='" + installation +
                           "' QT_QPA_PLATFORM=offscreen '" + programme + "'";
     for (const std::string& a : arguments)
@@ -57,6 +59,49 @@ inline pid_t demarrerZel(const std::filesystem::path& home, const std::string& i
     if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
         return -1;
     return pid;
+}
+
+// How the program is started besides: a limit to the size of the files it
+// writes (RLIMIT_FSIZE, in bytes; 0 for none) with SIGXFSZ ignored, as a
+// shell's trap '' XFSZ leaves it, or at its default; and a point where the
+// run stops itself (ZEL_TEST_STOP, core/TestStop.h; "" for none).
+struct Conditions {
+    rlim_t limiteFichier = 0;
+    bool xfszIgnore = false;
+    std::string arret;
+};
+
+// Runs the program as lancerZel does under the conditions, set in the child
+// alone: its exit status, or minus the signal that ended it.
+inline int lancerZelSous(const std::filesystem::path& home, const std::string& installation,
+                         const std::vector<std::string>& arguments, const Conditions& c) {
+    const std::string command =
+        commandeZel(home, installation, arguments, ZEL_PROGRAM,
+                    c.arret.empty() ? "" : "ZEL_TEST_STOP='" + c.arret + "' ");
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    if (c.limiteFichier > 0)
+        limite.rlim_cur = c.limiteFichier;
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -1000;
+    if (pid == 0) {
+        // The signals a stop raises end the run, whatever the test program
+        // inherited (SIGINT ignored as a script's background job, SIGHUP
+        // under nohup).
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            ::signal(s, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        ::signal(SIGXFSZ, c.xfszIgnore ? SIG_IGN : SIG_DFL);
+        ::execv("/bin/sh", const_cast<char**>(argv));
+        ::_exit(127);
+    }
+    int statut = 0;
+    while (::waitpid(pid, &statut, 0) != pid)
+        if (errno != EINTR)
+            return -1000;
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : -WTERMSIG(statut);
 }
 
 // How a run of the program ended: its exit status (-1 when it did not exit
@@ -159,6 +204,9 @@ struct DossierProgramme {
     pid_t demarrer(const std::vector<std::string>& arguments,
                    const std::string& programme = ZEL_PROGRAM) const {
         return demarrerZel(home, installation.string() + "/", arguments, programme);
+    }
+    int zelSous(const std::vector<std::string>& arguments, const Conditions& c) const {
+        return lancerZelSous(home, installation.string() + "/", arguments, c);
     }
     // Runs the program as zel() does, counting what it writes.
     Lancement zelCompte(const std::vector<std::string>& arguments) const {
