@@ -112,6 +112,9 @@ static_assert(Dommage + Dommage + TitreVide < CourtDansUneListe + TitreListe + D
 // short, the rest missing): a record, not two lines too many of the record
 // before.
 static_assert(Dommage + Dommage < 2 * LigneEnTrop);
+// A record of its title alone: so, not a title whose first run is lost,
+// then cut short.
+static_assert(TitreSeul < Dommage + Dommage);
 // A record that lost its title: no title, not titled by its beam type (a
 // text line then among its numbers) nor by its first line of numbers
 // (its first run then lost).
@@ -210,10 +213,9 @@ private:
         }
     }
 
-    // Elements missing at line j, then the records that end there: whole,
-    // of a title alone, or cut short (a title alone so is dearer still).
+    // Elements missing at line j (the first run too), then the records that
+    // end there: whole, of their title alone, or cut short.
     void fermer(size_t j) {
-        static_assert(TitreSeul < 2 * Dommage);
         for (size_t e = 1; e < elements_; ++e)
             if (cout(j, e) < Infini)
                 passer(j, e, j, e + 1, cout(j, e) + Dommage, Pas::Supprime);
@@ -347,6 +349,7 @@ private:
     // line l is laid one number a line from its first number to line l.
     bool listeUneParLigne(const Element& element, size_t a, size_t l) const {
         size_t debutListe = sommes_[l].nombres - sommes_[a].nombres;
+        assert(debutListe < element.nombres);
         while (!element.debutListe[debutListe])
             --debutListe;
         for (size_t i = l;; --i) {
