@@ -60,10 +60,14 @@ namespace {
 //   "1" after "1.35,1.5,1.0,1.0,1.5" and "1"), other than a list laid one
 //   number a line from its first number, is rather the next record's title
 //   or first numbers than the end of that list: read so, it costs more than
-//   a damaged line. A run short of its count inside a list on its last
-//   line (five of seven factors) costs a little less than a damaged line,
-//   its damage being on that line. So a record short of its last numbers
-//   is never completed from the lines of the next one. A run short of a
+//   a title that is a list, so that with the next record then without its
+//   title it costs more than a list short and that title; and less than a
+//   damaged line, so that a whole record so laid keeps its last line when
+//   the record after it, titled with a number, is damaged. A run short of
+//   its count inside a list on its last line (five of seven factors) costs
+//   a little less than a damaged line, its damage being on that line. So a
+//   record short of its last numbers is never completed from the lines of
+//   the next one. A run short of a
 //   whole list (a line lost) keeps the full cost, so that a record without
 //   a title never takes the last list of the record before for its title;
 // - a record cut short inside a run of numbers, after a whole list of it,
@@ -89,7 +93,7 @@ constexpr int TitreSeul = Dommage + Dommage / 2;
 constexpr int TitreEnTrop = 3 * Dommage;
 constexpr int TexteEnTrop = Dommage / 2;
 constexpr int NombreEnTexte = 3;
-constexpr int SuiteDeListe = Dommage + 1;
+constexpr int SuiteDeListe = Dommage - 1;
 constexpr int CoupeDansSuite = Dommage + 1;
 // The rules above as inequalities between the readings they compare.
 // A stray line after a whole record: its line too many, not a record of
@@ -103,6 +107,14 @@ static_assert(Dommage + TitreListe < std::min(CourtDansUneListe, Dommage) + Sans
 // Nor completed by the title and the next record's first numbers, that
 // record then titled with one of them and short of its first numbers.
 static_assert(Dommage + TitreListe < SuiteDeListe + TitreNombre + Dommage);
+// A list completed from the next record's title, that record then without
+// a title: more than the list short on its line and that title.
+static_assert(CourtDansUneListe + TitreListe < SuiteDeListe + SansTitre);
+// A whole record whose last line goes on with a list, then a record titled
+// with a number that lost a text line: so, not the whole record cut short
+// before its last line, that line the next one's title and its title
+// number the first of its fields moved up.
+static_assert(SuiteDeListe + TitreNombre + Dommage < Dommage + TitreListe + NombreEnTexte);
 // An empty title after a record whose last list is doubled, a blank line
 // between: that record with a line too many and a blank line, not its
 // last list short and the next record titled with the doubled list, a

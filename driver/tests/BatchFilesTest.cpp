@@ -1614,6 +1614,38 @@ TEST_F(BatchRecords, ARecordThatLostItsFirstNumbersCostsNoOther) {
     EXPECT_TRUE(langue.messages().empty());
 }
 
+// A record whose last line goes on with the factors begun on the line
+// before, without a comma (its lines cut across the lists' bounds), keeps
+// that line when the record after it, titled with a number ("0", "7",
+// "2.5"), lost its grade or its profile line: the whole record is read as
+// alone, the damaged one refused under its own title. Once the whole one
+// was refused, cut short before its last line, and that line titled the
+// damaged one.
+TEST_F(BatchRecords, ARecordLaidAcrossItsListsKeepsItsLastLineBeforeADamagedOne) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::vector<std::pair<const char*, Plages>> dispositions = dispositionsLot();
+    const auto travers = std::find_if(dispositions.begin(), dispositions.end(), [](const auto& d) {
+        return std::string(d.first) == "lines cut across the lists' bounds";
+    });
+    ASSERT_NE(travers, dispositions.end());
+    const std::pair<size_t, size_t> places[] = {{2, 0}, {3, 1}};  // records, the whole one
+    for (const char* titre : {"0", "7", "2.5"})
+        for (const auto& [perdue, nom] : {std::pair<long, const char*>{6, "grade"}, {7, "profile"}})
+            for (const auto& [nombre, entier] : places) {
+                SCOPED_TRACE(std::string(titre) + ", " + nom + " lost, record " +
+                             std::to_string(entier) + " of " + std::to_string(nombre));
+                std::vector<Lignes> enregistrements;
+                for (size_t k = 0; k < nombre; ++k)
+                    enregistrements.push_back(k == entier ? disposer(champsLot(k), travers->second)
+                                                          : enregistrementLot(k));
+                Lignes& abime = enregistrements[entier + 1];
+                abime[0] = titre;
+                abime.erase(abime.begin() + perdue);
+                verifierLot(enregistrements, {{entier + 1, false}});
+            }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
 // A text line holding a number ("0" or "1" on the stud line of a steel
 // beam, which has no studs; a grade, a profile, a concrete class or a deck
 // name "0"; a list "1,1") is a text field, no damage of the layout: its
