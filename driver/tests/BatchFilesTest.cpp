@@ -1562,13 +1562,19 @@ TEST_F(BatchRecords, ARecordShortOfItsListIsNotCompletedFromTheNextTitle) {
 // two, the second titled by one of its numbers.
 TEST_F(BatchRecords, AStrayLineCostsAtMostTheRecordItIsIn) {
     ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
-    const char* egares[] = {"extra", "--- level 2 ---", "# comment", "2024", "Notes:", "x",
-                            "S355", "IPE 300", "1,1", "0"};
+    // A text, one number and a list beside records laid in every way; the
+    // other texts, lines of the same kind as "extra" to the cut, beside
+    // records laid as the example.
+    const std::pair<const char*, bool> egares[] = {
+        {"extra", true},  {"2024", true},           {"1,1", true},        {"0", true},
+        {"Notes:", false}, {"--- level 2 ---", false}, {"# comment", false}, {"x", false},
+        {"S355", false},  {"IPE 300", false}};
     std::vector<std::pair<const char*, Plages>> dispositions = dispositionsLot();
     dispositions.insert(dispositions.begin(), {"the example's", {}});
-    for (const char* egare : egares)
+    for (const auto& [egare, partout] : egares)
         for (const auto& [disposition, plages] : dispositions)
-            for (size_t place = 0; place <= 3; ++place) {  // before record `place`; 3: last
+            for (size_t place = 0; place <= 3 && (partout || plages.empty()); ++place) {
+                // before record `place`; 3: after the last
                 SCOPED_TRACE(std::string("\"") + egare + "\" before record " +
                              std::to_string(place) + ", records laid " + disposition);
                 // Records 1 to 3 after a stray line of its own, else 0 to 2.
