@@ -39,6 +39,11 @@ namespace {
 
 bool holds(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
+// A character no text of a project holds: a NUL ends the text a message box
+// shows, a line end splits the line. A DEL harms neither, and a text pasted
+// with one into a dialog was saved with it: such a project opens.
+bool horsDuTexte(char c) { return c != '\x7F' && isControlCharacter(c); }
+
 // The items of the file: a whole line, or the numbers of one line. Every
 // version's file is read line by line: each line holds exactly the numbers
 // the writer puts on it (one, or a group announced by lineOf), so that a
@@ -86,7 +91,8 @@ public:
     std::string field() { return TrimField(line()); }
 
     // A whole line with its line number, for a refusal that names it. A
-    // control character (a NUL byte...) is no text of a project: refused.
+    // control character (a NUL byte...) but DEL is no text of a project:
+    // refused.
     Item lineAt() {
         need("a line");
         assert(pending_.empty());
@@ -94,7 +100,7 @@ public:
         ++row_;
         // The quote runs from the first control character, shown, however
         // long the text before it.
-        const auto control = std::find_if(item.text.begin(), item.text.end(), isControlCharacter);
+        const auto control = std::find_if(item.text.begin(), item.text.end(), horsDuTexte);
         if (control != item.text.end())
             fail(ErrorNumber::InvalidCall, item, "a text without control characters",
                  static_cast<size_t>(control - item.text.begin()));

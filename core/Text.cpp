@@ -65,7 +65,10 @@ std::string replaceFirst(std::string_view text, std::string_view what, std::stri
     return result;
 }
 
-bool isControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }
+bool isControlCharacter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t') || u == 0x7F;
+}
 
 bool holdsControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), isControlCharacter);

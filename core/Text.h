@@ -26,8 +26,10 @@ std::string UCase(std::string_view text);
 std::string replaceFirst(std::string_view text, std::string_view what, std::string_view with);
 
 // A control character: one below the blank other than the tab (a NUL, a line
-// feed, an escape...). No line of a file the program writes holds one: a NUL
-// ends the text a message box or a C string shows, a line end splits a line.
+// feed, an escape...), and DEL (0x7F), which ASCII counts among them. No line
+// of a file the program writes holds one but DEL, which a text pasted into a
+// dialog may hold: a NUL ends the text a message box or a C string shows, a
+// line end splits a line.
 bool isControlCharacter(char c);
 bool holdsControlCharacter(std::string_view text);
 // The text with each control character shown as "?", for a message.

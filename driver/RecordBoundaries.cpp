@@ -12,22 +12,40 @@ namespace {
 // The repairs a cut needs, in tenths of a damaged line. The weights order
 // the readings of one stretch of lines, so that:
 // - a line damaged in place is one repair wherever it stands (a blank text
-//   field too), so a sound neighbour never takes a line of the damaged
-//   record;
+//   field too), and so is an element lost, the first run of numbers too (a
+//   record that lost its line "2,1,9,3,3" keeps its title), so a sound
+//   neighbour never takes a line of the damaged record;
 // - a text line among numbers ("9O", "x3", "2 1") stands for a damaged line
 //   of numbers, holding one or more items of its run, but costs more than a
 //   number too many, so the next record's title is not taken for it;
+// - a line too many after a whole record, a text ("extra", "# comment") or
+//   numbers, is a little more than one repair: less than a title and a
+//   text in the place of a number, so a stray line after a record is never
+//   the next record's title, nor the last record cut short to make it a
+//   record; more than a damaged line, so a record cut short after its title
+//   and first number is a record, not two lines too many of the one before;
+// - a record of its title alone costs one repair and a half: more than a
+//   line too many, so a lone line after a whole record is that record's
+//   line too many, not a record; less than a title and a text in the
+//   place of a number, so a stray line before the first record, or after a
+//   damaged one, is a record of its own;
 // - a title that is one number (a beam mark) is admitted, but a record that
 //   lost its title is read so rather than as titled by its beam type; right
 //   after a line of one number, that line is rather its title than the last
 //   number of the record before;
+// - a title that is a list of numbers ("1,1", "30,0,0") costs a little
+//   less than a list short on its line (below): a record that lost its last
+//   line, or its last two, is cut short before it (one line lost and that
+//   title) rather than completed from it, which costs a list short or lost
+//   and a record without its title. Only a title of exactly the numbers the
+//   record lacks reads either way. It costs more than an empty title, so
+//   that a record's last list (doubled, a blank line after it) is not the
+//   title of the next record over the blank line that is that one's title;
 // - of two text lines before a record's numbers, the second is its title
 //   and the first the line too many of the record before, as a text line
 //   right before the numbers of a record began it: a text line costs a
 //   little more at the head of a run;
-// - a record of its title alone, and a line too many after a title, cost
-//   three repairs: a lone text line after a record is that record's line
-//   too many, not a record;
+// - a line too many after a title costs three repairs;
 // - text lines after a text field (remarks) cost half a repair each, so
 //   that a few of them stay lines too many of their record rather than
 //   taking its last fields for another record's;
@@ -37,17 +55,21 @@ namespace {
 //   one that lost its title, its numbers moved on into its text fields; a
 //   run over more lines than its count of numbers has taken such a field
 //   and the lines after it: each line beyond its count is a line too many;
-// - a run's last line that takes up a list begun on the line before,
-//   without the comma that continues a list ("1,1" after five of seven
-//   factors), is rather the next record's title (a beam mark) than the end
-//   of that list: read so, it costs more than a damaged line. A run short
-//   of its count inside a list on its last line (five of seven factors)
-//   costs a little less than a damaged line, its damage being on that
-//   line. So a record short of its last numbers is never completed from
-//   the title of the next one. One number alone on that line is the rule
-//   of a title of one number above. A run short of a whole list (a line
-//   lost) keeps the full cost, so that a record without a title never takes
-//   the last list of the record before for its title;
+// - a run's last line that takes up a list begun on a line before, without
+//   the comma that continues a list ("1,1" after five of seven factors, or
+//   "1" after "1.35,1.5,1.0,1.0,1.5" and "1"), other than a list laid one
+//   number a line from its first number, is rather the next record's title
+//   or first numbers than the end of that list: read so, it costs more than
+//   a title that is a list, so that with the next record then without its
+//   title it costs more than a list short and that title; and less than a
+//   damaged line, so that a whole record so laid keeps its last line when
+//   the record after it, titled with a number, is damaged. A run short of
+//   its count inside a list on its last line (five of seven factors) costs
+//   a little less than a damaged line, its damage being on that line. So a
+//   record short of its last numbers is never completed from the lines of
+//   the next one. A run short of a
+//   whole list (a line lost) keeps the full cost, so that a record without
+//   a title never takes the last list of the record before for its title;
 // - a record cut short inside a run of numbers, after a whole list of it,
 //   costs one repair, as one cut short between its elements (the numbers
 //   the run lacks are the cut, no damage of their own), so the lines after
@@ -60,24 +82,63 @@ namespace {
 constexpr int Dommage = 10;
 constexpr int TexteParmiNombres = 15;
 constexpr int TitreNombre = 1;
+constexpr int SansTitre = Dommage;
 constexpr int SansTitreApresNombre = 2;
 constexpr int TitreVide = 5;
-constexpr int TitreListe = Dommage;  // a list of numbers: a line of a record
+constexpr int CourtDansUneListe = Dommage - 1;
+constexpr int TitreListe = CourtDansUneListe - 1;
 constexpr int TexteEnTete = 1;
-constexpr int TitreSeul = 3 * Dommage;
+constexpr int LigneEnTrop = Dommage + 1;
+constexpr int TitreSeul = Dommage + Dommage / 2;
 constexpr int TitreEnTrop = 3 * Dommage;
 constexpr int TexteEnTrop = Dommage / 2;
 constexpr int NombreEnTexte = 3;
-constexpr int SuiteDeListe = Dommage + 1;
-constexpr int CourtDansUneListe = Dommage - 1;
+constexpr int SuiteDeListe = Dommage - 1;
 constexpr int CoupeDansSuite = Dommage + 1;
+// The rules above as inequalities between the readings they compare.
+// A stray line after a whole record: its line too many, not a record of
+// its own, nor the next record's title (its own title then a text in the
+// place of a number).
+static_assert(LigneEnTrop < TitreSeul && TitreSeul < TexteParmiNombres + TexteEnTete);
+// A record that lost its last line before a record titled with a list:
+// that line lost and the title, not the list short on its line (or lost)
+// and the next record without its title.
+static_assert(Dommage + TitreListe < std::min(CourtDansUneListe, Dommage) + SansTitre);
+// Nor completed by the title and the next record's first numbers, that
+// record then titled with one of them and short of its first numbers.
+static_assert(Dommage + TitreListe < SuiteDeListe + TitreNombre + Dommage);
+// A list completed from the next record's title, that record then without
+// a title: more than the list short on its line and that title.
+static_assert(CourtDansUneListe + TitreListe < SuiteDeListe + SansTitre);
+// A whole record whose last line goes on with a list, then a record titled
+// with a number that lost a text line: so, not the whole record cut short
+// before its last line, that line the next one's title and its title
+// number the first of its fields moved up.
+static_assert(SuiteDeListe + TitreNombre + Dommage < Dommage + TitreListe + NombreEnTexte);
+// An empty title after a record whose last list is doubled, a blank line
+// between: that record with a line too many and a blank line, not its
+// last list short and the next record titled with the doubled list, a
+// blank line after its title.
+static_assert(Dommage + Dommage + TitreVide < CourtDansUneListe + TitreListe + Dommage);
+// A record cut short after its title and its first number (its first run
+// short, the rest missing): a record, not two lines too many of the record
+// before.
+static_assert(Dommage + Dommage < 2 * LigneEnTrop);
+// A record of its title alone: so, not a title whose first run is lost,
+// then cut short.
+static_assert(TitreSeul < Dommage + Dommage);
+// A record that lost its title: no title, not titled by its beam type (a
+// text line then among its numbers) nor by its first line of numbers
+// (its first run then lost).
+static_assert(SansTitre < TitreNombre + TexteParmiNombres &&
+              SansTitre < TitreListe + Dommage);
 // The lines one element may take: a run of 14 numbers one to a line, with
 // room for damage. Beyond it, lines are cut into more records.
 constexpr size_t BlocMax = 32;
 constexpr int Infini = std::numeric_limits<int>::max() / 4;
 
 // How a state of the cut was reached.
-enum class Pas : uint8_t { Aucun, Bloc, SansTitre, Supprime, Fin, Blanche };
+enum class Pas : uint8_t { Aucun, Bloc, SansTitre, Supprime, EnTrop, Fin, Blanche };
 
 // A state's way back: its line is `recul` lines before (a block holds at
 // most BlocMax), so that a long file costs a few bytes a state.
@@ -164,11 +225,10 @@ private:
         }
     }
 
-    // Elements missing at line j, then the records that end there. A state
-    // past the first element has read a line after the title, so that a
-    // record cut short holds one.
+    // Elements missing at line j (the first run too), then the records that
+    // end there: whole, of their title alone, or cut short.
     void fermer(size_t j) {
-        for (size_t e = 2; e < elements_; ++e)
+        for (size_t e = 1; e < elements_; ++e)
             if (cout(j, e) < Infini)
                 passer(j, e, j, e + 1, cout(j, e) + Dommage, Pas::Supprime);
         const auto finir = [&](size_t e, int c) {
@@ -181,8 +241,11 @@ private:
             finir(e, Dommage);  // cut short: the elements from e on missing
     }
 
-    // Every element that may begin at line j.
+    // Every element that may begin at line j, and line j too many after a
+    // whole record.
     void ouvrir(size_t j) {
+        if (cout(j, elements_) < Infini && lignes_[j].sorte != SorteLigne::Blanche)
+            passer(j, elements_, j + 1, elements_, cout(j, elements_) + LigneEnTrop, Pas::EnTrop);
         const size_t fin = std::min(lignes_.size(), j + BlocMax);
         for (size_t e = 0; e < elements_; ++e) {
             const int avant = cout(j, e);
@@ -202,7 +265,7 @@ private:
     int coutSansTitre(size_t j) const {
         const bool apresNombre = j > 0 && lignes_[j - 1].sorte == SorteLigne::Nombres &&
                                  lignes_[j - 1].nombres == 1;
-        return Dommage + (apresNombre ? SansTitreApresNombre : 0);
+        return SansTitre + (apresNombre ? SansTitreApresNombre : 0);
     }
 
     int coutTitre(const SorteLigne& l) const {
@@ -287,12 +350,26 @@ private:
         assert(derniere.sorte == SorteLigne::Nombres && lignes_[a].sorte == SorteLigne::Nombres);
         const size_t deja = sommes_[l].nombres - sommes_[a].nombres;
         const bool debut = deja >= element.nombres || element.debutListe[deja];
-        const bool uneParLigne =
-            l > a && derniere.nombres == 1 && lignes_[l - 1].nombres == 1;
+        const bool uneParLigne = l > a && !debut && listeUneParLigne(element, a, l);
         DerniereLigne d;
         d.suiteDeListe = l > a && !debut && !lignes_[l - 1].continuee && !uneParLigne;
         d.porteLeManque = !derniere.continuee && (debut || uneParLigne);
         return d;
+    }
+
+    // True when the list of run [a, ...) that holds the first number of
+    // line l is laid one number a line from its first number to line l.
+    bool listeUneParLigne(const Element& element, size_t a, size_t l) const {
+        size_t debutListe = sommes_[l].nombres - sommes_[a].nombres;
+        assert(debutListe < element.nombres);
+        while (!element.debutListe[debutListe])
+            --debutListe;
+        for (size_t i = l;; --i) {
+            if (lignes_[i].nombres != 1)
+                return false;
+            if (sommes_[i].nombres - sommes_[a].nombres <= debutListe)
+                return true;
+        }
     }
 
     std::vector<BornesEnregistrement> remonter() {

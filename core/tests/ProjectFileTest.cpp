@@ -1724,6 +1724,24 @@ TEST(ProjectFile, AccentedTextsSurviveRepeatedOpeningAndSaving) {
     }
 }
 
+// A DEL (0x7F) typed or pasted into a text, first, inside or last, is kept
+// as the text holds it: the project opens again and saves the same bytes.
+// A NUL or a line end has no place in a line; a DEL breaks none, and a
+// project that held one once opened.
+TEST(ProjectFile, ADelInATextIsKeptAndTheProjectOpens) {
+    Program program;
+    ProjectData p = everyBlock(program);
+    p.NomAffaire = "\x7FHalle 4\x7F, Lille\x7F";
+    p.Chargements[2].NomCas = "Exploitation\x7F";
+    const std::string path = writeFile(program, p, "del.ZEL");
+    ProjectData read = program.newProject();
+    ASSERT_TRUE(LireZEL(path, read, program.settings, program.state, program.newProject()));
+    EXPECT_TRUE(program.ui.messages.empty()) << program.ui.messages.at(0).text;
+    EXPECT_EQ(read.NomAffaire, p.NomAffaire);
+    EXPECT_EQ(read.Chargements[2].NomCas, p.Chargements[2].NomCas);
+    EXPECT_EQ(readBytes(writeFile(program, read, "again.ZEL")), readBytes(path));
+}
+
 // One line of another code page (edited by hand in an old editor) is read as
 // Windows-1252 on its own; every UTF-8 line keeps its text.
 TEST(ProjectFile, OneWindows1252LineLeavesTheUtf8LinesAlone) {

@@ -1259,17 +1259,11 @@ std::vector<std::string> disposer(const std::map<int, std::string>& champs,
     return l;
 }
 
-// The items of a record's runs of numbers are separated by commas or line
-// ends, whatever lines hold them: a record laid out otherwise than the
-// example (lists sharing a line, a list over lines, one number a line, lines
-// cut across the lists' bounds), first, in the middle or last, steel or
-// composite, reads the beam it reads laid out as the example, and its
-// neighbours read as alone. Once a record whose last run did not keep the
-// example's lines was refused, "short of its fields", or stopped the batch
-// "Input past end of file" as the last record.
-TEST_F(BatchRecords, ARecordWhoseNumbersShareOrSpreadOverLinesReadsAsTheExampleLaysIt) {
-    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
-    using Plages = std::vector<std::string>;
+using Plages = std::vector<std::string>;
+
+// The layouts of a record otherwise than the example, as disposer() takes
+// them.
+std::vector<std::pair<const char*, Plages>> dispositionsLot() {
     auto avec = [](Plages debut, const Plages& fin) {
         debut.insert(debut.end(), fin.begin(), fin.end());
         return debut;
@@ -1280,7 +1274,7 @@ TEST_F(BatchRecords, ARecordWhoseNumbersShareOrSpreadOverLinesReadsAsTheExampleL
     Plages unParLigne;
     for (int i = 1; i <= 33; ++i)
         unParLigne.push_back(std::to_string(i));
-    const std::pair<const char*, Plages> dispositions[] = {
+    return {
         {"the loads and the factors on one line", avec(exemple, {"20", "21", "22", "23-33"})},
         {"cover, propping and buckling check on one line",
          avec(exemple, {"20-22", "23-26", "27-33"})},
@@ -1297,9 +1291,27 @@ TEST_F(BatchRecords, ARecordWhoseNumbersShareOrSpreadOverLinesReadsAsTheExampleL
         {"lines cut across the lists' bounds",
          {"1", "2-3", "4-6", "7", "8", "9", "10", "11", "12", "13-15", "16-18", "19", "20-24",
           "25-30", "31-33"}},
+        {"the first five numbers on one line",
+         {"1", "2-6", "7", "8", "9", "10", "11", "12", "13", "14-17", "18", "19", "20", "21", "22",
+          "23-26", "27-33"}},
+        {"the deck's six numbers on one line",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13-18", "19", "20", "21",
+          "22", "23-26", "27-33"}},
     };
+}
+
+// The items of a record's runs of numbers are separated by commas or line
+// ends, whatever lines hold them: a record laid out otherwise than the
+// example (lists sharing a line, a list over lines, one number a line, lines
+// cut across the lists' bounds), first, in the middle or last, steel or
+// composite, reads the beam it reads laid out as the example, and its
+// neighbours read as alone. Once a record whose last run did not keep the
+// example's lines was refused, "short of its fields", or stopped the batch
+// "Input past end of file" as the last record.
+TEST_F(BatchRecords, ARecordWhoseNumbersShareOrSpreadOverLinesReadsAsTheExampleLaysIt) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
     const std::pair<size_t, size_t> places[] = {{3, 0}, {3, 1}, {3, 2}, {2, 1}};  // records, laid out
-    for (const auto& [nom, plages] : dispositions)
+    for (const auto& [nom, plages] : dispositionsLot())
         for (const auto& [nombre, place] : places) {
             SCOPED_TRACE(std::string(nom) + ", record " + std::to_string(place) + " of " +
                          std::to_string(nombre));
@@ -1462,21 +1474,31 @@ std::string liste(const std::vector<std::string>& items, size_t n) {
 }
 
 // A record short of its last numbers, followed by a record titled with
-// numbers (a beam mark: "1,1", "7,5", "1,2,1", "7"), is refused naming a
-// line of its own and the titled record is read under its title as alone:
-// the short record laid as the example (its factors line short), its
-// fourteen last numbers on one line, or its factors one a line; first of
-// three, first of two, in the middle of four. Once the short record was
-// completed with the title's numbers (gamma v1 and gamma ap 1.0, which its
-// file does not give) and the titled record refused without its title.
+// numbers (a beam mark "1,1", "7,5", "7", a row of figures "30,0,0",
+// "2,1,9,3,3"), is refused naming a line of its own and the titled record is
+// read under its title as alone: the short record laid as the example (its
+// factors line short, or lost, or its loads and factors lines lost), its
+// fourteen last numbers on one line, its factors one a line, or its loads
+// and factors each over two lines after a comma; first of three, first of
+// two, in the middle of four. A title of exactly the numbers the record
+// lacks could be either, and is left out. Once the short record was
+// completed with the title's numbers and the next record's first lines
+// (gamma v1 and gamma ap 1.0, which its file does not give), and the titled
+// record refused without its title or under one of its numbers.
 TEST_F(BatchRecords, ARecordShortOfItsListIsNotCompletedFromTheNextTitle) {
     ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
     // Lines 16 to 20 of a record: cover, propping, buckling check, loads,
     // partial factors.
     using Abimer = std::function<void(Lignes&, size_t)>;
-    const std::pair<const char*, Abimer> dispositions[] = {
+    struct Disposition {
+        const char* nom;
+        Abimer abimer;
+        std::vector<size_t> perdus;  // the numbers it loses
+    };
+    const Disposition dispositions[] = {
         {"its factors line short",
-         [](Lignes& l, size_t perdus) { l[20] = liste(elementsListe(l[20]), 7 - perdus); }},
+         [](Lignes& l, size_t perdus) { l[20] = liste(elementsListe(l[20]), 7 - perdus); },
+         {1, 2, 3}},
         {"its last fourteen numbers on one line",
          [](Lignes& l, size_t perdus) {
              std::string tout = l[16];
@@ -1484,29 +1506,149 @@ TEST_F(BatchRecords, ARecordShortOfItsListIsNotCompletedFromTheNextTitle) {
                  tout += "," + l[i];
              l.resize(17);
              l[16] = liste(elementsListe(tout), 14 - perdus);
-         }},
+         },
+         {1, 2, 3}},
         {"its factors one a line",
          [](Lignes& l, size_t perdus) {
              const std::vector<std::string> facteurs = elementsListe(l[20]);
              l.resize(20);
              l.insert(l.end(), facteurs.begin(), facteurs.end() - static_cast<long>(perdus));
-         }},
+         },
+         {1, 2, 3}},
+        {"its loads and factors over two lines each",
+         [](Lignes& l, size_t perdus) {
+             const std::vector<std::string> charges = elementsListe(l[19]);
+             const std::vector<std::string> facteurs = elementsListe(l[20]);
+             l.resize(19);
+             l.push_back(liste(charges, 2) + ",");
+             l.push_back(charges[2] + "," + charges[3]);
+             l.push_back(liste(facteurs, 3) + ",");
+             l.push_back(liste({facteurs.begin() + 3, facteurs.end()}, 4 - perdus));
+         },
+         {1, 2, 3}},
+        {"its last lines lost", [](Lignes& l, size_t perdus) { l.resize(perdus == 7 ? 20 : 19); },
+         {7, 11}},
     };
+    const char* titres[] = {"1,1", "7,5", "1,2,1", "7", "30,0,0", "600,0,1200,0",
+                            "1.35,1.5,1.0,1.0,1.5", "2,1,9,3,3", "1,1,6,1.5,1.5,1"};
     const std::pair<size_t, size_t> places[] = {{3, 0}, {2, 0}, {4, 1}};  // records, the short one
-    for (const auto& [disposition, abimer] : dispositions)
-        for (size_t perdus : {1, 2, 3})
-            for (const char* titreSuivant : {"1,1", "7,5", "1,2,1", "7"})
+    for (const Disposition& d : dispositions)
+        for (size_t perdus : d.perdus)
+            for (const char* titreSuivant : titres) {
+                if (elementsListe(titreSuivant).size() == perdus)
+                    continue;
                 for (const auto& [nombre, court] : places) {
-                    SCOPED_TRACE(std::string(disposition) + ", " + std::to_string(perdus) +
+                    SCOPED_TRACE(std::string(d.nom) + ", " + std::to_string(perdus) +
                                  " lost, then " + titreSuivant + ", record " +
                                  std::to_string(court) + " of " + std::to_string(nombre));
                     std::vector<Lignes> enregistrements;
                     for (size_t k = 0; k < nombre; ++k)
                         enregistrements.push_back(enregistrementLot(k));
-                    abimer(enregistrements[court], perdus);
+                    d.abimer(enregistrements[court], perdus);
                     enregistrements[court + 1][0] = titreSuivant;
                     verifierLot(enregistrements, {{court, false}});
                 }
+            }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A stray line between records, before the first or after the last (a
+// heading, a comment, a remark, a year, a beam mark, a text that looks like
+// a field), costs at most the record it is in: after a whole record it is
+// that record's line too many, the record refused naming it; before the
+// first record it is refused on its own; every other record, laid as the
+// example or otherwise, is read as alone. Once the record after the stray
+// line was refused under it as its title, and the last record was split in
+// two, the second titled by one of its numbers.
+TEST_F(BatchRecords, AStrayLineCostsAtMostTheRecordItIsIn) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    // A text, one number and a list beside records laid in every way; the
+    // other texts, lines of the same kind as "extra" to the cut, beside
+    // records laid as the example.
+    const std::pair<const char*, bool> egares[] = {
+        {"extra", true},  {"2024", true},           {"1,1", true},        {"0", true},
+        {"Notes:", false}, {"--- level 2 ---", false}, {"# comment", false}, {"x", false},
+        {"S355", false},  {"IPE 300", false}};
+    std::vector<std::pair<const char*, Plages>> dispositions = dispositionsLot();
+    dispositions.insert(dispositions.begin(), {"the example's", {}});
+    for (const auto& [egare, partout] : egares)
+        for (const auto& [disposition, plages] : dispositions)
+            for (size_t place = 0; place <= 3 && (partout || plages.empty()); ++place) {
+                // before record `place`; 3: after the last
+                SCOPED_TRACE(std::string("\"") + egare + "\" before record " +
+                             std::to_string(place) + ", records laid " + disposition);
+                // Records 1 to 3 after a stray line of its own, else 0 to 2.
+                std::vector<Lignes> enregistrements;
+                for (size_t k = place == 0; k < 3 + (place == 0); ++k)
+                    enregistrements.push_back(plages.empty() ? enregistrementLot(k)
+                                                             : disposer(champsLot(k), plages));
+                if (place == 0)
+                    enregistrements.insert(enregistrements.begin(), {egare});
+                else
+                    enregistrements[place - 1].push_back(egare);
+                verifierLot(enregistrements, {{place == 0 ? 0 : place - 1, false}});
+            }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A record that lost the line of its first numbers ("2,1,9,3,3": its title
+// followed by its grade) is refused under its own title naming a line of
+// its own, after a whole record laid in any way, in the middle of three or
+// the last of two; the whole records are read as alone. Once the record
+// before it was refused, cut short, and the damaged one titled with a line
+// of it.
+TEST_F(BatchRecords, ARecordThatLostItsFirstNumbersCostsNoOther) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::vector<std::pair<const char*, Plages>> dispositions = dispositionsLot();
+    for (const std::string abime : {"the first five numbers on one line",
+                                    "every run of numbers on one line"})
+        for (const auto& [disposition, plages] : dispositions)
+            for (size_t nombre : {2, 3}) {
+                SCOPED_TRACE(abime + ", after a record laid " + disposition + ", " +
+                             std::to_string(nombre) + " records");
+                const auto plagesAbime = std::find_if(
+                    dispositions.begin(), dispositions.end(),
+                    [&](const std::pair<const char*, Plages>& d) { return d.first == abime; });
+                ASSERT_NE(plagesAbime, dispositions.end());
+                std::vector<Lignes> enregistrements;
+                for (size_t k = 0; k < nombre; ++k)
+                    enregistrements.push_back(
+                        disposer(champsLot(k), k == 1 ? plagesAbime->second : plages));
+                enregistrements[1].erase(enregistrements[1].begin() + 1);
+                verifierLot(enregistrements, {{1, false}});
+            }
+    EXPECT_TRUE(langue.messages().empty());
+}
+
+// A record whose last line goes on with the factors begun on the line
+// before, without a comma (its lines cut across the lists' bounds), keeps
+// that line when the record after it, titled with a number ("0", "7",
+// "2.5"), lost its grade or its profile line: the whole record is read as
+// alone, the damaged one refused under its own title. Once the whole one
+// was refused, cut short before its last line, and that line titled the
+// damaged one.
+TEST_F(BatchRecords, ARecordLaidAcrossItsListsKeepsItsLastLineBeforeADamagedOne) {
+    ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
+    const std::vector<std::pair<const char*, Plages>> dispositions = dispositionsLot();
+    const auto travers = std::find_if(dispositions.begin(), dispositions.end(), [](const auto& d) {
+        return std::string(d.first) == "lines cut across the lists' bounds";
+    });
+    ASSERT_NE(travers, dispositions.end());
+    const std::pair<size_t, size_t> places[] = {{2, 0}, {3, 1}};  // records, the whole one
+    for (const char* titre : {"0", "7", "2.5"})
+        for (const auto& [perdue, nom] : {std::pair<long, const char*>{6, "grade"}, {7, "profile"}})
+            for (const auto& [nombre, entier] : places) {
+                SCOPED_TRACE(std::string(titre) + ", " + nom + " lost, record " +
+                             std::to_string(entier) + " of " + std::to_string(nombre));
+                std::vector<Lignes> enregistrements;
+                for (size_t k = 0; k < nombre; ++k)
+                    enregistrements.push_back(k == entier ? disposer(champsLot(k), travers->second)
+                                                          : enregistrementLot(k));
+                Lignes& abime = enregistrements[entier + 1];
+                abime[0] = titre;
+                abime.erase(abime.begin() + perdue);
+                verifierLot(enregistrements, {{entier + 1, false}});
+            }
     EXPECT_TRUE(langue.messages().empty());
 }
 
@@ -1542,18 +1684,20 @@ TEST_F(BatchRecords, ANumberOnATextLineIsNoDamageOfTheLayout) {
 }
 
 // The control bytes older tools leave after the last record (a Ctrl-Z, with
-// or without a line end before or after it, a block of NULs) are no line
-// of it, in a file of CR LF, LF or CR line ends; a line of control
+// or without a line end before or after it, a block of NULs, a DEL) are no
+// line of it, in a file of CR LF, LF or CR line ends; a line of control
 // characters and blanks alone before or between the records is an empty
-// line. Every record is read as it is: once the last one was refused as "a
-// line too many in the record", or for its factor "1.1" followed by the
-// Ctrl-Z.
+// line, DEL (0x7F) among them. Every record is read as it is, a DEL in its
+// title shown "?" as any control character: once the last one was refused
+// as "a line too many in the record", or for its factor "1.1" followed by
+// the Ctrl-Z; and a DEL line after the last record split it in two, a DEL
+// line between records took the next one's place.
 TEST_F(BatchFile, ControlBytesAfterTheLastRecordAreNoLineOfIt) {
     ScopedLanguageFiles anglais(ZEL_TEST_SHARE_DIR, "UK");
     const std::vector<std::string> A = enregistrementTitre("A"), B = enregistrementTitre("B"),
                                    C = enregistrementTitre("C");
     const std::vector<std::pair<std::string, bool>> sains = {{"A", false}, {"B", false}, {"C", false}};
-    const std::string ctrlZ = "\x1A", nuls(64, '\0'), bloc(512, '\0');
+    const std::string ctrlZ = "\x1A", nuls(64, '\0'), bloc(512, '\0'), del = "\x7F";
     for (const std::string fin : {"\r\n", "\n", "\r"}) {
         const std::string lot = fichierLot({A, B, C}, fin);
         const std::string sansFin = lot.substr(0, lot.size() - fin.size());
@@ -1568,12 +1712,25 @@ TEST_F(BatchFile, ControlBytesAfterTheLastRecordAreNoLineOfIt) {
             {"NULs over lines, then a Ctrl-Z", lot + nuls + fin + nuls + ctrlZ},
             {"lines of control characters before and between the records",
              fichierLot({{ctrlZ, std::string("\0 \t\0", 4)}, A, {nuls}, B, {ctrlZ + "\x1B\t"}, C}, fin)},
+            {"a DEL after the last number", sansFin + del},
+            {"a line of a DEL after the last record", lot + del + fin},
+            {"a line of three DELs after the last record", lot + del + del + del + fin},
+            {"a DEL among control bytes after the last record",
+             lot + std::string("\x01\x1B\x7F\x0C\x1A\0", 6) + fin},
+            {"lines of DELs between the records",
+             fichierLot({A, {del}, B, {"\x01\x1B\x7F\x0C", del + " " + del}, C}, fin)},
         };
         for (const auto& [nom, octets] : cas) {
             SCOPED_TRACE(testing::PrintToString(fin) + ", " + nom);
             EXPECT_EQ(enregistrements(octets), sains);
         }
     }
+    const std::vector<std::pair<std::string, bool>> titresDel = {
+        {"?A", false}, {"B?", false}, {"?C???", false}};
+    const std::string titres = fichierLot({enregistrementTitre(del + "A"),
+                                           enregistrementTitre("B" + del),
+                                           enregistrementTitre(del + "C\x1A" + del + del)});
+    EXPECT_EQ(enregistrements(titres + del), titresDel);
     EXPECT_TRUE(langue.messages().empty());
 }
 

@@ -1417,14 +1417,14 @@ TEST_F(BatchMode, AFileInUtf16OrUtf32IsRefusedNamingItsEncoding) {
 // The title of each output record is the title line of its input record
 // byte for byte, in the input's encoding: Windows-1252 titles come back in
 // Windows-1252, UTF-8 ones in UTF-8, for the tool that wrote them to find
-// its records. A control character (a NUL, an escape) is shown as "?", in
-// the message as in the output, and never cuts the message. Once the
+// its records. A control character (a NUL, an escape, a DEL) is shown as
+// "?", in the message as in the output, and never cuts the message. Once the
 // Windows-1252 titles came back in UTF-8, and a NUL cut the message.
 TEST_F(BatchMode, TitlesComeBackAsTheInputWritesThem) {
     const std::string cp1252 = "Poutre P1 \x96 \xE9tage 2, fa\xE7""ade (\x8C""uvre n\xB0 7, 100 \x80)";
     const std::string utf8 = "B\xC3\xA2timent \xC2\xAB Les \xC3\x89rables \xC2\xBB \xE2\x80\x93 solive";
     const std::string nul = std::string("Nul\0byte", 8);
-    const std::string echappement = "\x1B[31mEscape";
+    const std::string echappement = "\x1B[31mEscape\x7F";
     auto texte = [](const std::vector<std::string>& lignes) {
         std::string t;
         for (const std::string& l : lignes)
@@ -1440,6 +1440,7 @@ TEST_F(BatchMode, TitlesComeBackAsTheInputWritesThem) {
     const std::string ecrit = contenu(installation / "VDX_OUT.TXT");
     EXPECT_EQ(ecrit.find('\0'), std::string::npos);
     EXPECT_EQ(ecrit.find('\x1B'), std::string::npos);
+    EXPECT_EQ(ecrit.find('\x7F'), std::string::npos);
     std::vector<std::string> lignes;
     for (size_t debut = 0; debut < ecrit.size();) {
         const size_t fin = ecrit.find("\r\n", debut);
@@ -1452,7 +1453,7 @@ TEST_F(BatchMode, TitlesComeBackAsTheInputWritesThem) {
     EXPECT_EQ(lignes[LignesParEnregistrement], utf8);
     EXPECT_EQ(lignes[2 * LignesParEnregistrement], "Nul?byte");
     EXPECT_EQ(lignes[2 * LignesParEnregistrement + 1], m0("-2"));
-    EXPECT_EQ(lignes[3 * LignesParEnregistrement], "?[31mEscape");
+    EXPECT_EQ(lignes[3 * LignesParEnregistrement], "?[31mEscape?");
     EXPECT_EQ(lignes[3 * LignesParEnregistrement + 1], m0("0"));
     EXPECT_TRUE(ligneNonCalcule(3, "Nul?byte")
                     .starts_with("line 44, Beam type: one number alone was expected, not \"x\"; "
