@@ -149,12 +149,11 @@ public:
           base_(reglages.base), margeX_(reglages.margeX), mesure_(mesure),
           lignesAjoutees_(lignes.size() + 1, 0) {}
 
-    // Draws the lines first..last of the page. The raised and lowered texts
-    // are weighed against the ink of the lines around them, which a layout
-    // of the page that draws nothing finds first.
-    // Every text is drawn in the state the note's codes give it read from
-    // the note's first line, wherever the page ends: a page takes over what
-    // the lines before it leave in effect.
+    // Draws the lines first..last of the page, from the state the lines
+    // before it leave in effect: every text is drawn as the note's codes set
+    // it read from the note's first line, wherever its pages end. The raised
+    // and lowered texts are weighed against the ink of the lines around them,
+    // which a layout of the page that draws nothing finds first.
     void draw(int first) {
         const EtatReporte etat = reprendreCodes(first);
         if (!mesure_ && (etat.sens != 0 || decalagesDansLaPage(first)))
