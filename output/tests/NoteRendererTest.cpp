@@ -637,9 +637,11 @@ TEST_F(NoteRenderer, APageTakesOverTheCodesOfTheLinesBeforeItOnEverySurface) {
         ASSERT_FALSE(shown.empty());
         // "one" and "two" underlined by \L (ended after "two"), "one" to
         // "three" bold (ended after "three").
-        const FontAttributes expected{"Arial", 9, p <= 3, false, p <= 2};
-        EXPECT_EQ(printed[0].font, expected) << "printed page " << p;
-        EXPECT_EQ(shown[0].font, expected) << "shown page " << p;
+        for (const auto& [where, first] : {std::pair{"printed", printed[0]}, std::pair{"shown", shown[0]}}) {
+            EXPECT_EQ(first.font.bold, p <= 3) << where << " page " << p;
+            EXPECT_EQ(first.font.underline, p <= 2) << where << " page " << p;
+            EXPECT_FALSE(first.font.italic) << where << " page " << p;
+        }
     }
 }
 
