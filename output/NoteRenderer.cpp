@@ -190,9 +190,8 @@ private:
         for (int line = 1; line < first;) {
             const std::string& text = lignes_[static_cast<size_t>(line - 1)];
             if (text.find('\\') != std::string::npos)
-                for (const ElementNote& e : elementsNote(Trim(text)))
-                    if (e.code)
-                        reprendreCode(e.caractere, etat, decale);
+                for (const char code : codesNote(text))
+                    reprendreCode(code, etat, decale);
             const std::vector<EtendueBloc> blocs = blocsDeLigne(lignes_, line);
             line = (blocs.empty() ? line : blocs.back().derniere) + 1;
         }
