@@ -52,24 +52,17 @@ bool emptyBitmap(const std::string& path) {
     return littleEndian(h + 18, 4) == 0 || littleEndian(h + 22, 4) == 0;
 }
 
-// Keeps the font name, bold and italic of a surface and puts them back.
+// Keeps the font of a surface and puts it back.
 class FontKeeper {
 public:
-    explicit FontKeeper(DrawTarget& cible)
-        : cible_(cible), name_(cible.font().name), bold_(cible.font().bold),
-          italic_(cible.font().italic) {}
-    ~FontKeeper() {
-        cible_.setFontName(name_);
-        cible_.setFontItalic(italic_);
-        cible_.setFontBold(bold_);
-    }
+    explicit FontKeeper(DrawTarget& cible) : cible_(cible), font_(cible.font()) {}
+    ~FontKeeper() { cible_.setFont(font_); }
     FontKeeper(const FontKeeper&) = delete;
     FontKeeper& operator=(const FontKeeper&) = delete;
 
 private:
     DrawTarget& cible_;
-    std::string name_;
-    bool bold_, italic_;
+    FontAttributes font_;
 };
 
 // A text without its trailing blanks, which take no room at a line's end.
@@ -882,6 +875,10 @@ void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const
                   const std::string& FichierNote, EnvironnementPage& env) {
     try {
         DrawTarget& cible = framedSurface(Destination, NumeroPage, surfaces, pages, env);
+        // The page's codes end with it: the next frame drawn on the surface
+        // (a note page's, a drawing page's) starts from the frame's font, not
+        // bold, underlined or shifted by the text of this page.
+        const FontKeeper cadre(cible);
         const std::vector<std::string> lignes = lireLignesNote(FichierNote);
         const int first = pages.TablePages(1, NumeroPage);
         const int last = pages.TablePages(2, NumeroPage);

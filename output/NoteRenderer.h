@@ -43,7 +43,8 @@ struct ReglagesPage {
 // state the codes of the note's lines before it leave in effect (bold,
 // italic, underline, the symbol font, a raised or lowered text, an overline),
 // whatever the surface drew before, so that a text is drawn alike wherever
-// the pages end, on paper and on screen. A failure ends the page with
+// the pages end, on paper and on screen; the surface is left in the font the
+// frame set, for the next frame drawn on it. A failure ends the page with
 // "[AfficherPage]:" and the error; what was drawn stays. Starting and ending
 // printer pages belongs to the caller.
 void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const PagesNote& pages,

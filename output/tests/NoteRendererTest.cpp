@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -643,6 +644,39 @@ TEST_F(NoteRenderer, APageTakesOverTheCodesOfTheLinesBeforeItOnEverySurface) {
             EXPECT_FALSE(first.font.italic) << where << " page " << p;
         }
     }
+}
+
+// The page's codes end with it: the frame of the next page drawn on the same
+// surface is drawn in the frame's own font, whatever the page before left
+// on, and that page's text still takes the codes over. The title of the
+// frame stands in italics of the note font at the base size, 9 points,
+// neither bold nor underlined; no text of the frame is underlined.
+TEST_F(NoteRenderer, AFrameIsDrawnInItsOwnFontAfterAPageLeavingCodesOn) {
+    linePerPage({"\\G\\L\\P\\+one", "two", "three"});
+    for (const auto& [destination, page, surface] : {std::tuple{1, 2, &printer}, std::tuple{0, 3, &box0}}) {
+        const std::string where = destination == 1 ? "printed" : "shown";
+        AfficherPage(destination, 1, surfaces, pages, notePath, env());
+        surface->forget();
+        AfficherPage(destination, page, surfaces, pages, notePath, env());
+        const std::vector<RecordedOperation>& ops = surface->operations();
+        const std::vector<RecordedOperation> note = noteOps(*surface);
+        const auto frameEnd = ops.end() - static_cast<long>(note.size());
+        const auto title = std::find_if(ops.begin(), frameEnd, [](const RecordedOperation& op) {
+            return op.kind == Kind::Text && op.font.italic;
+        });
+        ASSERT_NE(title, frameEnd) << where;
+        EXPECT_EQ(title->font.name, "Arial") << where;
+        EXPECT_EQ(title->font.size, 9) << where;
+        EXPECT_FALSE(title->font.bold) << where;
+        for (auto op = ops.begin(); op != frameEnd; ++op)
+            EXPECT_FALSE(op->kind == Kind::Text && op->font.underline) << where << ": " << op->text;
+        const std::vector<RecordedOperation> texts = noteTexts(*surface);
+        ASSERT_FALSE(texts.empty()) << where;
+        EXPECT_TRUE(texts[0].font.bold && texts[0].font.underline) << where;
+        EXPECT_EQ(texts[0].font.name, "Symbol") << where;
+        EXPECT_EQ(texts[0].font.size, 7) << where;  // raised: 9 - 2
+    }
+    EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
 }
 
 // A page's first text is drawn in the state the note's codes give it when
