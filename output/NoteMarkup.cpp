@@ -41,14 +41,25 @@ size_t apresCaractere(std::string_view ligne, size_t i) {
 
 }  // namespace
 
-std::vector<ElementNote> elementsNote(std::string_view ligne) {
-    std::vector<ElementNote> elements;
+namespace {
+
+// An element of a line as a view of it (see ElementNote).
+struct VueElement {
+    bool code = false;
+    char caractere = 0;
+    std::string_view texte, suite;
+    bool finDeLigne = false;
+};
+
+// Hands each element of a line already trimmed of blanks to `f`, in order.
+template <class F>
+void parcourirElements(std::string_view ligne, F&& f) {
     size_t i = 0;
     while (i < ligne.size()) {
-        ElementNote e;
+        VueElement e;
         if (ligne[i] != '\\') {
             size_t end = std::min(ligne.find('\\', i), ligne.size());
-            e.texte = std::string(ligne.substr(i, end - i));
+            e.texte = ligne.substr(i, end - i);
             i = end;
         } else if (i + 1 == ligne.size()) {
             e.code = true;  // a backslash alone at the end
@@ -60,16 +71,37 @@ std::vector<ElementNote> elementsNote(std::string_view ligne) {
             const size_t debut = i;
             for (size_t n = parameterCount(e.caractere); n > 0 && i < ligne.size(); --n)
                 i = apresCaractere(ligne, i);
-            e.texte = std::string(ligne.substr(debut, i - debut));
+            e.texte = ligne.substr(debut, i - debut);
             if (e.caractere == 'D' || e.caractere == 'C' || e.caractere == 'B')
-                e.suite = std::string(ligne.substr(i));
+                e.suite = ligne.substr(i);
             if (e.caractere == 'B')
                 i = ligne.size();  // nothing after the picture's name is a code
         }
         e.finDeLigne = i >= ligne.size();
-        elements.push_back(std::move(e));
+        f(e);
     }
+}
+
+}  // namespace
+
+std::vector<ElementNote> elementsNote(std::string_view ligne) {
+    std::vector<ElementNote> elements;
+    parcourirElements(ligne, [&](const VueElement& e) {
+        elements.push_back({e.code, e.caractere, std::string(e.texte), std::string(e.suite), e.finDeLigne});
+    });
     return elements;
+}
+
+std::string codesNote(std::string_view ligne) {
+    const size_t first = ligne.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    std::string codes;
+    parcourirElements(ligne.substr(first, ligne.find_last_not_of(' ') + 1 - first), [&](const VueElement& e) {
+        if (e.code)
+            codes += e.caractere;
+    });
+    return codes;
 }
 
 int nombreBlocs(const std::string& ligne) {

@@ -34,6 +34,11 @@ struct ElementNote {
 // The elements of a line already trimmed of blanks, in order.
 std::vector<ElementNote> elementsNote(std::string_view ligne);
 
+// The code characters of a note line's codes, in order, read as elementsNote
+// reads the line trimmed of blanks (0 for a backslash ending it): what a
+// reader of the codes alone needs, without copying the texts.
+std::string codesNote(std::string_view ligne);
+
 // Number of \J codes of a note line (each opens a fitted block).
 int nombreBlocs(const std::string& ligne);
 

@@ -52,24 +52,17 @@ bool emptyBitmap(const std::string& path) {
     return littleEndian(h + 18, 4) == 0 || littleEndian(h + 22, 4) == 0;
 }
 
-// Keeps the font name, bold and italic of a surface and puts them back.
+// Keeps the font of a surface and puts it back.
 class FontKeeper {
 public:
-    explicit FontKeeper(DrawTarget& cible)
-        : cible_(cible), name_(cible.font().name), bold_(cible.font().bold),
-          italic_(cible.font().italic) {}
-    ~FontKeeper() {
-        cible_.setFontName(name_);
-        cible_.setFontItalic(italic_);
-        cible_.setFontBold(bold_);
-    }
+    explicit FontKeeper(DrawTarget& cible) : cible_(cible), font_(cible.font()) {}
+    ~FontKeeper() { cible_.setFont(font_); }
     FontKeeper(const FontKeeper&) = delete;
     FontKeeper& operator=(const FontKeeper&) = delete;
 
 private:
     DrawTarget& cible_;
-    std::string name_;
-    bool bold_, italic_;
+    FontAttributes font_;
 };
 
 // A text without its trailing blanks, which take no room at a line's end.
@@ -149,13 +142,16 @@ public:
           base_(reglages.base), margeX_(reglages.margeX), mesure_(mesure),
           lignesAjoutees_(lignes.size() + 1, 0) {}
 
-    // Draws the lines first..last of the page. The raised and lowered texts
-    // are weighed against the ink of the lines around them, which a layout
-    // of the page that draws nothing finds first.
+    // Draws the lines first..last of the page, from the state the lines
+    // before it leave in effect: every text is drawn as the note's codes set
+    // it read from the note's first line, wherever its pages end. The raised
+    // and lowered texts are weighed against the ink of the lines around them,
+    // which a layout of the page that draws nothing finds first.
     void draw(int first) {
-        if (!mesure_ && decalagesDansLaPage(first))
-            decalages_ = decalagesDeLaPage(first);
-        drawLines(first);
+        const EtatReporte etat = reprendreCodes(first);
+        if (!mesure_ && (etat.sens != 0 || decalagesDansLaPage(first)))
+            decalages_ = decalagesDeLaPage(first, etat);
+        drawLines(first, etat);
     }
 
     // Lines of the page added to note line n (1-based) by the layout.
@@ -168,6 +164,49 @@ private:
         std::vector<EncreMot> mots;
         std::vector<Decalage> decalages;
     };
+
+    // What the codes before a page leave in effect besides the surface's
+    // font: the overline, and a raised (-1) or lowered (+1) text going on,
+    // with the height of "X" its shift was measured on.
+    struct EtatReporte {
+        bool surligne = false;
+        double sens = 0, ligne = 0;
+    };
+
+    // Sets the surface's font as the codes of note lines 1 to first - 1 leave
+    // it, from the frame's font without underline (the codes of a fitted
+    // block's lines are text), and returns the rest of their state.
+    EtatReporte reprendreCodes(int first) {
+        cible_.setFontUnderline(false);
+        EtatReporte etat;
+        bool decale = false;
+        for (int line = 1; line < first;) {
+            const std::string& text = lignes_[static_cast<size_t>(line - 1)];
+            if (text.find('\\') != std::string::npos)
+                for (const char code : codesNote(text))
+                    reprendreCode(code, etat, decale);
+            const std::vector<EtendueBloc> blocs = blocsDeLigne(lignes_, line);
+            line = (blocs.empty() ? line : blocs.back().derniere) + 1;
+        }
+        return etat;
+    }
+
+    void reprendreCode(char code, EtatReporte& etat, bool& decale) {
+        switch (code) {
+        case 'U':
+        case 'u': etat.surligne = code == 'U'; break;
+        case '+':
+        case '-':
+            etat.sens = code == '+' ? -1 : 1;
+            etat.ligne = cible_.textHeight("X");
+            break;
+        case '=':
+        case 'N':
+        case 'n': etat.sens = 0; break;
+        default: break;
+        }
+        policeDuCode(code, decale);
+    }
 
     // Whether a line of the page raises or lowers a text.
     bool decalagesDansLaPage(int first) const {
@@ -183,22 +222,25 @@ private:
     // The shift of each raised or lowered text of the page, in its order,
     // from the page laid out on the surface as it is now; the surface's pen
     // and font are left as they were.
-    std::vector<double> decalagesDeLaPage(int first) {
+    std::vector<double> decalagesDeLaPage(int first, const EtatReporte& etat) {
         const FontAttributes font = cible_.font();
         const double x = cible_.currentX(), y = cible_.currentY();
         EncreDePage encre;
         PageDrawing releve(cible_, lignes_, last_, reglages_, true);
         releve.encre_ = &encre;
-        releve.drawLines(first);
+        releve.drawLines(first, etat);
         cible_.setFont(font);
         cible_.setCurrentX(x);
         cible_.setCurrentY(y);
         return decalagesAvecPlace(encre.decalages, encre.mots);
     }
 
-    void drawLines(int first) {
+    void drawLines(int first, const EtatReporte& etat) {
         k_ = first - 1;
         hautDePage_ = first > 1;
+        overline_ = etat.surligne;
+        if (etat.sens != 0)
+            decaler(etat.sens, etat.ligne);
         continueBlocks(first);
         const int count = static_cast<int>(lignes_.size());
         while (k_ < last_ && k_ < count) {
@@ -557,6 +599,12 @@ private:
     void shift(double direction) {
         const double ligne = cible_.textHeight("X");
         cible_.setFontSize(base_ - 2);
+        decaler(direction, ligne);
+    }
+
+    // The pen moved for a raised or lowered text, `ligne` the height of "X"
+    // before its size was lowered.
+    void decaler(double direction, double ligne) {
         const size_t n = decalagesVus_++;
         double d = direction * ligne / 3;
         if (encre_)
@@ -827,6 +875,10 @@ void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const
                   const std::string& FichierNote, EnvironnementPage& env) {
     try {
         DrawTarget& cible = framedSurface(Destination, NumeroPage, surfaces, pages, env);
+        // The page's codes end with it: the next frame drawn on the surface
+        // (a note page's, a drawing page's) starts from the frame's font, not
+        // bold, underlined or shifted by the text of this page.
+        const FontKeeper cadre(cible);
         const std::vector<std::string> lignes = lireLignesNote(FichierNote);
         const int first = pages.TablePages(1, NumeroPage);
         const int last = pages.TablePages(2, NumeroPage);

@@ -39,9 +39,14 @@ struct ReglagesPage {
 // Draws page NumeroPage (1 to NombrePages) of the note file: on the printer
 // when Destination is 1, else into its page box, which is cleared first. The
 // frame shows NombrePages + 2 pages (the note and its two drawing pages), or
-// on the printer the printed total when one is set. A failure ends the page with "[AfficherPage]:" and the
-// error; what was drawn stays. Starting and ending printer pages belongs to
-// the caller.
+// on the printer the printed total when one is set. The page starts in the
+// state the codes of the note's lines before it leave in effect (bold,
+// italic, underline, the symbol font, a raised or lowered text, an overline),
+// whatever the surface drew before, so that a text is drawn alike wherever
+// the pages end, on paper and on screen; the surface is left in the font the
+// frame set, for the next frame drawn on it. A failure ends the page with
+// "[AfficherPage]:" and the error; what was drawn stays. Starting and ending
+// printer pages belongs to the caller.
 void AfficherPage(int Destination, int NumeroPage, SurfacesNote& surfaces, const PagesNote& pages,
                   const std::string& FichierNote, EnvironnementPage& env);
 

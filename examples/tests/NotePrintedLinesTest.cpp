@@ -653,29 +653,97 @@ std::vector<std::string> fautesDeCoupe(const std::vector<std::string>& lignes, c
 
 // A surface that draws nothing and keeps, of each page drawn on it, the top
 // of its first ink in the text area (between the frame's header band and its
-// title): a text's letters or a picture.
+// title): a text's letters or a picture; and its first text with its font.
 class PremiereEncre : public QPainterTarget {
 public:
     using QPainterTarget::QPainterTarget;
 
+    struct Texte {
+        std::string texte;
+        FontAttributes police;
+    };
     int page = 0;
     std::map<int, double> premiere;  // by page
+    std::map<int, Texte> premierTexte;  // by page
 
     void paintPicture(const QImage&, double, double y, double, double) override { noter(y); }
 
 protected:
     void drawText(double, double y, std::string_view texte, bool) override {
-        if (texte.find_first_not_of(' ') != std::string_view::npos)
-            noter(y);
+        if (texte.find_first_not_of(' ') == std::string_view::npos || !dansLeTexte(y))
+            return;
+        noter(y);
+        premierTexte.emplace(page, Texte{std::string(texte), font()});
     }
 
 private:
-    void noter(double y) {
+    bool dansLeTexte(double y) {
         const double W = scaleWidth(), H = scaleHeight(), m = W / 40;
-        if (y >= m + H / 10 && y < H - m - H / 20 - textHeight("X") && !premiere.contains(page))
+        return y >= m + H / 10 && y < H - m - H / 20 - textHeight("X");
+    }
+    void noter(double y) {
+        if (dansLeTexte(y))
             premiere.emplace(page, y);
     }
 };
+
+// The font of a text as the note's codes set it: bold, italic, underline and
+// the symbol font.
+struct Police {
+    bool gras = false, italique = false, souligne = false, symbole = false;
+    bool operator==(const Police&) const = default;
+};
+
+void PrintTo(const Police& p, std::ostream* os) {
+    *os << (p.gras ? "bold " : "") << (p.italique ? "italic " : "") << (p.souligne ? "underlined " : "")
+        << (p.symbole ? "symbol" : "note font");
+}
+
+// The pages past the first that the lines before them leave in a font other
+// than the page frame's (bold, italic, underline or the symbol font left
+// on), with the font of their first text as the note's codes give it read
+// from the note's first line. A page whose first text is a fitted block's,
+// drawn as it stands, is left out.
+std::map<int, Police> pagesEnPoliceReportee(const PagesNote& pages, const std::vector<std::string>& lignes) {
+    std::map<int, Police> polices;
+    Police police;
+    int page = 1, attente = 0;  // the page whose first text is awaited, 0 none
+    for (int n = 1; n <= static_cast<int>(lignes.size()); ++n) {
+        if (page < pages.NombrePages && n == pages.TablePages(1, page + 1)) {
+            ++page;
+            attente = police == Police{} ? 0 : page;
+        }
+        for (const ElementNote& e : elementsNote(Trim(lignes[static_cast<size_t>(n - 1)]))) {
+            if (!e.code) {
+                if (attente && !Trim(e.texte).empty())
+                    polices.emplace(std::exchange(attente, 0), police);
+                continue;
+            }
+            switch (e.caractere) {
+            case 'G': police.gras = true; break;
+            case 'g': police.gras = false; break;
+            case 'I': police.italique = true; break;
+            case 'i': police.italique = false; break;
+            case 'L': police.souligne = true; break;
+            case 'l': police.souligne = false; break;
+            case 'P': police.symbole = true; break;
+            case 'p': police.symbole = false; break;
+            case 'N':
+            case 'n': police = {false, false, police.souligne, false}; break;
+            case 'J': attente = 0; break;
+            default: break;
+            }
+        }
+        // A fitted block's lines are text, their codes drawn as they stand;
+        // a page opening among them is left out.
+        const std::vector<EtendueBloc> blocs = blocsDeLigne(lignes, n);
+        if (!blocs.empty())
+            n = std::max(n, blocs.back().derniere);
+        while (page < pages.NombrePages && n >= pages.TablePages(1, page + 1))
+            ++page;
+    }
+    return polices;
+}
 
 // The pages past the first that open on a line drawing no text nor picture
 // (blank lines, codes alone, the opening of a fitted block).
@@ -689,18 +757,36 @@ std::vector<int> pagesOuvrantSurRien(const PagesNote& pages, const std::vector<s
     return ouvrant;
 }
 
-// Those pages drawn on the surface as the note window draws them: each holds
-// ink, the first a line and a half at most under the pages' first line,
-// where the page frame leaves the pen (a line is the height of "X" in the
-// note font). A page opening on a text holds it on that line.
-std::vector<std::string> premieresLignesBasses(PremiereEncre& surface, int destination, const PagesNote& pages,
-                                               const std::vector<int>& aDessiner, const std::string& note,
-                                               Etat& etat, const std::string& nom) {
+// A page whose first text the lines before it leave in a font other than the
+// page frame's (see pagesEnPoliceReportee), named with that text.
+struct PageEnPolice {
+    int papier;  // in Papiers
+    int page;
+    const char* texte;
+};
+
+// Pages of the note drawn on the surface as the note window draws them. The
+// pages that open on a line drawing nothing (`ouvrantSurRien`) each hold ink,
+// the first a line and a half at most under the pages' first line, where the
+// page frame leaves the pen (a line is the height of "X" in the note font): a
+// page opening on a text holds it on that line. The first text of each page
+// of `polices` is drawn in its font; each page of `attendues` is one of them,
+// opening with its text.
+std::vector<std::string> fautesDessinees(PremiereEncre& surface, int destination, const PagesNote& pages,
+                                         const std::vector<int>& ouvrantSurRien,
+                                         const std::map<int, Police>& polices,
+                                         const std::vector<PageEnPolice>& attendues, const std::string& note,
+                                         Etat& etat, const std::string& nom) {
     SurfacesNote surfaces;
     (destination == 1 ? surfaces.imprimante : surfaces.Img_Note[0]) = &surface;
     surfaces.Img_Note[1] = surfaces.Img_Note[0];
     DessinerCadre(surface, 1, 0, etat.env);
     const double premiereLigne = surface.currentY(), ligne = surface.textHeight("X");
+    std::vector<int> aDessiner = ouvrantSurRien;
+    for (const auto& [p, police] : polices)
+        aDessiner.push_back(p);
+    std::sort(aDessiner.begin(), aDessiner.end());
+    aDessiner.erase(std::unique(aDessiner.begin(), aDessiner.end()), aDessiner.end());
     for (const int p : aDessiner) {
         surface.page = p;
         if (destination == 1)
@@ -709,15 +795,32 @@ std::vector<std::string> premieresLignesBasses(PremiereEncre& surface, int desti
     }
     surface.end();
     std::vector<std::string> fautes;
-    for (const int p : aDessiner) {
+    auto page = [&](int p) { return nom + ", page " + std::to_string(p) + " of " + std::to_string(pages.NombrePages); };
+    for (const int p : ouvrantSurRien) {
         const auto encre = surface.premiere.find(p);
-        const std::string page = nom + ", page " + std::to_string(p) + " of " + std::to_string(pages.NombrePages);
         if (encre == surface.premiere.end())
-            fautes.push_back(page + ": nothing drawn");
+            fautes.push_back(page(p) + ": nothing drawn");
         else if (encre->second - premiereLigne >= 1.5 * ligne)
-            fautes.push_back(page + ": its first text stands " +
+            fautes.push_back(page(p) + ": its first text stands " +
                              std::to_string((encre->second - premiereLigne) / ligne) +
                              " lines under the pages' first line");
+    }
+    for (const auto& [p, attendue] : polices) {
+        const auto texte = surface.premierTexte.find(p);
+        if (texte == surface.premierTexte.end()) {
+            fautes.push_back(page(p) + ": no text drawn");
+            continue;
+        }
+        const FontAttributes& f = texte->second.police;
+        const Police dessinee{f.bold, f.italic, f.underline, f.name == etat.app.settings.PoliceSymbole};
+        if (dessinee != attendue)
+            fautes.push_back(page(p) + ": \"" + texte->second.texte + "\" drawn " + testing::PrintToString(dessinee) +
+                             ", the note's codes give " + testing::PrintToString(attendue));
+    }
+    for (const PageEnPolice& a : attendues) {
+        const auto texte = surface.premierTexte.find(a.page);
+        if (!polices.contains(a.page) || texte == surface.premierTexte.end() || texte->second.texte != a.texte)
+            fautes.push_back(page(a.page) + ": does not open with \"" + a.texte + "\" in the font of the page before");
     }
     return fautes;
 }
@@ -725,11 +828,15 @@ std::vector<std::string> premieresLignesBasses(PremiereEncre& surface, int desti
 // The faults of the page tables of a project's note (with the options of
 // `dossier`) calculated in a language, as the note window cuts it on each
 // screen and paper given, the window opened on the paper printed on; and of
-// the pages that open on a line drawing nothing, drawn on the first paper and
-// on the window's page box (premieresLignesBasses).
+// the pages drawn on that paper and on the window's page box: those that
+// open on a line drawing nothing (on the first paper only: how such a page
+// is drawn does not depend on the paper, and drawing pages of every paper
+// would double a case's time) and those that the lines before them leave in
+// another font than the frame's, and the pages `attendues` (fautesDessinees).
 std::vector<std::string> fautesDesPages(const test::DossierProgramme& dossier, const std::string& exemple,
                                         const std::string& langue, const std::vector<int>& ecrans,
-                                        const std::vector<Papier>& papiers) {
+                                        const std::vector<Papier>& papiers,
+                                        const std::vector<PageEnPolice>& attendues = {}) {
     const fs::path copie = dossier.home / "work" / exemple;
     fs::copy_file(dossier.installation / "examples" / exemple, copie, fs::copy_options::overwrite_existing);
     const std::string note = calculer(dossier, copie, langue);
@@ -743,11 +850,14 @@ std::vector<std::string> fautesDesPages(const test::DossierProgramme& dossier, c
             const std::string nom = exemple + " " + langue + " " + papier.nom + " " + std::to_string(ecran);
             for (std::string& f : fautesDeCoupe(lignes, pages, hauteurs, nom))
                 fautes.push_back(std::move(f));
-            // Drawn for the first paper only: how a page is drawn does not
-            // depend on the paper, and drawing pages of every paper would
-            // double a case's time.
-            const std::vector<int> aDessiner = pagesOuvrantSurRien(pages, lignes);
-            if (aDessiner.empty() || &papier != &papiers.front())
+            const std::vector<int> ouvrantSurRien =
+                &papier == &papiers.front() ? pagesOuvrantSurRien(pages, lignes) : std::vector<int>{};
+            const std::map<int, Police> polices = pagesEnPoliceReportee(pages, lignes);
+            std::vector<PageEnPolice> attenduesIci;
+            for (const PageEnPolice& a : attendues)
+                if (Papiers[a.papier].taille == papier.taille)
+                    attenduesIci.push_back(a);
+            if (ouvrantSurRien.empty() && polices.empty() && attenduesIci.empty())
                 continue;
             auto p = imprimante(papier, QPageLayout::Portrait, dossier.home / "work" / "pages.pdf");
             PremiereEncre feuille(*p);
@@ -755,7 +865,8 @@ std::vector<std::string> fautesDesPages(const test::DossierProgramme& dossier, c
             PremiereEncre boite(image, ecran);
             for (auto [surface, destination, ou] :
                  {std::tuple{&feuille, 1, " printed"}, std::tuple{&boite, 0, " on screen"}})
-                for (std::string& f : premieresLignesBasses(*surface, destination, pages, aDessiner, note, etat, nom + ou))
+                for (std::string& f : fautesDessinees(*surface, destination, pages, ouvrantSurRien, polices,
+                                                      attenduesIci, note, etat, nom + ou))
                     fautes.push_back(std::move(f));
         }
     if (!etat.plateforme.messages.empty())
@@ -770,13 +881,17 @@ std::vector<std::string> fautesDesPages(const test::DossierProgramme& dossier, c
 // page 15 of 19: "Lateral-torsional buckling"; Composite_fire_spray's
 // default note, page 6: the longitudinal shear summary; SlimFloor_GWX_internal
 // pages 3 and 15: "Serviceability limit states G + Q1", "Serviceability
-// checks satisfied.").
+// checks satisfied."). And a heading moved to the next page with its table's
+// header, the line that sets it bold left at the foot of the page before:
+// Composite_cantilever's "Distributed loads on the elements" opening page 38
+// on Legal, drawn bold.
 struct CasDeCoupe {
     const char* exemple;
     const char* langue;
     bool toutesLesParties;
     int papier;  // in Papiers
     int ecran;
+    std::vector<PageEnPolice> enPolice = {};  // cut and drawn on their papers too
 };
 
 void PrintTo(const CasDeCoupe& c, std::ostream* os) {
@@ -788,13 +903,16 @@ class PagesOfTheFindings : public ::testing::TestWithParam<CasDeCoupe> {};
 TEST_P(PagesOfTheFindings, NoLoneLineAndNoHeadingAtAPageFoot) {
     const CasDeCoupe& c = GetParam();
     test::DossierProgramme dossier{{c.toutesLesParties ? "OptionsResultats=111" : "OptionsResultats=000"}};
-    for (const std::string& f : fautesDesPages(dossier, c.exemple, c.langue, {c.ecran}, {Papiers[c.papier]}))
+    std::vector<Papier> papiers = {Papiers[c.papier]};
+    for (const PageEnPolice& a : c.enPolice)
+        papiers.push_back(Papiers[a.papier]);
+    for (const std::string& f : fautesDesPages(dossier, c.exemple, c.langue, {c.ecran}, papiers, c.enPolice))
         ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Findings, PagesOfTheFindings,
-    ::testing::Values(CasDeCoupe{"Composite_cantilever.ZEL", "UK", true, 0, 1366},
+    ::testing::Values(CasDeCoupe{"Composite_cantilever.ZEL", "UK", true, 0, 1366, {{4, 38, "Distributed loads on the elements"}}},
                       CasDeCoupe{"Composite_cantilever.ZEL", "D", true, 0, 1366},
                       CasDeCoupe{"Composite_cantilever.ZEL", "UK", true, 3, 1366},
                       CasDeCoupe{"Composite_cantilever.ZEL", "F", true, 3, 1366},

@@ -40,5 +40,22 @@ TEST(NoteMarkup, ParametersAreWholeCharacters) {
     verifier("\\\xC3\xA9" "abc", {{true, '\xC3', "", ""}, {false, 0, "abc", ""}});
 }
 
+// The codes of a line as drawing reads them, its blanks around trimmed: a
+// parameter is no code, nothing after a picture's colon is, a backslash
+// ending the trimmed line is the code 0.
+TEST(NoteMarkup, CodesOfALine) {
+    const struct {
+        std::string ligne, codes;
+    } cas[] = {
+        {"   ", ""},
+        {"  \\G text\\g  ", "Gg"},
+        {"\\D10\\G    1\\g\\t\\T\\G5x", "DGgtT"},  // \T takes "\G" as its two characters
+        {"\\I\\B035:\\Gname\\g", "IB"},
+        {"a \\   ", std::string("\0", 1)},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(codesNote(c.ligne), c.codes) << c.ligne;
+}
+
 }  // namespace
 }  // namespace zel

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -619,17 +620,169 @@ TEST_F(NoteRenderer, HeadingsSideBySideKeepTwoThirdsOfAnEmBetweenThem) {
     EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
 }
 
-TEST_F(NoteRenderer, UnderlineLastsOverPagesOfTheSameBoxBoldDoesNot) {
-    linePerPage({"\\L\\Gone", "two", "three"});
-    AfficherPage(0, 1, surfaces, pages, notePath, env());
-    AfficherPage(0, 2, surfaces, pages, notePath, env());
+// A page takes over what the codes of the note's lines before it leave in
+// effect, whatever the surface drew before: each box and the printer draw
+// the same texts in the same fonts, in any order of the pages.
+TEST_F(NoteRenderer, APageTakesOverTheCodesOfTheLinesBeforeItOnEverySurface) {
+    linePerPage({"\\L\\Gone", "two\\l", "three\\g", "four"});
     AfficherPage(0, 3, surfaces, pages, notePath, env());
-    auto three = noteTexts(box0);
-    ASSERT_EQ(three.size(), 1u);
-    EXPECT_EQ(three[0].text, "three");
-    EXPECT_TRUE(three[0].font.underline);
-    EXPECT_FALSE(three[0].font.bold);
-    EXPECT_FALSE(noteTexts(box1)[0].font.underline);  // the other box
+    AfficherPage(0, 4, surfaces, pages, notePath, env());
+    for (int p = 1; p <= 4; ++p) {
+        printer.forget();
+        AfficherPage(1, p, surfaces, pages, notePath, env());
+        const std::vector<RecordedOperation> printed = noteTexts(printer);
+        RecordingTarget& box = p % 2 ? box0 : box1;
+        AfficherPage(0, p, surfaces, pages, notePath, env());
+        const std::vector<RecordedOperation> shown = noteTexts(box);
+        ASSERT_FALSE(printed.empty());
+        ASSERT_FALSE(shown.empty());
+        // "one" and "two" underlined by \L (ended after "two"), "one" to
+        // "three" bold (ended after "three").
+        for (const auto& [where, first] : {std::pair{"printed", printed[0]}, std::pair{"shown", shown[0]}}) {
+            EXPECT_EQ(first.font.bold, p <= 3) << where << " page " << p;
+            EXPECT_EQ(first.font.underline, p <= 2) << where << " page " << p;
+            EXPECT_FALSE(first.font.italic) << where << " page " << p;
+        }
+    }
+}
+
+// The page's codes end with it: the frame of the next page drawn on the same
+// surface is drawn in the frame's own font, whatever the page before left
+// on, and that page's text still takes the codes over. The title of the
+// frame stands in italics of the note font at the base size, 9 points,
+// neither bold nor underlined; no text of the frame is underlined.
+TEST_F(NoteRenderer, AFrameIsDrawnInItsOwnFontAfterAPageLeavingCodesOn) {
+    linePerPage({"\\G\\L\\P\\+one", "two", "three"});
+    for (const auto& [destination, page, surface] : {std::tuple{1, 2, &printer}, std::tuple{0, 3, &box0}}) {
+        const std::string where = destination == 1 ? "printed" : "shown";
+        AfficherPage(destination, 1, surfaces, pages, notePath, env());
+        surface->forget();
+        AfficherPage(destination, page, surfaces, pages, notePath, env());
+        const std::vector<RecordedOperation>& ops = surface->operations();
+        const std::vector<RecordedOperation> note = noteOps(*surface);
+        const auto frameEnd = ops.end() - static_cast<long>(note.size());
+        const auto title = std::find_if(ops.begin(), frameEnd, [](const RecordedOperation& op) {
+            return op.kind == Kind::Text && op.font.italic;
+        });
+        ASSERT_NE(title, frameEnd) << where;
+        EXPECT_EQ(title->font.name, "Arial") << where;
+        EXPECT_EQ(title->font.size, 9) << where;
+        EXPECT_FALSE(title->font.bold) << where;
+        for (auto op = ops.begin(); op != frameEnd; ++op)
+            EXPECT_FALSE(op->kind == Kind::Text && op->font.underline) << where << ": " << op->text;
+        const std::vector<RecordedOperation> texts = noteTexts(*surface);
+        ASSERT_FALSE(texts.empty()) << where;
+        EXPECT_TRUE(texts[0].font.bold && texts[0].font.underline) << where;
+        EXPECT_EQ(texts[0].font.name, "Symbol") << where;
+        EXPECT_EQ(texts[0].font.size, 7) << where;  // raised: 9 - 2
+    }
+    EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
+}
+
+// A page's first text is drawn in the state the note's codes give it when
+// the note is read from its first line, whichever way the page before ended:
+// a table's header kept with its rows or a heading kept with what it heads
+// moves them to the next page from the heading's text, the code line that
+// opens their font staying behind; a full page ends after a line of codes
+// alone. On the screen box and on paper alike. The pen stands on the page's
+// first line, y = 1890; a raised or lowered text a third of the height of
+// "X" at 9 points, 180 / 3 = 60, away from it, at 9 - 2 = 7 points.
+TEST_F(NoteRenderer, APagesFirstTextKeepsTheStateOfTheCodesBeforeIt) {
+    const std::string header = "\\D10Element\\t\\D20q\\-o\\= (kN/m)\\t\\D30q\\-e\\= (kN/m)\\t";
+    auto rows = [](std::vector<std::string> lines) {
+        for (int r = 1; r <= 8; ++r)
+            lines.push_back("\\D10\\G    " + std::to_string(r) + "\\g\\t\\D20    -3.0000\\t\\D30    -3.0000\\t");
+        return lines;
+    };
+    auto texts = [](int from, int to) {
+        std::vector<std::string> lines;
+        for (int n = from; n <= to; ++n)
+            lines.push_back("Text " + std::to_string(n));
+        return lines;
+    };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::string loads = "Distributed loads on the elements";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int perPage, page;
+        std::string text;  // the page's first text
+        bool bold = false, italic = false, underline = false;
+        const char* font = "Arial";
+        double size = 9, y = 1890;
+        bool overline = false;
+    };
+    const Case cases[] = {
+        {"header's keep, \\G line above the heading",
+         rows(join(texts(1, 6), {"", "\\G", loads, "", header, "\\g"})), 12, 2, loads, true},
+        {"the same after a page opening with blank lines",
+         rows(join({"Intro", "\\E", "", ""}, join(texts(1, 6), {"", "\\G", loads, "", header, "\\g"}))), 12, 3,
+         loads, true},
+        {"the same, 13 lines a page",
+         rows(join({"Intro", "\\E", "", ""}, join(texts(1, 6), {"", "\\G", loads, "", header, "\\g"}))), 13, 3,
+         loads, true},
+        {"header's keep, a blank line between \\G and the heading",
+         rows(join(texts(1, 5), {"", "\\G", "", loads, "", header, "\\g"})), 11, 2, loads, true},
+        {"header's keep, bold and underline", rows(join(texts(1, 6), {"", "\\G\\L", loads + "\\l", "", header, "\\g"})),
+         12, 2, loads, true, false, true},
+        {"header's keep, italic above a bold heading",
+         rows(join(texts(1, 6), {"", "\\I", "\\G" + loads, "", header, "\\g\\i"})), 12, 2, loads, true, true},
+        {"heading's keep, italic",
+         join(texts(1, 7), {"", "\\I", "\\GSupport conditions\\g", "Fixed at the left end", "Free at the right end\\i",
+                            "After 1", "After 2", "After 3"}),
+         10, 2, "Support conditions", true, true},
+        {"heading's keep moving its \\G line",
+         join({"Intro", "\\E"}, join(texts(1, 8), {"", "\\G", "Load case 2", "\\g", "text of the case", "After 1",
+                                                   "After 2", "After 3", "After 4"})),
+         12, 3, "Load case 2", true},
+        {"full page, lowered", join(texts(1, 9), {"\\-", "index text", "\\=", "After 1", "After 2"}), 10, 2,
+         "index text", false, false, false, "Arial", 7, 1890 + 60},
+        {"full page, raised", join(texts(1, 9), {"\\+", "exponent", "\\=", "After 1", "After 2"}), 10, 2, "exponent",
+         false, false, false, "Arial", 7, 1890 - 60},
+        {"full page, underline", join(texts(1, 9), {"\\L", "Underlined heading\\l", "", "body", "After 1"}), 10, 2,
+         "Underlined heading", false, false, true},
+        {"full page, symbol font", join(texts(1, 9), {"\\P", "a\\p", "After 1", "After 2"}), 10, 2, "a", false, false,
+         false, "Symbol"},
+        {"full page, overline", join(texts(1, 9), {"\\U", "over\\u", "After 1", "After 2"}), 10, 2, "over", false,
+         false, false, "Arial", 9, 1890, true},
+        {"full page, a bold paragraph going on",
+         join({"\\GLine 1"}, join(texts(2, 10), {"Line 11\\g", "After 1", "After 2"})), 10, 2, "Line 11", true},
+        {"\\N ends all but the underline", join(texts(1, 7), {"\\I\\L\\-\\P", "low", "\\N", "reset", "After 1"}), 10, 2,
+         "reset", false, false, true},
+        {"codes of a fitted block are its text",
+         join(texts(1, 7), {"\\J", "\\G\\I\\L in the block", "\\j", "after", "After 1", "After 2"}), 10, 2, "after"},
+    };
+    for (const Case& c : cases) {
+        writeNote(c.lines);
+        pages = couperEnPages(c.lines, c.perPage);
+        ASSERT_GE(pages.NombrePages, c.page) << c.what;
+        for (const int destination : {0, 1}) {
+            const std::string where = std::string(c.what) + (destination == 1 ? ", printed" : ", shown");
+            RecordingTarget& surface = destination == 1 ? printer : c.page % 2 ? box0 : box1;
+            surface.forget();
+            AfficherPage(destination, c.page, surfaces, pages, notePath, env());
+            const std::vector<RecordedOperation> ops = noteOps(surface);
+            const auto first = std::find_if(ops.begin(), ops.end(), [](const RecordedOperation& op) {
+                return op.kind == Kind::Text && op.text.find_first_not_of(' ') != std::string::npos;
+            });
+            ASSERT_NE(first, ops.end()) << where;
+            EXPECT_EQ(first->text, c.text) << where;
+            EXPECT_EQ(first->font.bold, c.bold) << where;
+            EXPECT_EQ(first->font.italic, c.italic) << where;
+            EXPECT_EQ(first->font.underline, c.underline) << where;
+            EXPECT_EQ(first->font.name, c.font) << where;
+            EXPECT_EQ(first->font.size, c.size) << where;
+            EXPECT_EQ(first->y1, c.y) << where;
+            const bool ruled = std::any_of(first, ops.end(), [&](const RecordedOperation& op) {
+                return op.kind == Kind::Line && op.x1 == first->x1 && op.x2 == first->x2 && op.y1 == first->y1;
+            });
+            EXPECT_EQ(ruled, c.overline) << where;
+        }
+    }
+    EXPECT_TRUE(platform.messages.empty()) << testing::PrintToString(platform.messages);
 }
 
 TEST_F(NoteRenderer, PicturesOfTheInstallationFolder) {
