@@ -178,12 +178,14 @@ bool isLink(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-// Replaces the file as writeAllBytes describes; when `keepOpen`, the new file
-// stays open and its descriptor is returned, else -1.
-int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool durable,
-                AtLink atLink, bool keepOpen = false) {
-    if (path.empty())
-        raiseError(ErrorNumber::PathFileAccessError, "no file name");
+// The file a save at `path` replaces, once it is known that it may be
+// replaced: the path itself when a link there is replaced, else the file
+// behind its links (which may not exist yet).
+struct ReplacedFile {
+    std::string target;
+    bool link = false;
+};
+ReplacedFile fileReplaced(const std::string& path, AtLink atLink) {
     // The rename puts the new file in the place of the link itself.
     const bool replacesLink = atLink == AtLink::ReplaceLink && isLink(path);
     const std::string target = replacesLink ? path : fileBehindLinks(path);
@@ -198,6 +200,18 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool
     // platform, and a rename over it would silently bypass that protection.
     if (exists && ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
         accessError(target, "the file is read-only");
+    return {target, replacesLink};
+}
+
+// Replaces the file as writeAllBytes describes; when `keepOpen`, the new file
+// stays open and its descriptor is returned, else -1.
+int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool durable,
+                AtLink atLink, bool keepOpen = false) {
+    if (path.empty())
+        raiseError(ErrorNumber::PathFileAccessError, "no file name");
+    const ReplacedFile replaced = fileReplaced(path, atLink);
+    const bool replacesLink = replaced.link;
+    const std::string& target = replaced.target;
     const Temporary temporary =
         writeTemporary(target, bytes, durable, newFileMode(target, !replacesLink), keepOpen);
     int renamed = 0, reason = 0;
@@ -225,6 +239,12 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool
 }
 
 }  // namespace
+
+void checkReplaceable(const std::string& path, AtLink atLink) {
+    if (path.empty())
+        raiseError(ErrorNumber::PathFileAccessError, "no file name");
+    fileReplaced(path, atLink);
+}
 
 void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, AtLink atLink) {
     replaceFile(path, bytes, true, atLink);

@@ -37,6 +37,10 @@ void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes,
                    AtLink atLink = AtLink::WriteTarget);
 void writeAllBytes(const std::string& path, const std::string& bytes,
                    AtLink atLink = AtLink::WriteTarget);
+// Raises, as writeAllBytes would before writing anything, when the file at
+// the path may not be replaced (read-only, or not a file); nothing when it
+// may, or when there is none.
+void checkReplaceable(const std::string& path, AtLink atLink = AtLink::WriteTarget);
 // The same for a scratch file that every calculation writes again (the
 // diagram file of the run, rewritten after each load case): the temporary
 // file and the rename keep a reader from ever seeing it half written, but
