@@ -441,9 +441,8 @@ private:
 IssueCalcul ExecuterCalculs(EnvironnementCalcul& env) {
     Calcul calcul(env);
     IssueCalcul issue = calcul.executer();
-    const bool diagrammesEcrits = calcul.ecrireDiagrammes();
     env.fichierNonEcrit = calcul.fichierNonEcrit();
-    if (env.fichierNonEcrit.empty() && !diagrammesEcrits)
+    if (env.fichierNonEcrit.empty() && !calcul.ecrireDiagrammes())
         env.fichierNonEcrit = env.NomFichierDiagrammes;
     // A note or diagrams that could not be written fail the run, whatever
     // the design came to: no project is saved with a note short of them.

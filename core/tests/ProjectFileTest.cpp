@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -1581,6 +1582,51 @@ TEST(ProjectFile, DiagramsTravelInTheCompanionFile) {
     std::filesystem::remove(program.diagrams());
     writeFile(program, p, "beam.zel");
     EXPECT_FALSE(std::filesystem::exists(companion));
+}
+
+// A project saved with its note whose companion cannot take the new
+// diagrams (read-only, 0444, which root is refused too; a folder in its
+// place) is refused before anything changes, naming the companion: the
+// project and the companion stay as they were. Once the read-only companion
+// was removed and the save reported done.
+TEST(ProjectFile, ACompanionThatCannotBeReplacedFailsTheSaveNamingIt) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    } cases[] = {
+        {"read-only",
+         [](const std::string& c) {
+             writeBytes(c, "the user's diagrams");
+             fs::permissions(c, fs::perms::owner_read | fs::perms::group_read |
+                                    fs::perms::others_read);
+         },
+         "the file is read-only"},
+        {"a folder", [](const std::string& c) { fs::create_directory(c); },
+         "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const ProjectData p = everyBlock(program);
+        writeTextLines(program.note(), {"note"});
+        writeBytes(program.diagrams(), "this run's diagrams");
+        const std::string path = writeFile(program, p, "beam.ZEL");
+        const std::string before = readBytes(path);
+        const std::string companion = program.dir.file("beam.RST");
+        c.make(companion);
+        const fs::file_time_type written = fs::last_write_time(companion);
+
+        program.state.ResultatsValides = FlagTrue;
+        EXPECT_FALSE(EcrireZEL(path, p, program.settings, program.state));
+        EXPECT_EQ(program.state.DonneesEnregistrees, FlagFalse);
+        EXPECT_EQ(readBytes(path), before);
+        EXPECT_EQ(fs::last_write_time(companion), written);
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text,
+                  "[EcrireZEL]:Path/File access error: " + companion + ": " + c.reason);
+    }
 }
 
 TEST(ProjectFile, CompanionOnlyBesideAProjectFile) {
