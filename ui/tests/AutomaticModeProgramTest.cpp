@@ -1754,9 +1754,10 @@ TEST_F(BatchMode, AFileThatDoesNotFitStopsTheBatchWithoutAReportOfWhatIsNotThere
         // A record not designed for a file of the run reports none of the
         // figures of its calculation: connection, ratios, deflections and
         // frequencies 0.
-        if (c.fichier == note)
+        if (c.fichier == note) {
             for (size_t i = s.size() - LignesParEnregistrement + 7; i < s.size(); ++i)
                 EXPECT_EQ(s[i].find_first_not_of(" 0."), std::string::npos) << s[i];
+        }
         const std::vector<std::string> e = erreurs();
         ASSERT_GE(e.size(), 2u);
         // The note's name holds the process id.
@@ -1768,13 +1769,15 @@ TEST_F(BatchMode, AFileThatDoesNotFitStopsTheBatchWithoutAReportOfWhatIsNotThere
         EXPECT_EQ(test::fichiersDeRuns(parUtilisateur), std::vector<std::string>{});
     }
 
-    // The composite project alone, under the limit its note does not fit:
-    // exit 1 naming the note, the project and its diagrams as they were.
-    // Once the run exited 0 with no diagrams beside the project.
+    // The composite project alone, its data without the note, under the
+    // limit its note does not fit: exit 1 naming the note, the project as it
+    // was and no diagrams beside it.
     const fs::path copie = home / "work" / "composite.ZEL";
-    fs::copy_file(installation / nomProjet(2), copie);
+    const std::string donnees =
+        texte2.substr(0, texte2.find("\r\nRESULTATS\r\n") + 2) + "FIN DES DONNEES\r\n";
+    writeAllBytes(copie.string(), donnees);
     EXPECT_EQ(dossier.zelSous({"/AUTO:" + copie.string()}, {sousNote, false, ""}), 1);
-    EXPECT_EQ(contenu(copie), texte2);
+    EXPECT_EQ(contenu(copie), donnees);
     EXPECT_FALSE(fs::exists(home / "work" / "composite.RST"));
     ASSERT_FALSE(erreurs().empty());
     EXPECT_TRUE(erreurs().back().starts_with("Orvelle: Error while writing the file " + note))
