@@ -13,8 +13,9 @@
 #include "core/ProjectFile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -491,6 +492,32 @@ void TenirCommeLeFichier(ProjectData& p, const ProjectData& avant) {
             *const_cast<double*>(v.valeur) = relu(*v.valeur, v.masque);
 }
 
+namespace {
+
+// A project with its note, and beside it that note's diagrams, or none.
+// Both new files are first written whole beside their places: a full disk
+// or a limit to a file's size fails the save before any file changes. Then
+// the old diagrams go, the project takes its place and its diagrams theirs:
+// whatever stops the save between two steps, no project stands beside
+// diagrams of another calculation. A project or a companion that may not be
+// replaced (read-only, not a file) is refused before anything changes.
+void saveWithDiagrams(const std::string& path, const std::string& text, const RunState& state) {
+    PreparedReplacement project(path, text);
+    const std::string companion = companionOf(path);
+    const std::string diagrams = CheminDiagrammes(state);
+    std::optional<PreparedReplacement> copy;
+    if (!companion.empty() && FichierExiste(diagrams)) {
+        const std::vector<uint8_t> bytes = readAllBytes(diagrams);
+        copy.emplace(companion, std::string(bytes.begin(), bytes.end()), AtLink::ReplaceLink);
+    }
+    removeCompanion(path);
+    project.put();
+    if (copy)
+        copy->put();
+}
+
+}  // namespace
+
 bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,
                RunState& state) {
     try {
@@ -502,19 +529,13 @@ bool EcrireZEL(const std::string& path, const ProjectData& project, const Settin
             const TextLines note = readTextFile(CheminNote(state));
             for (size_t i = 0; i < note.size(); ++i)
                 file.writeLine(note[i]);
-            // The diagrams beside a project with a note are that note's, or
-            // none: the old ones go before the project is replaced, so that
-            // whatever stops the save between the two files, no project
-            // stands beside diagrams of another calculation. A project that
-            // may not be replaced keeps them.
-            checkReplaceable(path);
-            removeCompanion(path);
+            saveWithDiagrams(path, file.contents(), state);
         } else {
+            // The reader takes no diagrams for a project without its note:
+            // a companion there is left alone.
             file.writeLine("FIN DES DONNEES");
+            file.commit();
         }
-        file.commit();
-        if (state.ResultatsValides)
-            CopierResultats(path, "W", state);
     } catch (const std::exception& e) {
         state.DonneesEnregistrees = FlagFalse;
         showProcedureError("EcrireZEL", e);

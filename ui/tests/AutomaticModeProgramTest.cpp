@@ -1844,7 +1844,8 @@ Diagrammes lireDiagrammes(const fs::path& chemin) {
 // Each project a batch saves keeps its own diagrams, or none, in a folder
 // an earlier batch used (its companions removed with its projects, a
 // read-only one too), whole and stopped at a companion's or a project's
-// temporary file. Composite records of 6 and 9 m, steel records after them
+// temporary file (the diagrams' new file is made before the project takes
+// its place). Composite records of 6 and 9 m, steel records after them
 // (whose short note draws no diagrams). Hand values: the span is the
 // abscissa of the last point; the largest moment is that of the imposed
 // load alone, q L^2 / 8 = 8 daN/cm x 600^2 / 8 = 360 000 daN.cm and
@@ -1869,7 +1870,7 @@ TEST_F(BatchMode, EachSavedProjectKeepsItsOwnDiagramsOrNone) {
         bool compagnon3;   // the second composite record's diagrams left
     } cas[] = {
         {"", 0, 4, true},
-        {"temporary:VDX_OUT_0003.RST:TERM", -SIGTERM, 3, false},
+        {"temporary:VDX_OUT_0003.RST:TERM", -SIGTERM, 2, false},
         {"temporary:VDX_OUT_0003.ZEL:INT", -SIGINT, 2, false},
     };
     const Diagrammes attendus[] = {{600, 360000}, {}, {900, 810000}, {}};
