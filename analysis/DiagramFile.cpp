@@ -136,10 +136,10 @@ bool DiagrammesDuCalcul::ajouter(const Results& r, int cas, int disposition,
     });
 }
 
-void DiagrammesDuCalcul::ecrire() {
+bool DiagrammesDuCalcul::ecrire() {
     if (blocs_ == 0)
-        return;
-    guarded("EcrireCasBIN", false, [&] {
+        return true;
+    return guarded("EcrireCasBIN", false, [&] {
         fichier_.saveScratch(chemin_);
         return true;
     });

@@ -49,8 +49,9 @@ public:
     // of another point count than the first or beyond the 30th. A run-time
     // error shows "[EcrireCasBIN]:" with its text and gives False.
     bool ajouter(const Results& resultats, int cas, int disposition, const std::string& nom);
-    // Writes the file when a block was kept; a failure shows "[EcrireCasBIN]:".
-    void ecrire();
+    // Writes the file when a block was kept; a failure shows "[EcrireCasBIN]:"
+    // and gives false.
+    bool ecrire();
 
 private:
     std::string chemin_;

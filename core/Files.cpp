@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,12 +179,14 @@ bool isLink(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-// Replaces the file as writeAllBytes describes; when `keepOpen`, the new file
-// stays open and its descriptor is returned, else -1.
-int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool durable,
-                AtLink atLink, bool keepOpen = false) {
-    if (path.empty())
-        raiseError(ErrorNumber::PathFileAccessError, "no file name");
+// The file a save at `path` replaces, once it is known that it may be
+// replaced: the path itself when a link there is replaced, else the file
+// behind its links (which may not exist yet).
+struct ReplacedFile {
+    std::string target;
+    bool link = false;
+};
+ReplacedFile fileReplaced(const std::string& path, AtLink atLink) {
     // The rename puts the new file in the place of the link itself.
     const bool replacesLink = atLink == AtLink::ReplaceLink && isLink(path);
     const std::string target = replacesLink ? path : fileBehindLinks(path);
@@ -198,20 +201,40 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool
     // platform, and a rename over it would silently bypass that protection.
     if (exists && ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
         accessError(target, "the file is read-only");
-    const Temporary temporary =
-        writeTemporary(target, bytes, durable, newFileMode(target, !replacesLink), keepOpen);
+    return {target, replacesLink};
+}
+
+// The new contents of a file written beside it: the file it replaces and
+// the temporary file that holds them.
+struct Prepared {
+    std::string target;
+    Temporary temporary;
+};
+
+Prepared prepareReplace(const std::string& path, const std::vector<uint8_t>& bytes, bool durable,
+                        AtLink atLink, bool keepOpen) {
+    if (path.empty())
+        raiseError(ErrorNumber::PathFileAccessError, "no file name");
+    const ReplacedFile replaced = fileReplaced(path, atLink);
+    const mode_t mode = newFileMode(replaced.target, !replaced.link);
+    return {replaced.target, writeTemporary(replaced.target, bytes, durable, mode, keepOpen)};
+}
+
+// Renames the temporary file over its target; a failure drops it and raises.
+void putInPlace(const Prepared& prepared, bool durable) {
+    const std::string& target = prepared.target;
     int renamed = 0, reason = 0;
     {
         SignalsHeld held;
-        renamed = std::rename(temporary.path.c_str(), target.c_str());
+        renamed = std::rename(prepared.temporary.path.c_str(), target.c_str());
         reason = errno;
         if (renamed == 0)
-            forgetOnSignal(temporary.path);
+            forgetOnSignal(prepared.temporary.path);
     }
     if (renamed != 0) {
-        dropTemporary(temporary.path);
-        if (temporary.fd >= 0)
-            ::close(temporary.fd);
+        dropTemporary(prepared.temporary.path);
+        if (prepared.temporary.fd >= 0)
+            ::close(prepared.temporary.fd);
         systemError(target, reason);
     }
     if (durable) {
@@ -221,10 +244,42 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool
             ::close(folder);
         }
     }
-    return temporary.fd;
+}
+
+// Replaces the file as writeAllBytes describes; when `keepOpen`, the new file
+// stays open and its descriptor is returned, else -1.
+int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool durable,
+                AtLink atLink, bool keepOpen = false) {
+    const Prepared prepared = prepareReplace(path, bytes, durable, atLink, keepOpen);
+    putInPlace(prepared, durable);
+    return prepared.temporary.fd;
 }
 
 }  // namespace
+
+void checkReplaceable(const std::string& path, AtLink atLink) {
+    if (path.empty())
+        raiseError(ErrorNumber::PathFileAccessError, "no file name");
+    fileReplaced(path, atLink);
+}
+
+PreparedReplacement::PreparedReplacement(const std::string& path, const std::string& bytes,
+                                         AtLink atLink) {
+    const Prepared prepared =
+        prepareReplace(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), true, atLink, false);
+    target_ = prepared.target;
+    temporary_ = prepared.temporary.path;
+}
+
+PreparedReplacement::~PreparedReplacement() {
+    if (!temporary_.empty())
+        dropTemporary(temporary_);
+}
+
+void PreparedReplacement::put() {
+    const std::string temporary = std::exchange(temporary_, std::string());
+    putInPlace({target_, {temporary, -1}}, true);
+}
 
 void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, AtLink atLink) {
     replaceFile(path, bytes, true, atLink);

@@ -37,6 +37,29 @@ void writeAllBytes(const std::string& path, const std::vector<uint8_t>& bytes,
                    AtLink atLink = AtLink::WriteTarget);
 void writeAllBytes(const std::string& path, const std::string& bytes,
                    AtLink atLink = AtLink::WriteTarget);
+// Raises, as writeAllBytes would before writing anything, when the file at
+// the path may not be replaced (read-only, or not a file); nothing when it
+// may, or when there is none.
+void checkReplaceable(const std::string& path, AtLink atLink = AtLink::WriteTarget);
+// The replacement of files that go together (a project and its diagrams),
+// in two steps: the new contents are first written whole beside the file,
+// kept on disk, so that a full disk or a limit to a file's size fails before
+// any file of the group changes (refusals as writeAllBytes); put() then
+// puts them in the file's place. Not put, they go with the object.
+class PreparedReplacement {
+public:
+    PreparedReplacement(const std::string& path, const std::string& bytes,
+                        AtLink atLink = AtLink::WriteTarget);
+    ~PreparedReplacement();
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+
+    void put();
+
+private:
+    std::string target_;
+    std::string temporary_;  // "" once put
+};
 // The same for a scratch file that every calculation writes again (the
 // diagram file of the run, rewritten after each load case): the temporary
 // file and the rename keep a reader from ever seeing it half written, but

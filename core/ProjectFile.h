@@ -91,7 +91,11 @@ bool LireZEL(const std::string& path, ProjectData& project, Settings& settings, 
 void MarquerProjetDuFichier(RunState& state);
 
 // Mode "W": the diagram file to the companion ".RST" of the project file at
-// path; mode "R": the companion to the diagram file. Never reports.
+// path, kept on disk; a run without a diagram file leaves no companion. A
+// companion that cannot be replaced (read-only, not a file) or written raises
+// "Path/File access error" naming it: the save of a project with its note
+// fails with it. Mode "R": the companion to the diagram file, or no diagram
+// file when it cannot be read; never reports.
 void CopierResultats(const std::string& path, const std::string& mode, const RunState& state);
 
 // Completes the grade data of a section read from a file older than 3.19.

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -441,6 +443,28 @@ void project(Lines& out, const ProjectData& p, const Settings& settings, const R
     combinations(out, p);
 }
 
+// The companion ".RST" of a project file, or "" when the path names no
+// ".ZEL" file.
+std::string companionOf(const std::string& path) {
+    const std::string file = Trim(path);
+    if (file.size() < 4 || UCase(file.substr(file.size() - 4)) != ".ZEL")
+        return "";
+    return file.substr(0, file.size() - 4) + ".RST";
+}
+
+// Removes the companion of the project file at path (a link there goes as a
+// link). A companion the user made read-only is refused, as a read-only
+// project is, and stays: what cannot be replaced is never removed.
+void removeCompanion(const std::string& path) {
+    const std::string companion = companionOf(path);
+    if (companion.empty())
+        return;
+    checkReplaceable(companion, AtLink::ReplaceLink);
+    std::error_code error;
+    if (!std::filesystem::remove(companion, error) && error)
+        raiseError(ErrorNumber::PathFileAccessError, companion + ": " + error.message());
+}
+
 }  // namespace
 
 std::vector<std::string> LignesProjet(const ProjectData& p, const Settings& settings,
@@ -468,6 +492,32 @@ void TenirCommeLeFichier(ProjectData& p, const ProjectData& avant) {
             *const_cast<double*>(v.valeur) = relu(*v.valeur, v.masque);
 }
 
+namespace {
+
+// A project with its note, and beside it that note's diagrams, or none.
+// Both new files are first written whole beside their places: a full disk
+// or a limit to a file's size fails the save before any file changes. Then
+// the old diagrams go, the project takes its place and its diagrams theirs:
+// whatever stops the save between two steps, no project stands beside
+// diagrams of another calculation. A project or a companion that may not be
+// replaced (read-only, not a file) is refused before anything changes.
+void saveWithDiagrams(const std::string& path, const std::string& text, const RunState& state) {
+    PreparedReplacement project(path, text);
+    const std::string companion = companionOf(path);
+    const std::string diagrams = CheminDiagrammes(state);
+    std::optional<PreparedReplacement> copy;
+    if (!companion.empty() && FichierExiste(diagrams)) {
+        const std::vector<uint8_t> bytes = readAllBytes(diagrams);
+        copy.emplace(companion, std::string(bytes.begin(), bytes.end()), AtLink::ReplaceLink);
+    }
+    removeCompanion(path);
+    project.put();
+    if (copy)
+        copy->put();
+}
+
+}  // namespace
+
 bool EcrireZEL(const std::string& path, const ProjectData& project, const Settings& settings,
                RunState& state) {
     try {
@@ -479,17 +529,18 @@ bool EcrireZEL(const std::string& path, const ProjectData& project, const Settin
             const TextLines note = readTextFile(CheminNote(state));
             for (size_t i = 0; i < note.size(); ++i)
                 file.writeLine(note[i]);
+            saveWithDiagrams(path, file.contents(), state);
         } else {
+            // The reader takes no diagrams for a project without its note:
+            // a companion there is left alone.
             file.writeLine("FIN DES DONNEES");
+            file.commit();
         }
-        file.commit();
     } catch (const std::exception& e) {
         state.DonneesEnregistrees = FlagFalse;
         showProcedureError("EcrireZEL", e);
         return false;
     }
-    if (state.ResultatsValides)
-        CopierResultats(path, "W", state);
     MarquerProjetDuFichier(state);
     return true;
 }
@@ -500,53 +551,32 @@ void MarquerProjetDuFichier(RunState& state) {
     state.DonneesEnregistrees = FlagTrue;
 }
 
-}  // namespace zel
-
-namespace zel {
-
-namespace {
-
-void removeQuietly(const std::string& path) {
-    try {
-        SupprimerFichier(path);
-    } catch (const std::exception&) {
-    }
-}
-
-// A byte copy that replaces the target only once complete. A failed copy
-// leaves no target, so that no stale diagrams are ever shown. The diagrams
-// are derived from the project, which a new calculation makes again: the
-// replace is atomic, but nothing waits for the disk. A link in the place of
-// the target is replaced, never written through: the file it names may be
-// anything of the user's.
-void copyOver(const std::string& source, const std::string& target) {
-    try {
-        writeScratchBytes(target, readAllBytes(source), AtLink::ReplaceLink);
-    } catch (const std::exception&) {
-        removeQuietly(target);
-    }
-}
-
-}  // namespace
-
 void CopierResultats(const std::string& path, const std::string& mode, const RunState& state) {
-    const std::string file = Trim(path);
-    if (file.empty() || !FichierExiste(path) || UCase(file.substr(file.size() - std::min<size_t>(4, file.size()))) != ".ZEL")
+    const std::string companion = companionOf(path);
+    if (companion.empty() || !FichierExiste(path))
         return;
-    const std::string companion = file.substr(0, file.size() - 4) + ".RST";
     const std::string diagrams = CheminDiagrammes(state);
-    // A missing source removes the target: the diagrams of another
-    // calculation must never pass for those of this project.
     if (mode == "R") {
-        if (FichierExiste(companion))
-            copyOver(companion, diagrams);
-        else
-            removeQuietly(diagrams);
+        // The companion read back, or no diagrams: those of another
+        // calculation must never pass for this project's.
+        try {
+            if (FichierExiste(companion)) {
+                writeScratchBytes(diagrams, readAllBytes(companion), AtLink::ReplaceLink);
+                return;
+            }
+        } catch (const std::exception&) {
+        }
+        try {
+            SupprimerFichier(diagrams);
+        } catch (const std::exception&) {
+        }
     } else if (mode == "W") {
+        // Kept on disk as the project is. A missing diagram file (a run
+        // that drew none) leaves no companion; a copy that fails raises,
+        // and the save with it.
+        removeCompanion(path);
         if (FichierExiste(diagrams))
-            copyOver(diagrams, companion);
-        else
-            removeQuietly(companion);
+            writeAllBytes(companion, readAllBytes(diagrams), AtLink::ReplaceLink);
     }
 }
 

@@ -7,7 +7,8 @@
 //
 // Points: "temporary", a save's temporary file made beside the file it
 // replaces; "saved", a batch record's project kept on disk, before the
-// record is written to the batch output.
+// record is written to the batch output; "replaced", a batch's output
+// replaced by an empty one, before the earlier batch's files are removed.
 
 #include <string>
 #include <string_view>

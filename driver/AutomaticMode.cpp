@@ -5,7 +5,9 @@
 #include "core/Flag.h"
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
+#include "core/ResultFiles.h"
 #include "core/RuntimeError.h"
+#include "core/SignalCleanup.h"
 #include "core/StartUp.h"
 #include "core/TestStop.h"
 #include "core/Text.h"
@@ -89,9 +91,11 @@ int projetUnique(Application& app, const std::string& chemin, const ServicesCalc
         return StatutSortie::Echec;
 
     Bilan bilan;
-    bilan.noter(etat, CalculerProjet(app, services));
+    std::string nonEcrit;
+    bilan.noter(etat, CalculerProjet(app, services, &nonEcrit));
     if (etat.ResultatsValides != FlagTrue) {
-        boite(TexteMessage("CALCULSABANDONNES", ""));
+        boite(nonEcrit.empty() ? TexteMessage("CALCULSABANDONNES", "")
+                               : TexteMessage("ERREURECRITUREFICHIER", nonEcrit));
         return bilan.statut();
     }
     return EcrireZEL(chemin, app.project, app.settings, etat) ? StatutSortie::Succes
@@ -164,11 +168,13 @@ ProjetSauve commeEnregistre(const Application& app) {
     return sauve;
 }
 
-// What the calculation of a record came to, and why a record the
-// calculation designed is not reported designed after all ("" otherwise).
+// What the calculation of a record came to, why a record the calculation
+// designed is not reported designed after all ("" otherwise), and the file of
+// the run it could not write ("" when none).
 struct CalculEnregistrement {
     IssueCalcul issue;
     std::string raison;
+    std::string fichierNonEcrit = {};
 };
 
 // One record: a composite beam by the full run, a steel beam by the short
@@ -183,14 +189,18 @@ CalculEnregistrement calculerEnregistrement(Application& app, const ServicesCalc
     RunState& etat = app.run;
     etat.ResultatsValides = FlagFalse;
     IssueCalcul issue = IssueCalcul::Refuse;
+    std::string nonEcrit;
     if (app.project.TypePoutre == 2) {
-        issue = CalculerProjet(app, services);
+        issue = CalculerProjet(app, services, &nonEcrit);
     } else if (ControlerDonnees(app.project, app.settings, etat)) {
-        NoteSimplifiee(app.project, app.settings, etat, app.results);
-        issue = etat.ResultatsValides == FlagTrue ? IssueCalcul::Valide : IssueCalcul::Echec;
+        if (!NoteSimplifiee(app.project, app.settings, etat, app.results))
+            nonEcrit = CheminNote(etat);
+        issue = !nonEcrit.empty()                     ? IssueCalcul::FichierNonEcrit
+                : etat.ResultatsValides == FlagTrue ? IssueCalcul::Valide
+                                                      : IssueCalcul::Echec;
     }
     if (etat.ResultatsValides != FlagTrue)
-        return {issue, ""};
+        return {issue, "", nonEcrit};
     std::string refus = commeEnregistre(app).refus;
     if (!refus.empty())
         etat.ResultatsValides = FlagFalse;
@@ -243,43 +253,53 @@ void tenirCommeEnregistre(Application& app) {
         app.project = std::move(sauve.projet);
 }
 
-// The project file of batch record k: "VDX_OUT_0003.ZEL", four digits at
-// least.
-std::string nomProjetLot(int k) { return "VDX_OUT_" + Trim(FormaterValeur(k, "0000")) + ".ZEL"; }
+// The file of batch record k with the extension given: its project
+// "VDX_OUT_0003.ZEL", four digits at least, and the project's diagrams
+// "VDX_OUT_0003.RST".
+std::string nomFichierLot(int k, std::string_view extension) {
+    return "VDX_OUT_" + Trim(FormaterValeur(k, "0000")) + std::string(extension);
+}
+std::string nomProjetLot(int k) { return nomFichierLot(k, ".ZEL"); }
 
-// True for a name the batch gives the project of one of its records.
-bool estProjetLot(const std::string& nom) {
-    constexpr std::string_view debut = "VDX_OUT_", fin = ".ZEL";
-    if (!nom.starts_with(debut) || !nom.ends_with(fin))
+// True for a name the batch gives a file of one of its records.
+bool estFichierLot(const std::string& nom, std::string_view extension) {
+    constexpr std::string_view debut = "VDX_OUT_";
+    if (!nom.starts_with(debut) || !nom.ends_with(extension))
         return false;
-    const std::string chiffres = nom.substr(debut.size(), nom.size() - debut.size() - fin.size());
+    const std::string chiffres =
+        nom.substr(debut.size(), nom.size() - debut.size() - extension.size());
     if (chiffres.size() < 4 || chiffres.size() > 5 ||
         !std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     const int k = std::stoi(chiffres);
-    return k >= 1 && k <= MaxEnregistrementsLot && nomProjetLot(k) == nom;
+    return k >= 1 && k <= MaxEnregistrementsLot && nomFichierLot(k, extension) == nom;
 }
 
-// The projects of an earlier batch: the output file that named them has just
-// been replaced, so none of them may stay to pass for one of this run, even
-// when it stops early or has fewer records. Only entries of the folder itself
-// with exactly such a name go, and a link goes as a link: nothing outside the
-// folder is followed or touched. A failure raises, and the batch does not run.
+// The projects of an earlier batch and their diagrams: the output file that
+// named them has just been replaced, so none of them may stay to pass for
+// one of this run, even when it stops early or has fewer records. The
+// diagrams go first: a stop part way leaves a project without its diagrams,
+// never diagrams beside a project of this run. Only entries of the folder
+// itself with exactly such a name go, and a link goes as a link: nothing
+// outside the folder is followed or touched. A failure raises, and the batch
+// does not run.
 void effacerProjetsAnterieurs(const std::string& dossier) {
     namespace fs = std::filesystem;
-    std::vector<fs::path> anterieurs;
-    for (const fs::directory_entry& entree : fs::directory_iterator(dossier)) {
-        const fs::file_status etat = entree.symlink_status();
-        if (estProjetLot(entree.path().filename().string()) &&
-            (fs::is_regular_file(etat) || fs::is_symlink(etat)))
-            anterieurs.push_back(entree.path());
-    }
-    for (const fs::path& chemin : anterieurs) {
-        std::error_code erreur;
-        if (!fs::remove(chemin, erreur) && erreur)
-            throw std::runtime_error("The project " + chemin.string() +
-                                     " of an earlier batch could not be removed: " +
-                                     erreur.message());
+    for (const std::string_view extension : {".RST", ".ZEL"}) {
+        std::vector<fs::path> anterieurs;
+        for (const fs::directory_entry& entree : fs::directory_iterator(dossier)) {
+            const fs::file_status etat = entree.symlink_status();
+            if (estFichierLot(entree.path().filename().string(), extension) &&
+                (fs::is_regular_file(etat) || fs::is_symlink(etat)))
+                anterieurs.push_back(entree.path());
+        }
+        for (const fs::path& chemin : anterieurs) {
+            std::error_code erreur;
+            if (!fs::remove(chemin, erreur) && erreur)
+                throw std::runtime_error("The file " + chemin.string() +
+                                         " of an earlier batch could not be removed: " +
+                                         erreur.message());
+        }
     }
 }
 
@@ -363,8 +383,15 @@ int lot(Application& app, const ServicesCalcul& services) {
     TextWriter sortie(cheminSortie, AtLink::ReplaceLink, Saving::InRecords);
     if (etat.ModeDeveloppement)
         sortie.writeLine(dateHeure());
-    sortie.commit();
-    effacerProjetsAnterieurs(dossier);
+    {
+        // One step that a terminating signal does not cut (it is handled as
+        // the step ends): an earlier batch's files never stay beside this
+        // run's output, and no output names files already gone.
+        const SignalsHeld tenu;
+        sortie.commit();
+        testStop("replaced", cheminSortie);
+        effacerProjetsAnterieurs(dossier);
+    }
 
     Bilan bilan;
     int k = 0;
@@ -379,9 +406,11 @@ int lot(Application& app, const ServicesCalcul& services) {
         }
         ++k;
         // Every record starts from a program start: its results never depend
-        // on the records before it.
+        // on the records before it, nor do its diagrams, which a steel
+        // record's short note does not draw.
         projetDeDepart(app.project, etat, app.settings);
         app.results = Results{};
+        SupprimerFichier(CheminDiagrammes(etat));
         std::string titre;
         TemoinMessages temoin;
         const LectureVDX lu = LireVDX(entree, app.project, etat, titre);
@@ -409,6 +438,17 @@ int lot(Application& app, const ServicesCalcul& services) {
                                                 ? calculerEnregistrement(app, services)
                                                 : CalculEnregistrement{IssueCalcul::Refuse, ""};
         bilan.noter(etat, calcul.issue);
+        // A note or diagrams that could not be written are the machine's
+        // failure, not the record's: the batch stops there, as for a project
+        // that cannot be written, the record reported -2 with none of the
+        // figures of a calculation that did not finish, and no project.
+        if (!calcul.fichierNonEcrit.empty()) {
+            app.results = Results{};
+            if (!EcrireVDX(sortie, titreSortie, app.project, etat, app.results))
+                boite(TexteMessage("ERREURECRITUREFICHIER", cheminSortie));
+            boite(TexteMessage("ERREURECRITUREFICHIER", calcul.fichierNonEcrit));
+            return StatutSortie::Echec;
+        }
         // The project first, kept on disk, then the output record: whatever
         // stops the batch between the two, a record the output reports
         // designed has its project. One that could not be saved is reported

@@ -25,6 +25,7 @@
 #include "driver/DataValidation.h"
 #include "driver/Disclaimer.h"
 #include "driver/InputEcho.h"
+#include "driver/NoteFile.h"
 #include "driver/NoteSummaries.h"
 #include "driver/PhaseChecks.h"
 #include "driver/RunTexts.h"
@@ -36,7 +37,6 @@
 #include "platform/Platform.h"
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 
 // message keys: VERIFIERDONNEES PBANALYSEPHASECONSTRUTION PBANALYSEPHASEDEFINITIVE
@@ -68,40 +68,6 @@ private:
     ProjectData& projet_;
 };
 
-// The note file, open from the header to the end of the run. It replaces any
-// earlier note; a write that fails is found when it is closed.
-class FichierNote {
-public:
-    void ouvrir(const std::string& chemin) {
-        flux_.open(chemin, std::ios::binary | std::ios::trunc);
-        if (!flux_)
-            raiseError(ErrorNumber::PathFileAccessError);
-        ouvert_ = true;
-    }
-    bool ouvert() const { return ouvert_; }
-    std::ostream& flux() { return flux_; }
-    // Closes the note; raises when it could not be written whole.
-    void fermer() {
-        if (!ouvert_)
-            return;
-        ouvert_ = false;
-        flux_.flush();
-        const bool complet = flux_.good();
-        flux_.close();
-        if (!complet)
-            raiseError(ErrorNumber::PathFileAccessError);
-    }
-    // Closes the note on a path that already reports its own failure.
-    void fermerSansErreur() {
-        ouvert_ = false;
-        flux_.close();
-    }
-
-private:
-    std::ofstream flux_;
-    bool ouvert_ = false;
-};
-
 template <class Service>
 const Service& requis(const Service& service, const char* nom) {
     if (!service)
@@ -128,11 +94,12 @@ public:
         }
     }
 
-    // Writes the diagram file of the cases the run printed, whatever its end.
-    void ecrireDiagrammes() {
-        if (diagrammes)
-            diagrammes->ecrire();
-    }
+    // Writes the diagram file of the cases the run printed, whatever its end;
+    // false when it could not be written (shown, naming it).
+    bool ecrireDiagrammes() { return !diagrammes || diagrammes->ecrire(); }
+
+    // The file of the run that could not be written, "" when none.
+    const std::string& fichierNonEcrit() const { return fichierNonEcrit_; }
 
     IssueCalcul executer() {
         etat.ResultatsValides = FlagFalse;
@@ -155,6 +122,10 @@ public:
         } catch (const ServiceIndisponible& s) {
             sortieIndisponible(s.service);
             return IssueCalcul::Indisponible;
+        } catch (const RunFileNotWritten& e) {
+            sortieF1();
+            signalerNonEcrit(e);
+            return IssueCalcul::FichierNonEcrit;
         } catch (const std::exception& e) {
             sortieF1();
             showProcedureError("ExecuterCalculs", e);
@@ -289,7 +260,7 @@ private:
         const int resultat = AnalyseGlobale(analyse, 1, FlagTrue);
         if (resultat != ResultatAnalyse::Succes) {
             Message("!", 0, "PBANALYSEPHASEDEFINITIVE", raisonEchec(resultat));
-            note.fermerSansErreur();
+            abandonnerNote();
             return false;
         }
         r.ReactionsCombinaison.redim(1, r.NombrePoints / 2 + 1);
@@ -299,7 +270,7 @@ private:
             verdicts.definitif = verdictFinal;
             verdicts.service = verdictService;
             if (erreur != 0) {
-                note.fermerSansErreur();
+                abandonnerNote();
                 return false;
             }
             return true;
@@ -417,13 +388,28 @@ private:
         return true;
     }
 
+    // A note closed on a failure of the design may itself have failed to
+    // be written: that failure is the machine's, and is said.
+    void abandonnerNote() {
+        const std::string raison = note.fermerSansErreur();
+        if (!raison.empty())
+            signalerNonEcrit(RunFileNotWritten(env.NomFichierNote, raison));
+    }
+
+    void signalerNonEcrit(const RunFileNotWritten& e) {
+        if (!fichierNonEcrit_.empty())
+            return;
+        fichierNonEcrit_ = e.path();
+        showProcedureError("ExecuterCalculs", e);
+    }
+
     // Failure exit: the note gets its disclaimer and is closed.
     void sortieF1() {
         etat.ResultatsValides = FlagFalse;
         if (!note.ouvert())
             return;
         NoteAvertissement(note.flux(), etat.Langue);
-        note.fermerSansErreur();
+        abandonnerNote();
     }
 
     // A part of the program is missing: say so, in the note as well when it
@@ -447,14 +433,23 @@ private:
     EnvironnementAnalyse analyse;
     ContexteCalcul contexte;
     std::unique_ptr<DiagrammesDuCalcul> diagrammes;
+    std::string fichierNonEcrit_;
 };
 
 }  // namespace
 
 IssueCalcul ExecuterCalculs(EnvironnementCalcul& env) {
     Calcul calcul(env);
-    const IssueCalcul issue = calcul.executer();
-    calcul.ecrireDiagrammes();
+    IssueCalcul issue = calcul.executer();
+    env.fichierNonEcrit = calcul.fichierNonEcrit();
+    if (env.fichierNonEcrit.empty() && !calcul.ecrireDiagrammes())
+        env.fichierNonEcrit = env.NomFichierDiagrammes;
+    // A note or diagrams that could not be written fail the run, whatever
+    // the design came to: no project is saved with a note short of them.
+    if (!env.fichierNonEcrit.empty()) {
+        env.etat.ResultatsValides = FlagFalse;
+        issue = IssueCalcul::FichierNonEcrit;
+    }
     return issue;
 }
 
@@ -462,14 +457,18 @@ int CalculVibrationsDuCalcul(ContexteCalcul& c) {
     return CalculVibrations(c.analyse, c.textes, c.note);
 }
 
-IssueCalcul CalculerProjet(Application& app, const ServicesCalcul& services) {
+IssueCalcul CalculerProjet(Application& app, const ServicesCalcul& services,
+                           std::string* fichierNonEcrit) {
     TextesNote textes;
     TextesAnalyse textesAnalyse;
     SectionsMecanique sections;
     EnvironnementCalcul env{app.project, app.settings, app.run, app.results, textes,
                             textesAnalyse, sections, CheminNote(app.run),
                             CheminDiagrammes(app.run), services};
-    return ExecuterCalculs(env);
+    const IssueCalcul issue = ExecuterCalculs(env);
+    if (fichierNonEcrit)
+        *fichierNonEcrit = env.fichierNonEcrit;
+    return issue;
 }
 
 }  // namespace zel

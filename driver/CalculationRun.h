@@ -99,6 +99,9 @@ struct EnvironnementCalcul {
     std::string NomFichierNote;
     std::string NomFichierDiagrammes;
     ServicesCalcul services;
+    // Set by the run: the note or diagram file it could not write, "" when
+    // none.
+    std::string fichierNonEcrit = {};
 };
 
 // How a run ended. Only Valide leaves ResultatsValides set.
@@ -107,6 +110,9 @@ enum class IssueCalcul {
     Refuse,        // the data or the language texts were refused; no note written
     Echec,         // a phase failed or a run-time error stopped the run
     Indisponible,  // a part of the program the run needs is not available yet
+    FichierNonEcrit,  // the note or the diagram file could not be written (a
+                      // full disk, a limit to a file's size): the machine's
+                      // failure, not the beam's; the file is named
 };
 
 // Runs the calculation. Every path that opened the note closes it; every
@@ -116,6 +122,8 @@ IssueCalcul ExecuterCalculs(EnvironnementCalcul& env);
 // The run of the program's own project, on the real section mechanics, with
 // the note and diagram files of the per-user folder: what the main window's
 // calculation command and the automatic mode start.
-IssueCalcul CalculerProjet(Application& app, const ServicesCalcul& services);
+// The file the run could not write goes to `fichierNonEcrit` when given.
+IssueCalcul CalculerProjet(Application& app, const ServicesCalcul& services,
+                           std::string* fichierNonEcrit = nullptr);
 
 }  // namespace zel

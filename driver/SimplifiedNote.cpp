@@ -9,13 +9,13 @@
 #include "core/RuntimeError.h"
 #include "driver/InputEcho.h"
 #include "driver/InputEchoLines.h"
+#include "driver/NoteFile.h"
 #include "driver/SimplifiedBuckling.h"
 #include "mechanics/Materials.h"
 #include "mechanics/ProfileProperties.h"
 #include "mechanics/SelfWeights.h"
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
 
 // message keys: NSCLASSESECTION NSMOMENTMAX NSRESISTANCEFLEXION NSEFFORTTRANCHANTMAX
@@ -58,9 +58,7 @@ public:
         CaracteristiquesProfil(s, 0, 0, reglages.Eta);
         fy = LimiteElastiqueNuance(s, s.EpaisseurSemelle, etat.ModeExpert);
 
-        note.open(CheminNote(etat), std::ios::binary | std::ios::trunc);
-        if (!note)
-            raiseError(ErrorNumber::PathFileAccessError);
+        fichier.ouvrir(CheminNote(etat));
         echo();
         actions();
         flexion();
@@ -69,12 +67,13 @@ public:
         deversement();
         fleches();
         frequences();
+        fichier.fermer();
         etat.ResultatsValides = FlagTrue;
-        fermer();
     }
 
-    // Closes the note on a path that reports its own failure.
-    void abandonner() { note.close(); }
+    // Closes the note on a path that reports its own failure; gives back why
+    // the note itself was not written whole, "" when it was.
+    std::string abandonner() { return fichier.fermerSansErreur(); }
 
 private:
     void echo() {
@@ -212,16 +211,6 @@ private:
         ligne(note);
     }
 
-    void fermer() {
-        note.flush();
-        const bool complet = note.good();
-        note.close();
-        if (!complet) {
-            etat.ResultatsValides = FlagFalse;
-            raiseError(ErrorNumber::PathFileAccessError);
-        }
-    }
-
     ProjectData& p;
     ProfilAcier& s;
     const Settings& reglages;
@@ -229,20 +218,32 @@ private:
     Results& r;
     const Charges c;
     TextesNote textes;
-    std::ofstream note;
+    FichierNote fichier;
+    std::ostream& note = fichier.flux();
     double fy = 0, g = 0, qd = 0, L = 0, MEd = 0, VEd = 0, VRd = 0;
 };
 
 }  // namespace
 
-void NoteSimplifiee(ProjectData& projet, const Settings& reglages, RunState& etat,
+bool NoteSimplifiee(ProjectData& projet, const Settings& reglages, RunState& etat,
                     Results& resultats) {
     NoteAcier note(projet, reglages, etat, resultats);
     try {
         note.rediger();
-    } catch (const std::exception& e) {
+        return true;
+    } catch (const RunFileNotWritten& e) {
         note.abandonner();
+        etat.ResultatsValides = FlagFalse;
         showProcedureError("NoteSimplifiee", e);
+        return false;
+    } catch (const std::exception& e) {
+        const std::string raison = note.abandonner();
+        etat.ResultatsValides = FlagFalse;
+        showProcedureError("NoteSimplifiee", e);
+        if (raison.empty())
+            return true;
+        showProcedureError("NoteSimplifiee", RunFileNotWritten(CheminNote(etat), raison));
+        return false;
     }
 }
 

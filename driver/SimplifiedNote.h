@@ -26,7 +26,9 @@ namespace zel {
 // for g + G1 + G2 + k/10 Q. Sets etat.ResultatsValides only when the whole note was
 // written; a run-time error (a profile without a web, loads that give no
 // deflection) closes the note and shows "[NoteSimplifiee]:" with the error.
-void NoteSimplifiee(ProjectData& projet, const Settings& reglages, RunState& etat,
+// False when the note file could not be written (shown, naming it): the
+// machine failed, not the beam.
+bool NoteSimplifiee(ProjectData& projet, const Settings& reglages, RunState& etat,
                     Results& resultats);
 
 }  // namespace zel

@@ -11,15 +11,19 @@
 #include "core/TextFile.h"
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "ProcessWrites.h"
 #include "ProjectFileProgram.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -1581,6 +1585,100 @@ TEST(ProjectFile, DiagramsTravelInTheCompanionFile) {
     std::filesystem::remove(program.diagrams());
     writeFile(program, p, "beam.zel");
     EXPECT_FALSE(std::filesystem::exists(companion));
+}
+
+// A project saved with its note whose companion cannot take the new
+// diagrams (read-only, 0444, which root is refused too; a folder in its
+// place) is refused before anything changes, naming the companion: the
+// project and the companion stay as they were. Once the read-only companion
+// was removed and the save reported done.
+TEST(ProjectFile, ACompanionThatCannotBeReplacedFailsTheSaveNamingIt) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    } cases[] = {
+        {"read-only",
+         [](const std::string& c) {
+             writeBytes(c, "the user's diagrams");
+             fs::permissions(c, fs::perms::owner_read | fs::perms::group_read |
+                                    fs::perms::others_read);
+         },
+         "the file is read-only"},
+        {"a folder", [](const std::string& c) { fs::create_directory(c); },
+         "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const ProjectData p = everyBlock(program);
+        writeTextLines(program.note(), {"note"});
+        writeBytes(program.diagrams(), "this run's diagrams");
+        const std::string path = writeFile(program, p, "beam.ZEL");
+        const std::string before = readBytes(path);
+        const std::string companion = program.dir.file("beam.RST");
+        c.make(companion);
+        const fs::file_time_type written = fs::last_write_time(companion);
+
+        program.state.ResultatsValides = FlagTrue;
+        EXPECT_FALSE(EcrireZEL(path, p, program.settings, program.state));
+        EXPECT_EQ(program.state.DonneesEnregistrees, FlagFalse);
+        EXPECT_EQ(readBytes(path), before);
+        EXPECT_EQ(fs::last_write_time(companion), written);
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text,
+                  "[EcrireZEL]:Path/File access error: " + companion + ": " + c.reason);
+    }
+}
+
+// A save with its note that does not fit (a limit to a file's size, as a
+// full disk) below the project or below its new diagrams fails naming that
+// file, and changes neither: the project keeps its note and the companion
+// its diagrams, and no temporary file stays. Once the old companion went
+// before the project failed, and the note kept was left without diagrams.
+TEST(ProjectFile, ASaveThatDoesNotFitKeepsTheProjectAndItsDiagrams) {
+    namespace fs = std::filesystem;
+    Program program;
+    const ProjectData p = everyBlock(program);
+    writeTextLines(program.note(), {"note"});
+    writeBytes(program.diagrams(), "the first run's diagrams");
+    program.state.ResultatsValides = FlagTrue;
+    const std::string path = writeFile(program, p, "beam.ZEL");
+    const std::string companion = program.dir.file("beam.RST");
+    const std::string project = readBytes(path), diagrams = readBytes(companion);
+
+    const struct {
+        const char* name;
+        std::string newDiagrams;
+        rlim_t limit;
+        std::string refused;
+    } cases[] = {
+        {"the project", "new diagrams", project.size() - 1, path},
+        {"the diagrams", std::string(2 * project.size(), 'd'), project.size() + 100, companion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeTextLines(program.note(), {"a newer note"});
+        writeBytes(program.diagrams(), c.newDiagrams);
+        program.ui.messages.clear();
+        bool saved = true;
+        {
+            const test::FileSizeLimit limit(c.limit);
+            saved = EcrireZEL(path, p, program.settings, program.state);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(readBytes(path), project);
+        EXPECT_EQ(readBytes(companion), diagrams);
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(program.dir.folder()))
+            if (e.path().filename().string().starts_with(".zel-"))
+                names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{});
+        ASSERT_EQ(program.ui.messages.size(), 1u);
+        EXPECT_EQ(program.ui.messages[0].text, "[EcrireZEL]:Path/File access error: " + c.refused +
+                                                   ": " + std::strerror(EFBIG));
+    }
 }
 
 TEST(ProjectFile, CompanionOnlyBesideAProjectFile) {

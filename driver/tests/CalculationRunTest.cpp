@@ -8,6 +8,9 @@
 #include "driver/tests/RunFixtures.h"
 #include "mechanics/NewProject.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace zel {
 namespace {
 
@@ -103,6 +106,30 @@ TEST(CalculationRun, AMissingPartEndsTheNoteWithItsLineAndTheDisclaimer) {
     EXPECT_TRUE(note.starts_with("\r\n#DEBUTRESULTATS\r\n")) << note.substr(0, 40);
     EXPECT_NE(note.find("\\GFONCTIONNONDISPONIBLE|" + service + "\\g\r\n\r\n\\E\r\n"), std::string::npos);
     EXPECT_TRUE(note.ends_with("\r\n\\j"));
+}
+
+// A note or a diagram file that cannot be written (here its folder is
+// missing, as a full disk or a limit to a file's size would refuse it) fails
+// the run, whatever the design came to, naming the file: the machine failed,
+// not the beam. Once a diagram file that could not be written passed, and
+// the project was saved with its note and without its diagrams.
+TEST(CalculationRun, ANoteOrDiagramsThatCannotBeWrittenFailTheRunNamingTheFile) {
+    for (const bool note : {true, false}) {
+        SCOPED_TRACE(note ? "the note" : "the diagrams");
+        Execution e(essai::projetMixte());
+        std::string& chemin = note ? e.cheminNote : e.cheminDiagrammes;
+        chemin = e.dossier.fichier("missing/") + (note ? "RESULTAT.TMP" : "resultat.rst");
+        e.app.run.ResultatsValides = -1;
+        EXPECT_EQ(e.executer(), IssueCalcul::FichierNonEcrit);
+        EXPECT_EQ(e.app.run.ResultatsValides, 0);
+        EXPECT_EQ(e.fichierNonEcrit, chemin);
+        const std::vector<std::string> boxes = e.langue.messages();
+        ASSERT_EQ(boxes.size(), 1u);
+        const std::string debut = std::string(note ? "[ExecuterCalculs]:" : "[EcrireCasBIN]:") +
+                                  "Path/File access error: " + chemin + ": ";
+        EXPECT_TRUE(boxes[0].starts_with(debut)) << boxes[0];
+        EXPECT_TRUE(boxes[0].ends_with(std::strerror(ENOENT))) << boxes[0];
+    }
 }
 
 TEST(CalculationRun, ThePropCountOfAProjectIsKeptWhateverTheRun) {

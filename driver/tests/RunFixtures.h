@@ -33,13 +33,16 @@ struct Execution {
     explicit Execution(Application application, int textesNote = 339, int textesAnalyse = 22)
         : app(std::move(application)), langue(textesNote, textesAnalyse) {
         app.run.Langue = "UK";
+        cheminNote = dossier.fichier("RESULTAT.TMP");
+        cheminDiagrammes = dossier.fichier("resultat.rst");
     }
 
     IssueCalcul executer() {
         EnvironnementCalcul env{app.project, app.settings, app.run, app.results, textes,
-                                textesAnalyse, sections, dossier.fichier("RESULTAT.TMP"),
-                                dossier.fichier("resultat.rst"), services};
-        return ExecuterCalculs(env);
+                                textesAnalyse, sections, cheminNote, cheminDiagrammes, services};
+        const IssueCalcul issue = ExecuterCalculs(env);
+        fichierNonEcrit = env.fichierNonEcrit;
+        return issue;
     }
 
     std::string note() const {
@@ -57,6 +60,8 @@ struct Execution {
     TextesAnalyse textesAnalyse;
     SectionsEssai sections;
     ServicesCalcul services;
+    // The note and diagram files the run writes, and the one it could not.
+    std::string cheminNote, cheminDiagrammes, fichierNonEcrit;
 };
 
 enum class Mode { Interactif, Automatique, Tables };

@@ -6,10 +6,12 @@
 #include "core/BinaryFile.h"
 #include "core/Files.h"
 #include "core/ProjectFile.h"
+#include "core/ResultFiles.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/tests/TestSupport.h"
 #include "driver/tests/DriverFixtures.h"
+#include "output/DiagramReader.h"
 #include "ui/tests/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +327,22 @@ protected:
         return "";
     }
     size_t verifierCeQuiReste(const std::vector<std::string>& titres);
+    static std::string nomCompagnon(size_t k) {
+        const std::string projet = nomProjet(k);
+        return projet.substr(0, projet.size() - 4) + ".RST";
+    }
+    // The files an earlier batch of n records left, a project and its
+    // diagrams each, the diagrams of record `lectureSeule` read-only.
+    void poserLotAnterieur(size_t n, size_t lectureSeule = 0) {
+        for (size_t k = 1; k <= n; ++k) {
+            writeTextLines((installation / nomProjet(k)).string(), {"an earlier batch"});
+            const fs::path compagnon = installation / nomCompagnon(k);
+            fs::remove(compagnon);
+            writeTextLines(compagnon.string(), {"an earlier batch"});
+            if (k == lectureSeule)
+                fs::permissions(compagnon, fs::perms::owner_read);
+        }
+    }
     // Records 1 to n: each project saved opens again, and a record not
     // designed says whether its data were saved.
     template <class Cas, size_t N>
@@ -1696,8 +1714,15 @@ TEST_F(BatchMode, AFileThatDoesNotFitStopsTheBatchWithoutAReportOfWhatIsNotThere
     ASSERT_LT(acier, sousMixte);
     ASSERT_LT(mixte + 1024, debutDernier);
 
+    // A limit the composite note does not fit (the note is what its project
+    // holds after "RESULTATS"), and the steel projects do.
+    const std::string texte2 = contenu(installation / nomProjet(2));
+    const rlim_t sousNote = texte2.size() - texte2.find("\r\nRESULTATS\r\n") - 1024;
+    ASSERT_LT(acier, sousNote);
+
     const std::string sortieTxt = (installation / "VDX_OUT.TXT").string();
     const std::string projet2 = (installation / nomProjet(2)).string();
+    const std::string note = parUtilisateur.string() + "/RESULTAT-";
     const struct {
         const char* nom;
         rlim_t limite;
@@ -1712,6 +1737,8 @@ TEST_F(BatchMode, AFileThatDoesNotFitStopsTheBatchWithoutAReportOfWhatIsNotThere
          projet2, "[EcrireZEL]:Path/File access error: " + projet2},
         {"the last output record, SIGXFSZ at its default", debutDernier + 200, false,
          titres.size() - 1, true, sortieTxt, "[EcrireVDX]:Path/File access error: " + sortieTxt},
+        {"the composite note, SIGXFSZ at its default", sousNote, false, 2, false, note,
+         "[ExecuterCalculs]:Path/File access error: " + note},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -1724,12 +1751,37 @@ TEST_F(BatchMode, AFileThatDoesNotFitStopsTheBatchWithoutAReportOfWhatIsNotThere
         EXPECT_EQ(premiers(contenu(installation / "VDX_OUT.TXT"), n - 1), premiers(complete, n - 1));
         // The project of a record whose output did not fit is kept: it opens.
         EXPECT_EQ(fs::exists(installation / nomProjet(titres.size())), c.dernierProjet);
+        // A record not designed for a file of the run reports none of the
+        // figures of its calculation: connection, ratios, deflections and
+        // frequencies 0.
+        if (c.fichier == note) {
+            for (size_t i = s.size() - LignesParEnregistrement + 7; i < s.size(); ++i)
+                EXPECT_EQ(s[i].find_first_not_of(" 0."), std::string::npos) << s[i];
+        }
         const std::vector<std::string> e = erreurs();
         ASSERT_GE(e.size(), 2u);
-        EXPECT_EQ(e[e.size() - 2], "Orvelle: " + c.raison + ": " + std::strerror(EFBIG));
-        EXPECT_EQ(e.back(), "Orvelle: Error while writing the file " + c.fichier);
+        // The note's name holds the process id.
+        EXPECT_TRUE(e[e.size() - 2].starts_with("Orvelle: " + c.raison)) << e[e.size() - 2];
+        EXPECT_TRUE(e[e.size() - 2].ends_with(std::string(": ") + std::strerror(EFBIG)))
+            << e[e.size() - 2];
+        EXPECT_TRUE(e.back().starts_with("Orvelle: Error while writing the file " + c.fichier))
+            << e.back();
         EXPECT_EQ(test::fichiersDeRuns(parUtilisateur), std::vector<std::string>{});
     }
+
+    // The composite project alone, its data without the note, under the
+    // limit its note does not fit: exit 1 naming the note, the project as it
+    // was and no diagrams beside it.
+    const fs::path copie = home / "work" / "composite.ZEL";
+    const std::string donnees =
+        texte2.substr(0, texte2.find("\r\nRESULTATS\r\n") + 2) + "FIN DES DONNEES\r\n";
+    writeAllBytes(copie.string(), donnees);
+    EXPECT_EQ(dossier.zelSous({"/AUTO:" + copie.string()}, {sousNote, false, ""}), 1);
+    EXPECT_EQ(contenu(copie), donnees);
+    EXPECT_FALSE(fs::exists(home / "work" / "composite.RST"));
+    ASSERT_FALSE(erreurs().empty());
+    EXPECT_TRUE(erreurs().back().starts_with("Orvelle: Error while writing the file " + note))
+        << erreurs().back();
 }
 
 // A batch stopped by a signal at a point inside a record: after record k's
@@ -1766,6 +1818,119 @@ TEST_F(BatchMode, ABatchStoppedInsideARecordLeavesWhatItReportsDesigned) {
         if (c.signal != SIGKILL) {
             EXPECT_EQ(test::fichiersDeRuns(parUtilisateur), std::vector<std::string>{});
         }
+    }
+}
+
+// The span of a beam's diagram file (the abscissa of its last point, cm) and
+// the largest moment of its blocks (daN.cm); a span of 0 when there is none.
+struct Diagrammes {
+    double portee = 0, momentMax = 0;
+};
+Diagrammes lireDiagrammes(const fs::path& chemin) {
+    Diagrammes d;
+    CasDiagramme cas;
+    if (!LireCasBIN(chemin.string(), 0, cas))
+        return d;
+    const int blocs = cas.C;
+    for (int k = 1; k <= blocs; ++k) {
+        EXPECT_TRUE(LireCasBIN(chemin.string(), k, cas)) << k;
+        d.portee = cas.x[cas.points()];
+        for (int i = 1; i <= cas.points(); ++i)
+            d.momentMax = std::max(d.momentMax, std::abs(static_cast<double>(cas.M[i])));
+    }
+    return d;
+}
+
+// Each project a batch saves keeps its own diagrams, or none, in a folder
+// an earlier batch used (its companions removed with its projects, a
+// read-only one too), whole and stopped at a companion's or a project's
+// temporary file (the diagrams' new file is made before the project takes
+// its place). Composite records of 6 and 9 m, steel records after them
+// (whose short note draws no diagrams). Hand values: the span is the
+// abscissa of the last point; the largest moment is that of the imposed
+// load alone, q L^2 / 8 = 8 daN/cm x 600^2 / 8 = 360 000 daN.cm and
+// x 900^2 / 8 = 810 000 daN.cm, the permanent loads being smaller (G1 acts
+// as the slab weight, over the mean width, and G2 = 300 daN/m). Once a
+// steel record's project got the diagrams of the composite record before
+// it, and an earlier batch's companions stayed beside this run's projects.
+TEST_F(BatchMode, EachSavedProjectKeepsItsOwnDiagramsOrNone) {
+    std::vector<std::string> mixte9 = enregistrement("Composite 9 m", "2", "S355");
+    mixte9[3] = "9";
+    const std::vector<std::string> titres = {"Composite 6 m", "Steel 2", "Composite 9 m",
+                                             "Steel 4"};
+    writeTextLines((installation / "VDX_IN.TXT").string(),
+                   plus(plus(plus(enregistrement(titres[0], "2", "S355"),
+                                  enregistrement(titres[1], "1", "S235")),
+                             mixte9),
+                        enregistrement(titres[3], "1", "S235")));
+    const struct {
+        std::string arret;
+        int statut;
+        size_t projets;    // VDX_OUT_0001 ... left
+        bool compagnon3;   // the second composite record's diagrams left
+    } cas[] = {
+        {"", 0, 4, true},
+        {"temporary:VDX_OUT_0003.RST:TERM", -SIGTERM, 2, false},
+        {"temporary:VDX_OUT_0003.ZEL:INT", -SIGINT, 2, false},
+    };
+    const Diagrammes attendus[] = {{600, 360000}, {}, {900, 810000}, {}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.arret);
+        poserLotAnterieur(5, 2);
+        EXPECT_EQ(dossier.zelSous({"/AUTO"}, {0, false, c.arret}), c.statut);
+        verifierCeQuiReste(titres);
+        for (size_t k = 1; k <= 5; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(fs::exists(installation / nomProjet(k)), k <= c.projets);
+            const bool compagnon = k == 1 || (k == 3 && c.compagnon3);
+            ASSERT_EQ(fs::exists(installation / nomCompagnon(k)), compagnon);
+            if (!compagnon)
+                continue;
+            const Diagrammes d = lireDiagrammes(installation / nomCompagnon(k));
+            EXPECT_NEAR(d.portee, attendus[k - 1].portee, 0.01);
+            EXPECT_NEAR(d.momentMax, attendus[k - 1].momentMax, 0.001 * attendus[k - 1].momentMax);
+        }
+    }
+    // The same project calculated on its own writes the same diagrams, byte
+    // for byte; opened, it shows them.
+    const fs::path copie = home / "work" / "copy.ZEL";
+    fs::copy_file(installation / nomProjet(1), copie);
+    EXPECT_EQ(zel({"/AUTO:" + copie.string()}), 0);
+    EXPECT_EQ(contenu(home / "work" / "copy.RST"), contenu(installation / nomCompagnon(1)));
+    // A companion made read-only is refused, as a read-only project is, and
+    // both stay: once it was removed, no diagrams written, exit 0.
+    const std::string projetCalcule = contenu(copie), diagrammesCalcules = contenu(home / "work" / "copy.RST");
+    fs::permissions(home / "work" / "copy.RST", fs::perms::owner_read);
+    EXPECT_EQ(zel({"/AUTO:" + copie.string()}), 1);
+    EXPECT_EQ(contenu(copie), projetCalcule);
+    EXPECT_EQ(contenu(home / "work" / "copy.RST"), diagrammesCalcules);
+    ASSERT_FALSE(erreurs().empty());
+    EXPECT_EQ(erreurs().back(), "Orvelle: [EcrireZEL]:Path/File access error: " +
+                                    (home / "work" / "copy.RST").string() +
+                                    ": the file is read-only");
+    ASSERT_TRUE(rouvrir(1));
+    RunState lecteur;
+    lecteur.RepApplicationData = (home / "scratch-").string();
+    EXPECT_EQ(contenu(CheminDiagrammes(lecteur)), contenu(installation / nomCompagnon(1)));
+}
+
+// A batch stopped by a terminating signal as it replaces its output: the
+// earlier batch's projects and diagrams are gone with the output that named
+// them, the signal handled once the step is done; files of other names stay.
+// Once such a stop left up to all of them beside this run's empty output.
+TEST_F(BatchMode, ABatchStoppedAsItReplacesItsOutputLeavesNoEarlierFile) {
+    writeTextLines((installation / "VDX_IN.TXT").string(), enregistrement("Steel", "1", "S235"));
+    writeTextLines((installation / "VDX_OUT_0001.RST.bak").string(), {"the user's"});
+    for (const auto& [arret, signal] : {std::pair{"replaced:VDX_OUT.TXT:TERM", SIGTERM},
+                                       std::pair{"replaced:VDX_OUT.TXT:HUP", SIGHUP}}) {
+        SCOPED_TRACE(arret);
+        poserLotAnterieur(3, 1);
+        writeTextLines((installation / "VDX_OUT.TXT").string(), {"an earlier batch"});
+        EXPECT_EQ(dossier.zelSous({"/AUTO"}, {0, false, arret}), -signal);
+        EXPECT_EQ(contenu(installation / "VDX_OUT.TXT"), "");
+        EXPECT_EQ(test::nomsCommencantPar(installation, {"VDX_OUT_"}),
+                  std::vector<std::string>{"VDX_OUT_0001.RST.bak"});
+        EXPECT_EQ(test::fichiersDeRuns(parUtilisateur), std::vector<std::string>{});
     }
 }
 
