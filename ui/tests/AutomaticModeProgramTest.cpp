@@ -1296,7 +1296,7 @@ TEST_F(BatchMode, EachInstallationRunsItsOwnFilesWhateverTheSettingsName) {
         return f;
     };
     const auto avant = fichiersA();
-    ASSERT_EQ(avant.size(), 4u);  // input, output and two projects
+    ASSERT_GE(avant.size(), 4u);  // input, output, two projects and their diagrams
 
     const std::string absent = (home / "work" / "absent.ZEL").string();
     EXPECT_EQ(test::lancerZel(home, b.string() + "/", {"/AUTO:" + absent}), 1);
@@ -1306,11 +1306,12 @@ TEST_F(BatchMode, EachInstallationRunsItsOwnFilesWhateverTheSettingsName) {
     writeTextLines((b / "VDX_IN.TXT").string(), enregistrement("Steel", "1", "S235"));
     EXPECT_EQ(test::lancerZel(home, b.string() + "/", {"/AUTO"}), 0);
     EXPECT_TRUE(erreurs().empty()) << erreurs().at(0);
+    EXPECT_TRUE(fichiersA() == avant);
+    ASSERT_TRUE(fs::exists(b / "VDX_OUT.TXT"));
     const std::vector<std::string> s = readTextLines((b / "VDX_OUT.TXT").string());
     ASSERT_EQ(s.size(), static_cast<size_t>(LignesParEnregistrement));
     EXPECT_EQ(s[0], "Steel");
     EXPECT_TRUE(fs::exists(b / nomProjet(1)));
-    EXPECT_TRUE(fichiersA() == avant);
     lignes[1] = "RepInstallation=" + b.string() + "/";
     EXPECT_EQ(readTextLines(reglages.string()), lignes);
 }
