@@ -182,21 +182,14 @@ void reprendreAncienFichier(const TextLines* ancien, Settings& settings, RunStat
         run.Langue = langueDuSysteme();
 }
 
-bool tientFichierLangue(const std::string& folder, const std::string& langue) {
-    return FichierExiste(folder + "ZEL_" + Trim(langue) + ".MSG");
-}
-
-// A settings file keeps the installation folder of the program that wrote
-// it. When that folder does not hold the language file and the program's own
-// folder does (the program was moved, rebuilt or upgraded), the program's own
-// is used. True when the folder changed.
-bool adopterInstallation(RunState& run) {
-    const std::string propre = DossierProgramme();
-    if (run.RepInstallation == propre || tientFichierLangue(run.RepInstallation, run.Langue) ||
-        !tientFichierLangue(propre, run.Langue))
-        return false;
-    run.RepInstallation = propre;
-    return true;
+// The installation folder is always the running program's own. One per-user
+// folder may serve several installations (two versions, a build beside a
+// package), and its file names the one that wrote it last: following it
+// would read another installation's language files and catalogues and write
+// its batch files. True when a line of the file names another folder.
+bool nommeUneAutreInstallation(const LectureINI& lecture, const std::string& propre) {
+    return std::any_of(lecture.installationsLues.begin(), lecture.installationsLues.end(),
+                       [&](const std::string& folder) { return folder != propre; });
 }
 
 // Replaces every line whose key is one of `keys` by `debut` + `valeur`, or
@@ -280,7 +273,7 @@ void lireLigne(std::string_view line, Settings& settings, RunState& run, Lecture
     const auto horsLimites = [&] { noter(lecture.valeursHorsLimites, key); };
     // Folders are kept as written: Linux paths are case-sensitive.
     if (key == "REPINS" || key == "REPINSTALLATION")
-        run.RepInstallation = avecSeparateurFinal(value);
+        lecture.installationsLues.push_back(avecSeparateurFinal(value));
     else if (key == "REPAPP" || key == "REPAPPLICATION" || key == "REPAPPLICATIONS" ||
              key == "REPTRAVAIL")
         run.RepTravail = avecSeparateurFinal(value);
@@ -413,7 +406,6 @@ bool LireINI(Settings& settings, RunState& run, CoefficientsPartiels& coefficien
         bool noticeMontree = false;
         if (!fichier || !fichierValide(*fichier, run.VersionProgramme)) {
             reprendreAncienFichier(fichier ? &*fichier : nullptr, settings, run);
-            adopterInstallation(run);
             suivreLangue(run);
             premierDemarrage(settings, run, noticeMontree);
             fichier = readTextFile(chemin);
@@ -422,8 +414,9 @@ bool LireINI(Settings& settings, RunState& run, CoefficientsPartiels& coefficien
             // The new file alone gives the settings, as at every later start.
             reglerValeursParDefaut(settings, run, coefficients);
         }
-        signalerLecture(lireLignesINI(*fichier, settings, run));
-        if (adopterInstallation(run))
+        const LectureINI lecture = lireLignesINI(*fichier, settings, run);
+        signalerLecture(lecture);
+        if (nommeUneAutreInstallation(lecture, run.RepInstallation))
             guarded("LireINI", false, [&] {
                 remplacerLigneINI(chemin, {"REPINS", "REPINSTALLATION"}, "RepInstallation=",
                                   run.RepInstallation);

@@ -27,9 +27,10 @@ CoefficientsPartiels CoefficientsPartielsIntegres();
 
 // Reads the settings into `settings` and the folders and language of `run`,
 // going through the first-run dialogs when there is no valid file (in the
-// automatic mode the proposed folders are created without a question). When
-// the installation folder the file names does not hold the language file, the
-// program's own folder is used and the line rewritten. `coefficients` (the
+// automatic mode the proposed folders are created without a question). The
+// installation folder is the program's own (DossierProgramme), in every mode:
+// a file naming another one has that line rewritten, the others kept in their
+// order. `coefficients` (the
 // project's factors) receives a copy of the built-in defaults. Returns false
 // after "[LireINI]:" and "PBINITIALISATION"; throws FinProgramme when the user
 // quits the notice or cancels the dialog.
@@ -42,6 +43,9 @@ struct LectureINI {
     std::vector<std::string> clesInconnues;
     std::vector<std::string> valeursHorsLimites;
     bool langueLue = false;  // a "LANGUE" line set the language
+    // The folders the installation lines name, in file order: noted, never
+    // taken, since a run reads the files of its own installation alone.
+    std::vector<std::string> installationsLues;
 };
 // Reads every line but the first by the rules of the settings reader into
 // `settings` and `run`, over the values they hold. Shows nothing.

@@ -2,7 +2,7 @@
 // The files of the tables mode and the governing check of a trial.
 //
 // Control file (text): five lines "key = value", then the project names.
-//   1  installation folder (language files of the run)
+//   1  the installation folder of the program that wrote it (read, not followed)
 //   2  folder of the project files
 //   3  n of the deflection limit L / n
 //   4  F: the ULS line load divided by F is the load of the deflection check
@@ -42,7 +42,9 @@ constexpr int AucuneCharge = 102;        // no admissible load
 
 // Lines 1 to 5 of the control file.
 struct EnteteControle {
-    std::string RepInstallation;  // with a final "/"
+    // With a final "/". Line 1 must be there and is read, never followed: a
+    // run takes the files of its own installation (driver/TablesMode.cpp).
+    std::string RepInstallation;
     std::string RepProjets;       // with a final "/"
     int LimiteFleche = 0;         // n
     // F as the file writes it: a Single would hold 0.01 as 0.00999999978,

@@ -4,6 +4,7 @@
 #include "checks/BendingResistance.h"
 #include "core/ErrorBox.h"
 #include "core/Flag.h"
+#include "core/Folders.h"
 #include "core/Helpers.h"
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
@@ -47,22 +48,31 @@ float poidsAcier(double aire) { return toSingle(aire * 0.981 * 7850 / 1e6); }
 
 // What the mode changes on its instance and in the process for the length of
 // its run, put back on every exit: the language "UK", the installation
-// folder of the control file, and the private folder of the note and the
-// diagram file, removed with what it holds.
+// folder, and the private folder of the note and the diagram file, removed
+// with what it holds.
+//
+// The installation folder is the program's own, whatever line 1 of the
+// control file names: a control file written by another installation (last
+// year's beside an upgrade) would otherwise have the run read that one's
+// language texts, catalogues, fire and thermal databases.
 class CadreTables {
 public:
     explicit CadreTables(RunState& etat)
         : etat_(etat), langue_(etat.Langue), repInstallation_(etat.RepInstallation),
           repApplicationData_(etat.RepApplicationData), fichiersLangue_(languageFiles()) {
+        const std::string installation = DossierProgramme();
         std::string modele = (std::filesystem::temp_directory_path() / "zel-tables-XXXXXX").string();
         SignalsHeld held;
         if (!::mkdtemp(modele.data()))
             raiseError(ErrorNumber::PathFileAccessError, modele);
         dossier_ = modele + "/";
         removeOnSignal(dossier_, RemovedOnSignal::Folder);
+        // Changed once nothing can throw: a constructor that throws runs no
+        // destructor to put them back.
         etat_.Langue = std::string("UK");
+        etat_.RepInstallation = installation;
         etat_.RepApplicationData = dossier_;
-        languageFiles().Langue = std::string("UK");
+        languageFiles() = {installation, std::string("UK")};
     }
     ~CadreTables() {
         etat_.Langue = langue_;
@@ -77,10 +87,6 @@ public:
     CadreTables(const CadreTables&) = delete;
     CadreTables& operator=(const CadreTables&) = delete;
 
-    void installation(const std::string& dossier) {
-        etat_.RepInstallation = dossier;
-        languageFiles().RepInstallation = dossier;
-    }
     const std::string& dossier() const { return dossier_; }
 
 private:
@@ -308,7 +314,6 @@ public:
             progression(0);
             TextReader controle(fichierControle);
             const EnteteControle entete = LireEnteteControle(controle, fichierControle);
-            cadre.installation(entete.RepInstallation);
             for (int u = 1; u <= entete.NombreFichiers; ++u) {
                 progression(static_cast<int>(std::lround(100.0 * u / entete.NombreFichiers)));
                 const std::string nom = TrimField(LireLigneControle(

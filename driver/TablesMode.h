@@ -18,8 +18,11 @@
 // instance. The note and the diagram file of its runs go to a private
 // temporary folder, removed at the end; the language of the instance and of
 // the process-wide language files is "UK" during the run and put back on
-// every exit path. A project that cannot be read or calculated gets its
-// result file (q 0, code 100 and the reason) and the next project follows.
+// every exit path. The run reads the language texts, catalogues and
+// databases of the program's own installation folder (DossierProgramme),
+// whatever folder line 1 of the control file names. A project that cannot be
+// read or calculated gets its result file (q 0, code 100 and the reason) and
+// the next project follows.
 
 #include "core/Application.h"
 #include "driver/CalculationRun.h"

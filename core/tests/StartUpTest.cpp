@@ -1,6 +1,7 @@
 #include "core/Files.h"
 #include "core/Flag.h"
 #include "core/Folders.h"
+#include "core/Messages.h"
 #include "core/SettingsFile.h"
 #include "core/StartUp.h"
 #include "core/RuntimeError.h"
@@ -309,7 +310,7 @@ TEST_F(StartUpTest, UnattendedStartThatCannotCreateItsFoldersFails) {
 
 // The settings file keeps the installation folder of the program that wrote
 // it. Once the program has moved, its own folder is used and the line
-// rewritten; a stored folder that holds the language files stays.
+// rewritten.
 TEST_F(StartUpTest, StaleInstallationFolderIsReplacedByTheProgramsOwn) {
     writeSettings({"Orvelle - v3.65", "RepInstallation=/opt/old-zel/", "Langue=UK",
                    "Societe=Acier SA"});
@@ -320,19 +321,99 @@ TEST_F(StartUpTest, StaleInstallationFolderIsReplacedByTheProgramsOwn) {
                                         std::string("RepInstallation=") + ZEL_TEST_SHARE_DIR,
                                         "Langue=UK", "Societe=Acier SA"}));
     EXPECT_TRUE(ui.messages.empty());
+}
 
-    // Another installation that holds the language file is the user's choice.
-    const fs::path other = home / "other-zel";
-    fs::create_directories(other);
-    fs::copy_file(std::string(ZEL_TEST_SHARE_DIR) + "ZEL_UK.MSG", other / "ZEL_UK.MSG");
-    const std::vector<std::string> chosen = {"Orvelle - v3.65",
-                                             "RepInstallation=" + (other / "").string(),
-                                             "Langue=UK"};
-    writeSettings(chosen);
-    app = Application{};
-    EXPECT_EQ(run({}), 0);
-    EXPECT_EQ(app.run.RepInstallation, (other / "").string());
-    EXPECT_EQ(readTextLines(settingsFile().string()), chosen);
+// Two installations share one per-user folder: each holds the English
+// language file and a stud catalogue telling which one a copy came from.
+class TwoInstallations : public StartUpTest {
+protected:
+    fs::path installation(const std::string& name) {
+        const fs::path folder = home / name;
+        fs::create_directories(folder);
+        fs::copy_file(std::string(ZEL_TEST_SHARE_DIR) + "ZEL_UK.MSG", folder / "ZEL_UK.MSG");
+        writeTextLines((folder / "GOUJON.DB").string(), {name});
+        return folder;
+    }
+    // The settings lines with every installation line naming `folder`.
+    std::vector<std::string> naming(const std::string& folder) const {
+        std::vector<std::string> lines = settings;
+        for (size_t i : {2u, 5u})
+            lines[i] = "RepInstallation=" + folder;
+        return lines;
+    }
+
+    const std::string a = (installation("zel-a") / "").string();
+    const std::string b = (installation("zel-b") / "").string();
+    // As installation A wrote them, with a comment, a synonym and a later
+    // line of their own that must keep their places.
+    const std::vector<std::string> settings = {
+        "Orvelle - v3.65", ": written by A", "RepInstallation=" + a, "Langue=UK",
+        "RepTravail=/w/",  "REPINS = " + a,  "Societe=Acier SA"};
+};
+
+// Whatever folder the settings file names, a run reads the files of its own
+// installation, and the file's installation lines come to name it. Once a
+// run from B went on with A's language files, catalogues and batch files as
+// long as A held the language file.
+TEST_F(TwoInstallations, EachRunUsesItsOwnInstallationWhateverTheSettingsName) {
+    writeSettings(settings);
+    std::string seen;  // the installation of the language files the mode reads
+    routes.TraitementAutomatique = [&](Application&, const std::string&) {
+        seen = languageFiles().RepInstallation;
+        return 0;
+    };
+    struct Step {
+        const char* installation;  // ZEL_INSTALL_DIR, nullptr: unset
+        std::vector<std::string> arguments;
+    } steps[] = {
+        {b.c_str(), {"/AUTO"}}, {a.c_str(), {"/AUTO"}}, {b.c_str(), {}},
+        {a.c_str(), {}},        {nullptr, {"/AUTO"}},   {b.c_str(), {"/AUTO:/p/x.ZEL"}},
+    };
+    for (const Step& step : steps) {
+        if (step.installation)
+            ::setenv("ZEL_INSTALL_DIR", step.installation, 1);
+        else
+            ::unsetenv("ZEL_INSTALL_DIR");
+        const std::string own = DossierProgramme();
+        SCOPED_TRACE(own + (step.arguments.empty() ? "" : " " + step.arguments[0]));
+        app = Application{};
+        seen.clear();
+        EXPECT_EQ(run(step.arguments), 0);
+        EXPECT_EQ(app.run.RepInstallation, own);
+        EXPECT_EQ(languageFiles().RepInstallation, own);
+        if (!step.arguments.empty()) {
+            EXPECT_EQ(seen, own);
+        }
+        EXPECT_EQ(readTextLines(settingsFile().string()), naming(own));
+    }
+    EXPECT_EQ(ui.firstRunFoldersShown, 0);
+}
+
+// A settings file of an older version naming A, replaced by an unattended
+// first run of B: the catalogues come from B and the new file names B.
+TEST_F(TwoInstallations, FirstRunOfBCopiesBsCataloguesOverAnOldFileNamingA) {
+    writeSettings({"Orvelle - v3.6", "RepInstallation=" + a, "Langue=UK"});
+    ::setenv("ZEL_INSTALL_DIR", b.c_str(), 1);
+    routes.TraitementAutomatique = [](Application&, const std::string&) { return 0; };
+    EXPECT_EQ(run({"/AUTO"}), 0);
+    EXPECT_EQ(app.run.RepInstallation, b);
+    EXPECT_EQ(readTextLines(app.run.RepCatalogues + "GOUJON.DB"),
+              std::vector<std::string>{"zel-b"});
+    const std::vector<std::string> lines = readTextLines(settingsFile().string());
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[1], "RepInstallation=" + b);
+    EXPECT_EQ(lines[4], "Langue=UK");
+}
+
+// The development settings file of the per-user folder is shared as well.
+TEST_F(TwoInstallations, DevelopmentRunUsesItsOwnInstallationToo) {
+    fs::create_directories(perUser() / "DEV");
+    writeTextLines((perUser() / "DEV" / "WQT365.INI").string(), settings);
+    ::setenv("ZEL_INSTALL_DIR", b.c_str(), 1);
+    EXPECT_EQ(run({"/DEV"}), 0);
+    EXPECT_EQ(app.run.RepInstallation, b);
+    EXPECT_EQ(languageFiles().RepInstallation, b);
+    EXPECT_EQ(readTextLines((perUser() / "DEV" / "WQT365.INI").string()), naming(b));
 }
 
 TEST_F(StartUpTest, NewSettingsTakeTheLanguageOfTheLocale) {

@@ -1,5 +1,6 @@
 #pragma once
-// Helpers of the core tests: a scratch folder and a scoped C locale.
+// Helpers of the core tests: a scratch folder, a scoped C locale and a scoped
+// environment variable.
 
 #include "core/RuntimeError.h"
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +58,29 @@ public:
 private:
     std::string previous_;
     bool active_ = false;
+};
+
+// Sets an environment variable for the lifetime of the object and puts back
+// its old value, or its absence.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            previous_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
 };
 
 // The locales the number tests run under; ./test generates the two others.

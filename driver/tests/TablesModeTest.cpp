@@ -5,6 +5,7 @@
 #include "core/ProjectFile.h"
 #include "core/StartUp.h"
 #include "core/TextFile.h"
+#include "core/tests/TestSupport.h"
 #include "driver/TablesFiles.h"
 #include "driver/TablesMode.h"
 #include "driver/tests/RunFixtures.h"
@@ -133,6 +134,8 @@ protected:
     }
 
     essai::LangueEssai langue;
+    // The program's own installation: the test texts "KEY|detail".
+    test::ScopedEnvironment installation{"ZEL_INSTALL_DIR", langue.dossier()};
     DossierEssai projets{"_projets"};
     ServicesCalcul services;
     int essais = 0;
@@ -195,6 +198,28 @@ TEST_F(TablesMode, TabsAroundTheValuesAndNamesAreBlanks) {
         EXPECT_EQ(resultat("beam.ZLR").at(2), "OK");
     }
     EXPECT_TRUE(langue.messages().empty());
+}
+
+// Line 1 names the installation that wrote the control file; the run reads
+// the program's own. A control file written by another installation (last
+// year's beside an upgrade) once had the run take that one's language texts,
+// catalogues and databases: the refusal of the slab concrete came out in the
+// installed English words instead of the test texts of the program's folder.
+// A folder that is gone is no error either.
+TEST_F(TablesMode, TheRunReadsItsOwnInstallationWhateverLine1Names) {
+    Application beton = mixte9m();
+    beton.project.BetonDalle = "C16/20";
+    projet("concrete.ZEL", beton);
+    const std::string fichier = controle(100, 1.4, {"concrete.ZEL"});
+    std::vector<std::string> lignes = readTextLines(fichier);
+    for (const std::string& autre : {std::string(ZEL_TEST_SHARE_DIR), projets.dossier() + "gone/"}) {
+        SCOPED_TRACE(autre);
+        lignes[0] = "RepInstallation=" + autre;
+        writeTextLines(fichier, lignes);
+        EXPECT_EQ(lancer(fichier), StatutSortie::Echec);
+        EXPECT_EQ(resultat("concrete.ZLR").at(2),
+                  "Invalid data - BETONDALLEINCORRECT|'C16/20' (C20/25 - C60/75)");
+    }
 }
 
 TEST_F(TablesMode, CompositeBeamAgainstItsBendingLoad) {

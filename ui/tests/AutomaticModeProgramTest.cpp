@@ -1281,6 +1281,59 @@ TEST_F(BatchMode, TheMessagesAreInTheLanguageOfTheRun) {
                     "projet enregistré, l'enregistrement ne forme pas une poutre complète");
 }
 
+// Two installations share one per-user folder, whose settings file A's first
+// run wrote naming A. B's runs read B's language file and design B's batch;
+// A's input, output and projects stay as A's batch left them. Once a run of
+// B read A's files and designed A's batch again, as long as A was there.
+TEST_F(BatchMode, EachInstallationRunsItsOwnFilesWhateverTheSettingsName) {
+    const fs::path b = home / "share-b";
+    fs::copy(ZEL_TEST_SHARE_DIR, b, fs::copy_options::recursive);
+    const fs::path reglages = parUtilisateur / "WQT365.INI";
+    fs::remove(reglages);
+    fs::copy_file(installation / "examples" / "VDX_IN.TXT", installation / "VDX_IN.TXT");
+    ASSERT_EQ(zel({"/AUTO"}), 0);
+    EXPECT_EQ(sortie().size(), 2u * LignesParEnregistrement);
+    std::vector<std::string> lignes = readTextLines(reglages.string());
+    ASSERT_EQ(lignes.size(), 22u);
+    EXPECT_EQ(lignes[1], "RepInstallation=" + installation.string() + "/");
+    lignes[4] = "Langue=UK";
+    writeTextLines(reglages.string(), lignes);
+
+    // A's message of a missing file, told apart from B's.
+    const fs::path messagesA = installation / "ZEL_UK.MSG";
+    std::vector<std::string> textes = readTextLines(messagesA.string());
+    for (std::string& t : textes)
+        if (t.starts_with("FICHIERNONTROUVE"))
+            t = "FICHIERNONTROUVE : A cannot find $.";
+    writeTextLines(messagesA.string(), textes);
+    const auto fichiersA = [&] {
+        std::vector<std::pair<std::vector<uint8_t>, fs::file_time_type>> f;
+        for (const std::string& nom : test::nomsCommencantPar(installation, {"VDX_"}))
+            f.emplace_back(readAllBytes((installation / nom).string()),
+                           fs::last_write_time(installation / nom));
+        return f;
+    };
+    const auto avant = fichiersA();
+    ASSERT_GE(avant.size(), 4u);  // input, output, two projects and their diagrams
+
+    const std::string absent = (home / "work" / "absent.ZEL").string();
+    EXPECT_EQ(test::lancerZel(home, b.string() + "/", {"/AUTO:" + absent}), 1);
+    EXPECT_EQ(erreurs(),
+              std::vector<std::string>{"Orvelle: The file " + absent + " cannot be found."});
+
+    writeTextLines((b / "VDX_IN.TXT").string(), enregistrement("Steel", "1", "S235"));
+    EXPECT_EQ(test::lancerZel(home, b.string() + "/", {"/AUTO"}), 0);
+    EXPECT_TRUE(erreurs().empty()) << erreurs().at(0);
+    EXPECT_TRUE(fichiersA() == avant);
+    ASSERT_TRUE(fs::exists(b / "VDX_OUT.TXT"));
+    const std::vector<std::string> s = readTextLines((b / "VDX_OUT.TXT").string());
+    ASSERT_EQ(s.size(), static_cast<size_t>(LignesParEnregistrement));
+    EXPECT_EQ(s[0], "Steel");
+    EXPECT_TRUE(fs::exists(b / nomProjet(1)));
+    lignes[1] = "RepInstallation=" + b.string() + "/";
+    EXPECT_EQ(readTextLines(reglages.string()), lignes);
+}
+
 // An output in the place of which stands a symbolic link replaces the link
 // and leaves what it names: a file of the user's elsewhere, or the batch's
 // own input. Once the batch wrote into the file linked to, and with a link

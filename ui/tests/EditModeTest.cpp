@@ -4,15 +4,14 @@
 
 #include "core/Application.h"
 #include "core/StartUp.h"
+#include "core/tests/TestSupport.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/main/ProgramRoutes.h"
 #include "ui/tests/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,28 +19,6 @@ namespace fs = std::filesystem;
 
 namespace zel {
 namespace {
-
-// Sets an environment variable for the lifetime of the object.
-class VariableEnvironnement {
-public:
-    VariableEnvironnement(const char* nom, const std::string& valeur) : nom_(nom) {
-        if (const char* avant = std::getenv(nom))
-            avant_ = avant;
-        ::setenv(nom, valeur.c_str(), 1);
-    }
-    ~VariableEnvironnement() {
-        if (avant_)
-            ::setenv(nom_, avant_->c_str(), 1);
-        else
-            ::unsetenv(nom_);
-    }
-    VariableEnvironnement(const VariableEnvironnement&) = delete;
-    VariableEnvironnement& operator=(const VariableEnvironnement&) = delete;
-
-private:
-    const char* nom_;
-    std::optional<std::string> avant_;
-};
 
 struct Edition {
     int statut = -1;
@@ -74,9 +51,9 @@ TEST(ModeEdition, AProjectNeverCalculatedIsSaidToHoldNoNote) {
     test::DossierProgramme d;
     const fs::path projet = d.home / "work" / "Steel_LTB_supports.ZEL";
     fs::copy_file(d.installation / "examples" / "Steel_LTB_supports.ZEL", projet);
-    VariableEnvironnement home("HOME", d.home.string());
-    VariableEnvironnement donnees("XDG_DATA_HOME", (d.home / "data").string());
-    VariableEnvironnement installation("ZEL_INSTALL_DIR", d.installation.string() + "/");
+    test::ScopedEnvironment home("HOME", d.home.string());
+    test::ScopedEnvironment donnees("XDG_DATA_HOME", (d.home / "data").string());
+    test::ScopedEnvironment installation("ZEL_INSTALL_DIR", d.installation.string() + "/");
 
     const Edition avant = editer(projet);
     EXPECT_EQ(avant.statut, StatutSortie::Echec);

@@ -201,6 +201,7 @@ TEST_F(TablesDialog, TheProgramsModeWritesTheResultAndSaysWhatFailed) {
                    {"RepInstallation=" + std::string(ZEL_TEST_SHARE_DIR), "Rep=" + tables, "n=250",
                     "F=1", "N=1", "broken.ZEL"});
     writeTextLines(tables + "/broken.ZEL", {"not a project"});
+    ScopedEnvironment installation("ZEL_INSTALL_DIR", ZEL_TEST_SHARE_DIR);
     ScopedLanguageFiles langue(ZEL_TEST_SHARE_DIR, "F");
     Frm_Tables d(session, Frm_Tables::lanceurProgramme(ServicesCalcul{}), {});
     d.show();
