@@ -263,10 +263,9 @@ void checkReplaceable(const std::string& path, AtLink atLink) {
     fileReplaced(path, atLink);
 }
 
-PreparedReplacement::PreparedReplacement(const std::string& path, const std::string& bytes,
-                                         AtLink atLink) {
-    const Prepared prepared =
-        prepareReplace(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), true, atLink, false);
+PreparedReplacement::PreparedReplacement(const std::string& path,
+                                         const std::vector<uint8_t>& bytes, AtLink atLink) {
+    const Prepared prepared = prepareReplace(path, bytes, true, atLink, false);
     target_ = prepared.target;
     temporary_ = prepared.temporary.path;
 }

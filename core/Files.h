@@ -48,7 +48,7 @@ void checkReplaceable(const std::string& path, AtLink atLink = AtLink::WriteTarg
 // puts them in the file's place. Not put, they go with the object.
 class PreparedReplacement {
 public:
-    PreparedReplacement(const std::string& path, const std::string& bytes,
+    PreparedReplacement(const std::string& path, const std::vector<uint8_t>& bytes,
                         AtLink atLink = AtLink::WriteTarget);
     ~PreparedReplacement();
     PreparedReplacement(const PreparedReplacement&) = delete;

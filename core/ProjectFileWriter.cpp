@@ -502,14 +502,12 @@ namespace {
 // diagrams of another calculation. A project or a companion that may not be
 // replaced (read-only, not a file) is refused before anything changes.
 void saveWithDiagrams(const std::string& path, const std::string& text, const RunState& state) {
-    PreparedReplacement project(path, text);
+    PreparedReplacement project(path, std::vector<uint8_t>(text.begin(), text.end()));
     const std::string companion = companionOf(path);
     const std::string diagrams = CheminDiagrammes(state);
     std::optional<PreparedReplacement> copy;
-    if (!companion.empty() && FichierExiste(diagrams)) {
-        const std::vector<uint8_t> bytes = readAllBytes(diagrams);
-        copy.emplace(companion, std::string(bytes.begin(), bytes.end()), AtLink::ReplaceLink);
-    }
+    if (!companion.empty() && FichierExiste(diagrams))
+        copy.emplace(companion, readAllBytes(diagrams), AtLink::ReplaceLink);
     removeCompanion(path);
     project.put();
     if (copy)

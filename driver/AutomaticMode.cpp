@@ -285,22 +285,24 @@ bool estFichierLot(const std::string& nom, std::string_view extension) {
 // does not run.
 void effacerProjetsAnterieurs(const std::string& dossier) {
     namespace fs = std::filesystem;
-    for (const std::string_view extension : {".RST", ".ZEL"}) {
-        std::vector<fs::path> anterieurs;
-        for (const fs::directory_entry& entree : fs::directory_iterator(dossier)) {
-            const fs::file_status etat = entree.symlink_status();
-            if (estFichierLot(entree.path().filename().string(), extension) &&
-                (fs::is_regular_file(etat) || fs::is_symlink(etat)))
-                anterieurs.push_back(entree.path());
-        }
-        for (const fs::path& chemin : anterieurs) {
+    constexpr std::string_view extensions[] = {".RST", ".ZEL"};
+    std::vector<fs::path> anterieurs[2];
+    for (const fs::directory_entry& entree : fs::directory_iterator(dossier)) {
+        const fs::file_status etat = entree.symlink_status();
+        if (!fs::is_regular_file(etat) && !fs::is_symlink(etat))
+            continue;
+        for (int i = 0; i < 2; ++i)
+            if (estFichierLot(entree.path().filename().string(), extensions[i]))
+                anterieurs[i].push_back(entree.path());
+    }
+    for (const std::vector<fs::path>& fichiers : anterieurs)
+        for (const fs::path& chemin : fichiers) {
             std::error_code erreur;
             if (!fs::remove(chemin, erreur) && erreur)
                 throw std::runtime_error("The file " + chemin.string() +
                                          " of an earlier batch could not be removed: " +
                                          erreur.message());
         }
-    }
 }
 
 // "Record 3 (title)".
